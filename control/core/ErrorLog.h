@@ -1,0 +1,65 @@
+#pragma once
+// The control's error log: the two reporters, the log folder, the deletion of the
+// log and the debug log. The state lives in the control's instance state.
+
+#include "Orvane4_4/LogClass.h"
+#include "platform/RuntimeError.h"
+
+#include <QString>
+#include <memory>
+
+namespace Orvane4_4 {
+
+inline const QString kErrorLogName = QStringLiteral("OrvaneERR.log");
+inline const QString kDebugLogName = QStringLiteral("OrvaneDBG.log");
+
+struct ErrorLogState {
+    QString LogFolder;
+    QString StepText;
+    QString ErrorMessage;
+    bool ErrorMsgShown = false;
+    std::shared_ptr<LogClass> m_LogFile;
+};
+
+QString ErrorLogPath(const QString& logFolder);
+QString DebugLogPath();
+
+// "[Form.Instance] <date and time>" with CR and LF in the names made visible.
+QString LogLinePrefix(const LogClass* logFile);
+
+// Appends one line to the error log; a failure to write is swallowed, so that
+// reporting never turns into a failure of the procedure that reported.
+void AppendLogLine(const QString& logFolder, const QString& line);
+
+// The message-line form shared by LogErrorMessage and the setting classes' reporters:
+// writes the line while logging is enabled and shows "(procedure) - message" while
+// DisplayErrorMsg is set. With no LogFile object the box is shown and nothing written.
+void ReportMessage(const QString& logFolder, const LogClass* logFile, const QString& procedure, const QString& message);
+
+void LogErrorMessage(ErrorLogState& s, const QString& procedure, const QString& message);
+void LogRuntimeError(ErrorLogState& s, const QString& procedure, bool shownFlag, const platform::RuntimeError& e);
+
+// The text of the run-time message box.
+QString RuntimeErrorBoxText(const ErrorLogState& s, const platform::RuntimeError& e);
+
+void InitLogFolder(ErrorLogState& s);
+QString StripNull(const QString& text);
+
+// Handler of LogFile.Clear: deletes the error log; a missing file is no failure.
+void LogClearHandler(ErrorLogState& s);
+
+void OpenDebugLog();
+void CloseDebugLog();
+
+// The reporting convention: runs one step of a procedure; a failure is reported
+// under the procedure's name with the given shown flag, which is then set.
+template <class Step>
+bool RunStep(ErrorLogState& s, const QString& procedure, bool& shownFlag, Step&& step)
+{
+    return platform::tryStep(std::forward<Step>(step), [&](const platform::RuntimeError& e) {
+        LogRuntimeError(s, procedure, shownFlag, e);
+        shownFlag = true;
+    });
+}
+
+} // namespace Orvane4_4

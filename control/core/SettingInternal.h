@@ -1,0 +1,21 @@
+#pragma once
+// Library-internal hooks of the setting-class frame.
+
+#include "Orvane4_4/LogClass.h"
+#include "Orvane4_4/SettingObject.h"
+
+namespace Orvane4_4 {
+
+struct CheckingSetting::Internal {
+    // Hands a checking setting object the log folder (copied) and the control's
+    // LogFile object (shared).
+    static void Class_SetLogContext(CheckingSetting& s, const QString& logFolder, std::shared_ptr<LogClass> logFile)
+    {
+        s.m_logFolder = logFolder;
+        s.m_logFile = std::move(logFile);
+    }
+    static const QString& logFolder(const CheckingSetting& s) { return s.m_logFolder; }
+    static const std::shared_ptr<LogClass>& logFile(const CheckingSetting& s) { return s.m_logFile; }
+};
+
+} // namespace Orvane4_4

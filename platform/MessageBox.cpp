@@ -1,0 +1,75 @@
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace platform {
+namespace {
+std::function<void(const MessageBoxCall&)>& sinkFn()
+{
+    static std::function<void(const MessageBoxCall&)> fn;
+    return fn;
+}
+QStringList& recorder()
+{
+    static QStringList list;
+    return list;
+}
+
+bool interactive()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false;
+    const QString pf = QGuiApplication::platformName();
+    return pf != QLatin1String("offscreen") && pf != QLatin1String("minimal");
+}
+} // namespace
+
+QString MessageBox::defaultCaption()
+{
+    return QStringLiteral("Orvane4_4");
+}
+
+void MessageBox::show(const QString& text, const QString& caption)
+{
+    MessageBoxCall call{text, caption.isEmpty() ? defaultCaption() : caption};
+    if (sinkFn()) {
+        sinkFn()(call);
+        return;
+    }
+    if (!interactive()) {
+        recorder().append(call.text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, call.caption, call.text, QMessageBox::Ok);
+    box.exec();
+}
+
+void MessageBox::setSink(std::function<void(const MessageBoxCall&)> sink)
+{
+    sinkFn() = std::move(sink);
+}
+
+QStringList MessageBox::recorded() { return recorder(); }
+void MessageBox::clearRecorded() { recorder().clear(); }
+
+RecordingMessageSink::RecordingMessageSink()
+{
+    MessageBox::setSink([this](const MessageBoxCall& c) { m_calls.append(c); });
+}
+
+RecordingMessageSink::~RecordingMessageSink()
+{
+    MessageBox::setSink({});
+}
+
+QStringList RecordingMessageSink::texts() const
+{
+    QStringList out;
+    for (const auto& c : m_calls)
+        out << c.text;
+    return out;
+}
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+// Numbers as text the way the runtime's default conversions write and read them.
+
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// The locale's decimal separator ("." or ","), found by formatting 0.5.
+QString decimalSeparator();
+
+// The default text of a double: at most 15 significant digits, no trailing zeros,
+// no grouping, the locale's decimal separator; exponent form ("1E-05", "1.79E+308")
+// when the decimal exponent is below -4 or 15 or more.
+QString doubleToText(double v);
+
+// Numeric text in the locale: blanks around, a sign, digits with the locale's
+// grouping, its decimal separator, an exponent (E or D), or &H / &O forms.
+// Returns nothing when the text is not a number.
+std::optional<double> parseNumber(const QString& text);
+
+} // namespace platform

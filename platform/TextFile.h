@@ -1,0 +1,22 @@
+#pragma once
+// Text-file services of the runtime's file-system object.
+
+#include <QString>
+
+namespace platform {
+
+// Opens the file for appending (created when missing), writes the text and CR LF in
+// the locale's 8-bit encoding, and closes it. Raises 76 when the folder is missing,
+// 70 when the file cannot be opened for writing.
+void appendLine(const QString& path, const QString& text);
+
+// Opens for appending and closes at once, writing nothing (creates an empty file).
+void touchAppend(const QString& path);
+
+// Deletes a file without forcing: 53 when it does not exist, 70 when it is read-only.
+void deleteFileNoForce(const QString& path);
+
+// The folder of the running program or library file.
+QString moduleDirectory();
+
+} // namespace platform
