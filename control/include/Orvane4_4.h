@@ -6,3 +6,8 @@
 #include "Orvane4_4/Enums.h"
 #include "Orvane4_4/SettingObject.h"
 #include "Orvane4_4/LogClass.h"
+#include "Orvane4_4/ProfileClass.h"
+#include "Orvane4_4/ScaleClass.h"
+#include "Orvane4_4/LineClass.h"
+#include "Orvane4_4/FontClass.h"
+#include "Orvane4_4/PlotClass.h"

@@ -1,0 +1,138 @@
+// LineClass, FontClass and PlotClass: defaults, checks, which setters notify, and
+// the plot's border held by reference.
+
+#include "SettingsFixture.h"
+
+#include <functional>
+
+namespace settings_test {
+namespace {
+
+using LineTest = SettingsTest;
+
+TEST_F(LineTest, NewLineHasItsCreationDefaults)
+{
+    const auto l = std::make_shared<LineClass>();
+    EXPECT_EQ(l->LineStyle(), soSolid);
+    EXPECT_EQ(l->LineWidth(), woOnePoint);
+    EXPECT_EQ(l->LineOption(), loCustom);
+    EXPECT_EQ(l->LineColor(), 0);
+}
+
+TEST_F(LineTest, ChecksAndNotifications)
+{
+    struct Row {
+        const char* what;
+        std::function<void(LineClass&)> set;
+        QString procedure; // empty: accepted
+        QString message;
+        QStringList notified;
+    };
+    const Row rows[] = {
+        {"LineStyle 0", [](LineClass& l) { l.setLineStyle(0); }, "Line.LineStyle", "Invalid input for LineStyle.", {}},
+        {"LineStyle 6", [](LineClass& l) { l.setLineStyle(6); }, "Line.LineStyle", "Invalid input for LineStyle.", {}},
+        {"LineWidth 0", [](LineClass& l) { l.setLineWidth(0); }, "Line.LineWidth", "Invalid input for LineWidth.", {}},
+        {"LineWidth 6", [](LineClass& l) { l.setLineWidth(6); }, "Line.LineWidth", "Invalid input for LineWidth.", {}},
+        {"LineOption -1", [](LineClass& l) { l.setLineOption(-1); }, "Line.LineOption", "Invalid input for LineOption.", {}},
+        {"LineOption 2", [](LineClass& l) { l.setLineOption(2); }, "Line.LineOption", "Invalid input for LineOption.", {}},
+        {"LineStyle dot", [](LineClass& l) { l.setLineStyle(soDot); }, {}, {}, {"LineStyle"}},
+        {"LineStyle unchanged", [](LineClass& l) { l.setLineStyle(soSolid); }, {}, {}, {"LineStyle"}},
+        {"LineWidth five points", [](LineClass& l) { l.setLineWidth(woFivePoint); }, {}, {}, {"LineWidth"}},
+        {"LineOption none", [](LineClass& l) { l.setLineOption(loNone); }, {}, {}, {"LineOption"}},
+        {"LineColor is stored silently", [](LineClass& l) { l.setLineColor(255); }, {}, {}, {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        QFile::remove(logPath());
+        boxes.clear();
+        const auto l = std::make_shared<LineClass>();
+        attach(*l);
+        QSignalSpy spy(l.get(), &SettingObject::PropertyChanged);
+        r.set(*l);
+        EXPECT_EQ(names(spy), r.notified);
+        if (r.procedure.isEmpty()) {
+            expectNoReport();
+        } else {
+            expectOneReport(r.procedure, r.message);
+            EXPECT_EQ(l->LineStyle(), soSolid);
+            EXPECT_EQ(l->LineWidth(), woOnePoint);
+            EXPECT_EQ(l->LineOption(), loCustom);
+        }
+    }
+    const auto l = std::make_shared<LineClass>();
+    l->setLineStyle(soDashDot);
+    l->setLineWidth(woThreePoint);
+    l->setLineOption(loNone);
+    l->setLineColor(0x123456);
+    EXPECT_EQ(l->LineStyle(), soDashDot);
+    EXPECT_EQ(l->LineWidth(), woThreePoint);
+    EXPECT_EQ(l->LineOption(), loNone);
+    EXPECT_EQ(l->LineColor(), 0x123456);
+}
+
+TEST(FontClass, StoresEveryValueAndNotifiesUnderItsName)
+{
+    const auto f = std::make_shared<FontClass>();
+    QSignalSpy spy(f.get(), &SettingObject::PropertyChanged);
+    f->setName(QString());
+    f->setSize(-3.5f);
+    f->setColor(0xFFFFFF);
+    f->setItalic(true);
+    f->setBold(true);
+    f->setStrikethru(true);
+    f->setUnderline(true);
+    f->setUnderline(true);
+    EXPECT_EQ(f->Name(), "");
+    EXPECT_EQ(f->Size(), -3.5f);
+    EXPECT_EQ(f->Color(), 0xFFFFFF);
+    EXPECT_TRUE(f->Italic() && f->Bold() && f->Strikethru() && f->Underline());
+    QStringList got;
+    for (const auto& args : spy)
+        got << args.at(0).toString();
+    EXPECT_EQ(got, (QStringList{"Name", "Size", "Color", "Italic", "Bold", "Strikethru", "Underline", "Underline"}));
+}
+
+TEST(PlotClass, DefaultsAndSilentSetters)
+{
+    platform::RecordingMessageSink boxes;
+    const auto p = std::make_shared<PlotClass>();
+    EXPECT_EQ(p->BackColor(), 16777215);
+    ASSERT_TRUE(p->Border());
+    EXPECT_EQ(p->Border()->LineStyle(), soSolid);
+    EXPECT_EQ(p->Border()->LineWidth(), woOnePoint);
+    EXPECT_EQ(p->Border()->LineOption(), loCustom);
+    EXPECT_EQ(p->Border()->LineColor(), 0);
+
+    QSignalSpy spy(p.get(), &SettingObject::PropertyChanged);
+    p->setBackColor(0);
+    p->setBorder(std::make_shared<LineClass>());
+    EXPECT_EQ(p->BackColor(), 0);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_TRUE(boxes.calls().isEmpty());
+}
+
+TEST(PlotClass, BorderIsHeldByReferenceAndNeverLost)
+{
+    platform::RecordingMessageSink boxes;
+    const auto p = std::make_shared<PlotClass>();
+    const auto own = p->Border();
+    EXPECT_EQ(p->Border(), own);
+    own->setLineWidth(woThreePoint);
+    EXPECT_EQ(p->Border()->LineWidth(), woThreePoint);
+
+    const auto line = std::make_shared<LineClass>();
+    p->setBorder(line);
+    EXPECT_EQ(p->Border(), line);
+    line->setLineOption(loNone);
+    EXPECT_EQ(p->Border()->LineOption(), loNone);
+
+    // An empty border is ignored: the plot keeps the line it holds, silently.
+    QSignalSpy spy(p.get(), &SettingObject::PropertyChanged);
+    p->setBorder(nullptr);
+    EXPECT_EQ(p->Border(), line);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_TRUE(boxes.calls().isEmpty());
+}
+
+} // namespace
+} // namespace settings_test
