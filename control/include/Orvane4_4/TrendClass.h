@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Orvane4_4/Enums.h"
+#include "Orvane4_4/SettingObject.h"
+#include "platform/Variant.h"
+
+#include <span>
+
+namespace Orvane4_4 {
+
+// Strip-chart mode: whether it is on, the length of the visible X window, and the
+// two methods that hand new rows of samples to the control. The methods only check
+// that the mode is on and raise their event; the control's handler appends the rows.
+class TrendClass : public CheckingSetting {
+    Q_OBJECT
+public:
+    explicit TrendClass(QObject* parent = nullptr);
+
+    // Stored only: no event and no property-changed notification.
+    bool Enable() const { return m_enable; }
+    void setEnable(bool v);
+
+    // In units of the X scales (days on a date-time scale); greater than 0, and only
+    // while Enable is set.
+    double DisplayLength() const { return m_displayLength; }
+    void setDisplayLength(double v);
+
+    // New rows for every profile: rows 1..NumSamples, column 2p-1 X and 2p Y of profile p.
+    // appendOpt is not read; the event always carries aoAppendToEnd.
+    void AddData(int NumSamples, const platform::Variant& vDataToAddArray, AppendOpts appendOpt = aoAppendToEnd);
+    // The same rows as plain doubles, row by row, `columns` values per row. A trailing
+    // partial row is not part of the block.
+    void AddData(int NumSamples, std::span<const double> rowMajor, int columns, AppendOpts appendOpt = aoAppendToEnd);
+
+    // New rows for one profile (1-based idxProfile): column 1 X, column 2 Y.
+    void AddDataSingleProfile(short idxProfile, int NumSamples, const platform::Variant& vDataToAddArray,
+                              AppendOpts appendOpt = aoAppendToEnd);
+    // The same with X and Y as plain doubles; the block has as many rows as the shorter of the two.
+    void AddDataSingleProfile(short idxProfile, int NumSamples, std::span<const double> x, std::span<const double> y,
+                              AppendOpts appendOpt = aoAppendToEnd);
+
+signals:
+    // vDataToAddArray is a copy of the caller's value: an array is copied, not shared.
+    void TrendDataAdded(int NumSamples, platform::Variant vDataToAddArray, Orvane4_4::AppendOpts appendOpt);
+    void TrendDataAddedSingleProfile(short idxProfile, int NumSamples, platform::Variant vDataToAddArray,
+                                     Orvane4_4::AppendOpts appendOpt);
+    void TrendDispLength();
+
+private:
+    bool checkEnabled(const QString& procedure, const QString& what);
+
+    double m_displayLength = 1.0;
+    bool m_enable = false;
+};
+
+} // namespace Orvane4_4
