@@ -42,26 +42,32 @@ void MessageBox::show(const QString& text, const QString& caption)
         recorder().append(call.text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, call.caption, call.text, QMessageBox::Ok);
+    // Plain text always: a message may carry host values, which must not be taken
+    // for markup. Qt breaks lines on LF alone.
+    QString shown = call.text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::NoIcon, call.caption, shown, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
-void MessageBox::setSink(std::function<void(const MessageBoxCall&)> sink)
+std::function<void(const MessageBoxCall&)> MessageBox::setSink(std::function<void(const MessageBoxCall&)> sink)
 {
-    sinkFn() = std::move(sink);
+    std::swap(sinkFn(), sink);
+    return sink;
 }
 
 QStringList MessageBox::recorded() { return recorder(); }
 void MessageBox::clearRecorded() { recorder().clear(); }
 
 RecordingMessageSink::RecordingMessageSink()
+    : m_previous(MessageBox::setSink([this](const MessageBoxCall& c) { m_calls.append(c); }))
 {
-    MessageBox::setSink([this](const MessageBoxCall& c) { m_calls.append(c); });
 }
 
 RecordingMessageSink::~RecordingMessageSink()
 {
-    MessageBox::setSink({});
+    MessageBox::setSink(std::move(m_previous));
 }
 
 QStringList RecordingMessageSink::texts() const

@@ -22,16 +22,17 @@ public:
     // The caption used when none is given.
     static QString defaultCaption();
 
-    // Installs a sink that receives every box instead of the screen; an empty
-    // function returns to the automatic choice.
-    static void setSink(std::function<void(const MessageBoxCall&)> sink);
+    // Installs a sink that receives every box instead of the screen and returns the
+    // sink it replaces; an empty function returns to the automatic choice.
+    static std::function<void(const MessageBoxCall&)> setSink(std::function<void(const MessageBoxCall&)> sink);
 
     // Boxes that went to the built-in recorder (no display and no sink).
     static QStringList recorded();
     static void clearRecorded();
 };
 
-// Records every box while alive; restores the previous behaviour when destroyed.
+// Records every box while alive; restores the previous sink (or the automatic
+// choice) when destroyed. Sinks nest: destroy them in reverse order.
 class RecordingMessageSink {
 public:
     RecordingMessageSink();
@@ -45,6 +46,7 @@ public:
 
 private:
     QList<MessageBoxCall> m_calls;
+    std::function<void(const MessageBoxCall&)> m_previous;
 };
 
 } // namespace platform

@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace platform {
 
@@ -14,7 +14,11 @@ QString decimalSeparator()
     return s.size() >= 2 ? s.mid(1, 1) : QStringLiteral(".");
 }
 
-QString doubleToText(double v)
+namespace {
+
+// Writes v with at most `digits` significant digits, no trailing zeros and no
+// grouping; exponent form when the decimal exponent is below -4 or `digits` or more.
+QString realToText(double v, int digits)
 {
     if (std::isnan(v))
         return QStringLiteral("NaN");
@@ -23,40 +27,64 @@ QString doubleToText(double v)
     if (v == 0)
         return QStringLiteral("0");
 
-    // 15 significant digits in scientific form give the digits and the exponent.
+    // The scientific form rounded to `digits` significant digits gives the digits
+    // and the exponent (after rounding, so 999999999999999.9 becomes 1E+15).
+    // std::to_chars ignores the C library's locale, which the application object
+    // sets from the environment.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", v);
-    QString s = QString::fromLatin1(buf);
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1);
+    const QString s = QString::fromLatin1(buf, int(res.ptr - buf));
     const int ePos = s.indexOf(QLatin1Char('e'));
-    int exponent = s.mid(ePos + 1).toInt();
+    const int exponent = s.mid(ePos + 1).toInt();
     QString mant = s.left(ePos);
     const bool negative = mant.startsWith(QLatin1Char('-'));
     if (negative)
         mant.remove(0, 1);
-    QString digits = mant.left(1) + mant.mid(2); // 15 digits, no point
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
+    QString all = mant.left(1) + mant.mid(2); // the digits without the point
+    while (all.size() > 1 && all.endsWith(QLatin1Char('0')))
+        all.chop(1);
 
     const QString sep = decimalSeparator();
     QString out;
-    if (exponent < -4 || exponent >= 15) {
-        out = digits.left(1);
-        if (digits.size() > 1)
-            out += sep + digits.mid(1);
+    if (exponent < -4 || exponent >= digits) {
+        out = all.left(1);
+        if (all.size() > 1)
+            out += sep + all.mid(1);
         out += QLatin1Char('E');
         out += exponent < 0 ? QLatin1Char('-') : QLatin1Char('+');
         out += QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
     } else if (exponent < 0) {
-        out = QStringLiteral("0") + sep + QString(-exponent - 1, QLatin1Char('0')) + digits;
+        out = QStringLiteral("0") + sep + QString(-exponent - 1, QLatin1Char('0')) + all;
     } else {
         const int intDigits = exponent + 1;
-        if (digits.size() <= intDigits) {
-            out = digits + QString(intDigits - digits.size(), QLatin1Char('0'));
-        } else {
-            out = digits.left(intDigits) + sep + digits.mid(intDigits);
-        }
+        if (all.size() <= intDigits)
+            out = all + QString(intDigits - all.size(), QLatin1Char('0'));
+        else
+            out = all.left(intDigits) + sep + all.mid(intDigits);
     }
     return negative ? QStringLiteral("-") + out : out;
+}
+
+bool isRadixDigit(QChar c, int base)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0' < base;
+    if (base == 16)
+        return (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+    return false;
+}
+
+} // namespace
+
+QString doubleToText(double v)
+{
+    return realToText(v, 15);
+}
+
+QString singleToText(float v)
+{
+    return realToText(double(v), 7);
 }
 
 std::optional<double> parseNumber(const QString& text)
@@ -67,12 +95,17 @@ std::optional<double> parseNumber(const QString& text)
 
     if (t.size() > 2 && t[0] == QLatin1Char('&')) {
         const QChar kind = t[1].toUpper();
+        const int base = kind == QLatin1Char('H') ? 16 : kind == QLatin1Char('O') ? 8 : 0;
+        if (base == 0)
+            return std::nullopt;
+        // Digits only: no sign and no blanks after the prefix.
+        const QString body = t.mid(2);
+        for (const QChar c : body) {
+            if (!isRadixDigit(c, base))
+                return std::nullopt;
+        }
         bool ok = false;
-        long long v = 0;
-        if (kind == QLatin1Char('H'))
-            v = t.mid(2).toLongLong(&ok, 16);
-        else if (kind == QLatin1Char('O'))
-            v = t.mid(2).toLongLong(&ok, 8);
+        const long long v = body.toLongLong(&ok, base);
         if (!ok)
             return std::nullopt;
         return double(v);

@@ -14,6 +14,10 @@ QString decimalSeparator();
 // when the decimal exponent is below -4 or 15 or more.
 QString doubleToText(double v);
 
+// The default text of a single-precision value: the same form with at most 7
+// significant digits, and exponent form from 1E+07.
+QString singleToText(float v);
+
 // Numeric text in the locale: blanks around, a sign, digits with the locale's
 // grouping, its decimal separator, an exponent (E or D), or &H / &O forms.
 // Returns nothing when the text is not a number.

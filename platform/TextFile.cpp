@@ -11,6 +11,15 @@
 
 namespace platform {
 namespace {
+// A file with no write permission bit at all counts as read-only for deletion,
+// whoever runs the process: the mode bits are read, not the access of the current
+// user (root may write anything).
+bool isReadOnly(const QFileInfo& fi)
+{
+    constexpr QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return fi.exists() && !(fi.permissions() & anyWrite);
+}
+
 void openAppend(QFile& f)
 {
     QFileInfo fi(f.fileName());
@@ -27,7 +36,8 @@ void appendLine(const QString& path, const QString& text)
     openAppend(f);
     QByteArray bytes = text.toLocal8Bit();
     bytes += "\r\n";
-    if (f.write(bytes) != bytes.size())
+    // A short write or a failing flush (disk full) is a failure, not a lost line.
+    if (f.write(bytes) != bytes.size() || !f.flush())
         throw RuntimeError(err::DeviceIOError);
     f.close();
 }
@@ -44,9 +54,9 @@ void deleteFileNoForce(const QString& path)
     QFileInfo fi(path);
     if (!fi.exists() || fi.isDir())
         throw RuntimeError(err::FileNotFound);
-    // A file without write permission is read-only and is not deleted
-    // (unlinking it would succeed on this system, so test the bits ourselves).
-    if (!(fi.permissions() & QFileDevice::WriteOwner))
+    // Unlinking depends only on the folder here (and always succeeds for root), so
+    // a read-only file is refused before it is tried.
+    if (isReadOnly(fi))
         throw RuntimeError(err::PermissionDenied);
     if (!QFile::remove(path))
         throw RuntimeError(err::PermissionDenied);

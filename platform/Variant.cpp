@@ -6,6 +6,7 @@
 #include "platform/Str.h"
 
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -117,11 +118,11 @@ bool Variant::toBool() const
 
 std::int16_t Variant::toBool16() const
 {
-    if (m_type == VarType::Boolean || m_type == VarType::Integer)
+    // A Boolean keeps its stored 16-bit value; any other value becomes True (-1)
+    // when non-zero, whatever its size (100000 is True, not an overflow).
+    if (m_type == VarType::Boolean)
         return std::int16_t(m_int);
-    if (m_type == VarType::String)
-        return toBool() ? -1 : 0;
-    return toInt16();
+    return toBool() ? -1 : 0;
 }
 
 QString Variant::toString() const
@@ -131,7 +132,7 @@ QString Variant::toString() const
     case VarType::Boolean: return m_int ? QStringLiteral("True") : QStringLiteral("False");
     case VarType::Integer:
     case VarType::Long: return QString::number(m_int);
-    case VarType::Single: return doubleToText(double(QString::number(float(m_num), 'g', 7).toDouble()));
+    case VarType::Single: return singleToText(float(m_num));
     case VarType::Double: return doubleToText(m_num);
     case VarType::Date: return dateTimeText(m_num);
     case VarType::String: return m_str;
@@ -157,11 +158,23 @@ std::shared_ptr<VariantArray> Variant::toArray() const
 
 // ---- VariantArray ----
 
+namespace {
+// Elements between two bounds; an upper bound below the lower one gives an empty
+// dimension, a span that no int can count is refused as out of memory.
+int spanOf(int lower, int upper)
+{
+    const long long c = (long long)upper - lower + 1;
+    if (c > std::numeric_limits<int>::max())
+        throw RuntimeError(err::OutOfMemory);
+    return c > 0 ? int(c) : 0;
+}
+} // namespace
+
 VariantArray::VariantArray(int lower, int upper) : m_dims(1)
 {
     m_lb[0] = lower;
     m_ub[0] = upper;
-    m_data.resize(std::size_t(count(1)));
+    m_data.resize(std::size_t(spanOf(lower, upper)));
 }
 
 VariantArray::VariantArray(int lower1, int upper1, int lower2, int upper2) : m_dims(2)
@@ -170,7 +183,7 @@ VariantArray::VariantArray(int lower1, int upper1, int lower2, int upper2) : m_d
     m_ub[0] = upper1;
     m_lb[1] = lower2;
     m_ub[1] = upper2;
-    m_data.resize(std::size_t(count(1)) * std::size_t(count(2)));
+    m_data.resize(std::size_t(spanOf(lower1, upper1)) * std::size_t(spanOf(lower2, upper2)));
 }
 
 int VariantArray::lbound(int dim) const

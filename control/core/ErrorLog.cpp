@@ -4,16 +4,33 @@
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
-#include <QDir>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace Orvane4_4 {
 namespace {
-// Text that ends up inside one log line must not be able to start another.
-QString visible(QString s)
+// Text that ends up inside one log line (form and instance names, messages that
+// carry host values, failure descriptions) must not be able to start another: CR
+// and LF become "\r" and "\n", and the other characters that line readers take
+// for a line break become "\xHH" or "\uHHHH".
+QString visible(const QString& s)
 {
-    s.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
-    s.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    return s;
+    QString out;
+    out.reserve(s.size());
+    for (const QChar c : s) {
+        switch (c.unicode()) {
+        case '\r': out += QStringLiteral("\\r"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        case 0x0B: case 0x0C: case 0x1C: case 0x1D: case 0x1E:
+            out += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+            break;
+        case 0x85: case 0x2028: case 0x2029:
+            out += QStringLiteral("\\u") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+            break;
+        default: out += c;
+        }
+    }
+    return out;
 }
 } // namespace
 
@@ -38,8 +55,10 @@ void AppendLogLine(const QString& logFolder, const QString& line)
 {
     try {
         platform::appendLine(ErrorLogPath(logFolder), visible(line));
-    } catch (const platform::RuntimeError&) {
-        // The log cannot be written (folder gone or read-only): the report is dropped.
+    } catch (...) {
+        // The log cannot be written (folder gone, file read-only, disk full): the
+        // line is dropped. Reporters run inside failure handlers and must never
+        // turn a report into a failure of their caller.
     }
 }
 
@@ -84,9 +103,27 @@ QString StripNull(const QString& text)
     return i < 0 ? text : text.left(i);
 }
 
+QString CurrentDirectory()
+{
+    // getcwd with no buffer allocates what the path needs, so a folder of any
+    // length comes back whole (a fixed buffer would cut or refuse a long one).
+    char* buf = ::getcwd(nullptr, 0);
+    if (!buf)
+        return QString();
+    const QString dir = QString::fromLocal8Bit(buf);
+    std::free(buf);
+    return dir;
+}
+
 void InitLogFolder(ErrorLogState& s)
 {
-    const QString cwd = StripNull(QDir::currentPath());
+    // Failures are ignored: a current folder that cannot be read (removed, or no
+    // access) leaves the folder of the library's own file.
+    QString cwd;
+    try {
+        cwd = StripNull(CurrentDirectory());
+    } catch (...) {
+    }
     s.LogFolder = cwd.isEmpty() ? platform::moduleDirectory() : cwd;
 }
 
@@ -94,21 +131,21 @@ void LogClearHandler(ErrorLogState& s)
 {
     s.StepText.clear();
     s.StepText = QStringLiteral("DeleteFile");
-    try {
-        platform::deleteFileNoForce(ErrorLogPath(s.LogFolder));
-    } catch (const platform::RuntimeError& e) {
-        if (e.number() == platform::err::FileNotFound)
-            return;
-        LogRuntimeError(s, QStringLiteral("m_LogFile_LogClear"), s.ErrorMsgShown, e);
-        s.ErrorMsgShown = true;
-    }
+    platform::tryStep([&] { platform::deleteFileNoForce(ErrorLogPath(s.LogFolder)); },
+                      [&](const platform::RuntimeError& e) {
+                          if (e.number() == platform::err::FileNotFound)
+                              return;
+                          LogRuntimeError(s, QStringLiteral("m_LogFile_LogClear"), s.ErrorMsgShown, e);
+                          s.ErrorMsgShown = true;
+                      });
 }
 
 void OpenDebugLog()
 {
     try {
         platform::touchAppend(DebugLogPath());
-    } catch (const platform::RuntimeError&) {
+    } catch (...) {
+        // A debug log that cannot be created is no failure of the caller.
     }
 }
 

@@ -24,11 +24,13 @@ struct ErrorLogState {
 QString ErrorLogPath(const QString& logFolder);
 QString DebugLogPath();
 
-// "[Form.Instance] <date and time>" with CR and LF in the names made visible.
+// "[Form.Instance] <date and time>" with the names as they stand.
 QString LogLinePrefix(const LogClass* logFile);
 
-// Appends one line to the error log; a failure to write is swallowed, so that
-// reporting never turns into a failure of the procedure that reported.
+// Appends one line to the error log, with CR, LF and the other line-break
+// characters inside it written as visible escapes, so that no text put into a
+// line can start another. A failure to write is swallowed, so that reporting
+// never turns into a failure of the procedure that reported.
 void AppendLogLine(const QString& logFolder, const QString& line);
 
 // The message-line form shared by LogErrorMessage and the setting classes' reporters:
@@ -42,7 +44,13 @@ void LogRuntimeError(ErrorLogState& s, const QString& procedure, bool shownFlag,
 // The text of the run-time message box.
 QString RuntimeErrorBoxText(const ErrorLogState& s, const platform::RuntimeError& e);
 
+// The process's current folder, whole whatever its length; empty when it cannot
+// be read.
+QString CurrentDirectory();
+// LogFolder := the current folder, or the folder of the library's own file when
+// the current folder cannot be read.
 void InitLogFolder(ErrorLogState& s);
+// The text up to, not including, its first NUL character.
 QString StripNull(const QString& text);
 
 // Handler of LogFile.Clear: deletes the error log; a missing file is no failure.
