@@ -1,17 +1,19 @@
 #include "platform/Str.h"
 
+#include "platform/DecimalDigits.h"
+#include "platform/LocaleSymbols.h"
+
 #include <QLocale>
 
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
 QString decimalSeparator()
 {
-    // Formatting 0.5 and taking the character after the leading zero.
-    QString s = QLocale().toString(0.5, 'f', 1);
-    return s.size() >= 2 ? s.mid(1, 1) : QStringLiteral(".");
+    // Formatting 0.5 and taking the character after the leading zero (cached per locale).
+    return localeSymbols().decimal;
 }
 
 QString doubleToText(double v)
@@ -23,40 +25,51 @@ QString doubleToText(double v)
     if (v == 0)
         return QStringLiteral("0");
 
-    // 15 significant digits in scientific form give the digits and the exponent.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", v);
-    QString s = QString::fromLatin1(buf);
-    const int ePos = s.indexOf(QLatin1Char('e'));
-    int exponent = s.mid(ePos + 1).toInt();
-    QString mant = s.left(ePos);
-    const bool negative = mant.startsWith(QLatin1Char('-'));
-    if (negative)
-        mant.remove(0, 1);
-    QString digits = mant.left(1) + mant.mid(2); // 15 digits, no point
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
+    // 15 significant digits give the digits and the exponent.
+    const detail::DecimalDigits d = detail::toDigits15(v);
+    const QString& sep = localeSymbols().decimal;
+    const int exponent = d.point - 1;
 
-    const QString sep = decimalSeparator();
-    QString out;
+    QChar buf[48];
+    int n = 0;
+    auto put = [&](char c) { buf[n++] = QLatin1Char(c); };
+    auto putSep = [&] {
+        for (QChar c : sep)
+            buf[n++] = c;
+    };
+    if (d.negative)
+        put('-');
     if (exponent < -4 || exponent >= 15) {
-        out = digits.left(1);
-        if (digits.size() > 1)
-            out += sep + digits.mid(1);
-        out += QLatin1Char('E');
-        out += exponent < 0 ? QLatin1Char('-') : QLatin1Char('+');
-        out += QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
+        put(d.digits[0]);
+        if (d.count > 1) {
+            putSep();
+            for (int i = 1; i < d.count; ++i)
+                put(d.digits[i]);
+        }
+        put('E');
+        put(exponent < 0 ? '-' : '+');
+        const int e = std::abs(exponent);
+        if (e >= 100)
+            put(char('0' + e / 100));
+        put(char('0' + (e / 10) % 10));
+        put(char('0' + e % 10));
     } else if (exponent < 0) {
-        out = QStringLiteral("0") + sep + QString(-exponent - 1, QLatin1Char('0')) + digits;
+        put('0');
+        putSep();
+        for (int i = 0; i < -exponent - 1; ++i)
+            put('0');
+        for (int i = 0; i < d.count; ++i)
+            put(d.digits[i]);
     } else {
-        const int intDigits = exponent + 1;
-        if (digits.size() <= intDigits) {
-            out = digits + QString(intDigits - digits.size(), QLatin1Char('0'));
-        } else {
-            out = digits.left(intDigits) + sep + digits.mid(intDigits);
+        for (int i = 0; i < d.point; ++i)
+            put(i < d.count ? d.digits[i] : '0');
+        if (d.count > d.point) {
+            putSep();
+            for (int i = d.point; i < d.count; ++i)
+                put(d.digits[i]);
         }
     }
-    return negative ? QStringLiteral("-") + out : out;
+    return QString(buf, n);
 }
 
 std::optional<double> parseNumber(const QString& text)
