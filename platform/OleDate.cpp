@@ -18,9 +18,9 @@ OleParts oleToParts(double ole, bool roundToSeconds)
     OleParts p;
     double days = std::trunc(ole);
     double frac = std::fabs(ole - days);
-    long long ms = llround(frac * kMsPerDay);
-    if (roundToSeconds)
-        ms = ((ms + 500) / 1000) * 1000;
+    // Rounding to seconds works on the exact fraction: rounding to milliseconds first
+    // would carry 0.4996 s up to the next second.
+    long long ms = roundToSeconds ? llround(frac * 86400.0) * 1000LL : llround(frac * kMsPerDay);
     long long dayCarry = ms / 86400000LL;
     ms %= 86400000LL;
     // A carry moves forward in time: for negative dates the day number grows toward zero

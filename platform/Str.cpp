@@ -1,5 +1,8 @@
 #include "platform/Str.h"
 
+#include "platform/DecimalDigits.h"
+#include "platform/LocaleSymbols.h"
+
 #include <QLocale>
 
 #include <charconv>
@@ -9,9 +12,8 @@ namespace platform {
 
 QString decimalSeparator()
 {
-    // Formatting 0.5 and taking the character after the leading zero.
-    QString s = QLocale().toString(0.5, 'f', 1);
-    return s.size() >= 2 ? s.mid(1, 1) : QStringLiteral(".");
+    // Formatting 0.5 and taking the character after the leading zero (cached per locale).
+    return localeSymbols().decimal;
 }
 
 namespace {
@@ -44,7 +46,7 @@ QString realToText(double v, int digits)
     while (all.size() > 1 && all.endsWith(QLatin1Char('0')))
         all.chop(1);
 
-    const QString sep = decimalSeparator();
+    const QString& sep = localeSymbols().decimal;
     QString out;
     if (exponent < -4 || exponent >= digits) {
         out = all.left(1);
@@ -77,9 +79,61 @@ bool isRadixDigit(QChar c, int base)
 
 } // namespace
 
+// The hot path: exact 15-digit decimal conversion without intermediate strings.
 QString doubleToText(double v)
 {
-    return realToText(v, 15);
+    if (std::isnan(v))
+        return QStringLiteral("NaN");
+    if (std::isinf(v))
+        return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+    if (v == 0)
+        return QStringLiteral("0");
+
+    // 15 significant digits give the digits and the exponent.
+    const detail::DecimalDigits d = detail::toDigits15(v);
+    const QString& sep = localeSymbols().decimal;
+    const int exponent = d.point - 1;
+
+    QChar buf[48];
+    int n = 0;
+    auto put = [&](char c) { buf[n++] = QLatin1Char(c); };
+    auto putSep = [&] {
+        for (QChar c : sep)
+            buf[n++] = c;
+    };
+    if (d.negative)
+        put('-');
+    if (exponent < -4 || exponent >= 15) {
+        put(d.digits[0]);
+        if (d.count > 1) {
+            putSep();
+            for (int i = 1; i < d.count; ++i)
+                put(d.digits[i]);
+        }
+        put('E');
+        put(exponent < 0 ? '-' : '+');
+        const int e = std::abs(exponent);
+        if (e >= 100)
+            put(char('0' + e / 100));
+        put(char('0' + (e / 10) % 10));
+        put(char('0' + e % 10));
+    } else if (exponent < 0) {
+        put('0');
+        putSep();
+        for (int i = 0; i < -exponent - 1; ++i)
+            put('0');
+        for (int i = 0; i < d.count; ++i)
+            put(d.digits[i]);
+    } else {
+        for (int i = 0; i < d.point; ++i)
+            put(i < d.count ? d.digits[i] : '0');
+        if (d.count > d.point) {
+            putSep();
+            for (int i = d.point; i < d.count; ++i)
+                put(d.digits[i]);
+        }
+    }
+    return QString(buf, n);
 }
 
 QString singleToText(float v)

@@ -1,0 +1,116 @@
+// Value texts at volume: a million values formatted with a number pattern, a time
+// pattern and the default double text, against QString::number(v, 'f', 1) on the same
+// values. Prints each one's time as a ratio to that baseline at the end.
+
+#include "platform/Format.h"
+#include "platform/Str.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kValues = 1000000;
+
+const std::vector<double>& values()
+{
+    // Dates from 2004 to 2009 with a time of day: valid for both kinds of pattern.
+    static const std::vector<double> v = [] {
+        std::mt19937_64 rng(42);
+        std::uniform_real_distribution<double> dist(38000.0, 40000.0);
+        std::vector<double> out(kValues);
+        for (double& x : out)
+            x = dist(rng);
+        return out;
+    }();
+    return v;
+}
+
+template <class F>
+void run(benchmark::State& state, F&& f)
+{
+    const auto& v = values();
+    for (auto _ : state) {
+        qsizetype total = 0;
+        for (double x : v) {
+            const QString s = f(x);
+            total += s.size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * kValues);
+}
+
+void BM_Baseline_QStringNumber(benchmark::State& state)
+{
+    run(state, [](double x) { return QString::number(x, 'f', 1); });
+}
+
+void BM_Pattern_Grouped(benchmark::State& state)
+{
+    const platform::FormatPattern p(QStringLiteral("#,##0.0"));
+    run(state, [&](double x) { return p.apply(x); });
+}
+
+void BM_Format_Grouped_Cached(benchmark::State& state)
+{
+    const QString pattern = QStringLiteral("#,##0.0");
+    run(state, [&](double x) { return platform::format(x, pattern); });
+}
+
+void BM_Pattern_Time(benchmark::State& state)
+{
+    const platform::FormatPattern p(QStringLiteral("hh:mm:ss"));
+    run(state, [&](double x) { return p.apply(x); });
+}
+
+void BM_DoubleToText(benchmark::State& state)
+{
+    run(state, [](double x) { return platform::doubleToText(x); });
+}
+
+BENCHMARK(BM_Baseline_QStringNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pattern_Grouped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Format_Grouped_Cached)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pattern_Time)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoubleToText)->Unit(benchmark::kMillisecond);
+
+// Console output as usual, plus the time of each run kept for the summary.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto base = reporter.times.find("BM_Baseline_QStringNumber");
+    if (base != reporter.times.end() && base->second > 0) {
+        std::printf("\nRatio to QString::number(v, 'f', 1) on the same %d values:\n", kValues);
+        for (const auto& [name, t] : reporter.times)
+            if (name != base->first)
+                std::printf("  %-28s %.2f\n", name.c_str(), t / base->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,182 @@
+#include "scales/ScaleFormat.h"
+
+#include "platform/Convert.h"
+#include "platform/Format.h"
+#include "platform/OleDate.h"
+#include "platform/RuntimeError.h"
+#include "platform/Str.h"
+
+#include <cmath>
+
+namespace Orvane4_4 {
+namespace {
+
+// Digits after the decimal separator that a number's default text stands for. A plain
+// text counts the digits after the separator; an exponent text counts them as the number
+// would be written out ("1E-07" and "2.5E-07" have 7 and 8), so tiny steps keep their
+// decimals.
+int textDecimals(const QString& text, const QString& sep)
+{
+    const int ePos = text.indexOf(QLatin1Char('E'));
+    const QString mantissa = ePos < 0 ? text : text.left(ePos);
+    const int sepPos = sep.isEmpty() ? -1 : mantissa.indexOf(sep);
+    const int mantissaDecimals = sepPos < 0 ? 0 : int(mantissa.size() - sepPos - sep.size());
+    if (ePos < 0)
+        return mantissaDecimals;
+    const int exponent = text.mid(ePos + 1).toInt();
+    return std::max(0, mantissaDecimals - exponent);
+}
+
+// The runtime's logarithm: error 5 for a value that is not positive.
+double log10Checked(double v)
+{
+    if (!(v > 0))
+        throw platform::RuntimeError(platform::err::InvalidProcedureCall);
+    return std::log10(v);
+}
+
+// The runtime's division: 11 for x / 0, 6 for 0 / 0 or a result beyond a double.
+double divideChecked(double a, double b)
+{
+    if (b == 0)
+        throw platform::RuntimeError(a == 0 ? platform::err::Overflow : platform::err::DivisionByZero);
+    const double q = a / b;
+    if (!std::isfinite(q))
+        throw platform::RuntimeError(platform::err::Overflow);
+    return q;
+}
+
+double finiteChecked(double v)
+{
+    if (!std::isfinite(v))
+        throw platform::RuntimeError(platform::err::Overflow);
+    return v;
+}
+
+// Runs one step of a procedure that passes over its own failures.
+template <class Step>
+void skipOnFailure(Step&& step)
+{
+    try {
+        step();
+    } catch (const platform::RuntimeError&) {
+    }
+}
+
+// The log-scale step that governs the decimals of a value in decade k.
+double logStep(const ScaleTicks& t, short k, bool intervalForFirstTwo)
+{
+    if (t.NumTicks <= 2 && intervalForFirstTwo)
+        return t.Interval;
+    return finiteChecked(std::pow(10.0, k * t.DecadeStep) * t.Interval);
+}
+
+} // namespace
+
+bool IsBooleanNumericFormat(const QString& numericFormat)
+{
+    return numericFormat == QLatin1String("True/False") || numericFormat == QLatin1String("Yes/No")
+        || numericFormat == QLatin1String("On/Off");
+}
+
+void InitScaleSettings(ScaleStateArray& xScaleState, ScaleStateArray& yScaleState)
+{
+    for (ScaleStateArray* records : {&yScaleState, &xScaleState}) {
+        for (ScaleState& r : *records) {
+            r.Visible = true;
+            r.LogScale = false;
+            r.ShowTickMarks = true;
+            r.ScaleWidthHeight = 0;
+            r.NumericFormat = AutoNumericFormat();
+            r.LabelOverhang = 0;
+            r.TicksFontColor = 0;
+            r.TicksFontName = QStringLiteral("Arial");
+            r.TicksFontSize = 8;
+            r.TicksFontItalic = r.TicksFontBold = r.TicksFontStrikethru = r.TicksFontUnderline = false;
+            r.LabelFontName = QStringLiteral("Arial");
+            r.LabelFontSize = 8;
+            r.LabelFontItalic = r.LabelFontBold = r.LabelFontStrikethru = r.LabelFontUnderline = false;
+        }
+    }
+}
+
+QString GetDecimalSeparator()
+{
+    return platform::doubleToText(0.5).contains(QLatin1Char('.')) ? QStringLiteral(".") : QStringLiteral(",");
+}
+
+int CalcDecimalPlaces(double value, const ScaleState& scale, const QString& decimalSeparator)
+{
+    const ScaleTicks& t = scale.Ticks;
+    int result = 0;
+    if (scale.LogScale) {
+        short k = 0;
+        skipOnFailure([&] { k = platform::TruncInt16(divideChecked(log10Checked(value) - t.FirstDecade, t.DecadeStep)); });
+        double s = 0;
+        skipOnFailure([&] { s = logStep(t, k, k >= 1); });
+        const int d = textDecimals(platform::doubleToText(s), decimalSeparator);
+        result = d > 0 ? d + 1 : (s > 10 ? 0 : 1);
+    } else {
+        short e = 0;
+        skipOnFailure([&] { e = platform::CInt16(log10Checked(t.Interval)); });
+        if (e < -6)
+            return 1 - e;
+        const int d = textDecimals(platform::doubleToText(t.Interval), decimalSeparator);
+        result = d > 0 ? d + 1 : (e <= 1 ? 1 : 0);
+    }
+    return result;
+}
+
+QString FormatDateTimeMs(double value, const QString& pattern)
+{
+    if (!platform::oleInRange(value))
+        throw platform::RuntimeError(platform::err::Overflow);
+    static const QString fff = QStringLiteral("fff");
+    if (!pattern.contains(fff))
+        return platform::format(platform::Variant::date(value), pattern);
+
+    // The fraction of a second of the time of day (which runs forward within the day,
+    // also before 30 December 1899), rounded to milliseconds with halves to even.
+    const double dayFraction = std::fabs(value - std::trunc(value));
+    const double seconds = dayFraction * 86400.0;
+    const double f = seconds - std::floor(seconds);
+    double m = std::nearbyint(f * 1000.0) / 1000.0;
+    if (m == 1.0)
+        m = 0; // the date formatting's rounding carries the time to the next second
+    // Taking the milliseconds off leaves a whole second for the date formatting.
+    const double shift = m / 86400.0;
+    const double whole = value < 0 ? value + shift : value - shift;
+    QString text = platform::format(platform::Variant::date(whole), pattern);
+    const QString ms = platform::format(m * 1000.0, QStringLiteral("000"));
+    text.replace(fff, ms);
+    return text;
+}
+
+QString FormatScaleValue(double value, const ScaleState& scale, const QString& decimalSeparator)
+{
+    if (scale.DateTimeScale)
+        return FormatDateTimeMs(value, scale.DateTimeFormat);
+    if (scale.NumericFormat != AutoNumericFormat())
+        return platform::format(value, scale.NumericFormat);
+
+    const ScaleTicks& t = scale.Ticks;
+    int decimals = 0;
+    if (scale.LogScale) {
+        const double L = log10Checked(value);
+        // An exact decade: the logarithm, taken to the 15 significant digits of number
+        // formatting, is a whole number.
+        const auto readBack = platform::parseNumber(platform::formatNumber(L, 300, false));
+        if (readBack && *readBack == std::nearbyint(L)) {
+            decimals = value >= 1 ? 0 : textDecimals(platform::doubleToText(value), decimalSeparator);
+        } else {
+            const short k = platform::TruncInt16(divideChecked(L - t.FirstDecade, t.DecadeStep));
+            const double s = logStep(t, k, k >= 0 && k <= 1);
+            decimals = textDecimals(platform::doubleToText(s), decimalSeparator);
+        }
+    } else {
+        decimals = textDecimals(platform::doubleToText(t.Interval), decimalSeparator);
+    }
+    return platform::formatNumber(value, decimals);
+}
+
+} // namespace Orvane4_4

@@ -1,0 +1,42 @@
+#pragma once
+// Value texts of the scales: the reset of the scale records, the locale's decimal
+// separator, the decimals of the automatic number format, date-time texts with a
+// milliseconds field, and tick-label texts.
+
+#include "scales/ScaleState.h"
+
+#include <QString>
+
+namespace Orvane4_4 {
+
+// The automatic number format: decimals follow the tick interval.
+inline const QString& AutoNumericFormat()
+{
+    static const QString text = QStringLiteral("(Auto)");
+    return text;
+}
+
+// "True/False", "Yes/No" or "On/Off", compared exactly: the formats of a Boolean scale.
+bool IsBooleanNumericFormat(const QString& numericFormat);
+
+// Resets the twenty scale records (Y first, then X) to their start values. Fields that
+// layout copies from the scale settings are left as they are.
+void InitScaleSettings(ScaleStateArray& xScaleState, ScaleStateArray& yScaleState);
+
+// "." when the default text of 0.5 holds a point, otherwise ",".
+QString GetDecimalSeparator();
+
+// Decimals a value on the scale shows in coordinate read-outs with the automatic format:
+// one more than the digits of the tick step's text. Never fails; a step that cannot be
+// computed leaves its number at 0.
+int CalcDecimalPlaces(double value, const ScaleState& scale, const QString& decimalSeparator);
+
+// The text of a date-time value by pattern; "fff" in the pattern stands for the
+// milliseconds as three digits. Raises error 6 for a value that is no valid date.
+QString FormatDateTimeMs(double value, const QString& pattern);
+
+// The tick-label text of a value on the scale. Raises the runtime's errors (the logarithm
+// of a value <= 0 with the automatic format on a log scale, a value that is no valid date).
+QString FormatScaleValue(double value, const ScaleState& scale, const QString& decimalSeparator);
+
+} // namespace Orvane4_4

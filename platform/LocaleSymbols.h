@@ -1,0 +1,25 @@
+#pragma once
+// The symbols of the current default locale that number and date texts use, fetched
+// once per locale and kept until QLocale::setDefault changes the locale.
+
+#include <QLocale>
+#include <QString>
+
+namespace platform {
+
+struct LocaleSymbols {
+    QLocale locale;
+    QString decimal;   // decimal separator, found by formatting 0.5
+    QString group;     // digit-group separator
+    QString dateSeparator;
+    QString timeSeparator;
+    QString am, pm;    // the locale's 12-hour designators
+    QString monthShort[13], monthLong[13]; // 1..12
+    QString dayShort[8], dayLong[8];       // 1 = Sunday .. 7 = Saturday
+    QString shortDateFormat, longDateFormat, longTimeFormat; // QLocale format strings
+};
+
+// The symbols of QLocale() as it is now (per thread; refreshed when the default changes).
+const LocaleSymbols& localeSymbols();
+
+} // namespace platform
