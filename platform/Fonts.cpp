@@ -1,0 +1,166 @@
+#include "platform/Fonts.h"
+
+#include "platform/Screen.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QRawFont>
+#include <QtEndian>
+
+#include <cmath>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+QFont withRendering(QFont f)
+{
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setKerning(false);
+    return f;
+}
+
+// Ascent and descent of the face in font units, from its OS/2 table; 0 when the
+// face has none (then Qt's own metrics are used).
+struct FaceMetrics {
+    int unitsPerEm = 0;
+    int winAscent = 0;
+    int winDescent = 0;
+};
+
+FaceMetrics faceMetrics(const QFont& font)
+{
+    FaceMetrics m;
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid())
+        return m;
+    const QByteArray head = raw.fontTable("head");
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (head.size() < 20 || os2.size() < 78)
+        return m;
+    m.unitsPerEm = qFromBigEndian<quint16>(head.constData() + 18);
+    m.winAscent = qFromBigEndian<quint16>(os2.constData() + 74);
+    m.winDescent = qFromBigEndian<quint16>(os2.constData() + 76);
+    if (m.unitsPerEm <= 0)
+        m = {};
+    return m;
+}
+
+const FaceMetrics& cachedFaceMetrics(const QFont& font)
+{
+    // The face (family and style) decides the design metrics, not the size.
+    static QHash<QString, FaceMetrics> cache;
+    QFont probe = font;
+    probe.setPixelSize(100);
+    probe.setUnderline(false);
+    probe.setStrikeOut(false);
+    const QString key = probe.key();
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, faceMetrics(probe));
+    return it.value();
+}
+
+} // namespace
+
+void registerFontSubstitutions()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    });
+}
+
+int fontPixelHeight(double points)
+{
+    const double dpi = 1440.0 / twipsPerPixelY();
+    const long px = std::lround(points * dpi / 72.0);
+    return px < 1 ? 1 : static_cast<int>(px);
+}
+
+QFont makeFont(const FontSpec& spec)
+{
+    registerFontSubstitutions();
+    QFont f(spec.name);
+    f.setPixelSize(fontPixelHeight(spec.size));
+    f.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setStrikeOut(spec.strikethru);
+    return withRendering(f);
+}
+
+QFont makeFont(const LogFont& lf)
+{
+    registerFontSubstitutions();
+    QFont f(lf.faceName.left(31));
+    f.setWeight(QFont::Weight(lf.weight <= 0 ? 400 : std::min(lf.weight, 1000)));
+    f.setItalic(lf.italic);
+    f.setUnderline(lf.underline);
+    f.setStrikeOut(lf.strikeOut);
+    f = withRendering(f);
+    int px = 12;
+    if (lf.height < 0) {
+        px = -lf.height;
+    } else if (lf.height > 0) {
+        // A positive height asks for the cell; derive the character height from
+        // the face's proportions.
+        const FaceMetrics& m = cachedFaceMetrics(f);
+        const int cell = m.winAscent + m.winDescent;
+        px = cell > 0 ? static_cast<int>(std::lround(double(lf.height) * m.unitsPerEm / cell)) : lf.height;
+    }
+    f.setPixelSize(std::max(px, 1));
+    return f;
+}
+
+CellMetrics cellMetrics(const QFont& font)
+{
+    const FaceMetrics& m = cachedFaceMetrics(font);
+    if (m.unitsPerEm > 0) {
+        const double px = font.pixelSize() > 0 ? font.pixelSize() : QFontMetricsF(font).height();
+        // A small tolerance keeps exact multiples from being pushed up by rounding noise.
+        const auto up = [&](int units) { return static_cast<int>(std::ceil(units * px / m.unitsPerEm - 1e-9)); };
+        return {up(m.winAscent), up(m.winDescent)};
+    }
+    const QFontMetrics fm(font);
+    return {fm.ascent(), fm.descent()};
+}
+
+QStringList textLines(const QString& text)
+{
+    QStringList lines;
+    QString line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            lines.append(line);
+            line.clear();
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+        } else if (c.category() != QChar::Other_Control) {
+            line.append(c);
+        }
+    }
+    lines.append(line);
+    return lines;
+}
+
+int textWidthPx(const QFont& font, const QString& text)
+{
+    const QFontMetrics fm(font);
+    int widest = 0;
+    for (const QString& line : textLines(text))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+int textHeightPx(const QFont& font, const QString& text)
+{
+    return cellMetrics(font).height() * static_cast<int>(textLines(text).size());
+}
+
+} // namespace platform

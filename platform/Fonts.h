@@ -1,0 +1,80 @@
+#pragma once
+// Fonts sized and measured the way the desktop font mapper does it, so that text
+// extents in twips match what the chart's layout arithmetic expects.
+//
+// - A font of p points gets a character (em) height of round(p x dpi / 72) pixels,
+//   with dpi = 1440 / the screen's vertical twips per pixel.
+// - The classic desktop faces are served by metric-compatible substitutes
+//   ("MS Sans Serif" and "Arial" by Liberation Sans, "Times New Roman" by
+//   Liberation Serif, "Courier New" by Liberation Mono), registered once.
+// - A line of text is as high as the font's cell: ascent + descent, each taken
+//   from the face's own desktop metrics and rounded up to whole pixels.
+// - Glyphs are rendered fully hinted and without antialiasing, so text pixels
+//   are exactly the text colour.
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// A font as the control's properties describe it.
+struct FontSpec {
+    QString name = QStringLiteral("MS Sans Serif");
+    double size = 8.25; // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethru = false;
+
+    bool operator==(const FontSpec&) const = default;
+};
+
+// A logical font description of a device context: the fields the control fills
+// to create a font at an angle. height < 0 is the character (em) height in
+// pixels, height > 0 the cell height, 0 a default size. escapement is the angle
+// of the text line in tenths of a degree, counter-clockwise.
+struct LogFont {
+    int height = 0;
+    int width = 0;
+    int escapement = 0;
+    int orientation = 0;
+    int weight = 400;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    int charSet = 0;
+    int outPrecision = 0;
+    int clipPrecision = 0;
+    int quality = 0;
+    int pitchAndFamily = 0;
+    QString faceName; // at most 31 characters are used
+};
+
+// Registers the face substitutions (idempotent; every font factory calls it).
+void registerFontSubstitutions();
+
+// Character height in pixels of a font of the given point size on the screen.
+int fontPixelHeight(double points);
+
+QFont makeFont(const FontSpec& spec);
+QFont makeFont(const LogFont& logFont);
+
+// Cell metrics of a font in whole pixels.
+struct CellMetrics {
+    int ascent = 0;
+    int descent = 0;
+    int height() const { return ascent + descent; }
+};
+CellMetrics cellMetrics(const QFont& font);
+
+// Lines of a text as printing and measuring see them: a carriage return ends a
+// line (a line feed right after it belongs to the break); any other control
+// character is dropped.
+QStringList textLines(const QString& text);
+
+// Width in pixels of the widest line, and height of all lines.
+int textWidthPx(const QFont& font, const QString& text);
+int textHeightPx(const QFont& font, const QString& text);
+
+} // namespace platform

@@ -1,0 +1,1139 @@
+#include "platform/PictureBox.h"
+
+#include "platform/Color.h"
+#include "platform/Gdi.h"
+#include "platform/PixelRaster.h"
+#include "platform/RuntimeError.h"
+#include "platform/Screen.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// No layer side grows beyond this many pixels.
+constexpr int kMaxLayerSide = 16384;
+// Coordinates are clamped to this before they become pixels, so that absurd
+// values stay harmless integer arithmetic (they are far outside any layer).
+constexpr double kMaxCoordinate = 1 << 24;
+// Extent of the readable quadrant of a surface, right of and below its origin.
+constexpr int kMaxReadable = 1 << 26;
+
+QHash<int, PictureBox*>& surfacesByHdc()
+{
+    static QHash<int, PictureBox*> map;
+    return map;
+}
+
+QHash<int, PictureBox*>& surfacesByHwnd()
+{
+    static QHash<int, PictureBox*> map;
+    return map;
+}
+
+QSize primaryScreenSize()
+{
+    const QScreen* s = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+    return s ? s->size() : QSize(1024, 768);
+}
+
+int toPixelInt(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(v, -kMaxCoordinate, kMaxCoordinate)));
+}
+
+int roundUpCapacity(int need)
+{
+    // Some room beyond the need, in steps, so that small growth does not
+    // reallocate every time and one-pixel overshoots of copies stay inside.
+    const int withMargin = need + 16;
+    return std::min(kMaxLayerSide, (withMargin + 63) / 64 * 64);
+}
+
+// Floating-point noise from a unit conversion is dropped, so a position set in
+// one mode reads back unchanged after a round trip through another.
+double tidy(double v)
+{
+    const double r = std::round(v * 1e6) / 1e6;
+    return std::fabs(r - v) < 1e-9 * std::max(1.0, std::fabs(v)) ? r : v;
+}
+
+void checkRange(int v, int lo, int hi)
+{
+    if (v < lo || v > hi)
+        throw RuntimeError(err::InvalidPropertyValue);
+}
+
+short buttonCode(Qt::MouseButtons b)
+{
+    short code = 0;
+    if (b & Qt::LeftButton)
+        code |= 1;
+    if (b & Qt::RightButton)
+        code |= 2;
+    if (b & Qt::MiddleButton)
+        code |= 4;
+    return code;
+}
+
+short shiftCode(Qt::KeyboardModifiers m)
+{
+    short code = 0;
+    if (m & Qt::ShiftModifier)
+        code |= 1;
+    if (m & Qt::ControlModifier)
+        code |= 2;
+    if (m & Qt::AltModifier)
+        code |= 4;
+    return code;
+}
+
+// The pixels from one corner to the other, both included, in any order.
+QRect cornerBox(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+// A block of |cx| x |cy| pixels at (x, y); a negative extent runs leftwards
+// (upwards) from the given pixel, which it includes.
+QRect extentBox(int x, int y, int cx, int cy)
+{
+    return QRect(cx < 0 ? x + cx + 1 : x, cy < 0 ? y + cy + 1 : y, std::abs(cx), std::abs(cy));
+}
+
+// Centre of a dot of a pen width at a pixel: the pixel's centre for an odd width,
+// its bottom-right corner for an even one, so the dot covers whole pixels evenly.
+QPointF dotCentre(QPoint pt, int width)
+{
+    const double offset = width % 2 ? 0.5 : 1.0;
+    return QPointF(pt.x() + offset, pt.y() + offset);
+}
+
+void preparePainter(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent)
+    : TwipsWidget(parent)
+    , m_backColor(syscolor::ButtonFace)
+    , m_foreColor(syscolor::ButtonText)
+    , m_hdc(newHandle())
+    , m_hwnd(newHandle())
+    , m_ownFontHandle(newHandle())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    surfacesByHdc().insert(m_hdc, this);
+    surfacesByHwnd().insert(m_hwnd, this);
+}
+
+PictureBox::~PictureBox()
+{
+    surfacesByHdc().remove(m_hdc);
+    surfacesByHwnd().remove(m_hwnd);
+}
+
+PictureBox* PictureBox::fromHdc(int hdc)
+{
+    return surfacesByHdc().value(hdc, nullptr);
+}
+
+PictureBox* PictureBox::fromHwnd(int hwnd)
+{
+    return surfacesByHwnd().value(hwnd, nullptr);
+}
+
+bool PictureBox::fontInUse(int fontHandle)
+{
+    for (const PictureBox* p : std::as_const(surfacesByHdc())) {
+        if (p->m_dcFontHandle == fontHandle)
+            return true;
+    }
+    return false;
+}
+
+// --- Appearance -------------------------------------------------------------
+
+void PictureBox::setBorderStyle(short style)
+{
+    checkRange(style, 0, 1);
+    m_borderStyle = style;
+    m_overlay = QImage();
+    changed();
+}
+
+void PictureBox::setAppearance(short appearance)
+{
+    checkRange(appearance, 0, 1);
+    m_appearance = appearance;
+    m_overlay = QImage();
+    changed();
+}
+
+void PictureBox::setBackColor(int color)
+{
+    m_backColor = color;
+    if (!m_layer.isNull())
+        eraseLayer();
+    m_overlay = QImage();
+    changed();
+}
+
+void PictureBox::setFillStyle(short style)
+{
+    checkRange(style, FillSolid, FillDiagonalCross);
+    m_fillStyle = style;
+}
+
+void PictureBox::setDrawStyle(short style)
+{
+    checkRange(style, Solid, InsideSolid);
+    m_drawStyle = style;
+}
+
+void PictureBox::setDrawWidth(short width)
+{
+    checkRange(width, 1, 32767);
+    m_drawWidth = width;
+}
+
+void PictureBox::setAutoRedraw(bool on)
+{
+    if (on == m_autoRedraw)
+        return;
+    m_autoRedraw = on;
+    if (on) {
+        // A fresh persistent layer: what was kept, and what was drawn over it,
+        // is gone.
+        m_layer = QImage();
+        m_overlay = QImage();
+        changed();
+    }
+}
+
+void PictureBox::setPicture(const QImage& picture)
+{
+    m_picture = picture;
+    if (!m_picture.isNull() && !m_layer.isNull()) {
+        QPainter p(&m_layer);
+        p.drawImage(0, 0, m_picture);
+        changed();
+    }
+}
+
+// --- Scale ------------------------------------------------------------------
+
+int PictureBox::borderPx() const
+{
+    return m_borderStyle == 0 ? 0 : (m_appearance ? 2 : 1);
+}
+
+QSize PictureBox::innerSizePx() const
+{
+    const QSize outer = pixelGeometry().size();
+    const int b = 2 * borderPx();
+    return QSize(std::max(0, outer.width() - b), std::max(0, outer.height() - b));
+}
+
+double PictureBox::unitsPerPixelX(short mode) const
+{
+    const double tpp = twipsPerPixelX();
+    switch (mode) {
+    case User: {
+        const int w = innerSizePx().width();
+        return w > 0 ? m_userWidth / w : m_userWidth;
+    }
+    case Twips:
+        return tpp;
+    case Points:
+        return tpp / 20.0;
+    case Pixels:
+        return 1.0;
+    case Characters:
+        return tpp / 120.0;
+    case Inches:
+        return tpp / 1440.0;
+    case Millimeters:
+        return tpp * 25.4 / 1440.0;
+    case Centimeters:
+        return tpp * 2.54 / 1440.0;
+    case Himetric:
+        return tpp * 2540.0 / 1440.0;
+    default:
+        throw RuntimeError(err::InvalidPropertyValue);
+    }
+}
+
+double PictureBox::unitsPerPixelY(short mode) const
+{
+    const double tpp = twipsPerPixelY();
+    switch (mode) {
+    case User: {
+        const int h = innerSizePx().height();
+        return h > 0 ? m_userHeight / h : m_userHeight;
+    }
+    case Characters:
+        return tpp / 240.0;
+    case Pixels:
+        return 1.0;
+    default:
+        // The other units are the same in both directions, up to the screen's
+        // vertical twips per pixel.
+        return unitsPerPixelX(mode) / twipsPerPixelX() * tpp;
+    }
+}
+
+double PictureBox::pixelsPerUnitX() const
+{
+    const double u = unitsPerPixelX(m_scaleMode);
+    return u != 0 ? 1.0 / u : 0.0;
+}
+
+double PictureBox::pixelsPerUnitY() const
+{
+    const double u = unitsPerPixelY(m_scaleMode);
+    return u != 0 ? 1.0 / u : 0.0;
+}
+
+double PictureBox::ScaleLeft() const
+{
+    return m_scaleMode == User ? m_userLeft : 0.0;
+}
+
+double PictureBox::ScaleTop() const
+{
+    return m_scaleMode == User ? m_userTop : 0.0;
+}
+
+double PictureBox::ScaleWidth() const
+{
+    return m_scaleMode == User ? m_userWidth : innerSizePx().width() * unitsPerPixelX(m_scaleMode);
+}
+
+double PictureBox::ScaleHeight() const
+{
+    return m_scaleMode == User ? m_userHeight : innerSizePx().height() * unitsPerPixelY(m_scaleMode);
+}
+
+void PictureBox::enterUserScale()
+{
+    if (m_scaleMode == User)
+        return;
+    m_userLeft = 0;
+    m_userTop = 0;
+    m_userWidth = ScaleWidth();
+    m_userHeight = ScaleHeight();
+    if (m_userWidth == 0)
+        m_userWidth = 1;
+    if (m_userHeight == 0)
+        m_userHeight = 1;
+    m_scaleMode = User;
+}
+
+void PictureBox::setScaleMode(short mode)
+{
+    checkRange(mode, User, Centimeters);
+    if (mode == m_scaleMode)
+        return;
+    if (mode == User) {
+        enterUserScale();
+        return;
+    }
+    // The current position keeps its place on the surface.
+    const double px = toPixelX(m_currentX);
+    const double py = toPixelY(m_currentY);
+    m_scaleMode = mode;
+    m_currentX = tidy(fromPixelX(px));
+    m_currentY = tidy(fromPixelY(py));
+}
+
+void PictureBox::setScaleLeft(double v)
+{
+    enterUserScale();
+    m_userLeft = v;
+}
+
+void PictureBox::setScaleTop(double v)
+{
+    enterUserScale();
+    m_userTop = v;
+}
+
+void PictureBox::setScaleWidth(double v)
+{
+    if (v == 0 || !std::isfinite(v))
+        throw RuntimeError(err::InvalidPropertyValue);
+    enterUserScale();
+    m_userWidth = v;
+}
+
+void PictureBox::setScaleHeight(double v)
+{
+    if (v == 0 || !std::isfinite(v))
+        throw RuntimeError(err::InvalidPropertyValue);
+    enterUserScale();
+    m_userHeight = v;
+}
+
+void PictureBox::Scale(double x1, double y1, double x2, double y2)
+{
+    if (x2 == x1 || y2 == y1)
+        throw RuntimeError(err::InvalidPropertyValue);
+    m_scaleMode = User;
+    m_userLeft = x1;
+    m_userTop = y1;
+    m_userWidth = x2 - x1;
+    m_userHeight = y2 - y1;
+}
+
+void PictureBox::Scale()
+{
+    setScaleMode(Twips);
+}
+
+double PictureBox::ScaleX(double width, short fromMode, std::optional<short> toMode) const
+{
+    checkRange(fromMode, User, Himetric);
+    const short to = toMode.value_or(m_scaleMode);
+    checkRange(to, User, Himetric);
+    return tidy(width / unitsPerPixelX(fromMode) * unitsPerPixelX(to));
+}
+
+double PictureBox::ScaleY(double height, short fromMode, std::optional<short> toMode) const
+{
+    checkRange(fromMode, User, Himetric);
+    const short to = toMode.value_or(m_scaleMode);
+    checkRange(to, User, Himetric);
+    return tidy(height / unitsPerPixelY(fromMode) * unitsPerPixelY(to));
+}
+
+double PictureBox::toPixelX(double x) const
+{
+    return (x - ScaleLeft()) * pixelsPerUnitX();
+}
+
+double PictureBox::toPixelY(double y) const
+{
+    return (y - ScaleTop()) * pixelsPerUnitY();
+}
+
+double PictureBox::fromPixelX(double px) const
+{
+    return px * unitsPerPixelX(m_scaleMode) + ScaleLeft();
+}
+
+double PictureBox::fromPixelY(double py) const
+{
+    return py * unitsPerPixelY(m_scaleMode) + ScaleTop();
+}
+
+QPoint PictureBox::toDevice(double x, double y) const
+{
+    return QPoint(toPixelInt(toPixelX(x)), toPixelInt(toPixelY(y)));
+}
+
+// --- Fonts ------------------------------------------------------------------
+
+void PictureBox::ownFontChanged()
+{
+    m_qfont = makeFont(m_font);
+    m_qfontTwipsPerPixel = twipsPerPixelY();
+    m_dcFontHandle = 0;
+}
+
+void PictureBox::setFontName(const QString& name)
+{
+    m_font.name = name;
+    ownFontChanged();
+}
+
+void PictureBox::setFontSize(double points)
+{
+    if (!(points > 0 && points <= 2160))
+        throw RuntimeError(err::InvalidPropertyValue);
+    m_font.size = points;
+    ownFontChanged();
+}
+
+void PictureBox::setFontBold(bool on)
+{
+    m_font.bold = on;
+    ownFontChanged();
+}
+
+void PictureBox::setFontItalic(bool on)
+{
+    m_font.italic = on;
+    ownFontChanged();
+}
+
+void PictureBox::setFontUnderline(bool on)
+{
+    m_font.underline = on;
+    ownFontChanged();
+}
+
+void PictureBox::setFontStrikethru(bool on)
+{
+    m_font.strikethru = on;
+    ownFontChanged();
+}
+
+void PictureBox::setFontSpec(const FontSpec& spec)
+{
+    if (!(spec.size > 0 && spec.size <= 2160))
+        throw RuntimeError(err::InvalidPropertyValue);
+    m_font = spec;
+    ownFontChanged();
+}
+
+const QFont& PictureBox::currentFont() const
+{
+    if (m_dcFontHandle)
+        return m_dcFont;
+    // The character height follows the screen metrics in force.
+    if (m_qfontTwipsPerPixel != twipsPerPixelY()) {
+        m_qfont = makeFont(m_font);
+        m_qfontTwipsPerPixel = twipsPerPixelY();
+    }
+    return m_qfont;
+}
+
+int PictureBox::SelectFont(int fontHandle)
+{
+    const int previous = selectedFontHandle();
+    if (fontHandle == m_ownFontHandle) {
+        m_dcFontHandle = 0;
+        return previous;
+    }
+    const std::optional<LogFont> lf = fontObject(fontHandle);
+    if (!lf)
+        return 0;
+    m_dcFontHandle = fontHandle;
+    m_dcFont = makeFont(*lf);
+    m_dcEscapement = lf->escapement;
+    return previous;
+}
+
+int PictureBox::setStretchMode(int mode)
+{
+    if (mode < gdi::BLACKONWHITE || mode > gdi::HALFTONE)
+        return 0;
+    return std::exchange(m_stretchMode, mode);
+}
+
+int PictureBox::setGraphicsMode(int mode)
+{
+    if (mode != gdi::GM_COMPATIBLE && mode != gdi::GM_ADVANCED)
+        return 0;
+    return std::exchange(m_graphicsMode, mode);
+}
+
+// --- Layers -----------------------------------------------------------------
+
+QSize PictureBox::growthLimit() const
+{
+    const QSize inner = innerSizePx();
+    const QSize screen = primaryScreenSize();
+    return QSize(std::min(kMaxLayerSide, std::max(screen.width(), inner.width() + 1024)),
+                 std::min(kMaxLayerSide, std::max(screen.height(), inner.height() + 1024)));
+}
+
+void PictureBox::ensureLayer(QSize need)
+{
+    need = need.boundedTo(QSize(kMaxLayerSide, kMaxLayerSide)).expandedTo(QSize(1, 1));
+    if (!m_layer.isNull() && m_layer.width() >= need.width() && m_layer.height() >= need.height())
+        return;
+    const QSize old = m_layer.isNull() ? QSize(0, 0) : m_layer.size();
+    const QSize capacity(std::max(old.width(), roundUpCapacity(need.width())),
+                         std::max(old.height(), roundUpCapacity(need.height())));
+    QImage grown(capacity, QImage::Format_RGB32);
+    if (grown.isNull())
+        return; // out of memory: keep drawing into what there is
+    grown.fill(toQColor(m_backColor));
+    {
+        QPainter p(&grown);
+        if (m_layer.isNull()) {
+            if (!m_picture.isNull())
+                p.drawImage(0, 0, m_picture);
+        } else {
+            p.drawImage(0, 0, m_layer);
+        }
+    }
+    m_layer = std::move(grown);
+    if (!m_overlay.isNull()) {
+        QImage overlay(capacity, QImage::Format_ARGB32_Premultiplied);
+        overlay.fill(Qt::transparent);
+        QPainter p(&overlay);
+        p.drawImage(0, 0, m_overlay);
+        p.end();
+        m_overlay = std::move(overlay);
+    }
+}
+
+void PictureBox::growToCover(const QRect& pixelRect)
+{
+    if (pixelRect.isEmpty())
+        return;
+    const QSize limit = growthLimit();
+    const QSize need(std::clamp(pixelRect.right() + 1, 0, limit.width()),
+                     std::clamp(pixelRect.bottom() + 1, 0, limit.height()));
+    ensureLayer(need.expandedTo(innerSizePx()));
+}
+
+QImage* PictureBox::target()
+{
+    ensureLayer(innerSizePx());
+    if (m_layer.isNull())
+        return nullptr;
+    if (m_autoRedraw)
+        return &m_layer;
+    if (m_overlay.size() != m_layer.size()) {
+        m_overlay = QImage(m_layer.size(), QImage::Format_ARGB32_Premultiplied);
+        m_overlay.fill(Qt::transparent);
+    }
+    return m_overlay.isNull() ? nullptr : &m_overlay;
+}
+
+void PictureBox::eraseLayer()
+{
+    m_layer.fill(toQColor(m_backColor));
+    if (!m_picture.isNull()) {
+        QPainter p(&m_layer);
+        p.drawImage(0, 0, m_picture);
+    }
+}
+
+QImage PictureBox::composed(const QRect& rect, bool withTransient) const
+{
+    QImage out(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull())
+        return out;
+    out.fill(Qt::transparent);
+    // Only the quadrant right of and below the origin holds drawing; beyond the
+    // layer it reads as the back colour.
+    const QRect readable = rect.intersected(QRect(0, 0, kMaxReadable, kMaxReadable));
+    if (readable.isEmpty())
+        return out;
+    QPainter p(&out);
+    p.translate(-rect.topLeft());
+    p.fillRect(readable, toQColor(m_backColor));
+    p.setClipRect(readable);
+    if (!m_layer.isNull())
+        p.drawImage(0, 0, m_layer);
+    else if (!m_picture.isNull())
+        p.drawImage(0, 0, m_picture);
+    if (withTransient && !m_overlay.isNull())
+        p.drawImage(0, 0, m_overlay);
+    return out;
+}
+
+QImage PictureBox::image() const
+{
+    const QSize inner = innerSizePx();
+    if (inner.isEmpty())
+        return QImage();
+    return composed(QRect(QPoint(0, 0), inner), false).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage PictureBox::screenImage() const
+{
+    const QSize inner = innerSizePx();
+    if (inner.isEmpty())
+        return QImage();
+    return composed(QRect(QPoint(0, 0), inner), true).convertToFormat(QImage::Format_RGB32);
+}
+
+void PictureBox::changed()
+{
+    update();
+}
+
+void PictureBox::Refresh()
+{
+    if (isVisible())
+        repaint();
+}
+
+void PictureBox::sizeChanged(QSize, QSize)
+{
+    // Drawing that was never made persistent does not survive a change of size.
+    m_overlay = QImage();
+    update();
+}
+
+// --- Pens and brushes -------------------------------------------------------
+
+QPen PictureBox::pen(const QColor& color) const
+{
+    if (m_drawStyle == Invisible)
+        return QPen(Qt::NoPen);
+    QPen pen(color);
+    if (m_drawWidth > 1) {
+        // Wide pens are solid with round ends, whatever the dash style.
+        pen.setWidth(m_drawWidth);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        return pen;
+    }
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::FlatCap); // a line leaves out its last pixel
+    pen.setJoinStyle(Qt::MiterJoin);
+    switch (m_drawStyle) {
+    case Dash:
+        pen.setDashPattern({18, 6});
+        break;
+    case Dot:
+        pen.setDashPattern({3, 3});
+        break;
+    case DashDot:
+        pen.setDashPattern({9, 6, 3, 6});
+        break;
+    case DashDotDot:
+        pen.setDashPattern({9, 3, 3, 3, 3, 3});
+        break;
+    default:
+        break;
+    }
+    return pen;
+}
+
+QBrush PictureBox::fillBrush() const
+{
+    const QColor c = toQColor(m_fillColor);
+    switch (m_fillStyle) {
+    case FillSolid:
+        return QBrush(c);
+    case FillHorizontal:
+        return QBrush(c, Qt::HorPattern);
+    case FillVertical:
+        return QBrush(c, Qt::VerPattern);
+    case FillUpwardDiagonal:
+        return QBrush(c, Qt::BDiagPattern);
+    case FillDownwardDiagonal:
+        return QBrush(c, Qt::FDiagPattern);
+    case FillCross:
+        return QBrush(c, Qt::CrossPattern);
+    case FillDiagonalCross:
+        return QBrush(c, Qt::DiagCrossPattern);
+    default:
+        return QBrush(Qt::NoBrush);
+    }
+}
+
+// --- Drawing ----------------------------------------------------------------
+
+void PictureBox::Cls()
+{
+    if (m_autoRedraw) {
+        if (!m_layer.isNull())
+            eraseLayer();
+        m_overlay = QImage();
+    } else if (!m_overlay.isNull()) {
+        m_overlay.fill(Qt::transparent);
+    }
+    m_currentX = 0;
+    m_currentY = 0;
+    changed();
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<int> color, LineShape shape)
+{
+    const QPoint a = toDevice(x1, y1);
+    const QPoint b = toDevice(x2, y2);
+    m_currentX = x2;
+    m_currentY = y2;
+    const QRect box = cornerBox(a, b);
+    const int w = m_drawWidth;
+    growToCover(box.adjusted(-w, -w, w, w));
+    QImage* img = target();
+    if (!img)
+        return;
+    const QColor c = toQColor(color.value_or(m_foreColor));
+    const bool thin = w <= 1;
+    const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
+
+    if (shape == LineShape::Line) {
+        if (m_drawStyle == Invisible)
+            return;
+        if (thin) {
+            raster::line(*img, a, b, c.rgb(), dash);
+        } else if (a != b) {
+            QPainter p(img);
+            preparePainter(p);
+            p.setPen(pen(c));
+            p.drawLine(a, b);
+        }
+    } else if (shape == LineShape::FilledBox) {
+        QPainter p(img);
+        p.fillRect(box, c);
+    } else if (thin) {
+        // The inside first, then the outline through both corners, each side from
+        // one corner up to the next so that a dash pattern runs round the box.
+        if (m_fillStyle != FillTransparent && box.width() > 2 && box.height() > 2) {
+            QPainter p(img);
+            preparePainter(p);
+            p.fillRect(box.adjusted(1, 1, -1, -1), fillBrush());
+        }
+        if (m_drawStyle == Invisible) {
+            changed();
+            return;
+        }
+        const QRgb rgb = c.rgb();
+        if (box.width() == 1 || box.height() == 1) {
+            // A box without an inside is one line, end point included.
+            const QPoint end = box.width() == 1 ? box.bottomLeft() + QPoint(0, 1) : box.topRight() + QPoint(1, 0);
+            raster::line(*img, box.topLeft(), end, rgb, dash);
+        } else {
+            int phase = raster::line(*img, box.topLeft(), box.topRight(), rgb, dash);
+            phase = raster::line(*img, box.topRight(), box.bottomRight(), rgb, dash, phase);
+            phase = raster::line(*img, box.bottomRight(), box.bottomLeft(), rgb, dash, phase);
+            raster::line(*img, box.bottomLeft(), box.topLeft(), rgb, dash, phase);
+        }
+    } else {
+        QRectF r(box.left(), box.top(), box.width() - 1, box.height() - 1);
+        if (m_drawStyle == InsideSolid) {
+            const double inset = w / 2;
+            r.adjust(inset, inset, -inset, -inset);
+        }
+        QPainter p(img);
+        preparePainter(p);
+        p.setPen(pen(c));
+        p.setBrush(fillBrush());
+        p.drawRect(r);
+    }
+    changed();
+}
+
+void PictureBox::Circle(double x, double y, double radius, std::optional<int> color, double aspect)
+{
+    m_currentX = x;
+    m_currentY = y;
+    const QPoint centre = toDevice(x, y);
+    if (!(aspect > 0) || !std::isfinite(aspect))
+        aspect = 1.0;
+    // The radius is measured along x; with an aspect above 1 it is the vertical one.
+    const double r = std::fabs(radius * pixelsPerUnitX());
+    const int rx = toPixelInt(aspect > 1 ? r / aspect : r);
+    const int ry = toPixelInt(aspect > 1 ? r : r * aspect);
+    const int w = m_drawWidth;
+    growToCover(QRect(centre.x() - rx - w, centre.y() - ry - w, 2 * (rx + w) + 1, 2 * (ry + w) + 1));
+    QImage* img = target();
+    if (!img)
+        return;
+    const QColor c = toQColor(color.value_or(m_foreColor));
+    QPainter p(img);
+    preparePainter(p);
+    if (rx == 0 && ry == 0) {
+        // Smaller than a pixel: a dot of the pen's width.
+        p.end();
+        if (m_drawStyle != Invisible)
+            raster::disc(*img, dotCentre(centre, w), w / 2.0, c.rgb());
+    } else {
+        QRectF e(centre.x() - rx, centre.y() - ry, 2.0 * rx, 2.0 * ry);
+        if (m_drawStyle == InsideSolid && w > 1) {
+            const double inset = w / 2;
+            e.adjust(inset, inset, -inset, -inset);
+        }
+        p.setPen(pen(c));
+        p.setBrush(fillBrush());
+        p.drawEllipse(e);
+    }
+    changed();
+}
+
+void PictureBox::PSet(double x, double y, std::optional<int> color)
+{
+    m_currentX = x;
+    m_currentY = y;
+    const QPoint pt = toDevice(x, y);
+    const int w = m_drawWidth;
+    growToCover(QRect(pt.x() - w, pt.y() - w, 2 * w + 1, 2 * w + 1));
+    QImage* img = target();
+    if (!img)
+        return;
+    const QColor c = toQColor(color.value_or(m_foreColor));
+    raster::disc(*img, dotCentre(pt, w), w / 2.0, c.rgb());
+    changed();
+}
+
+int PictureBox::Point(double x, double y) const
+{
+    const QPoint pt = toDevice(x, y);
+    if (!QRect(QPoint(0, 0), innerSizePx()).contains(pt))
+        return -1;
+    return fromQColor(QColor::fromRgb(composed(QRect(pt, QSize(1, 1)), true).pixel(0, 0)));
+}
+
+void PictureBox::PaintPicture(const QImage& picture, double x, double y, std::optional<double> width,
+                              std::optional<double> height)
+{
+    if (picture.isNull())
+        return;
+    const QPoint at = toDevice(x, y);
+    const int w = width ? toPixelInt(*width * pixelsPerUnitX()) : picture.width();
+    const int h = height ? toPixelInt(*height * pixelsPerUnitY()) : picture.height();
+    if (w == 0 || h == 0 || std::abs(w) > kMaxLayerSide || std::abs(h) > kMaxLayerSide)
+        return;
+    // A negative size draws the picture mirrored, leftwards or upwards from (x, y).
+    const QRect dest = extentBox(at.x(), at.y(), w, h);
+    growToCover(dest);
+    QImage* img = target();
+    if (!img)
+        return;
+    QImage src = (w < 0 || h < 0) ? picture.mirrored(w < 0, h < 0) : picture;
+    QPainter p(img);
+    preparePainter(p);
+    p.drawImage(dest, src);
+    changed();
+}
+
+void PictureBox::PaintWidget(QWidget& widget, int x, int y)
+{
+    growToCover(QRect(QPoint(x, y), widget.size()));
+    QImage* img = target();
+    if (!img)
+        return;
+    QPainter p(img);
+    widget.render(&p, QPoint(x, y));
+    changed();
+}
+
+void PictureBox::drawPolyline(const QPointF* points, int count)
+{
+    if (!points || count < 2 || m_drawStyle == Invisible)
+        return;
+    QImage* img = target();
+    if (!img)
+        return;
+    if (m_drawWidth <= 1) {
+        const QRgb rgb = toQColor(m_foreColor).rgb();
+        const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
+        int phase = 0;
+        QPoint from(toPixelInt(points[0].x()), toPixelInt(points[0].y()));
+        for (int i = 1; i < count; ++i) {
+            const QPoint to(toPixelInt(points[i].x()), toPixelInt(points[i].y()));
+            phase = raster::line(*img, from, to, rgb, dash, phase);
+            from = to;
+        }
+        changed();
+        return;
+    }
+    QPainter p(img);
+    preparePainter(p);
+    p.setPen(pen(toQColor(m_foreColor)));
+    p.drawPolyline(points, count);
+    changed();
+}
+
+void PictureBox::drawLines(const QLineF* lines, int count)
+{
+    if (!lines || count < 1 || m_drawStyle == Invisible)
+        return;
+    QImage* img = target();
+    if (!img)
+        return;
+    if (m_drawWidth <= 1) {
+        const QRgb rgb = toQColor(m_foreColor).rgb();
+        const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
+        for (int i = 0; i < count; ++i) {
+            const QLineF& l = lines[i];
+            raster::line(*img, QPoint(toPixelInt(l.x1()), toPixelInt(l.y1())), QPoint(toPixelInt(l.x2()), toPixelInt(l.y2())),
+                         rgb, dash);
+        }
+        changed();
+        return;
+    }
+    QPainter p(img);
+    preparePainter(p);
+    p.setPen(pen(toQColor(m_foreColor)));
+    p.drawLines(lines, count);
+    changed();
+}
+
+// --- Text -------------------------------------------------------------------
+
+void PictureBox::Print(const QString& text, bool newLine)
+{
+    const QFont& font = currentFont();
+    const CellMetrics cell = cellMetrics(font);
+    const QStringList lines = textLines(text);
+    const QFontMetrics fm(font);
+    const QPoint origin = toDevice(m_currentX, m_currentY);
+    const double angle = m_dcFontHandle ? m_dcEscapement / 10.0 : 0.0;
+
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    const int lineCount = static_cast<int>(lines.size());
+
+    QTransform placement;
+    placement.translate(origin.x(), origin.y());
+    placement.rotate(-angle); // counter-clockwise on the screen
+    const QRect bounds = placement.mapRect(QRect(0, 0, widest, cell.height() * lineCount));
+    growToCover(bounds.adjusted(-1, -1, 1, 1));
+
+    if (QImage* img = target()) {
+        QPainter p(img);
+        preparePainter(p);
+        p.setTransform(placement);
+        p.setFont(font);
+        p.setPen(toQColor(m_foreColor));
+        for (int i = 0; i < lineCount; ++i) {
+            if (!lines[i].isEmpty())
+                p.drawText(QPoint(0, i * cell.height() + cell.ascent), lines[i]);
+        }
+        changed();
+    }
+
+    const double lineUnits = cell.height() * unitsPerPixelY(m_scaleMode);
+    if (newLine) {
+        m_currentX = ScaleLeft();
+        m_currentY += lineCount * lineUnits;
+    } else {
+        m_currentX += fm.horizontalAdvance(lines.last()) * unitsPerPixelX(m_scaleMode);
+        m_currentY += (lineCount - 1) * lineUnits;
+    }
+}
+
+double PictureBox::TextWidth(const QString& text) const
+{
+    return textWidthPx(currentFont(), text) * std::fabs(unitsPerPixelX(m_scaleMode));
+}
+
+double PictureBox::TextHeight(const QString& text) const
+{
+    return textHeightPx(currentFont(), text) * std::fabs(unitsPerPixelY(m_scaleMode));
+}
+
+// --- Block copies -------------------------------------------------------------
+
+bool PictureBox::copyFrom(int x, int y, int cx, int cy, const PictureBox& src, int xSrc, int ySrc)
+{
+    if (cx < 0 || cy < 0)
+        return false;
+    const QSize limit = growthLimit();
+    const QRect dest = QRect(x, y, cx, cy).intersected(QRect(QPoint(0, 0), limit));
+    if (dest.isEmpty())
+        return true;
+    const QImage block = src.composed(dest.translated(xSrc - x, ySrc - y), !src.m_autoRedraw);
+    growToCover(dest);
+    QImage* img = target();
+    if (!img || block.isNull())
+        return false;
+    QPainter p(img);
+    p.drawImage(dest.topLeft(), block);
+    changed();
+    return true;
+}
+
+bool PictureBox::stretchFrom(int x, int y, int cx, int cy, const PictureBox& src, int xSrc, int ySrc, int cxSrc, int cySrc)
+{
+    if (cx == 0 || cy == 0 || cxSrc == 0 || cySrc == 0)
+        return true;
+    if (std::abs(cx) > kMaxLayerSide || std::abs(cy) > kMaxLayerSide || std::abs(cxSrc) > kMaxLayerSide
+        || std::abs(cySrc) > kMaxLayerSide)
+        return false;
+    const QRect dest = extentBox(x, y, cx, cy);
+    const QRect from = extentBox(xSrc, ySrc, cxSrc, cySrc);
+    QImage block = src.composed(from, !src.m_autoRedraw);
+    if (block.isNull())
+        return false;
+    const bool flipX = (cx < 0) != (cxSrc < 0);
+    const bool flipY = (cy < 0) != (cySrc < 0);
+    if (flipX || flipY)
+        block = block.mirrored(flipX, flipY);
+    block = block.scaled(dest.size(), Qt::IgnoreAspectRatio,
+                         m_stretchMode == gdi::HALFTONE ? Qt::SmoothTransformation : Qt::FastTransformation);
+    growToCover(dest);
+    QImage* img = target();
+    if (!img)
+        return false;
+    QPainter p(img);
+    p.drawImage(dest.topLeft(), block);
+    changed();
+    return true;
+}
+
+// --- Window -----------------------------------------------------------------
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    const int b = borderPx();
+    const QRect outer = rect();
+    if (b == 1) {
+        p.setPen(Qt::black);
+        p.drawRect(outer.adjusted(0, 0, -1, -1));
+    } else if (b == 2) {
+        const auto edge = [&p](QRect r, int topLeft, int bottomRight) {
+            p.setPen(toQColor(topLeft));
+            p.drawLine(r.topLeft(), r.topRight());
+            p.drawLine(r.topLeft(), r.bottomLeft());
+            p.setPen(toQColor(bottomRight));
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+            p.drawLine(r.topRight(), r.bottomRight());
+        };
+        edge(outer, syscolor::ButtonShadow, syscolor::ButtonHighlight);
+        edge(outer.adjusted(1, 1, -1, -1), syscolor::DarkShadow3D, syscolor::Light3D);
+    }
+    const QRect inner = QRect(QPoint(b, b), innerSizePx()).intersected(event->rect());
+    if (inner.isEmpty())
+        return;
+    const QRect layerRect = inner.translated(-b, -b);
+    p.fillRect(inner, toQColor(m_backColor));
+    if (!m_layer.isNull())
+        p.drawImage(inner.topLeft(), m_layer, layerRect.intersected(m_layer.rect()));
+    else if (!m_picture.isNull())
+        p.drawImage(inner.topLeft(), m_picture, layerRect.intersected(m_picture.rect()));
+    if (!m_overlay.isNull())
+        p.drawImage(inner.topLeft(), m_overlay, layerRect.intersected(m_overlay.rect()));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedButton = event->button();
+    const QPointF at = event->position() - QPointF(borderPx(), borderPx());
+    emit MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), fromPixelX(at.x()), fromPixelY(at.y()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position() - QPointF(borderPx(), borderPx());
+    emit MouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), fromPixelX(at.x()), fromPixelY(at.y()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position() - QPointF(borderPx(), borderPx());
+    emit MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), fromPixelX(at.x()), fromPixelY(at.y()));
+    const bool click = event->button() == m_pressedButton && rect().contains(event->position().toPoint());
+    m_pressedButton = Qt::NoButton;
+    if (click)
+        emit Click();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // The second press of a double click raises no mouse-down and no click.
+    m_pressedButton = Qt::NoButton;
+    emit DblClick();
+}
+
+} // namespace platform

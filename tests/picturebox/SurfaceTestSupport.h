@@ -1,0 +1,85 @@
+#pragma once
+// Helpers of the drawing-surface tests: a fixture with fixed screen metrics and
+// pixel probes on captured images.
+
+#include "platform/Color.h"
+#include "platform/PictureBox.h"
+#include "platform/RuntimeError.h"
+#include "platform/Screen.h"
+
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace surface_test {
+
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kBlack = 0x000000;
+constexpr int kRed = 0x0000FF;   // red in the low byte
+constexpr int kGreen = 0x00FF00;
+constexpr int kBlue = 0xFF0000;
+
+inline QRgb rgbOf(int color)
+{
+    return platform::toQColor(color).rgb();
+}
+
+// Bounding box of every pixel of a colour; empty when there is none.
+inline QRect boundsOf(const QImage& img, int color)
+{
+    const QRgb c = rgbOf(color);
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == c)
+                r = r.united(QRect(x, y, 1, 1));
+    return r;
+}
+
+inline int countOf(const QImage& img, int color, QRect area = QRect())
+{
+    if (area.isNull())
+        area = img.rect();
+    const QRgb c = rgbOf(color);
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (img.valid(x, y) && img.pixel(x, y) == c)
+                ++n;
+    return n;
+}
+
+inline bool isColor(const QImage& img, int x, int y, int color)
+{
+    return img.valid(x, y) && img.pixel(x, y) == rgbOf(color);
+}
+
+// One row as text: '#' for the colour, '.' for anything else.
+inline std::string rowPattern(const QImage& img, int y, int x0, int x1, int color)
+{
+    std::string s;
+    for (int x = x0; x <= x1; ++x)
+        s += isColor(img, x, y, color) ? '#' : '.';
+    return s;
+}
+
+// Screen metrics of 96 dpi (15 twips per pixel) for every test, whatever the
+// machine; a white, borderless surface with a persistent layer in twips.
+class SurfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::setTwipsPerPixelOverride(15, 15); }
+    void TearDown() override { platform::setTwipsPerPixelOverride(0, 0); }
+
+    static void makePlain(platform::PictureBox& pic, int widthPx, int heightPx)
+    {
+        pic.setBorderStyle(0);
+        pic.setAutoRedraw(true);
+        pic.Move(0, 0, widthPx * 15.0, heightPx * 15.0);
+        pic.setBackColor(kWhite);
+        pic.setForeColor(kBlack);
+        pic.Cls();
+    }
+};
+
+} // namespace surface_test
