@@ -19,3 +19,4 @@
 #include "Orvane4_4/TrendClass.h"
 #include "Orvane4_4/ToolbarButtonClass.h"
 #include "Orvane4_4/ToolbarClass.h"
+#include "Orvane4_4/Orvane4Ctl.h"

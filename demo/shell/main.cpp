@@ -3,7 +3,6 @@
 #include "Orvane4_4.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMainWindow>
 
 int main(int argc, char** argv)
@@ -14,9 +13,9 @@ int main(int argc, char** argv)
     QMainWindow window;
     window.setObjectName(QStringLiteral("frmMain"));
     window.setWindowTitle(QStringLiteral("Tallowby"));
-    auto* placeholder = new QLabel(QStringLiteral("Orvane4 chart control"), &window);
-    placeholder->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(placeholder);
+    auto* chart = new Orvane4_4::Orvane4Ctl(&window);
+    chart->setObjectName(QStringLiteral("Orvane4Ctl1"));
+    window.setCentralWidget(chart);
     window.resize(1024, 700);
     window.show();
     return app.exec();

@@ -1,0 +1,218 @@
+#include "core/Children.h"
+
+#include "core/ChartState.h"
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+#include "platform/ScrollBar.h"
+#include "platform/Toolbar.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTableWidget>
+
+namespace Orvane4_4 {
+namespace {
+
+// The system colours the children start with.
+constexpr int kWindowBackground = 0xFFFFFF;
+constexpr int kWindowText = 0x000000;
+
+platform::PictureBox* picture(QWidget* parent, const char* name, bool visible, bool persistent)
+{
+    auto* p = new platform::PictureBox(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setBorderStyle(0);
+    p->setAutoRedraw(persistent);
+    p->setVisible(visible);
+    return p;
+}
+
+platform::Label* label(QWidget* parent, const QString& name)
+{
+    auto* l = new platform::Label(parent);
+    l->setObjectName(name);
+    l->setVisible(false);
+    return l;
+}
+
+// The pictograms of the toolbar buttons, drawn once.
+QIcon toolbarIcon(const QString& key)
+{
+    QImage img(16, 16, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setPen(QPen(Qt::black, 1));
+    if (key == QLatin1String("Crosshairs")) {
+        p.drawLine(8, 1, 8, 14);
+        p.drawLine(1, 8, 14, 8);
+        p.drawEllipse(QPoint(8, 8), 4, 4);
+    } else if (key == QLatin1String("ZoomInOut") || key == QLatin1String("ZoomOutAll")) {
+        p.drawEllipse(QRect(1, 1, 9, 9));
+        p.drawLine(9, 9, 14, 14);
+        p.drawLine(3, 5, 8, 5);
+        if (key == QLatin1String("ZoomInOut"))
+            p.drawLine(5, 3, 5, 8);
+        else
+            p.drawRect(0, 0, 15, 15);
+    } else if (key == QLatin1String("Pan")) {
+        p.drawLine(8, 1, 8, 14);
+        p.drawLine(1, 8, 14, 8);
+        p.drawLine(8, 1, 6, 3);
+        p.drawLine(8, 1, 10, 3);
+        p.drawLine(8, 14, 6, 12);
+        p.drawLine(8, 14, 10, 12);
+        p.drawLine(1, 8, 3, 6);
+        p.drawLine(1, 8, 3, 10);
+        p.drawLine(14, 8, 12, 6);
+        p.drawLine(14, 8, 12, 10);
+    } else if (key == QLatin1String("SaveImage")) {
+        p.drawRect(1, 1, 13, 13);
+        p.drawRect(4, 1, 7, 4);
+        p.drawRect(3, 8, 9, 6);
+    } else if (key == QLatin1String("ExportData")) {
+        p.drawRect(1, 2, 12, 12);
+        p.drawLine(1, 6, 13, 6);
+        p.drawLine(1, 10, 13, 10);
+        p.drawLine(7, 2, 7, 14);
+    } else if (key == QLatin1String("PrintChart")) {
+        p.drawRect(3, 1, 9, 5);
+        p.drawRect(1, 6, 13, 6);
+        p.drawRect(4, 10, 7, 5);
+    }
+    return QIcon(QPixmap::fromImage(img));
+}
+
+} // namespace
+
+void CreateChildWindows(ChartState& s, QWidget* control)
+{
+    s.TitleLabel = picture(control, "TitleLabel", false, true);
+    s.TitleLabel->setForeColor(kWindowText);
+    for (int i = 0; i < kMaxStacks; ++i) {
+        auto* g = picture(control, "GraphPicture", false, true);
+        g->setBackColor(kWindowBackground);
+        g->setForeColor(kWindowText);
+        s.GraphPicture[i] = g;
+    }
+    s.GraphPictureVisible = picture(control, "GraphPictureVisible", true, true);
+    s.GraphPictureVisible->setBackColor(kWindowBackground);
+    s.GraphGapPB = picture(control, "GraphGapPB", false, true);
+    s.GraphGapPB->setBackColor(kWindowBackground);
+    for (int i = 0; i < kMaxScales; ++i) {
+        s.picXScale[i] = picture(control, "picXScale", false, true);
+        s.picYScale[i] = picture(control, "picYScale", false, true);
+        s.picYLabel[i] = picture(control, "picYLabel", true, true);
+        s.picYLabel[i]->setForeColor(i < 5 ? kWindowText : 0x000000);
+    }
+    s.picXScalesVisible = picture(control, "picXScalesVisible", true, true);
+    s.picYScalesVisible = picture(control, "picYScalesVisible", true, true);
+
+    for (int i = 0; i < kMaxScales; ++i) {
+        auto* pb = picture(control, "XCoordPB", false, false);
+        pb->setBackColor(kWindowBackground);
+        s.XCoordPB[i] = pb;
+        auto* t = label(pb, QStringLiteral("XCoordText"));
+        t->setBackStyle(0);
+        t->setBackColor(0xFFFFFF);
+        s.XCoordText[i] = t;
+    }
+    s.YCoordsPB = picture(control, "YCoordsPB", false, false);
+    s.YCoordsPB->setBackColor(kWindowBackground);
+    for (int i = 0; i < kMaxScales; ++i) {
+        auto* t = label(s.YCoordsPB, QStringLiteral("YCoordText"));
+        t->setAlignment(1); // right-aligned
+        t->setBackStyle(0);
+        s.YCoordText[i] = t;
+    }
+
+    s.LegendGrid = new QTableWidget(control);
+    s.LegendGrid->setObjectName(QStringLiteral("LegendGrid"));
+    s.LegendGrid->setVisible(false);
+    QFont legendFont(QStringLiteral("Arial"));
+    legendFont.setPointSizeF(8.25);
+    s.LegendGrid->setFont(legendFont);
+    s.LegendGrid->horizontalHeader()->setVisible(false);
+    s.LegendGrid->verticalHeader()->setVisible(false);
+
+    s.LegendPB = picture(control, "LegendPB", false, true);
+    s.LegendPB->setBorderStyle(1);
+    s.LegendLabel = label(control, QStringLiteral("LegendLabel"));
+    s.LegendLabel->setAutoSize(true);
+    s.LegendLabel->setFontName(QStringLiteral("Arial"));
+    s.LegendLabel->setFontSize(8.25);
+    s.LegendLabel->setCaption(QStringLiteral("Legend label"));
+    s.ScaleLabel = label(control, QStringLiteral("ScaleLabel"));
+    s.ScaleLabel->setAutoSize(true);
+    s.ScaleLabel->setBackColor(0xFFFFFF);
+    s.ScaleLabel->setCaption(QStringLiteral("ScaleLabel"));
+
+    s.PicToolbar = new platform::Toolbar(control);
+    s.PicToolbar->setObjectName(QStringLiteral("PicToolbar"));
+    const struct {
+        const char* key;
+        const char* tip;
+        bool twoState;
+    } buttons[] = {
+        {"Crosshairs", "Crosshairs", true},   {"ZoomInOut", "Zoom in/out", true},   {"ZoomOutAll", "Zoom out all", true},
+        {"Pan", "Pan", true},                 {"SaveImage", "Save Image", false},   {"ExportData", "Export Data", false},
+        {"PrintChart", "Print Chart", false},
+    };
+    for (const auto& b : buttons) {
+        const QString key = QString::fromLatin1(b.key);
+        s.PicToolbar->addButton(key, QString::fromLatin1(b.tip), toolbarIcon(key), b.twoState);
+    }
+
+    s.HScroll1 = new platform::ScrollBar(Qt::Horizontal, control);
+    s.HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    for (int i = 0; i < kMaxStacks; ++i) {
+        auto* v = new platform::ScrollBar(Qt::Vertical, control);
+        v->setObjectName(QStringLiteral("VScroll1"));
+        s.VScroll1[i] = v;
+    }
+    for (platform::ScrollBar* sb : std::initializer_list<platform::ScrollBar*>{s.HScroll1}) {
+        sb->setMin(0);
+        sb->setMax(200);
+        sb->setLargeChange(10);
+        sb->setVisible(false);
+    }
+    for (auto* sb : s.VScroll1) {
+        sb->setMin(0);
+        sb->setMax(200);
+        sb->setLargeChange(10);
+        sb->setVisible(false);
+    }
+
+    s.picCaptureImage = picture(control, "picCaptureImage", false, false);
+    s.picCaptureOneControl = picture(control, "picCaptureOneControl", false, false);
+    s.ZoomInImage = picture(control, "ZoomInImage", false, false);
+    s.ZoomInImageBlackBG = picture(control, "ZoomInImageBlackBG", false, false);
+    s.PanImage = picture(control, "PanImage", false, false);
+}
+
+void InitCoordinateReadouts(ChartState& s)
+{
+    for (int i = 0; i < kMaxScales; ++i) {
+        s.XCoordText[i]->setVisible(false);
+        s.XCoordText[i]->setCaption(QString());
+        s.XCoordPB[i]->setVisible(false);
+    }
+    for (int i = 0; i < kMaxScales; ++i) {
+        s.YCoordText[i]->setVisible(false);
+        s.YCoordText[i]->setCaption(QString());
+    }
+    s.YCoordsPB->setVisible(false);
+}
+
+void SetReadoutFonts(ChartState& s)
+{
+    platform::FontSpec font;
+    font.size = 8;
+    font.name = QStringLiteral("Arial");
+    for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i)
+        s.XCoordText[i]->setFontSpec(font);
+    for (int i = 0; i < s.NumYScales && i < kMaxScales; ++i)
+        s.YCoordText[i]->setFontSpec(font);
+}
+
+} // namespace Orvane4_4

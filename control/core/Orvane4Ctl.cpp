@@ -1,0 +1,60 @@
+// The control widget: creation of its state, children and member objects, and the
+// handles and picture it answers at any time. The other public members live beside
+// the procedures of their subsystem.
+
+#include "Orvane4_4/Orvane4Ctl.h"
+
+#include "core/ChartState.h"
+#include "core/Children.h"
+#include "core/Creation.h"
+#include "output/Capture.h"
+#include "platform/Container.h"
+#include "platform/PictureBox.h"
+
+namespace Orvane4_4 {
+
+void ChartState::notify(const QString& propertyName)
+{
+    if (container)
+        container->propertyChanged(propertyName);
+}
+
+Orvane4Ctl::Orvane4Ctl(QWidget* parent, platform::Container* container)
+    : QWidget(parent), d(std::make_unique<ChartState>())
+{
+    d->ctl = this;
+    if (container) {
+        d->container = container;
+    } else {
+        d->ownContainer = std::make_unique<platform::WidgetContainer>(this);
+        d->container = d->ownContainer.get();
+    }
+    // Stable handles for the control's own window and device context.
+    static int nextHandle = 0x40000;
+    d->ownWindowHandle = (nextHandle += 4);
+    d->ownDeviceContext = d->ownWindowHandle + 1;
+    CreateChildWindows(*d, this);
+    UserControl_Initialize(*d);
+    InitProperties(*d);
+    BindMemberEvents(*d);
+}
+
+Orvane4Ctl::~Orvane4Ctl() = default;
+
+int Orvane4Ctl::hwnd() const
+{
+    return d->ownWindowHandle;
+}
+
+int Orvane4Ctl::hdc() const
+{
+    return d->ownDeviceContext;
+}
+
+QImage Orvane4Ctl::Image()
+{
+    CaptureChartImage(*d);
+    return d->picCaptureImage ? d->picCaptureImage->image() : QImage();
+}
+
+} // namespace Orvane4_4

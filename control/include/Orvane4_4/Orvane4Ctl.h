@@ -1,0 +1,230 @@
+#pragma once
+// The chart control.
+
+#include "platform/Variant.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+namespace platform {
+class Container;
+}
+
+namespace Orvane4_4 {
+
+class CrossHairsClass;
+class FontClass;
+class LegendClass;
+class LineClass;
+class LogClass;
+class PlotClass;
+class PrintClass;
+class ProfileClass;
+class ScaleClass;
+class ScrollbarClass;
+class ToolbarClass;
+class TrendClass;
+class YStackClass;
+
+struct ChartState;
+
+class Orvane4Ctl : public QWidget {
+    Q_OBJECT
+public:
+    // Creates a new control with its default settings. The container, when given,
+    // names the instance and its form and receives property-changed notifications;
+    // by default the names come from objectName() of the control and its window,
+    // read when the control is created.
+    explicit Orvane4Ctl(QWidget* parent = nullptr, platform::Container* container = nullptr);
+    ~Orvane4Ctl() override;
+
+    // ---- methods ----
+    void Refresh();
+    void Redraw();
+    void ClearChartData();
+    void SetNULLData();
+    void SetCrosshairsPosition(double XCrossCoordinate, double YCrossCoordinate, short XScaleIndex, short YScaleIndex);
+    void SetZoom(bool ButtonSelected);
+    void SetPan(bool ButtonSelected);
+    void SetZoomWindow(double newXMin, double newXMax, short XScaleIndex, double newYMin, double newYMax, short YScaleIndex);
+    void SaveChartDataToFile(const QString& PathAndFilename, const QString& strDelimiter = QStringLiteral("\t"), bool bVisibleProfilesOnly = false);
+    void SaveChartDataToClipboard(const QString& strDelimiter = QStringLiteral("\t"), bool bVisibleProfilesOnly = false);
+    void PrintChart();
+    void SaveChartImageToBitmap(const QString& PathAndFilename);
+    void SaveChartImageToMetafile(const QString& PathAndFilename);
+    void ShowAboutBox();
+    void SetZoomOutAll();
+    void SetCrosshairs(bool ButtonSelected);
+
+    // ---- setting objects ----
+    std::shared_ptr<TrendClass> Trend() const;
+    void setTrend(const std::shared_ptr<TrendClass>& value);
+    std::shared_ptr<LogClass> LogFile() const;
+    void setLogFile(const std::shared_ptr<LogClass>& value);
+    QString Title() const;
+    void setTitle(const QString& value);
+    std::shared_ptr<FontClass> TitleFont() const;
+    void setTitleFont(const std::shared_ptr<FontClass>& value);
+
+    // ---- counts ----
+    short NumProfiles() const;
+    void setNumProfiles(short value);
+    short NumXScales() const;
+    void setNumXScales(short value);
+    short NumYScales() const;
+    void setNumYScales(short value);
+    short NumYStacks() const;
+    void setNumYStacks(short value);
+
+    std::shared_ptr<ToolbarClass> Toolbar() const;
+    void setToolbar(const std::shared_ptr<ToolbarClass>& value);
+    std::shared_ptr<LegendClass> Legend() const;
+    void setLegend(const std::shared_ptr<LegendClass>& value);
+    std::shared_ptr<CrossHairsClass> CrossHairs() const;
+    void setCrossHairs(const std::shared_ptr<CrossHairsClass>& value);
+    std::shared_ptr<PrintClass> PrintSettings() const;
+    void setPrintSettings(const std::shared_ptr<PrintClass>& value);
+    bool YStacking() const;
+    void setYStacking(bool value);
+    std::shared_ptr<YStackClass> YStack(short YStackNumber) const;
+    void setYStack(short YStackNumber, const std::shared_ptr<YStackClass>& value);
+    std::shared_ptr<ScrollbarClass> Scrollbars() const;
+    void setScrollbars(const std::shared_ptr<ScrollbarClass>& value);
+    int BackColor() const;
+    void setBackColor(int value);
+    std::shared_ptr<PlotClass> Plot() const;
+    void setPlot(const std::shared_ptr<PlotClass>& value);
+
+    // ---- sample data ----
+    // Arrays cross as VariantArrays with real lower bounds (rows 1..n, columns 1..2p).
+    platform::Variant ChartData() const;
+    void setChartData(const platform::Variant& value);
+    // Fast path for hosts with large data: a row-major block of rows x columns doubles,
+    // laid out as ChartData (column 2p-1 holds X and column 2p holds Y of profile p).
+    void setChartData(const double* values, int rows, int columns);
+    platform::Variant ProfileData(short profileIndex) const;
+    void setProfileData(short profileIndex, const platform::Variant& value);
+    // Fast path: n rows of (X, Y) pairs, row-major.
+    void setProfileData(short profileIndex, const double* values, int rows);
+    platform::Variant ProfileXData(short profileIndex) const;
+    void setProfileXData(short profileIndex, const platform::Variant& value);
+    platform::Variant ProfileYData(short profileIndex) const;
+    void setProfileYData(short profileIndex, const platform::Variant& value);
+    int Row() const;
+    void setRow(int value);
+    short Column() const;
+    void setColumn(short value);
+    double Data() const;
+    void setData(double value);
+
+    // ---- axes and profiles ----
+    std::shared_ptr<LineClass> XGrid(short XAxisNumber) const;
+    void setXGrid(short XAxisNumber, const std::shared_ptr<LineClass>& value);
+    std::shared_ptr<ScaleClass> XScale(short XAxisNumber) const;
+    void setXScale(short XAxisNumber, const std::shared_ptr<ScaleClass>& value);
+    double XScaleFactor(short XAxisNumber) const;
+    void setXScaleFactor(short XAxisNumber, double value);
+    std::shared_ptr<LineClass> YGrid(short YAxisNumber) const;
+    void setYGrid(short YAxisNumber, const std::shared_ptr<LineClass>& value);
+    std::shared_ptr<ScaleClass> YScale(short YAxisNumber) const;
+    void setYScale(short YAxisNumber, const std::shared_ptr<ScaleClass>& value);
+    double YScaleFactor(short YAxisNumber) const;
+    void setYScaleFactor(short YAxisNumber, double value);
+    std::shared_ptr<ProfileClass> Profile(short ProfileNumber) const;
+    void setProfile(short ProfileNumber, const std::shared_ptr<ProfileClass>& value);
+
+    // ---- read-back values (their setters only report that they are read-only) ----
+    QString XCoordinate(short XAxisNumber, bool bFormatted = true) const;
+    void setXCoordinate(short XAxisNumber, bool bFormatted, const QString& value);
+    QString YCoordinate(short YAxisNumber, bool bFormatted = true) const;
+    void setYCoordinate(short YAxisNumber, bool bFormatted, const QString& value);
+    QString ProfileYCoordinate(short ProfileNumber, double XAxisValue) const;
+    void setProfileYCoordinate(short ProfileNumber, double XAxisValue, const QString& value);
+    double MinXValue(short XAxisNumber) const;
+    void setMinXValue(short XAxisNumber, double value);
+    double MaxXValue(short XAxisNumber) const;
+    void setMaxXValue(short XAxisNumber, double value);
+    double MinYValue(short YAxisNumber) const;
+    void setMinYValue(short YAxisNumber, double value);
+    double MaxYValue(short YAxisNumber) const;
+    void setMaxYValue(short YAxisNumber, double value);
+    double AbsMinXValue(short XAxisNumber) const;
+    void setAbsMinXValue(short XAxisNumber, double value);
+    double AbsMaxXValue(short XAxisNumber) const;
+    void setAbsMaxXValue(short XAxisNumber, double value);
+    double AbsMinYValue(short YAxisNumber) const;
+    void setAbsMinYValue(short YAxisNumber, double value);
+    double AbsMaxYValue(short YAxisNumber) const;
+    void setAbsMaxYValue(short YAxisNumber, double value);
+
+    // ---- plain switches ----
+    int ZoomWindowColor() const;
+    void setZoomWindowColor(int value);
+    bool OverrideSaveImageButton() const;
+    void setOverrideSaveImageButton(bool value);
+    bool OverrideExportDataButton() const;
+    void setOverrideExportDataButton(bool value);
+    bool OverridePrintButton() const;
+    void setOverridePrintButton(bool value);
+
+    // ---- handles and picture ----
+    int hwnd() const;
+    int hdc() const;
+    // The chart as captured now.
+    QImage Image();
+
+    struct Internal;
+
+signals:
+    void CrossHairsSelected();
+    void CrossHairsNotSelected();
+    void CrossHairsMove();
+    void CrossHairsLeave();
+    void ZoomInSelected();
+    void ZoomInComplete();
+    void ZoomOutSelected();
+    void ZoomOutComplete();
+    void ZoomOutAllSelected();
+    void ZoomOutAllComplete();
+    void XScroll();
+    void YScroll(short Index);
+    void Resize();
+    void LegendClick(short Button, short Profile, short YScaleLabel);
+    void LegendDoubleClick(short Profile, short YScaleLabel);
+    void LegendMouseDown(short Button, short Profile, short YScaleLabel);
+    void LegendMouseUp(short Button, short Profile, short YScaleLabel);
+    void LegendMouseMove(short Button, short Profile, short YScaleLabel);
+    void Click(float xPos, float yPos);
+    void DoubleClick(float xPos, float yPos);
+    void PlotClick(short Index, float xPos, float yPos);
+    void PlotDoubleClick(short Index, float xPos, float yPos);
+    void PlotMouseDown(short Button, short Index, float xPos, float yPos);
+    void PlotMouseUp(short Button, short Index, float xPos, float yPos);
+    void PlotMouseMove(short Button, short Index, float xPos, float yPos);
+    void YScaleClick(short Index, float xPos, float yPos);
+    void YScaleDoubleClick(short Index, float xPos, float yPos);
+    void YScaleMouseDown(short Button, short Index, float xPos, float yPos);
+    void YScaleMouseUp(short Button, short Index, float xPos, float yPos);
+    void YScaleMouseMove(short Button, short Index, float xPos, float yPos);
+    void XScaleClick(short Index, float xPos, float yPos);
+    void XScaleDoubleClick(short Index, float xPos, float yPos);
+    void XScaleMouseDown(short Button, short Index, float xPos, float yPos);
+    void XScaleMouseUp(short Button, short Index, float xPos, float yPos);
+    void XScaleMouseMove(short Button, short Index, float xPos, float yPos);
+    void PrintButtonSelected();
+    void SaveImageButtonSelected();
+    void ExportDataButtonSelected();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend struct Internal;
+    std::unique_ptr<ChartState> d;
+};
+
+} // namespace Orvane4_4

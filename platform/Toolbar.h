@@ -1,0 +1,55 @@
+#pragma once
+// A toolbar of keyed buttons in one row: two-state buttons whose pressed state code
+// sets, and plain push buttons. Buttons are fixed-size, so the bar's width is the
+// button width times the buttons shown.
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QToolButton;
+
+namespace platform {
+
+class Toolbar : public QWidget {
+    Q_OBJECT
+public:
+    explicit Toolbar(QWidget* parent = nullptr);
+
+    void addButton(const QString& key, const QString& toolTip, const QIcon& icon, bool twoState);
+
+    int buttonCount() const { return int(m_buttons.size()); }
+    int buttonWidth() const;  // pixels
+    int buttonHeight() const; // pixels
+
+    bool pressed(const QString& key) const;
+    void setPressed(const QString& key, bool pressed);
+    bool buttonVisible(const QString& key) const;
+    void setButtonVisible(const QString& key, bool visible);
+    bool buttonEnabled(const QString& key) const;
+    void setButtonEnabled(const QString& key, bool enabled);
+    QString toolTip(const QString& key) const;
+    void setToolTip(const QString& key, const QString& text);
+
+    // Lays the visible buttons out from the left.
+    void relayout();
+
+signals:
+    // A click by the user (never raised by setPressed).
+    void ButtonClick(const QString& key);
+
+private:
+    struct Button {
+        QString key;
+        QToolButton* widget = nullptr;
+        bool visible = true;
+    };
+    const Button& find(const QString& key) const;
+    Button& find(const QString& key);
+
+    std::vector<Button> m_buttons;
+};
+
+} // namespace platform

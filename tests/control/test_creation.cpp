@@ -1,0 +1,90 @@
+#include "Orvane4_4.h"
+#include "platform/Container.h"
+#include "platform/MessageBox.h"
+#include "platform/Screen.h"
+
+#include "core/ChartState.h"
+#include "core/OrvaneCtlInternal.h"
+
+#include <QMainWindow>
+
+#include <gtest/gtest.h>
+
+using namespace Orvane4_4;
+
+namespace {
+// A container whose names cannot be read.
+class MuteContainer : public platform::Container {
+public:
+    QString extenderName() const override { throw platform::RuntimeError(438); }
+    QString parentName() const override { throw platform::RuntimeError(438); }
+    bool userMode() const override { return true; }
+    void propertyChanged(const QString&) override {}
+};
+} // namespace
+
+TEST(ControlCreation, NewControlHasItsDefaults)
+{
+    platform::RecordingMessageSink boxes;
+    QMainWindow form;
+    form.setObjectName(QStringLiteral("frmMain"));
+    auto* ctl = new Orvane4Ctl(&form);
+    ctl->setObjectName(QStringLiteral("Orvane4Ctl1"));
+    Orvane4Ctl named(&form);
+
+    EXPECT_EQ(ctl->NumProfiles(), 1);
+    EXPECT_EQ(ctl->NumXScales(), 1);
+    EXPECT_EQ(ctl->NumYScales(), 1);
+    EXPECT_EQ(ctl->NumYStacks(), 1);
+    EXPECT_FALSE(ctl->YStacking());
+    EXPECT_EQ(ctl->BackColor(), 12632256);
+    EXPECT_EQ(ctl->ZoomWindowColor(), 8421504);
+    EXPECT_EQ(ctl->Row(), 1);
+    EXPECT_EQ(ctl->Column(), 1);
+    EXPECT_EQ(ctl->Title(), QString());
+    EXPECT_FALSE(ctl->OverridePrintButton());
+
+    const ChartState& s = Orvane4Ctl::Internal::state(*ctl);
+    ASSERT_EQ(s.Profile.size(), 1u);
+    EXPECT_EQ(s.Profile[0]->Label(), "Profile1");
+    EXPECT_EQ(s.Profile[0]->NumSamples(), 100);
+    ASSERT_EQ(s.m_ChartData.size(), 1u);
+    EXPECT_EQ(s.m_ChartData[0].X.size(), 100u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(s.XAxis[i].Scale->Label(), "Time (s)");
+        EXPECT_EQ(s.YAxis[i].Scale->Label(), QString());
+        EXPECT_EQ(s.XScaleFactor[i], 1.0);
+    }
+    EXPECT_TRUE(s.ChartInitialised);
+    EXPECT_TRUE(s.RescaleNeeded);
+    EXPECT_FALSE(s.ChartDataLoaded);
+    EXPECT_TRUE(boxes.calls().isEmpty());
+}
+
+TEST(ControlCreation, NamesComeFromTheContainerOrAreEmpty)
+{
+    MuteContainer mute;
+    Orvane4Ctl ctl(nullptr, &mute);
+    EXPECT_EQ(ctl.LogFile()->FormName(), QString());
+    EXPECT_EQ(ctl.LogFile()->CTRLInstName(), QString());
+    EXPECT_EQ(ctl.NumProfiles(), 1);
+}
+
+TEST(ControlCreation, PixelMetricsFollowTheScreen)
+{
+    struct Row { double tpp; short gap, major, minor, labelGap, six; };
+    const Row rows[] = {{15, 45, 90, 60, 30, 90}, {12, 36, 72, 48, 24, 72}};
+    for (const auto& r : rows) {
+        platform::setTwipsPerPixelOverride(r.tpp, r.tpp);
+        Orvane4Ctl ctl;
+        const ChartState& s = Orvane4Ctl::Internal::state(ctl);
+        EXPECT_EQ(LayoutGap, r.gap);
+        EXPECT_EQ(s.MajorTickLength, r.major);
+        EXPECT_EQ(s.MinorTickLength, r.minor);
+        EXPECT_EQ(s.TickLabelGap, r.labelGap);
+        EXPECT_EQ(s.XScaleGap, r.six);
+        EXPECT_EQ(s.YScaleGap, r.six);
+        EXPECT_EQ(s.YStackGap, r.six);
+    }
+    platform::setTwipsPerPixelOverride(0, 0);
+}
