@@ -490,8 +490,10 @@ DateSection parseDateSection(const QString& s)
     return sec;
 }
 
-// Whether a pattern without digit placeholders holds a date or time field.
-bool hasDateField(const QString& s)
+// Whether any position of the pattern outside quoted text and escaped characters
+// satisfies the test.
+template <class Test>
+bool anyOutsideLiterals(const QString& s, Test&& test)
 {
     for (int i = 0; i < s.size(); ++i) {
         const QChar c = s[i];
@@ -502,31 +504,25 @@ bool hasDateField(const QString& s)
             i = end;
         } else if (c == QLatin1Char('\\')) {
             ++i;
-        } else if (isDateLetter(c) || ampmLength(s, i) > 0) {
-            return true;
-        } else if (c.toLower() == QLatin1Char('t') && runLength(s, i) >= 5) {
+        } else if (test(i)) {
             return true;
         }
     }
     return false;
 }
 
+// Whether a pattern without digit placeholders holds a date or time field.
+bool hasDateField(const QString& s)
+{
+    return anyOutsideLiterals(s, [&](int i) {
+        const QChar c = s[i];
+        return isDateLetter(c) || ampmLength(s, i) > 0 || (c.toLower() == QLatin1Char('t') && runLength(s, i) >= 5);
+    });
+}
+
 bool hasDigitPlaceholder(const QString& s)
 {
-    for (int i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c == QLatin1Char('"')) {
-            const int end = s.indexOf(QLatin1Char('"'), i + 1);
-            if (end < 0)
-                return false;
-            i = end;
-        } else if (c == QLatin1Char('\\')) {
-            ++i;
-        } else if (isDigitPlaceholder(c)) {
-            return true;
-        }
-    }
-    return false;
+    return anyOutsideLiterals(s, [&](int i) { return isDigitPlaceholder(s[i]); });
 }
 
 void renderDate(TextOut& out, const DateSection& sec, double v)

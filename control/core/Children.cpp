@@ -170,13 +170,9 @@ void CreateChildWindows(ChartState& s, QWidget* control)
         v->setObjectName(QStringLiteral("VScroll1"));
         s.VScroll1[i] = v;
     }
-    for (platform::ScrollBar* sb : std::initializer_list<platform::ScrollBar*>{s.HScroll1}) {
-        sb->setMin(0);
-        sb->setMax(200);
-        sb->setLargeChange(10);
-        sb->setVisible(false);
-    }
-    for (auto* sb : s.VScroll1) {
+    std::vector<platform::ScrollBar*> bars{s.HScroll1};
+    bars.insert(bars.end(), s.VScroll1.begin(), s.VScroll1.end());
+    for (auto* sb : bars) {
         sb->setMin(0);
         sb->setMax(200);
         sb->setLargeChange(10);
