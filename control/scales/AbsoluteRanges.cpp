@@ -9,6 +9,7 @@
 #include "platform/RuntimeError.h"
 #include "scales/Ticks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvane4_4 {
