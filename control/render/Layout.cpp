@@ -85,6 +85,14 @@ bool splitCaption(const QString& caption, QString& line1, QString& line2)
     return true;
 }
 
+// Font changes rebuild the widget's font; a pass usually sets what is there.
+template <class W>
+void setFont(W& w, const platform::FontSpec& spec)
+{
+    if (!(w.fontSpec() == spec))
+        w.setFontSpec(spec);
+}
+
 } // namespace
 
 void LoadXScaleInfo(ChartState& s)
@@ -126,8 +134,9 @@ void LoadYScaleInfo(ChartState& s)
         // Half a line of tick-label text.
         platform::Label& m = *s.ScaleLabel;
         m.setForeColor(t.Color());
-        m.setFontSpec(fontSpec(t));
-        m.setCaption(QStringLiteral("A"));
+        setFont(m, fontSpec(t));
+        if (m.Caption() != QLatin1String("A"))
+            m.setCaption(QStringLiteral("A"));
         const double h = m.Height() / 2;
         if (float(h) > overallMax)
             overallMax = r16(h);
@@ -222,8 +231,8 @@ void CaptionSizes(ChartState& s, LayoutPass& w)
             platform::PictureBox& pic = *s.picYLabel[std::size_t(i)];
             const platform::FontSpec spec = fontSpec(f);
             s.ScaleLabel->setForeColor(f.Color());
-            s.ScaleLabel->setFontSpec(spec);
-            pic.setFontSpec(spec);
+            setFont(*s.ScaleLabel, spec);
+            setFont(pic, spec);
             pic.setForeColor(f.Color());
             if (!sc.Visible()) {
                 pic.setHeight(1);
@@ -278,7 +287,7 @@ void SetTitle(ChartState& s, LayoutPass&)
         return;
     trap(s, [&] {
         platform::PictureBox& t = *s.TitleLabel;
-        t.setFontSpec(fontSpec(*s.TitleFont));
+        setFont(t, fontSpec(*s.TitleFont));
         t.setForeColor(s.TitleFont->Color());
         t.setScaleMode(platform::PictureBox::Twips);
         t.setWidth(t.TextWidth(s.Title));
