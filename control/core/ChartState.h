@@ -208,6 +208,12 @@ struct ChartState {
     short CrosshairsStack = 0;
     double CrosshairsDataX = 0, CrosshairsDataY = 0;
     Ten<double> CrosshairsXValues{};
+    // Whether CrosshairsDataX/Y hold a position the crosshair display computed
+    // (0 is a valid position and cannot mean "none").
+    bool CrosshairsDataKnown = false;
+    // The value under the horizontal crosshair on the first Y scale of the
+    // crosshair's own stack (log10 on a log scale); equals CrosshairsDataY unstacked.
+    double CrosshairsStackDataY = 0;
 
     // Legend state
     Ten<LegendDisplayScale> LegendDisplay;
@@ -246,6 +252,10 @@ struct ChartState {
     // Handles of the control's own window and device context (stable per instance).
     int ownWindowHandle = 0;
     int ownDeviceContext = 0;
+
+    // Passes run so far (layouts and full renders), for diagnostics and tests.
+    unsigned LayoutPassCount = 0;
+    unsigned RenderCount = 0;
 
     // Convenience
     void notify(const QString& propertyName);

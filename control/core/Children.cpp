@@ -137,6 +137,7 @@ void CreateChildWindows(ChartState& s, QWidget* control)
 
     s.LegendPB = picture(control, "LegendPB", false, true);
     s.LegendPB->setBorderStyle(1);
+    s.LegendPB->Move(0, 0, 375, 255);
     s.LegendLabel = label(control, QStringLiteral("LegendLabel"));
     s.LegendLabel->setAutoSize(true);
     s.LegendLabel->setFontName(QStringLiteral("Arial"));

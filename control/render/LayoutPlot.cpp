@@ -1,0 +1,377 @@
+// The layout pass, second half: the Y-scale columns and captions, the legend's
+// width, the plot width with the published geometry, and the children around the
+// plot (toolbar, title, read-outs, scroll bars, legend grid).
+#include "render/Layout.h"
+
+#include "Orvane4_4.h"
+#include "core/ToolbarClassInternal.h"
+#include "core/YStackClassInternal.h"
+#include "render/LayoutSupport.h"
+#include "render/WidgetTwips.h"
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+#include "platform/ScrollBar.h"
+#include "platform/Toolbar.h"
+
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableWidget>
+
+namespace Orvane4_4::layout {
+
+namespace {
+
+// Places the column of Y scale j at w.ColumnLeft; returns the column's width.
+short placeColumn(ChartState& s, LayoutPass& w, long long j)
+{
+    platform::PictureBox& scale = *at(s.picYScale, j);
+    platform::PictureBox& caption = *at(s.picYLabel, j);
+    ++w.ColumnCount;
+    short offset = 0;
+    short width = r16(caption.Width());
+    if (scale.Width() > width)
+        width = r16(scale.Width());
+    else
+        offset = r16(width - scale.Width());
+    trap(s, [&] { scale.setLeft(i16((long long)w.ColumnLeft + offset)); });
+    trap(s, [&] { w.ColumnLeft = r16(scale.Left() + scale.Width() + s.YScaleGap); });
+    trap(s, [&] { caption.setWidth(width); });
+    trap(s, [&] { caption.setLeft(scale.Left() - offset); });
+    return width;
+}
+
+// Draws one caption line centred in the picture at the current height.
+void printCentred(platform::PictureBox& pic, const QString& text)
+{
+    pic.setCurrentX(pic.ScaleWidth() / 2 - pic.TextWidth(text) / 2);
+    const double y = pic.CurrentY();
+    pic.Print(text);
+    pic.setCurrentY(y);
+}
+
+} // namespace
+
+void YScaleColumns(ChartState& s, LayoutPass& w)
+{
+    if (s.YStacking) {
+        step(s, "Y-Stacking - position y-scale controls");
+        short widest = 0;
+        for (int st = s.FirstVisibleStack; st <= s.LastVisibleStack; ++st) {
+            const YStackClass& stack = *s.YStack[std::size_t(st)];
+            if (!stack.Visible())
+                continue;
+            const long long f = s.FirstYScaleOfStack[std::size_t(st)];
+            const long long l = f + stack.NumYScales() - 1;
+            w.ColumnLeft = LayoutGap;
+            w.ColumnCount = 0;
+            short& columns = w.StackColumnsWidth[std::size_t(st)];
+            columns = 0;
+            for (long long j = l; j >= f; --j) {
+                trap(s, [&] {
+                    if (!at(s.YAxis, j).Scale->Visible())
+                        return;
+                    const short cw = placeColumn(s, w, j);
+                    trap(s, [&] { s.picYLabel[std::size_t(j)]->setTop(s.picYScale[std::size_t(j)]->Top() -
+                                                                      s.picYLabel[std::size_t(j)]->Height()); });
+                    columns = i16((long long)columns + cw);
+                });
+            }
+            if (w.ColumnCount >= 1)
+                trap(s, [&] { columns = i16(columns + (w.ColumnCount - 1LL) * s.YScaleGap); });
+            if (columns > widest)
+                widest = columns;
+        }
+        // Right-align the stacks: every stack's columns end where the plots start.
+        for (int st = s.FirstVisibleStack; st <= s.LastVisibleStack; ++st) {
+            const YStackClass& stack = *s.YStack[std::size_t(st)];
+            if (!stack.Visible())
+                continue;
+            const short shift = short(widest - w.StackColumnsWidth[std::size_t(st)]);
+            const long long f = s.FirstYScaleOfStack[std::size_t(st)];
+            for (long long j = f + stack.NumYScales() - 1; j >= f; --j) {
+                trap(s, [&] { at(s.picYScale, j)->setLeft(s.picYScale[std::size_t(j)]->Left() + shift); });
+                trap(s, [&] { at(s.picYLabel, j)->setLeft(s.picYLabel[std::size_t(j)]->Left() + shift); });
+            }
+        }
+        w.YScalesWidth = widest;
+    } else {
+        step(s, "Position y-scale controls");
+        w.ColumnLeft = LayoutGap;
+        w.ColumnCount = 0;
+        w.YScalesWidth = 0;
+        const double captionTop = s.Title.isEmpty() ? 3 * s.TwipsPerPixelY : 0.0;
+        for (long long j = s.NumYScales - 1; j >= 0; --j) {
+            trap(s, [&] {
+                if (!at(s.YAxis, j).Scale->Visible())
+                    return;
+                const short cw = placeColumn(s, w, j);
+                platform::PictureBox& caption = *s.picYLabel[std::size_t(j)];
+                trap(s, [&] {
+                    caption.setTop(s.Title.isEmpty() ? captionTop : w.HeaderHeight - s.picYLabel[0]->Height());
+                });
+                w.YScalesWidth = i16((long long)w.YScalesWidth + cw);
+            });
+        }
+        if (w.ColumnCount > 0)
+            trap(s, [&] { w.YScalesWidth = i16(w.YScalesWidth + (w.ColumnCount - 1LL) * s.YScaleGap); });
+    }
+
+    s.MaxXLabelOverhang = 0;
+    for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i)
+        if (s.XScaleState[std::size_t(i)].LabelOverhang > s.MaxXLabelOverhang)
+            s.MaxXLabelOverhang = s.XScaleState[std::size_t(i)].LabelOverhang;
+    if (w.YScalesWidth == 0)
+        w.YScalesWidth = s.MaxXLabelOverhang;
+}
+
+void YScaleCaptions(ChartState& s, LayoutPass&)
+{
+    step(s, "Y-Scale labels");
+    for (int i = 0; i < s.NumYScales && i < kMaxScales; ++i) {
+        platform::PictureBox& pic = *s.picYLabel[std::size_t(i)];
+        trap(s, [&] {
+            const ScaleClass& sc = *s.YAxis[std::size_t(i)].Scale;
+            bool shown = sc.Visible();
+            if (shown && s.YStacking)
+                shown = at(s.YStack, s.StackOfYScale[std::size_t(i)])->Visible();
+            if (!shown) {
+                pic.setVisible(false);
+                return;
+            }
+            pic.setAutoRedraw(true);
+            pic.setBackColor(s.BackColor);
+            pic.Cls();
+            pic.setScaleMode(platform::PictureBox::Twips);
+            pic.setCurrentY(0);
+            const QString caption = sc.Label();
+            const int br = caption.indexOf(QStringLiteral("\r\n"));
+            if (br >= 0) {
+                const QString line1 = caption.left(br);
+                printCentred(pic, line1);
+                pic.setCurrentY(pic.TextHeight(line1));
+                printCentred(pic, caption.mid(br + 2));
+            } else {
+                printCentred(pic, caption);
+            }
+            pic.Refresh();
+            pic.setVisible(true);
+        });
+    }
+    for (int i = std::max<int>(s.NumYScales, 0); i < kMaxScales; ++i)
+        s.picYLabel[std::size_t(i)]->setVisible(false);
+}
+
+void LegendWidth(ChartState& s, LayoutPass& w)
+{
+    step(s, "Longest Legend Label");
+    w.LegendBlockWidth = 0;
+    w.RightAllowance = s.MaxXLabelOverhang;
+    if (!s.Legend->Visible())
+        return;
+    w.LongestLegendLabel = 0;
+    platform::Label& m = *s.LegendLabel;
+    auto measure = [&](const QString& text) {
+        trap(s, [&] {
+            m.setCaption(text);
+            const short width = r16(m.Width());
+            if (width > w.LongestLegendLabel)
+                w.LongestLegendLabel = width;
+        });
+    };
+    if (s.Legend->YScaleVisible())
+        for (int i = 0; i < s.NumYScales && i < kMaxScales; ++i)
+            measure(QString(s.YAxis[std::size_t(i)].Scale->Label()).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    for (int p = 0; p < s.NumProfiles && p < int(s.Profile.size()); ++p)
+        if (s.Profile[std::size_t(p)]->Visible())
+            measure(s.Profile[std::size_t(p)]->Label() + QStringLiteral("   "));
+
+    step(s, "Set LegendGrid width");
+    const double tpx = s.TwipsPerPixelX;
+    trap(s, [&] {
+        w.LegendYColumnWidth = r16(tpx);
+        if (s.CrossHairs->YCoordInLegend() && s.CrosshairsMode)
+            w.LegendYColumnWidth = 900;
+    });
+    QTableWidget& grid = *s.LegendGrid;
+    if (grid.columnCount() < 5)
+        grid.setColumnCount(5);
+    if (grid.horizontalHeader()->minimumSectionSize() > 1)
+        grid.horizontalHeader()->setMinimumSectionSize(1); // one-pixel columns must stay one pixel
+    const double pbWidth = s.LegendPB->Width();
+    const double widths[5] = {tpx, 10 * tpx + w.LongestLegendLabel, pbWidth + 2 * tpx, double(w.LegendYColumnWidth),
+                              15 * tpx};
+    for (int c = 0; c < 5; ++c)
+        trap(s, [&] { grid.setColumnWidth(c, platform::twipsToPixelsX(r32(widths[c]))); });
+    const float gridWidth = float(w.LongestLegendLabel + pbWidth + w.LegendYColumnWidth + 28 * tpx);
+    trap(s, [&] { twips::setWidth(grid, gridWidth); });
+    trap(s, [&] { w.LegendBlockWidth = r16(double(gridWidth) + LayoutGap); });
+    w.RightAllowance = 0;
+}
+
+void PlotWidthAndGeometry(ChartState& s, LayoutPass& w)
+{
+    step(s, "Set picture dimensions");
+    const double tpx = s.TwipsPerPixelX;
+    double left = 0;
+    trap(s, [&] {
+        const short marginAndScales = i16((long long)LayoutGap + w.YScalesWidth);
+        left = s.YScaleGap / 3.0 + marginAndScales;
+        w.NonPlotWidth = s.YScaleGap / 3.0 + marginAndScales + w.VScrollWidth + LayoutGap + w.LegendBlockWidth +
+                         w.RightAllowance + 3.0 * LayoutGap;
+    });
+    if (s.ChartScaleWidth - tpx <= w.NonPlotWidth)
+        w.NonPlotWidth = s.ChartScaleWidth - tpx;
+
+    platform::PictureBox& p = *s.GraphPicture[std::size_t(w.BaseStack)];
+    trap(s, [&] {
+        p.setScaleMode(platform::PictureBox::Twips);
+        const double inner = platform::CInt32((s.ChartScaleWidth - w.NonPlotWidth) / tpx) * tpx;
+        w.PlotPictureLeft = left;
+        w.PlotPictureWidth = inner;
+        p.Move(left, std::nullopt, inner);
+    });
+    const double border = s.PlotBorderWidth;
+    s.PlotWidth = p.Width() - 2 * border;
+    s.PlotHeight[std::size_t(w.BaseStack)] = p.Height() - 2 * border;
+    s.PlotTop = p.ScaleTop() + border;
+    s.PlotLeft = p.ScaleLeft() + border;
+
+    if (s.YStacking) {
+        for (int i = 0; i < kMaxStacks; ++i) {
+            platform::PictureBox& g = *s.GraphPicture[std::size_t(i)];
+            s.PlotHeight[std::size_t(i)] = g.Height() - 2 * border;
+            if (!s.StackVisible[std::size_t(i)])
+                continue;
+            trap(s, [&] {
+                const platform::PictureBox& first = *s.GraphPicture[std::size_t(s.FirstVisibleStack)];
+                g.setScaleMode(platform::PictureBox::Twips);
+                g.Move(first.Left(), std::nullopt, first.Width());
+                YStackClass::Internal::Class_SetGeometry(*s.YStack[std::size_t(i)], float(g.Left()), float(g.Width()),
+                                                         float(g.Top()), float(g.Height()));
+            });
+        }
+    } else {
+        trap(s, [&] {
+            const platform::PictureBox& g = *s.GraphPicture[0];
+            YStackClass::Internal::Class_SetGeometry(*s.YStack[0], float(g.Left()), float(g.Width()), float(g.Top()),
+                                                     float(g.Height()));
+        });
+    }
+}
+
+void PositionToolbar(ChartState& s, LayoutPass& w)
+{
+    step(s, "Position toolbar");
+    platform::Toolbar& tb = *s.PicToolbar;
+    const platform::PictureBox& p = *s.GraphPicture[std::size_t(w.BaseStack)];
+    trap(s, [&] {
+        if (s.m_Toolbar->Visible()) {
+            twips::setLeft(tb, p.Left());
+            twips::setTop(tb, p.Top() - LayoutGap - twips::height(tb));
+            tb.setVisible(true);
+        } else {
+            tb.setVisible(false);
+        }
+    });
+    trap(s, [&] {
+        ToolbarClass::Internal::Class_SetGeometry(*s.m_Toolbar, float(twips::left(tb)), float(twips::width(tb)),
+                                                  float(twips::top(tb)), float(twips::height(tb)));
+    });
+}
+
+void PositionTitle(ChartState& s, LayoutPass& w)
+{
+    step(s, "Position Title");
+    platform::PictureBox& t = *s.TitleLabel;
+    const platform::PictureBox& p = *s.GraphPicture[std::size_t(w.BaseStack)];
+    trap(s, [&] {
+        if (s.Title.isEmpty()) {
+            t.setVisible(false);
+            return;
+        }
+        if (t.Width() > p.Width())
+            t.setLeft(p.Left());
+        else
+            t.setLeft(p.Left() + r32(p.Width()) / 2 - r32(t.Width()) / 2);
+        t.setTop(LayoutGap);
+        t.setVisible(true);
+    });
+}
+
+void DisableReadouts(ChartState& s, LayoutPass&)
+{
+    if (s.CrosshairsMode)
+        return;
+    step(s, "Disable controls");
+    for (int i = 0; i < kMaxScales; ++i) {
+        s.XCoordPB[std::size_t(i)]->setVisible(false);
+        s.XCoordText[std::size_t(i)]->setVisible(false);
+        s.XCoordText[std::size_t(i)]->setCaption(QString());
+    }
+    s.YCoordsPB->setVisible(false);
+    for (auto* t : s.YCoordText) {
+        t->setVisible(false);
+        t->setCaption(QString());
+    }
+}
+
+void PositionScrollbars(ChartState& s, LayoutPass& w)
+{
+    const platform::PictureBox& p = *s.GraphPicture[std::size_t(w.BaseStack)];
+    const int thickness = s.ctl->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+
+    step(s, "Set horizontal scroll bar");
+    platform::ScrollBar& h = *s.HScroll1;
+    trap(s, [&] {
+        if (s.YStacking) {
+            const platform::PictureBox& last = *s.GraphPicture[std::size_t(s.LastVisibleStack)];
+            twips::setTop(h, last.Top() + last.Height() + platform::twipsPerPixelY());
+        } else {
+            twips::setTop(h, p.Top() + p.Height());
+        }
+    });
+    trap(s, [&] {
+        twips::setLeft(h, p.Left());
+        h.resize(h.width(), thickness);
+        twips::setWidth(h, p.Width());
+    });
+
+    step(s, "Set vertical scroll bar");
+    auto place = [&](platform::ScrollBar& v, const platform::PictureBox& g) {
+        trap(s, [&] {
+            twips::setTop(v, g.Top());
+            twips::setLeft(v, w.PlotPictureLeft + w.PlotPictureWidth);
+            v.resize(thickness, v.height());
+            twips::setHeight(v, g.Height());
+        });
+    };
+    if (s.YStacking) {
+        for (int st = 0; st < s.NumYStacks && st < kMaxStacks; ++st)
+            place(*s.VScroll1[std::size_t(st)], *s.GraphPicture[std::size_t(st)]);
+        for (int st = 0; st < s.NumYStacks && st < kMaxStacks; ++st) {
+            trap(s, [&] {
+                const bool visible = s.YStack[std::size_t(st)]->Visible();
+                if (s.LastYStackVisible[std::size_t(st)] == visible)
+                    return;
+                s.LastYStackVisible[std::size_t(st)] = visible;
+                s.VScroll1[std::size_t(st)]->setVisible(visible && s.YZoomed && s.m_Scrollbars->VerticalVisible());
+            });
+        }
+    } else {
+        place(*s.VScroll1[0], p);
+    }
+}
+
+void PositionLegend(ChartState& s, LayoutPass& w)
+{
+    step(s, "Position Legend Frame");
+    QTableWidget& grid = *s.LegendGrid;
+    const platform::PictureBox& p = *s.GraphPicture[std::size_t(w.BaseStack)];
+    trap(s, [&] { grid.setVisible(s.Legend->Visible()); });
+    trap(s, [&] { twips::setTop(grid, p.Top()); });
+    // The vertical scroll bar of the base stack starts at the plot's right edge.
+    w.LegendLeft = w.PlotPictureLeft + w.PlotPictureWidth + w.VScrollWidth + 2.0 * LayoutGap;
+    trap(s, [&] { twips::setLeft(grid, w.LegendLeft); });
+}
+
+} // namespace Orvane4_4::layout

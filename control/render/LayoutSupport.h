@@ -1,0 +1,39 @@
+#pragma once
+// Shared helpers of the layout files: the pass's failure trap and checked
+// whole-number arithmetic for the 16-bit layout values.
+
+#include "core/ChartState.h"
+#include "core/ErrorLog.h"
+#include "platform/Convert.h"
+
+namespace Orvane4_4::layout {
+
+// Runs one operation of the pass; a failure is reported under "PosSizeControls"
+// with the current step text and the pass goes on.
+template <class F>
+bool trap(ChartState& s, F&& f)
+{
+    static const QString proc = QStringLiteral("PosSizeControls");
+    return RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
+}
+
+inline void step(ChartState& s, const char* text)
+{
+    s.log.StepText = QString::fromLatin1(text);
+}
+
+// 16-bit results: a sum past the range is an overflow failure (error 6).
+inline short i16(long long v) { return platform::CheckedInt16(v); }
+inline short r16(double v) { return platform::CInt16(v); }
+inline std::int32_t r32(double v) { return platform::CInt32(v); }
+
+// A checked element of a ten-entry array: an index outside 0..9 is error 9.
+template <class T>
+T& at(Ten<T>& a, long long i)
+{
+    if (i < 0 || i >= kMaxScales)
+        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    return a[std::size_t(i)];
+}
+
+} // namespace Orvane4_4::layout

@@ -1,0 +1,199 @@
+#include "render/PlotComposition.h"
+
+#include "Orvane4_4.h"
+#include "core/ChartState.h"
+#include "interact/Crosshairs.h"
+#include "platform/Convert.h"
+#include "platform/PictureBox.h"
+#include "platform/Screen.h"
+#include "scales/ScaleStrips.h"
+
+#include <cmath>
+
+namespace Orvane4_4 {
+namespace {
+
+template <class F>
+void trap(ChartState& s, const QString& proc, F&& f)
+{
+    RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
+}
+
+int nearest(double v)
+{
+    return platform::CInt32(v);
+}
+
+double lg(double v)
+{
+    return std::log(v) / std::log(10.0);
+}
+
+// Puts the crosshairs back on the data point they showed, or where they stood on
+// the screen after a scroll.
+void redisplayCrosshairs(ChartState& s)
+{
+    static const QString proc = QStringLiteral("DisplayGraph");
+    if (s.PlotScrolled) {
+        s.log.StepText = QStringLiteral("Plot scrolled");
+        s.PlotScrolled = false;
+        s.log.StepText = QStringLiteral("DisplayCrosshairsNCoords");
+        trap(s, proc, [&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+        return;
+    }
+    if (!s.CrosshairsDataKnown)
+        return;
+    trap(s, proc, [&] {
+        if (s.YStacking)
+            ShowYScalesStacked(s, false);
+        else
+            ShowYScales(s, false);
+    });
+    trap(s, proc, [&] {
+        const ScaleTicks& xt = s.XScaleState[0].Ticks;
+        double a = xt.Min, b = xt.Max;
+        if (s.XLogScale[0]) {
+            a = lg(a);
+            b = lg(b);
+        }
+        if (b != a && std::isfinite(a) && std::isfinite(b))
+            s.CrosshairsX = (s.CrosshairsDataX - a) / (b - a) * s.PlotWidth + s.PlotLeft;
+    });
+    trap(s, proc, [&] {
+        // The horizontal line follows the first Y scale of its own stack, in that
+        // stack's plot height.
+        const int stack = s.YStacking ? std::clamp<int>(s.CrosshairsStack, 0, kMaxStacks - 1) : 0;
+        const int ys = s.YStacking ? std::clamp<int>(s.FirstYScaleOfStack[std::size_t(stack)], 0, kMaxScales - 1) : 0;
+        const double data = s.YStacking ? s.CrosshairsStackDataY : s.CrosshairsDataY;
+        const ScaleTicks& yt = s.YScaleState[std::size_t(ys)].Ticks;
+        double c = yt.Min, d = yt.Max;
+        if (s.YLogScale[std::size_t(ys)]) {
+            c = lg(c);
+            d = lg(d);
+        }
+        if (d != c && std::isfinite(c) && std::isfinite(d))
+            s.CrosshairsY = s.PlotTop - (data - d) / (d - c) * s.PlotHeight[std::size_t(stack)];
+    });
+    s.log.StepText = QStringLiteral("DisplayCrosshairsNCoords");
+    trap(s, proc, [&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+}
+
+} // namespace
+
+void DrawPlotBorder(ChartState& s)
+{
+    static const QString proc = QStringLiteral("DrawPlotBorder");
+    s.log.StepText.clear();
+    s.log.StepText = QStringLiteral("get border properties");
+    short style = 0;
+    int color = 0;
+    trap(s, proc, [&] {
+        style = platform::TruncInt16(s.Plot->Border()->LineStyle() - 1);
+        color = s.Plot->Border()->LineColor();
+    });
+    s.log.StepText = QStringLiteral("set graph properties");
+    const double tx = s.TwipsPerPixelX, ty = s.TwipsPerPixelY;
+    const short w = s.PlotBorderWidth;
+    auto draw = [&](platform::PictureBox& g) {
+        trap(s, proc, [&] {
+            g.setScaleMode(platform::PictureBox::Twips);
+            g.setFillStyle(platform::PictureBox::FillTransparent);
+            g.setDrawStyle(style);
+            g.setDrawWidth(short(w / nearest(tx)));
+            g.setForeColor(color);
+            const short h = short(w / 2);
+            g.Line(nearest(w / 2.0 / tx) * tx, nearest(w / 2.0 / ty) * ty, g.ScaleWidth() - 1 - h, g.ScaleHeight() - 1 - h,
+                   std::nullopt, platform::PictureBox::LineShape::Box);
+        });
+    };
+    if (s.YStacking) {
+        for (int i = s.FirstVisibleStack; i <= s.LastVisibleStack; ++i)
+            if (s.YStack[std::size_t(i)]->Visible())
+                draw(*s.GraphPicture[std::size_t(i)]);
+    } else {
+        draw(*s.GraphPicture[0]);
+    }
+}
+
+void DisplayGraph(ChartState& s)
+{
+    static const QString proc = QStringLiteral("DisplayGraph");
+    s.log.StepText.clear();
+    platform::PictureBox& v = *s.GraphPictureVisible;
+    const double tx = platform::twipsPerPixelX(), ty = platform::twipsPerPixelY();
+    // With the persistent layer on, clearing removes both the old plot and any
+    // crosshair drawing over it, and keeps the layer's image for reuse.
+    trap(s, proc, [&] {
+        v.setAutoRedraw(true);
+        v.Cls();
+    });
+
+    if (!s.YStacking) {
+        const platform::PictureBox& g = *s.GraphPicture[0];
+        s.log.StepText = QStringLiteral("set dimensions");
+        trap(s, proc, [&] { v.Move(g.Left(), g.Top(), g.Width(), g.Height()); });
+        s.log.StepText = QStringLiteral("Bitblt");
+        trap(s, proc, [&] {
+            v.setScaleMode(platform::PictureBox::Pixels);
+            const int W = nearest(v.Width() / tx + 1);
+            const int H = nearest(v.Height() / ty + 1);
+            v.copyFrom(-1, -1, W, H, g, -1, -1);
+        });
+        trap(s, proc, [&] {
+            v.setScaleMode(platform::PictureBox::Twips);
+            v.Refresh();
+        });
+    } else {
+        s.log.StepText = QStringLiteral("Y-stacking - set dimensions");
+        const platform::PictureBox& first = *s.GraphPicture[std::size_t(s.FirstVisibleStack)];
+        platform::PictureBox& gap = *s.GraphGapPB;
+        double T = 0;
+        int W = 0;
+        trap(s, proc, [&] {
+            v.Move(first.Left(), first.Top(), first.Width());
+            v.setScaleMode(platform::PictureBox::Pixels);
+        });
+        trap(s, proc, [&] {
+            gap.Move(v.Left(), v.Top(), v.Width(), 11500);
+            if (gap.BackColor() != s.BackColor)
+                gap.setBackColor(s.BackColor);
+        });
+        trap(s, proc, [&] { W = nearest(v.Width() / tx + 1); });
+        int prev = -1;
+        int prevTop = 0;
+        for (int i = s.FirstVisibleStack; i <= s.LastVisibleStack; ++i) {
+            const platform::PictureBox& g = *s.GraphPicture[std::size_t(i)];
+            const int H = nearest(g.Height() / ty + 1);
+            if (!s.YStack[std::size_t(i)]->Visible())
+                continue;
+            if (prev >= 0) {
+                trap(s, proc, [&] {
+                    const int B = nearest(s.GraphPicture[std::size_t(prev)]->Height() / ty + prevTop);
+                    const int G = nearest(g.Top() / ty - B + 1);
+                    T = T + G - 1;
+                    v.setHeight(ty * T);
+                    v.copyFrom(-1, nearest(B - v.Top() / ty - 1), W, G, gap, -1, -1);
+                });
+            }
+            trap(s, proc, [&] {
+                T = T + H - 1;
+                v.setHeight(ty * T);
+            });
+            s.log.StepText = QStringLiteral("Y-Stacking - Bitblt, index ") + QString::number(i);
+            trap(s, proc, [&] {
+                prevTop = nearest(g.Top() / ty);
+                v.copyFrom(-1, nearest(prevTop - v.Top() / ty - 1), W, H, g, -1, -1);
+            });
+            prev = i;
+        }
+        trap(s, proc, [&] {
+            v.setScaleMode(platform::PictureBox::Twips);
+            v.Refresh();
+        });
+    }
+
+    if (s.CrosshairsMode)
+        redisplayCrosshairs(s);
+}
+
+} // namespace Orvane4_4

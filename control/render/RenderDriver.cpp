@@ -1,0 +1,164 @@
+#include "render/RenderDriver.h"
+
+#include "Orvane4_4.h"
+#include "core/ChartState.h"
+#include "core/YStackClassInternal.h"
+#include "platform/PictureBox.h"
+#include "platform/ScrollBar.h"
+#include "render/Grids.h"
+#include "render/Legend.h"
+#include "render/Profiles.h"
+#include "render/WidgetTwips.h"
+#include "platform/Color.h"
+#include "platform/Convert.h"
+#include "scales/ScaleStrips.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace Orvane4_4 {
+namespace {
+
+template <class F>
+void trap(ChartState& s, const QString& proc, F&& f)
+{
+    RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
+}
+
+// The plot pictures of a render: every stack from the first to the last shown one
+// with stacking, else the first.
+template <class F>
+void forEachPlotPicture(ChartState& s, F&& f)
+{
+    if (s.YStacking) {
+        for (int i = s.FirstVisibleStack; i <= s.LastVisibleStack; ++i)
+            f(*s.GraphPicture[std::size_t(i)]);
+    } else {
+        f(*s.GraphPicture[0]);
+    }
+}
+
+void composeScaleStrips(ChartState& s, const QString& proc)
+{
+    trap(s, proc, [&] { ShowXScales(s); });
+    trap(s, proc, [&] {
+        if (s.YStacking)
+            ShowYScalesStacked(s, true);
+        else
+            ShowYScales(s, true);
+    });
+}
+
+void setGridBackground(QTableWidget& grid, int color)
+{
+    const QColor c = platform::toQColor(color);
+    QPalette pal = grid.palette();
+    if (pal.color(QPalette::Base) == c && pal.color(QPalette::Window) == c)
+        return;
+    pal.setColor(QPalette::Base, c);   // the cells
+    pal.setColor(QPalette::Window, c); // the area beyond the cells
+    grid.setPalette(pal);
+}
+
+} // namespace
+
+// The off-screen plot pictures keep their persistent layer on between renders:
+// they are never shown, and keeping the layer lets every render reuse its image.
+void GenerateChart(ChartState& s)
+{
+    static const QString proc = QStringLiteral("GenerateChart");
+    ++s.RenderCount;
+    s.log.StepText.clear();
+    s.log.StepText = QStringLiteral("Clear controls");
+    forEachPlotPicture(s, [&](platform::PictureBox& g) {
+        trap(s, proc, [&] {
+            g.setAutoRedraw(true);
+            g.setScaleMode(platform::PictureBox::Twips);
+            g.Cls();
+            g.setBackColor(s.Plot->BackColor());
+        });
+    });
+    trap(s, proc, [&] { s.ctl->update(); }); // the control's own surface shows BackColor
+    for (auto* pic : s.picXScale)
+        trap(s, proc, [&] { pic->setBackColor(s.BackColor); });
+    for (auto* pic : s.picYScale)
+        trap(s, proc, [&] { pic->setBackColor(s.BackColor); });
+    trap(s, proc, [&] { setGridBackground(*s.LegendGrid, s.BackColor); });
+
+    s.log.StepText = QStringLiteral("DrawGrids");
+    trap(s, proc, [&] { DrawGrids(s); });
+    s.log.StepText = QStringLiteral("DrawPlot");
+    trap(s, proc, [&] { DrawPlot(s); });
+    composeScaleStrips(s, proc);
+    trap(s, proc, [&] {
+        if (!s.CrosshairsMode && s.Legend->Visible())
+            DisplayLegend(s, false);
+    });
+}
+
+void RedrawGridsNPlot(ChartState& s, int reason)
+{
+    static const QString proc = QStringLiteral("RedrawGridsNPlot");
+    s.log.StepText.clear();
+    s.log.StepText = QStringLiteral("Clear controls");
+    forEachPlotPicture(s, [&](platform::PictureBox& g) {
+        trap(s, proc, [&] {
+            g.setAutoRedraw(true);
+            g.setScaleMode(platform::PictureBox::Twips);
+            g.Cls();
+        });
+    });
+
+    platform::PictureBox& p = *s.GraphPicture[std::size_t(s.YStacking ? s.FirstVisibleStack : 0)];
+    const float tpx = float(s.TwipsPerPixelX);
+    if (reason == 4 || reason == 5) {
+        // Narrowing gives the legend's value column 900 twips, less the one pixel
+        // that column has while it is empty; widening gives them back.
+        const float change = reason == 4 ? -900.0f + tpx : 900.0f - tpx;
+        s.log.StepText = QString::fromLatin1(reason == 4 ? "optCrossHairsSelect" : "optCrossHairsUnSelect");
+        QTableWidget& grid = *s.LegendGrid;
+        trap(s, proc, [&] { p.setWidth(float(p.Width()) + change); });
+        s.PlotWidth = p.Width() - 2.0 * s.PlotBorderWidth;
+        trap(s, proc, [&] {
+            if (grid.columnCount() < 5)
+                grid.setColumnCount(5);
+            grid.horizontalHeader()->setMinimumSectionSize(1);
+            const double col = reason == 4 ? 900.0 : double(platform::CInt32(tpx));
+            grid.setColumnWidth(3, platform::twipsToPixelsX(col));
+        });
+        trap(s, proc, [&] { twips::setWidth(grid, float(twips::width(grid)) - change); });
+        trap(s, proc, [&] { twips::setLeft(grid, float(twips::left(grid)) + change); });
+        trap(s, proc, [&] {
+            if (twips::visible(*s.HScroll1))
+                twips::setWidth(*s.HScroll1, p.Width());
+        });
+        const int bars = s.YStacking ? std::min<int>(s.NumYStacks, kMaxStacks) : 1;
+        for (int i = 0; i < bars; ++i)
+            trap(s, proc, [&] { twips::setLeft(*s.VScroll1[std::size_t(i)], p.Left() + p.Width()); });
+    }
+
+    if (s.YStacking)
+        for (int i = s.FirstVisibleStack + 1; i <= s.LastVisibleStack; ++i)
+            trap(s, proc, [&] { s.GraphPicture[std::size_t(i)]->setWidth(p.Width()); });
+
+    auto publish = [&](int i) {
+        const platform::PictureBox& g = *s.GraphPicture[std::size_t(i)];
+        YStackClass::Internal::Class_SetGeometry(*s.YStack[std::size_t(i)], float(g.Left()), float(g.Width()),
+                                                 float(g.Top()), float(g.Height()));
+    };
+    if (s.YStacking) {
+        for (int i = 0; i < kMaxStacks; ++i)
+            if (s.StackVisible[std::size_t(i)])
+                trap(s, proc, [&] { publish(i); });
+    } else {
+        trap(s, proc, [&] { publish(0); });
+    }
+
+    s.log.StepText = QStringLiteral("DrawGrids");
+    trap(s, proc, [&] { DrawGrids(s); });
+    s.log.StepText = QStringLiteral("DrawPlot");
+    trap(s, proc, [&] { DrawPlot(s); });
+    composeScaleStrips(s, proc);
+}
+
+} // namespace Orvane4_4

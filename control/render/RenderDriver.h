@@ -1,0 +1,20 @@
+#pragma once
+// The render driver: a full render after a layout, and a render without one.
+
+namespace Orvane4_4 {
+
+struct ChartState;
+
+// Reasons for RedrawGridsNPlot that change the plot width.
+constexpr int optCrossHairsSelect = 4;   // make room for the legend's crosshair value column
+constexpr int optCrossHairsUnSelect = 5; // give that room back to the plot
+
+// Clears the plot pictures, sets the back colours, draws grids and profiles,
+// composes the scale strips and fills the legend. Reports under "GenerateChart".
+void GenerateChart(ChartState& s);
+// Grids, profiles and scale strips again without a new layout; reasons 4 and 5
+// first narrow or widen the plot by 900 twips less one pixel. Reports under
+// "RedrawGridsNPlot".
+void RedrawGridsNPlot(ChartState& s, int reason);
+
+} // namespace Orvane4_4

@@ -1,0 +1,194 @@
+// The redraw road: how many layouts and renders each entry point runs, the
+// scale comparison of Refresh, and the paint handler's handling of failures.
+
+#include "RenderFixture.h"
+
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+#include "render/Layout.h"
+#include "render/RedrawRoad.h"
+#include "render/RenderDriver.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Orvane4_4;
+using rendertest::RenderTest;
+
+namespace {
+class RedrawRoad : public RenderTest {
+protected:
+    struct Counts {
+        unsigned layouts, renders;
+        int resizeEvents;
+    };
+    template <class F>
+    Counts count(F&& f)
+    {
+        QSignalSpy resize(ctl.get(), &Orvane4Ctl::Resize);
+        const unsigned l0 = st().LayoutPassCount, r0 = st().RenderCount;
+        f();
+        return {st().LayoutPassCount - l0, st().RenderCount - r0, int(resize.count())};
+    }
+};
+} // namespace
+
+TEST_F(RedrawRoad, LayoutsAndRendersPerEntryPoint)
+{
+    ctl->resize(600, 400);
+    ctl->show();
+    struct Case {
+        const char* what;
+        bool runTime;
+        std::function<void(Orvane4Ctl&)> act;
+        Counts expected;
+    } cases[] = {
+        {"Refresh", true, [](Orvane4Ctl& c) { c.Refresh(); }, {1, 1, 0}},
+        {"Redraw", true, [](Orvane4Ctl& c) { c.Redraw(); }, {1, 1, 0}},
+        {"resize at run time", true, [](Orvane4Ctl& c) { c.resize(700, 450); }, {0, 0, 1}},
+        {"resize at design time", false, [](Orvane4Ctl& c) { c.resize(650, 420); }, {1, 1, 0}},
+        {"paint with nothing pending", true, [](Orvane4Ctl& c) { c.repaint(); }, {0, 0, 0}},
+        {"setters", true,
+         [](Orvane4Ctl& c) {
+             c.setTitle(QStringLiteral("T"));
+             c.setBackColor(255);
+         },
+         {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        container.runTime = c.runTime;
+        const Counts got = count([&] { c.act(*ctl); });
+        EXPECT_EQ(got.layouts, c.expected.layouts) << c.what;
+        EXPECT_EQ(got.renders, c.expected.renders) << c.what;
+        EXPECT_EQ(got.resizeEvents, c.expected.resizeEvents) << c.what;
+    }
+}
+
+TEST_F(RedrawRoad, RefreshNotesScaleChangesOnce)
+{
+    auto& s = st();
+    ctl->resize(600, 400);
+    ctl->Refresh();
+    ASSERT_FALSE(s.RescaleNeeded);
+
+    // A pending rescale resets the toolbar state before the layout consumes the
+    // flag: a mode left on shows whether Refresh found a change.
+    auto rescaled = [&] {
+        s.ZoomMode = true;
+        ctl->Refresh();
+        EXPECT_FALSE(s.RescaleNeeded);
+        return !s.ZoomMode;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool rescale;
+    } cases[] = {
+        {"nothing changed", [] {}, false},
+        {"manual Max", [&] {
+             s.YAxis[0].Scale->setScaleMode(smManual);
+             s.YAxis[0].Scale->setMax(50);
+         }, true},
+        {"same manual Max again", [] {}, false},
+        {"manual Min of a scale beyond NumXScales", [&] {
+             s.XAxis[7].Scale->setScaleMode(smManual);
+             s.XAxis[7].Scale->setMin(-3);
+         }, true},
+        {"Min of a scale that is automatic again", [&] {
+             s.XAxis[0].Scale->setScaleMode(smManual);
+             s.XAxis[0].Scale->setMin(-5);
+             s.XAxis[0].Scale->setScaleMode(smAuto);
+         }, false},
+        {"that scale switched to manual", [&] { s.XAxis[0].Scale->setScaleMode(smManual); }, true},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_EQ(rescaled(), c.rescale) << c.what;
+    }
+    EXPECT_EQ(s.SavedXScaleMin[0], -5); // saved only with the switch to manual
+    EXPECT_EQ(s.SavedYScaleMax[0], 50);
+    EXPECT_EQ(s.SavedXScaleMin[7], -3);
+}
+
+TEST_F(RedrawRoad, RedrawKeepsTheDisplayedRangesAndDropsARescale)
+{
+    auto& s = st();
+    ctl->resize(600, 400);
+    s.RescaleNeeded = true;
+    s.ZoomMode = true;
+    ctl->Redraw();
+    EXPECT_FALSE(s.RescaleNeeded);
+    EXPECT_TRUE(s.ZoomMode); // no toolbar reset on this road
+}
+
+TEST_F(RedrawRoad, RedrawAfterAScaleFactorChangeTakesTheDisplayedRanges)
+{
+    auto& s = st();
+    ctl->resize(600, 400);
+    s.ScaleFactorChanged = true;
+    s.MinX[3] = 2;
+    s.MaxX[3] = 8;
+    s.MinY[4] = -1;
+    s.MaxY[4] = 1;
+    RedrawChart(s);
+    EXPECT_FALSE(s.ScaleFactorChanged);
+    EXPECT_EQ(s.XScaleState[3].FullMin, 2);
+    EXPECT_EQ(s.XScaleState[3].FullMax, 8);
+    EXPECT_EQ(s.YScaleState[4].FullMin, -1);
+    EXPECT_EQ(s.YScaleState[4].FullMax, 1);
+}
+
+TEST_F(RedrawRoad, ShowBeforeInitialisationDrawsNothing)
+{
+    auto& s = st();
+    s.ChartInitialised = false;
+    const unsigned layouts = s.LayoutPassCount;
+    UserControl_Show(s);
+    EXPECT_EQ(s.LayoutPassCount, layouts);
+    s.ChartInitialised = true;
+    UserControl_Show(s);
+    EXPECT_EQ(s.LayoutPassCount, layouts + 1);
+}
+
+TEST_F(RedrawRoad, PaintRunsTheRedrawFirstThenTheToolbarParts)
+{
+    auto& s = st();
+    ctl->resize(600, 400);
+    s.RescaleNeeded = false; // a rescale would reset the toolbar state first
+    s.RedrawPending = true;
+    s.ToolbarActionPending = true;
+    s.ZoomOutAllPending = true;
+    const unsigned layouts = s.LayoutPassCount;
+    UserControl_Paint(s);
+    EXPECT_EQ(s.LayoutPassCount, layouts + 2); // the redraw, then zoom out all
+    EXPECT_FALSE(s.RedrawPending);
+    EXPECT_FALSE(s.ToolbarActionPending);
+    EXPECT_FALSE(s.ZoomOutAllPending);
+}
+
+TEST_F(RedrawRoad, AFailingPartIsReportedAndTheOtherPendingWorkStillRuns)
+{
+    auto& s = st();
+    ctl->resize(600, 400);
+    ctl->Refresh();
+    // Read-out labels of a negative width: switching crosshairs on fails.
+    s.YScaleGap = -30000;
+    s.ToolbarActionPending = true;
+    s.CrosshairsOnPending = true;
+    s.ZoomOutAllPending = true;
+    const unsigned layouts = s.LayoutPassCount;
+    EXPECT_NO_THROW(UserControl_Paint(s));
+    EXPECT_EQ(s.LayoutPassCount, layouts + 1); // zoom out all still laid out
+    EXPECT_FALSE(s.CrosshairsOnPending);
+    ASSERT_GE(boxes.calls().size(), 1);
+    EXPECT_TRUE(boxes.texts().first().contains(QStringLiteral("Invalid property value")))
+        << boxes.texts().first().toStdString();
+
+    // Through the platform's paint as well: nothing escapes to the event loop.
+    s.ToolbarActionPending = true;
+    s.CrosshairsOnPending = true;
+    ctl->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get()));
+    EXPECT_NO_THROW(ctl->repaint());
+    EXPECT_FALSE(s.ToolbarActionPending);
+}
