@@ -1,13 +1,267 @@
 #include "core/TrendAppend.h"
 
+#include "Orvane4_4/ProfileClass.h"
+#include "Orvane4_4/ScaleClass.h"
+#include "Orvane4_4/TrendClass.h"
 #include "core/ChartState.h"
+#include "platform/MessageBox.h"
+#include "platform/Str.h"
+#include "scales/AbsoluteRanges.h"
+#include "scales/Ticks.h"
+
+#include <algorithm>
 
 namespace Orvane4_4 {
+namespace {
 
-// The strip-chart append arrives with the axis-scale work; until then an append
-// leaves the samples as they are.
-void m_Trend_TrendDataAdded(ChartState&, int, const platform::Variant&) {}
-void m_Trend_TrendDataAddedSingleProfile(ChartState&, short, int, const platform::Variant&) {}
-void m_Trend_TrendDispLength(ChartState&) {}
+const QString kNotNumeric = QStringLiteral(" data not numeric.  Defaulting to 0.  (");
+
+// Where a cell of a trend block sits, for the messages of its bad cells. The all-
+// profiles form names the profile as an index, the single-profile form as the
+// profile number the host passed.
+struct CellPlace {
+    bool singleProfile = false;
+    int profile = 0;
+    int row = 0;
+};
+
+QString badCellMessage(QChar axis, const platform::Variant& v, const CellPlace& at)
+{
+    const QString row = QStringLiteral(", row: ") + QString::number(at.row) + QLatin1Char(')');
+    const QString profile = QString::number(at.profile);
+    QString text = QString(axis) + kNotNumeric;
+    if (v.type() == platform::VarType::Error) {
+        text += (at.singleProfile ? QStringLiteral("Error for profile: ") : QStringLiteral("Error data at index: ")) + profile + row;
+    } else {
+        // The cell's own text; a Null cell has none.
+        const QString value = v.isNull() ? QString() : v.toString();
+        text += QStringLiteral("Data obtained: ") + value
+            + (at.singleProfile ? QStringLiteral(", for profile: ") : QStringLiteral(", at index: ")) + profile + row;
+    }
+    return text;
+}
+
+// A bad cell goes to the log only: the handler shows one summary box for the whole
+// block instead of one box per cell, and leaves the host's LogFile settings alone.
+void logBadCell(ChartState& s, const QString& procedure, const QString& message)
+{
+    s.log.ErrorMessage = message;
+    const LogClass* logFile = s.log.m_LogFile.get();
+    if (logFile && logFile->Enable())
+        AppendLogLine(s.log.LogFolder, LogLinePrefix(logFile) + QStringLiteral(" Error message: (") + procedure + QStringLiteral(") ") + message);
+}
+
+// The value a cell stages: numbers, Booleans (True is -1), empty cells and numeric
+// text in the locale are taken; anything else (an error value, a date, Null, text
+// that is no number) stages 0, is logged and marks the block as having bad cells.
+double stageCell(ChartState& s, const platform::Variant& v, QChar axis, const CellPlace& at, const QString& procedure, bool& anyBad)
+{
+    using platform::VarType;
+    switch (v.type()) {
+    case VarType::Double:
+    case VarType::Single:
+        return v.rawDouble();
+    case VarType::Integer:
+    case VarType::Long:
+    case VarType::Boolean:
+        return double(v.rawInt());
+    case VarType::Empty:
+        return 0.0;
+    case VarType::String:
+        if (const auto number = platform::parseNumber(v.toString()))
+            return *number;
+        break;
+    default:
+        break;
+    }
+    const QString message = badCellMessage(axis, v, at);
+    anyBad = true;
+    logBadCell(s, procedure, message);
+    return 0.0;
+}
+
+const platform::VariantArray& blockOf(const platform::Variant& data)
+{
+    const auto a = data.toArray(); // 13 when the block holds no array
+    if (!a)
+        throw platform::RuntimeError(platform::err::TypeMismatch);
+    return *a;
+}
+
+// Rows the staging store needs: K, or fewer when the block ends earlier (reading
+// then fails at the first missing row, before anything beyond it is staged).
+int stagedRows(const platform::Variant& data, int k)
+{
+    if (!data.isArray() || !data.toArray() || data.toArray()->dims() < 1)
+        return 0;
+    return std::clamp(data.toArray()->ubound(1), 0, k);
+}
+
+void showSummaryBox(const ChartState& s, bool anyBad, const QString& lead)
+{
+    const LogClass* logFile = s.log.m_LogFile.get();
+    if (!anyBad || !logFile || !logFile->DisplayErrorMsg())
+        return;
+    platform::MessageBox::show(lead + QLatin1Char('\r') + QStringLiteral("Refer to the error log file (") + ErrorLogPath(s.log.LogFolder)
+                               + QStringLiteral(") for more details."));
+}
+
+// Profile q's window: its NumSamples setting, read at every append. A window that
+// cannot take k new rows whole (more rows than the window, arrays shorter than the
+// window) refuses the append.
+int windowFor(const ChartState& s, int q, int k)
+{
+    if (q < 0 || q >= s.NumProfiles || std::size_t(q) >= s.Profile.size() || std::size_t(q) >= s.m_ChartData.size())
+        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    const auto& profile = s.Profile[std::size_t(q)];
+    if (!profile)
+        throw platform::RuntimeError(platform::err::ObjectNotSet);
+    const int n = profile->NumSamples();
+    const ProfileSamples& d = s.m_ChartData[std::size_t(q)];
+    if (k > n || d.X.size() < std::size_t(n) || d.Y.size() < std::size_t(n))
+        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    return n;
+}
+
+// Drops the k oldest of the window's n samples and puts the new ones at its end,
+// keeping the window in time order.
+void shiftIn(std::vector<double>& a, int n, int k, const double* fresh)
+{
+    const auto begin = a.begin();
+    std::copy(begin + k, begin + n, begin); // overlapping move towards the front
+    std::copy(fresh, fresh + k, begin + (n - k));
+}
+
+// Every visible X scale (all ten) shows the last DisplayLength of its absolute range.
+void followNewestSamples(ChartState& s)
+{
+    const double length = s.m_Trend ? s.m_Trend->DisplayLength() : 0.0;
+    if (!s.m_Trend)
+        throw platform::RuntimeError(platform::err::ObjectNotSet);
+    for (short i = 0; i < kMaxScales; ++i) {
+        const auto& scale = s.XAxis[std::size_t(i)].Scale;
+        if (!scale)
+            throw platform::RuntimeError(platform::err::ObjectNotSet);
+        if (!scale->Visible())
+            continue;
+        s.XScaleState[std::size_t(i)].Min = s.AbsMaxX[std::size_t(i)] - length;
+        s.XScaleState[std::size_t(i)].Max = s.AbsMaxX[std::size_t(i)];
+        GenerateXScale(s, i);
+    }
+}
+
+// The new window is in place: new absolute ranges, and the X scales follow them
+// without the next layout resetting them to the full range.
+void afterAppend(ChartState& s)
+{
+    s.ChartDataLoaded = true;
+    s.log.StepText = QStringLiteral("CalculateAbsXY");
+    CalculateAbsXY(s);
+    s.RescaleNeeded = false;
+    followNewestSamples(s);
+}
+
+template <class Body>
+void trapped(ChartState& s, const QString& procedure, Body&& body)
+{
+    RunStep(s.log, procedure, s.log.ErrorMsgShown, std::forward<Body>(body));
+}
+
+} // namespace
+
+void m_Trend_TrendDataAdded(ChartState& s, int numSamples, const platform::Variant& data)
+{
+    const QString proc = QStringLiteral("m_Trend_TrendDataAdded");
+    const QString cellProc = QStringLiteral("TrendData");
+    s.log.StepText.clear();
+    trapped(s, proc, [&] {
+        const int k = numSamples;
+        s.log.StepText = QStringLiteral("newData initialization");
+        if (k < 1)
+            throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+        const int profiles = std::max<int>(s.NumProfiles, 0);
+        const int rows = stagedRows(data, k);
+        // Staging: profile q's new X values at [q * rows, q * rows + k), Y alike.
+        std::vector<double> newX(std::size_t(profiles) * std::size_t(rows));
+        std::vector<double> newY(newX.size());
+
+        // Every cell is read before any profile changes; a block that ends early or
+        // holds no array fails here with the profiles untouched.
+        bool anyBad = false;
+        for (int p = 1; p <= profiles; ++p) {
+            double* stagedX = newX.data() + std::size_t(p - 1) * std::size_t(rows);
+            double* stagedY = newY.data() + std::size_t(p - 1) * std::size_t(rows);
+            s.log.StepText = QStringLiteral("read X data");
+            const platform::VariantArray& block = blockOf(data);
+            for (int r = 1; r <= k; ++r)
+                stagedX[r - 1] = stageCell(s, block.at(r, 2 * p - 1), QLatin1Char('X'), {false, p, r}, cellProc, anyBad);
+            s.log.StepText = QStringLiteral("read Y data");
+            for (int r = 1; r <= k; ++r)
+                stagedY[r - 1] = stageCell(s, block.at(r, 2 * p), QLatin1Char('Y'), {false, p, r}, cellProc, anyBad);
+        }
+        showSummaryBox(s, anyBad, QStringLiteral("An error was encountered with one or more Trend data values."));
+
+        s.log.StepText = QStringLiteral("Append to m_ChartData");
+        // All or nothing: every window is checked before the first one moves.
+        std::vector<int> window(static_cast<std::size_t>(profiles));
+        for (int q = 0; q < profiles; ++q)
+            window[std::size_t(q)] = windowFor(s, q, k);
+        for (int q = 0; q < profiles; ++q) {
+            ProfileSamples& d = s.m_ChartData[std::size_t(q)];
+            const std::size_t offset = std::size_t(q) * std::size_t(rows);
+            shiftIn(d.X, window[std::size_t(q)], k, newX.data() + offset);
+            shiftIn(d.Y, window[std::size_t(q)], k, newY.data() + offset);
+        }
+        afterAppend(s);
+    });
+}
+
+void m_Trend_TrendDataAddedSingleProfile(ChartState& s, short idxProfile, int numSamples, const platform::Variant& data)
+{
+    const QString proc = QStringLiteral("m_Trend_TrendDataAddedSingleProfile");
+    const QString cellProc = QStringLiteral("TrendData-SingleProfile");
+    s.log.StepText.clear();
+    trapped(s, proc, [&] {
+        const int k = numSamples;
+        s.log.StepText = QStringLiteral("newData initialization");
+        if (k < 1)
+            throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+        const int rows = stagedRows(data, k);
+        std::vector<double> newX(static_cast<std::size_t>(rows));
+        std::vector<double> newY(newX.size());
+
+        bool anyBad = false;
+        s.log.StepText = QStringLiteral("read X data");
+        const platform::VariantArray& block = blockOf(data);
+        for (int r = 1; r <= k; ++r)
+            newX[std::size_t(r - 1)] = stageCell(s, block.at(r, 1), QLatin1Char('X'), {true, idxProfile, r}, cellProc, anyBad);
+        s.log.StepText = QStringLiteral("read Y data");
+        for (int r = 1; r <= k; ++r)
+            newY[std::size_t(r - 1)] = stageCell(s, block.at(r, 2), QLatin1Char('Y'), {true, idxProfile, r}, cellProc, anyBad);
+        showSummaryBox(s, anyBad,
+                       QStringLiteral("An error was encountered with one or more Trend data values for profile ")
+                           + QString::number(idxProfile) + QLatin1Char('.'));
+
+        s.log.StepText = QStringLiteral("Append to m_ChartData");
+        const int q = idxProfile - 1;
+        const int n = windowFor(s, q, k);
+        ProfileSamples& d = s.m_ChartData[std::size_t(q)];
+        shiftIn(d.X, n, k, newX.data());
+        shiftIn(d.Y, n, k, newY.data());
+        afterAppend(s);
+    });
+}
+
+void m_Trend_TrendDispLength(ChartState& s)
+{
+    // A failure here would otherwise leave through the trend object's signal into
+    // the host's DisplayLength assignment; it is reported like the append's.
+    trapped(s, QStringLiteral("m_Trend_TrendDispLength"), [&] {
+        s.log.StepText = QStringLiteral("CalculateAbsXY");
+        CalculateAbsXY(s);
+        s.RescaleNeeded = false;
+        followNewestSamples(s);
+    });
+}
 
 } // namespace Orvane4_4
