@@ -194,6 +194,20 @@ MinorStep stepAboveTick(const ScaleTicks& tk, int k)
     return m;
 }
 
+// Takes a freshly generated tick block. Its positions in the picture are not known
+// yet, so the record keeps the ones of the last complete render until the renderer
+// has placed the new ticks.
+void storeTicks(ScaleTicks& record, const ScaleTicks& made)
+{
+    const double spacing = record.TickSpacing;
+    const double firstPos = record.FirstTickPos;
+    const double endPos = record.TickEndPos;
+    record = made;
+    record.TickSpacing = spacing;
+    record.FirstTickPos = firstPos;
+    record.TickEndPos = endPos;
+}
+
 // Overrides the generated interval with the scale's own, when it has one.
 void applyLinearScaleInterval(ScaleState& r)
 {
@@ -548,10 +562,10 @@ void DrawYScaleLinear(ChartState& s, short index)
 
     // Step 2: ticks.
     step([&] {
-        r.Ticks = booleanFormat ? CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval, r.FullMin,
-                                                 r.FullMax, y.n)
-                                : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval, r.Min,
-                                                 r.Max, y.n);
+        storeTicks(r.Ticks, booleanFormat ? CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
+                                                           r.FullMin, r.FullMax, y.n)
+                                          : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
+                                                           r.Min, r.Max, y.n));
     });
     applyLinearScaleInterval(r);
     if (r.Ticks.NumTicks < 2)
@@ -607,7 +621,7 @@ void DrawYScaleLog(ChartState& s, short index)
     if (!yLabelCount(y, false))
         return;
 
-    step([&] { r.Ticks = CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.DecadeStep, r.Min, r.Max, y.n); });
+    step([&] { storeTicks(r.Ticks, CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.DecadeStep, r.Min, r.Max, y.n)); });
     applyLogScaleInterval(r);
     if (r.Ticks.NumTicks < 2)
         return;
@@ -729,10 +743,10 @@ void DrawXScaleLinear(ChartState& s, short index)
 
     // Step 3: ticks.
     step([&] {
-        r.Ticks = booleanFormat ? CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval, r.FullMin,
-                                                 r.FullMax, x.n)
-                                : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval, r.Min,
-                                                 r.Max, x.n);
+        storeTicks(r.Ticks, booleanFormat ? CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
+                                                           r.FullMin, r.FullMax, x.n)
+                                          : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
+                                                           r.Min, r.Max, x.n));
     });
     applyLinearScaleInterval(r);
     if (r.Ticks.NumTicks < 2)
@@ -798,7 +812,7 @@ void DrawXScaleLog(ChartState& s, short index)
     });
     xLabelCountFromSample(x, sample);
 
-    step([&] { r.Ticks = CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.DecadeStep, r.Min, r.Max, x.n); });
+    step([&] { storeTicks(r.Ticks, CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.DecadeStep, r.Min, r.Max, x.n)); });
     applyLogScaleInterval(r);
     if (r.Ticks.NumTicks < 2)
         return;
