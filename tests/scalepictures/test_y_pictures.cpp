@@ -88,9 +88,36 @@ TEST_F(YScalePictureTest, AxisEndsAtTheBandOnLogScalesAndOnePixelLowerOnLinearOn
     EXPECT_FALSE(inkAt(yPic(), wp - 15, 3090));
 }
 
-// The label count follows the usable height and the label spacing; over 0 to 14
-// the step tells how many labels were asked for.
+// The widest label is measured with room for one more digit: a decimal text gets a
+// "0", a whole number ".0" when the scale shows decimals; exponent texts stay as
+// they are.
+struct WidestLabelCase {
+    double max;
+    const char* numericFormat;
+    const char* measuredText;
+};
+
+class YWidestLabelTest : public YScalePictureTest, public ::testing::WithParamInterface<WidestLabelCase> {};
+
+TEST_P(YWidestLabelTest, WidthHoldsTheWidenedLabel)
+{
+    const WidestLabelCase& c = GetParam();
+    ScaleState& r = setUpY(3180, 0, c.max);
+    r.NumericFormat = QString::fromLatin1(c.numericFormat);
+    DrawYScaleLinear(*s, 0);
+    const double widest = platform::CInt32(yPic().TextWidth(QString::fromLatin1(c.measuredText)));
+    EXPECT_EQ(yPic().Width(), snapped(widest + s->MajorTickLength + s->TickLabelGap));
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, YWidestLabelTest,
+                         ::testing::Values(WidestLabelCase{100, "(Auto)", "100.0"},
+                                           WidestLabelCase{2.5, "(Auto)", "2.50"},
+                                           WidestLabelCase{100, "0.00E+00", "1.00E+02"}));
+
+// The label count follows the usable height and the label spacing; the step chosen
+// for the range tells how many labels were asked for.
 struct LabelCountCase {
+    double max;
     double usableHeight;
     double tickLabelSpacing;
     double expectedInterval;
@@ -102,16 +129,17 @@ class YLabelCountTest : public YScalePictureTest, public ::testing::WithParamInt
 TEST_P(YLabelCountTest, StepFollowsTheLabelsThatFit)
 {
     const LabelCountCase& c = GetParam();
-    ScaleState& r = setUpY(c.usableHeight + 180, 0, 14);
+    ScaleState& r = setUpY(c.usableHeight + 180, 0, c.max);
     r.TickLabelSpacing = c.tickLabelSpacing;
     DrawYScaleLinear(*s, 0);
     EXPECT_EQ(r.Ticks.Interval, c.expectedInterval) << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, YLabelCountTest,
-                         ::testing::Values(LabelCountCase{3000, 1, 2, "3000 / 390 - 1 = 6.69 rounds to 7 labels"},
-                                           LabelCountCase{3000, 2, 5, "3000 / 585 - 1 = 4.1: 4 labels"},
-                                           LabelCountCase{600, 1, 10, "0.54 rounds to 1, raised to 2 labels"}));
+                         ::testing::Values(LabelCountCase{14, 3000, 1, 2, "3000 / 390 - 1 = 6.69 rounds to 7 labels"},
+                                           LabelCountCase{14, 3000, 2, 5, "3000 / 585 - 1 = 4.1: 4 labels"},
+                                           LabelCountCase{20, 600, 1, 10, "0.54 rounds to 1, raised to 2 labels"},
+                                           LabelCountCase{20, 300, 1, 10, "-0.23 rounds to 0, raised to 2 labels"}));
 
 TEST_F(YScalePictureTest, BooleanFormatTakesTheWholeRangeWithOneLabelAndNoMinorTicks)
 {
