@@ -82,15 +82,15 @@ int fontPixelHeight(double points)
     return px < 1 ? 1 : static_cast<int>(px);
 }
 
-QFont makeFont(const FontSpec& spec)
+QFont makeFont(const FontSpec& font)
 {
     registerFontSubstitutions();
-    QFont f(spec.name);
-    f.setPixelSize(fontPixelHeight(spec.size));
-    f.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setStrikeOut(spec.strikethru);
+    QFont f(font.name);
+    f.setPixelSize(fontPixelHeight(font.size));
+    f.setWeight(font.bold ? QFont::Bold : QFont::Normal);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikethru);
     return withRendering(f);
 }
 

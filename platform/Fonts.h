@@ -57,7 +57,7 @@ void registerFontSubstitutions();
 // Character height in pixels of a font of the given point size on the screen.
 int fontPixelHeight(double points);
 
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FontSpec& font);
 QFont makeFont(const LogFont& logFont);
 
 // Cell metrics of a font in whole pixels.

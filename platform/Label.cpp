@@ -127,11 +127,11 @@ void Label::setFontStrikethru(bool on)
     fontChanged();
 }
 
-void Label::setFontSpec(const FontSpec& spec)
+void Label::setFontSpec(const FontSpec& font)
 {
-    if (!(spec.size > 0 && spec.size <= 2160))
+    if (!(font.size > 0 && font.size <= 2160))
         throw RuntimeError(err::InvalidPropertyValue);
-    m_font = spec;
+    m_font = font;
     fontChanged();
 }
 

@@ -49,7 +49,7 @@ public:
     void setFontUnderline(bool on);
     void setFontStrikethru(bool on);
     const FontSpec& fontSpec() const { return m_font; }
-    void setFontSpec(const FontSpec& spec);
+    void setFontSpec(const FontSpec& font);
 
     // The lines as shown (access-key marks removed) and the size in pixels they
     // take in the label's font.

@@ -495,11 +495,11 @@ void PictureBox::setFontStrikethru(bool on)
     ownFontChanged();
 }
 
-void PictureBox::setFontSpec(const FontSpec& spec)
+void PictureBox::setFontSpec(const FontSpec& font)
 {
-    if (!(spec.size > 0 && spec.size <= 2160))
+    if (!(font.size > 0 && font.size <= 2160))
         throw RuntimeError(err::InvalidPropertyValue);
-    m_font = spec;
+    m_font = font;
     ownFontChanged();
 }
 

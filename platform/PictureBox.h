@@ -141,7 +141,7 @@ public:
     void setFontUnderline(bool on);
     void setFontStrikethru(bool on);
     const FontSpec& fontSpec() const { return m_font; }
-    void setFontSpec(const FontSpec& spec);
+    void setFontSpec(const FontSpec& font);
     // The font the next Print uses: the one selected into the device context, if
     // any, else the surface's own.
     const QFont& currentFont() const;

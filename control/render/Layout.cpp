@@ -27,14 +27,14 @@ namespace {
 
 platform::FontSpec fontSpec(const FontClass& f)
 {
-    platform::FontSpec spec;
-    spec.name = f.Name();
-    spec.size = f.Size();
-    spec.bold = f.Bold();
-    spec.italic = f.Italic();
-    spec.underline = f.Underline();
-    spec.strikethru = f.Strikethru();
-    return spec;
+    platform::FontSpec font;
+    font.name = f.Name();
+    font.size = f.Size();
+    font.bold = f.Bold();
+    font.italic = f.Italic();
+    font.underline = f.Underline();
+    font.strikethru = f.Strikethru();
+    return font;
 }
 
 void loadFont(const FontClass& f, QString& name, float& size, bool& italic, bool& bold, bool& strike, bool& underline,
@@ -87,10 +87,10 @@ bool splitCaption(const QString& caption, QString& line1, QString& line2)
 
 // Font changes rebuild the widget's font; a pass usually sets what is there.
 template <class W>
-void setFont(W& w, const platform::FontSpec& spec)
+void setFont(W& w, const platform::FontSpec& font)
 {
-    if (!(w.fontSpec() == spec))
-        w.setFontSpec(spec);
+    if (!(w.fontSpec() == font))
+        w.setFontSpec(font);
 }
 
 } // namespace
@@ -229,10 +229,10 @@ void CaptionSizes(ChartState& s, LayoutPass& w)
             const ScaleClass& sc = *s.YAxis[std::size_t(i)].Scale;
             const FontClass& f = *sc.LabelFont();
             platform::PictureBox& pic = *s.picYLabel[std::size_t(i)];
-            const platform::FontSpec spec = fontSpec(f);
+            const platform::FontSpec font = fontSpec(f);
             s.ScaleLabel->setForeColor(f.Color());
-            setFont(*s.ScaleLabel, spec);
-            setFont(pic, spec);
+            setFont(*s.ScaleLabel, font);
+            setFont(pic, font);
             pic.setForeColor(f.Color());
             if (!sc.Visible()) {
                 pic.setHeight(1);

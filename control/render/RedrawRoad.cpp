@@ -62,14 +62,14 @@ bool noteScaleChanges(ChartState& s, Ten<AxisSettings>& axis, Ten<std::int32_t>&
 
 platform::FontSpec ticksFontSpec(const FontClass& f)
 {
-    platform::FontSpec spec;
-    spec.name = f.Name();
-    spec.size = f.Size();
-    spec.italic = f.Italic();
-    spec.bold = f.Bold();
-    spec.strikethru = f.Strikethru();
-    spec.underline = f.Underline();
-    return spec;
+    platform::FontSpec font;
+    font.name = f.Name();
+    font.size = f.Size();
+    font.italic = f.Italic();
+    font.bold = f.Bold();
+    font.strikethru = f.Strikethru();
+    font.underline = f.Underline();
+    return font;
 }
 
 // Crosshairs switched on: lays out the coordinate read-outs and shows the crosshairs
