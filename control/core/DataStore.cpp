@@ -145,6 +145,12 @@ void finishStore(ChartState& s, const QString& name, bool chartForm, const std::
     s.notify(name);
 }
 
+// The cell that read `rd` takes at `row`.
+const Variant& cellAt(const VariantArray& arr, int dims, const ColumnRead& rd, int row)
+{
+    return dims == 2 ? arr.at(row, rd.column) : arr.at(row);
+}
+
 // Reads the cells of `reads` from a host array into new sample arrays and, when
 // every cell could be read, puts them in place of the old ones.
 void storeFromVariant(ChartState& s, const QString& name, bool chartForm, int dims, const std::vector<ColumnRead>& reads,
@@ -162,37 +168,73 @@ void storeFromVariant(ChartState& s, const QString& name, bool chartForm, int di
     }
 
     std::vector<std::vector<double>> fresh(reads.size());
-    std::vector<BadCell> bad;
-    std::size_t cur = 0;
-    int row = 1;
+    std::vector<double*> dst(reads.size());
+    int maxRows = 0;
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+        fresh[i].resize(std::size_t(std::max(reads[i].rows, 0)));
+        dst[i] = fresh[i].data();
+        maxRows = std::max(maxRows, reads[i].rows);
+    }
+
+    // The host's array is stored row by row, so the cells are visited in that
+    // order; the bad-cell reports are then put back into the order of the reads.
+    struct Bad {
+        std::size_t read;
+        BadCell cell;
+    };
+    std::vector<Bad> bad;
     try {
         QString text;
-        for (cur = 0; cur < reads.size(); ++cur) {
-            const ColumnRead& rd = reads[cur];
-            std::vector<double>& out = fresh[cur];
-            row = 1;
-            out.resize(std::size_t(std::max(rd.rows, 0)));
-            double* dst = out.data();
-            for (row = 1; row <= rd.rows; ++row) {
-                const Variant& v = dims == 2 ? arr->at(row, rd.column) : arr->at(row);
-                double x = 0;
-                const CellKind kind = ClassifyCell(v, x, text);
-                if (kind != CellKind::Number) {
-                    bad.push_back(BadCell{rd.isY, kind == CellKind::ErrorValue, rd.profile, row, std::move(text)});
-                    text.clear();
-                    x = 0;
-                }
-                dst[row - 1] = x;
+        auto convert = [&](std::size_t i, int row, const Variant& v) {
+            double x;
+            const CellKind kind = ClassifyCell(v, x, text);
+            if (kind != CellKind::Number) [[unlikely]] {
+                const ColumnRead& rd = reads[i];
+                bad.push_back({i, BadCell{rd.isY, kind == CellKind::ErrorValue, rd.profile, row, std::move(text)}});
+                text.clear();
+                x = 0;
             }
+            dst[i][row - 1] = x;
+        };
+        if (maxRows > 0 && dims == 2) {
+            // Every cell read is inside the bounds (checked above).
+            const std::size_t stride = std::size_t(arr->count(2));
+            std::vector<std::size_t> offset(reads.size());
+            for (std::size_t i = 0; i < reads.size(); ++i)
+                offset[i] = std::size_t(reads[i].column - arr->lbound(2));
+            const Variant* cells = arr->data() + std::size_t(1 - arr->lbound(1)) * stride;
+            for (int row = 1; row <= maxRows; ++row, cells += stride)
+                for (std::size_t i = 0; i < reads.size(); ++i)
+                    if (row <= reads[i].rows)
+                        convert(i, row, cells[offset[i]]);
+        } else if (maxRows > 0) {
+            const Variant* cells = arr->data() + std::size_t(1 - arr->lbound(1));
+            for (std::size_t i = 0; i < reads.size(); ++i)
+                for (int row = 1; row <= reads[i].rows; ++row)
+                    convert(i, row, cells[row - 1]);
         }
     } catch (...) {
-        const RuntimeError e = platform::toRuntimeError(std::current_exception());
-        if (cur < reads.size())
-            reportFailureAt(s, procedure, reads[cur], row, e);
-        else
-            reportFailure(s, procedure, e);
+        // Find the cell that fails first in the order of the reads and report it.
+        QString text;
+        double x;
+        for (const ColumnRead& rd : reads) {
+            for (int row = 1; row <= rd.rows; ++row) {
+                try {
+                    ClassifyCell(cellAt(*arr, dims, rd, row), x, text);
+                } catch (...) {
+                    reportFailureAt(s, procedure, rd, row, platform::toRuntimeError(std::current_exception()));
+                    return;
+                }
+            }
+        }
+        reportFailure(s, procedure, platform::toRuntimeError(std::current_exception()));
         return;
     }
+    std::stable_sort(bad.begin(), bad.end(), [](const Bad& l, const Bad& r) { return l.read < r.read; });
+    std::vector<BadCell> badCells;
+    badCells.reserve(bad.size());
+    for (Bad& b : bad)
+        badCells.push_back(std::move(b.cell));
 
     for (std::size_t i = 0; i < reads.size(); ++i) {
         ProfileSamples& d = SamplesAt(s, reads[i].profile);
@@ -200,7 +242,7 @@ void storeFromVariant(ChartState& s, const QString& name, bool chartForm, int di
     }
     if (!reads.empty())
         s.log.StepText = readStepText(reads.back(), std::max(reads.back().rows, 1));
-    finishStore(s, name, chartForm, bad);
+    finishStore(s, name, chartForm, badCells);
 }
 
 // The same from a row-major block of doubles: the reads come in pairs, X then Y of
