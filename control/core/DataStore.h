@@ -1,11 +1,18 @@
 #pragma once
-// The sample store: the lazy resize of a profile's arrays and the NULL test.
+// The sample store: the lazy resize of a profile's arrays, the NULL test, the
+// classification of host cells, and the whole-array exchange with hosts.
+
+#include "platform/Variant.h"
+
+#include <QString>
 
 #include <cstring>
 
 namespace Orvane4_4 {
 
 struct ChartState;
+struct ProfileSamples;
+class ProfileClass;
 
 // A sample equal to the NULL value (1.79E+308, all 64 bits) is missing.
 inline bool IsNullValue(double v)
@@ -14,8 +21,59 @@ inline bool IsNullValue(double v)
     return std::memcmp(&v, &nullValue, sizeof v) == 0;
 }
 
+// Profile p (counted from 0) and its samples; a position that holds no profile
+// raises 9 (subscript out of range).
+ProfileClass& ProfileAt(ChartState& s, int p);
+ProfileSamples& SamplesAt(ChartState& s, int p);
+
 // When profile p's sample count was changed since its arrays were last sized,
 // resizes X and Y to NumSamples (keeping what fits, new places 0) and clears the mark.
 void ResizeProfileSamplesIfChanged(ChartState& s, int p);
+
+// How a host cell becomes a sample.
+enum class CellKind {
+    Number,     // stored as its double value
+    ErrorValue, // an error value: stored as 0 and reported
+    NotNumeric, // anything else that is not a number: stored as 0 and reported with its text
+};
+
+CellKind ClassifyOtherCell(const platform::Variant& v, double& value, QString& text);
+
+// Classifies one host cell. Numbers of any type, Booleans (True is -1), empty cells
+// and numeric text in the locale are numbers; a date is not. For a NotNumeric cell
+// `text` receives the cell's text (nothing for Null). A cell whose text cannot be
+// made (an object or an array) raises that failure.
+inline CellKind ClassifyCell(const platform::Variant& v, double& value, QString& text)
+{
+    if (v.type() == platform::VarType::Double) {
+        value = v.rawDouble();
+        return CellKind::Number;
+    }
+    return ClassifyOtherCell(v, value, text);
+}
+
+// A report about one bad cell: kept in ErrorMessage and written to the error log
+// while logging is enabled, never shown in a box of its own (the caller shows one
+// summary box for the whole call).
+void LogCellReport(ChartState& s, const QString& procedure, const QString& message);
+
+// ---- whole arrays ----
+// Each setter checks the host's array and converts every cell it needs before it
+// stores anything: either all the profiles it fills take the new samples, or none
+// changes. Bad cells become 0 and are logged under the array's name, with one
+// summary box per call; a missing cell or one that cannot be converted is a
+// failure reported under "Let <name>" and stores nothing.
+
+enum class ProfileArray { XY, X, Y };
+
+platform::Variant GetChartDataArray(ChartState& s);
+void SetChartDataArray(ChartState& s, const platform::Variant& value);
+void SetChartDataDoubles(ChartState& s, const double* values, int rows, int columns);
+
+platform::Variant GetProfileArray(ChartState& s, short profileIndex, ProfileArray which);
+void SetProfileArray(ChartState& s, short profileIndex, ProfileArray which, const platform::Variant& value);
+void SetProfileDataDoubles(ChartState& s, short profileIndex, const double* values, int rows);
+
+void ClearChartData(ChartState& s);
 
 } // namespace Orvane4_4

@@ -1,0 +1,157 @@
+// Assigning ChartData: through the double overload and through a VariantArray of
+// doubles, against a plain loop that copies the same doubles into two vectors per
+// profile. Prints each path's time as a multiple of the plain loop's.
+
+#include "Orvane4_4.h"
+#include "core/ChartState.h"
+#include "core/OrvaneCtlInternal.h"
+#include "core/ProfileClassInternal.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Orvane4_4;
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int rows;
+    int profiles;
+};
+const Shape kShapes[] = {{"100000x2", 100000, 1}, {"5000x16", 5000, 8}};
+
+// A row-major block of the shape's doubles.
+std::vector<double> block(const Shape& sh)
+{
+    const int columns = 2 * sh.profiles;
+    std::vector<double> v(std::size_t(sh.rows) * std::size_t(columns));
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = double(i % 9973) * 0.25 - 7.0;
+    return v;
+}
+
+platform::Variant variantBlock(const Shape& sh, const std::vector<double>& values)
+{
+    const int columns = 2 * sh.profiles;
+    auto a = std::make_shared<platform::VariantArray>(1, sh.rows, 1, columns);
+    for (int r = 1; r <= sh.rows; ++r)
+        for (int c = 1; c <= columns; ++c)
+            a->at(r, c) = platform::Variant(values[std::size_t(r - 1) * std::size_t(columns) + std::size_t(c - 1)]);
+    return platform::Variant(a);
+}
+
+// A control with the shape's profiles, each holding `rows` samples.
+std::unique_ptr<Orvane4Ctl> control(const Shape& sh)
+{
+    auto ctl = std::make_unique<Orvane4Ctl>();
+    ChartState& s = Orvane4Ctl::Internal::state(*ctl);
+    s.NumProfiles = short(sh.profiles);
+    s.Profile.clear();
+    s.m_ChartData.assign(std::size_t(sh.profiles), ProfileSamples{});
+    for (int p = 0; p < sh.profiles; ++p) {
+        auto prof = std::make_shared<ProfileClass>();
+        ProfileClass::Internal::Class_SetProfileIndex(*prof, short(p));
+        prof->setNumSamples(sh.rows);
+        s.Profile.push_back(prof);
+    }
+    return ctl;
+}
+
+void BM_PlainLoop(benchmark::State& state)
+{
+    const Shape& sh = kShapes[state.range(0)];
+    const std::vector<double> values = block(sh);
+    const std::size_t columns = std::size_t(2 * sh.profiles);
+    std::vector<std::vector<double>> xs(std::size_t(sh.profiles), std::vector<double>(std::size_t(sh.rows)));
+    std::vector<std::vector<double>> ys = xs;
+    for (auto _ : state) {
+        for (std::size_t p = 0; p < xs.size(); ++p) {
+            double* x = xs[p].data();
+            double* y = ys[p].data();
+            for (std::size_t r = 0; r < std::size_t(sh.rows); ++r) {
+                x[r] = values[r * columns + 2 * p];
+                y[r] = values[r * columns + 2 * p + 1];
+            }
+        }
+        benchmark::DoNotOptimize(xs.data());
+        benchmark::DoNotOptimize(ys.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(sh.name);
+}
+
+void BM_DoubleOverload(benchmark::State& state)
+{
+    const Shape& sh = kShapes[state.range(0)];
+    const std::vector<double> values = block(sh);
+    auto ctl = control(sh);
+    for (auto _ : state) {
+        ctl->setChartData(values.data(), sh.rows, 2 * sh.profiles);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(sh.name);
+}
+
+void BM_VariantArray(benchmark::State& state)
+{
+    const Shape& sh = kShapes[state.range(0)];
+    const platform::Variant values = variantBlock(sh, block(sh));
+    auto ctl = control(sh);
+    for (auto _ : state) {
+        ctl->setChartData(values);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(sh.name);
+}
+
+BENCHMARK(BM_PlainLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DoubleOverload)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VariantArray)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Console output as usual, plus the time of each run kept for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nTime as a multiple of the plain loop (goal: double <= 1.5, VariantArray <= 5):\n");
+    for (int i = 0; i < 2; ++i) {
+        char key[64];
+        std::snprintf(key, sizeof key, "BM_PlainLoop/%d", i);
+        const auto base = reporter.times.find(key);
+        if (base == reporter.times.end() || base->second <= 0)
+            continue;
+        for (const char* path : {"BM_DoubleOverload", "BM_VariantArray"}) {
+            std::snprintf(key, sizeof key, "%s/%d", path, i);
+            const auto t = reporter.times.find(key);
+            if (t != reporter.times.end())
+                std::printf("  %-9s %-18s %.2f\n", kShapes[i].name, path + 3, t->second / base->second);
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}
