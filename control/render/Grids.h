@@ -1,12 +1,13 @@
 #pragma once
 // The grid pass of a render: default grid lines, placement and generation of the
-// X-scale pictures under the plot, generation of the Y scales.
+// X-scale pictures under the plot, the lines of custom X grids, generation of the
+// Y scales and the lines of custom Y grids.
 
 namespace Orvane4_4 {
 
 struct ChartState;
 
-// Reports its own failures under "DrawGrids" and goes on.
+// Reports its own failures under "DrawGrids" and goes on with the next step.
 void DrawGrids(ChartState& s);
 
 } // namespace Orvane4_4

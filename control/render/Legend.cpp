@@ -1,11 +1,370 @@
-// Interim legend: the rows come with the full legend filling; until then the grid
-// keeps the columns and place that layout gave it.
+// The legend grid: header rows of the labelled Y scales, a row per listed profile
+// with its label, its line-and-marker sample and, in crosshair mode, its value at
+// the crosshair. The grid is a QTableWidget of five columns: a one-pixel spacer,
+// the labels, the samples, the values and a margin (layout sets their widths).
 #include "render/Legend.h"
 
+#include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "core/DataStore.h"
+#include "platform/Color.h"
+#include "platform/Convert.h"
+#include "platform/Format.h"
+#include "platform/OleDate.h"
+#include "platform/PictureBox.h"
+#include "platform/Str.h"
+#include "platform/Variant.h"
+#include "render/WidgetTwips.h"
+#include "scales/ScaleFormat.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Orvane4_4 {
+namespace {
 
-void DisplayLegend(ChartState&, bool) {}
+template <class F>
+void trap(ChartState& s, F&& f)
+{
+    static const QString proc = QStringLiteral("DisplayLegend");
+    RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
+}
+
+template <class F>
+void trapSample(ChartState& s, F&& f)
+{
+    static const QString proc = QStringLiteral("DrawLegendPB");
+    RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
+}
+
+ProfileClass& profileAt(ChartState& s, int p)
+{
+    if (p < 0 || p >= int(s.Profile.size()) || p >= s.NumProfiles || !s.Profile[std::size_t(p)])
+        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    return *s.Profile[std::size_t(p)];
+}
+
+// The items of a Y scale's list that exist: Count, bounded by what the list holds.
+int listedCount(const LegendDisplayScale& d)
+{
+    return std::clamp<int>(d.Count, 0, int(d.Item.size()));
+}
+
+// The built-in value lookup: the sample's own value at an exact X, else the straight
+// line between the neighbouring samples; empty outside the profile's X range, at a
+// NULL sample and for a profile with no samples. X values are taken as ascending.
+QString builtInValue(ChartState& s, short p, double x)
+{
+    const ProfileClass& prof = profileAt(s, p);
+    if (p >= int(s.m_ChartData.size()))
+        return {};
+    const ProfileSamples& d = s.m_ChartData[std::size_t(p)];
+    const int n = std::min<int>({prof.NumSamples(), int(d.X.size()), int(d.Y.size())});
+    const int xs = prof.XScale() - 1, ys = prof.YScale() - 1;
+    if (n <= 0 || xs < 0 || xs >= kMaxScales || ys < 0 || ys >= kMaxScales)
+        return {};
+    const double fx = s.XScaleFactor[std::size_t(xs)], fy = s.YScaleFactor[std::size_t(ys)];
+    auto X = [&](int j) { return d.X[std::size_t(j)] * fx; };
+    for (int j = 0; j < n; ++j) {
+        if (IsNullValue(d.X[std::size_t(j)]))
+            return {};
+        if (X(j) == x)
+            return IsNullValue(d.Y[std::size_t(j)]) ? QString() : platform::doubleToText(d.Y[std::size_t(j)] * fy);
+        if (j + 1 < n && X(j) < x && x < X(j + 1)) {
+            const double y0 = d.Y[std::size_t(j)], y1 = d.Y[std::size_t(j + 1)];
+            if (IsNullValue(y0) || IsNullValue(y1) || IsNullValue(d.X[std::size_t(j + 1)]))
+                return {};
+            const double t = (x - X(j)) / (X(j + 1) - X(j));
+            return platform::doubleToText((y0 + t * (y1 - y0)) * fy);
+        }
+    }
+    return {};
+}
+
+LegendValueLookup& valueLookup()
+{
+    static LegendValueLookup lookup = &builtInValue;
+    return lookup;
+}
+
+QTableWidgetItem& cell(QTableWidget& grid, int row, int col)
+{
+    QTableWidgetItem* item = grid.item(row, col);
+    if (!item) {
+        item = new QTableWidgetItem;
+        grid.setItem(row, col, item);
+    }
+    return *item;
+}
+
+void writeText(QTableWidget& grid, int row, int col, const QString& text, int color)
+{
+    QTableWidgetItem& item = cell(grid, row, col);
+    item.setForeground(platform::toQColor(color));
+    item.setText(text);
+}
+
+// The text of value n on Y scale i, in the scale's own format.
+QString valueText(ChartState& s, int i, double n)
+{
+    const ScaleClass& scale = *s.YAxis[std::size_t(i)].Scale;
+    if (scale.FormatStyle() == fsDateTime) {
+        if (!platform::oleInRange(n))
+            throw platform::RuntimeError(platform::err::Overflow);
+        return platform::format(platform::Variant::date(n), scale.DateTimeFormat());
+    }
+    if (scale.NumericFormat() == AutoNumericFormat()) {
+        const short d = platform::CInt16(CalcDecimalPlaces(n, s.YScaleState[std::size_t(i)], s.DecimalSeparator));
+        return platform::formatNumber(n, d, true);
+    }
+    return platform::format(n, scale.NumericFormat());
+}
+
+// Row heights follow the grid's font, as a flex grid sizes its rows: the font's
+// line height and three pixels.
+void setRowHeights(QTableWidget& grid)
+{
+    QHeaderView& rows = *grid.verticalHeader();
+    const int height = QFontMetrics(grid.font()).height() + 3;
+    if (rows.sectionResizeMode(0) != QHeaderView::Fixed || grid.rowCount() == 0)
+        rows.setSectionResizeMode(QHeaderView::Fixed);
+    if (rows.minimumSectionSize() > 1)
+        rows.setMinimumSectionSize(1);
+    if (rows.defaultSectionSize() != height)
+        rows.setDefaultSectionSize(height);
+}
+
+void recordRow(ChartState& s, int row, bool isProfile, int number)
+{
+    if (row < 0 || row >= int(s.LegendRowMap.size()))
+        return; // beyond the map: the mouse handling finds no entry there
+    s.LegendRowMap[std::size_t(row)] = LegendRowEntry{isProfile, short(number)};
+}
+
+} // namespace
+
+void SetLegendValueLookup(LegendValueLookup lookup)
+{
+    valueLookup() = lookup ? lookup : &builtInValue;
+}
+
+void DrawLegendPB(ChartState& s, short p)
+{
+    platform::PictureBox& pb = *s.LegendPB;
+    s.log.StepText.clear();
+    s.log.StepText = QStringLiteral("Set control");
+    trapSample(s, [&] { pb.Cls(); });
+    trapSample(s, [&] { pb.setScaleMode(platform::PictureBox::Twips); });
+    trapSample(s, [&] { pb.setBackColor(s.BackColor); });
+    int yc = 0, xc = 0;
+    trapSample(s, [&] { yc = platform::CInt32(pb.ScaleHeight()) / 2; });
+    trapSample(s, [&] { xc = platform::CInt32(pb.ScaleWidth()) / 2; });
+    ProfileClass* prof = nullptr;
+    trapSample(s, [&] { prof = &profileAt(s, p); });
+    if (!prof)
+        return;
+
+    s.log.StepText = QStringLiteral("Display line property");
+    trapSample(s, [&] {
+        if (prof->LineOption() != loCustom)
+            return;
+        pb.setDrawStyle(short(int(prof->LineStyle()) - 1));
+        pb.setDrawWidth(short(prof->LineWidth()));
+        pb.setForeColor(prof->LineColor());
+        pb.Line(0, yc, pb.ScaleWidth(), yc);
+    });
+
+    s.log.StepText = QStringLiteral("Display marker property");
+    trapSample(s, [&] {
+        if (prof->MarkerOption() != loCustom)
+            return;
+        const int fill = prof->MarkerFillcolor();
+        const int border = prof->MarkerBordercolor();
+        short r = platform::CInt16(prof->MarkerSize() * s.TwipsPerPixelX);
+        if (r > 5 * s.TwipsPerPixelX)
+            r = platform::CInt16(5 * s.TwipsPerPixelX);
+        // The outline keeps the pen style the picture last had.
+        pb.setDrawWidth(1);
+        pb.setFillStyle(platform::PictureBox::FillSolid);
+        pb.setFillColor(fill);
+        pb.setForeColor(border);
+        const double x = xc, y = yc;
+        switch (prof->MarkerStyle()) {
+        case msCircle:
+            pb.Circle(x, y, r);
+            break;
+        case msSquare:
+            pb.Line(x - r, y - r, x + r, y + r, std::nullopt, platform::PictureBox::LineShape::Box);
+            break;
+        case msDiamond: {
+            pb.Circle(x, y, 1);
+            auto diamond = [&](double i, std::optional<int> colour) {
+                pb.Line(x + i, y, x, y + i, colour);
+                pb.Line(x, y + i, x - i, y, colour);
+                pb.Line(x - i, y, x, y - i, colour);
+                pb.Line(x, y - i, x + i, y, colour);
+            };
+            for (int i = 1; i <= r - 1; ++i)
+                diamond(i, fill);
+            diamond(r, std::nullopt);
+            break;
+        }
+        case msTriangle: {
+            pb.Circle(x, y, 1);
+            auto triangle = [&](double i, std::optional<int> colour) {
+                pb.Line(x + i, y + i, x - i, y + i, colour);
+                pb.Line(x - i, y + i, x, y - i, colour);
+                pb.Line(x, y - i, x + i, y + i, colour);
+            };
+            for (int i = 1; i <= r - 1; ++i)
+                triangle(i, fill);
+            triangle(r, std::nullopt);
+            break;
+        }
+        default:
+            break; // no marker for an unknown style
+        }
+    });
+}
+
+void DisplayLegend(ChartState& s, bool yValues)
+{
+    QTableWidget& grid = *s.LegendGrid;
+    s.log.StepText.clear();
+    s.log.StepText = QStringLiteral("Populate Legend");
+    trap(s, [&] { grid.setVisible(false); });
+    trap(s, [&] { grid.clear(); });
+    trap(s, [&] {
+        grid.setVerticalScrollMode(QAbstractItemView::ScrollPerItem); // the scroll value is the top row
+        grid.verticalScrollBar()->setTracking(true);
+    });
+    trap(s, [&] { grid.setShowGrid(false); });
+    trap(s, [&] { grid.setColumnCount(5); });
+    trap(s, [&] {
+        grid.setFrameStyle(s.Legend->BorderVisible() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+        grid.setLineWidth(1);
+    });
+
+    const int numYScales = std::clamp<int>(s.NumYScales, 0, kMaxScales);
+    const bool headers = s.Legend->YScaleVisible();
+    auto hasHeader = [&](int i) { return headers && !s.YAxis[std::size_t(i)].Scale->Label().isEmpty(); };
+    auto shown = [&](int p) { return profileAt(s, p).DisplayInLegend(); };
+
+    int rows = 0;
+    trap(s, [&] {
+        int count = 0;
+        for (int i = 0; i < numYScales; ++i)
+            count += hasHeader(i) ? 1 : 0;
+        for (int i = 0; i < numYScales; ++i) {
+            const LegendDisplayScale& d = s.LegendDisplay[std::size_t(i)];
+            for (int j = 0; j < listedCount(d); ++j) {
+                bool inLegend = false;
+                trap(s, [&] { inLegend = shown(d.Item[std::size_t(j)].ProfileIndex); });
+                count += inLegend ? 1 : 0;
+            }
+        }
+        rows = platform::CheckedInt16(count);
+    });
+    trap(s, [&] { setRowHeights(grid); });
+    trap(s, [&] { grid.setRowCount(rows); });
+
+    s.log.StepText = QStringLiteral("Display contents of LegendDisplay");
+    int row = 0;
+    for (int i = 0; i < numYScales && row < rows; ++i) {
+        const ScaleClass& scale = *s.YAxis[std::size_t(i)].Scale;
+        const int color = scale.LabelFont()->Color();
+        if (hasHeader(i)) {
+            const QString label = QString(scale.Label()).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            s.log.StepText = QStringLiteral("Y Scale (") + QString::number(i + 1) + QStringLiteral(") Label");
+            trap(s, [&] { writeText(grid, row, 1, label, color); });
+            recordRow(s, row, false, i + 1);
+            ++row;
+        }
+        const LegendDisplayScale& d = s.LegendDisplay[std::size_t(i)];
+        for (int j = 0; j < listedCount(d) && row < rows; ++j) {
+            const LegendDisplayItem& item = d.Item[std::size_t(j)];
+            const short p = item.ProfileIndex;
+            bool inLegend = false;
+            trap(s, [&] { inLegend = shown(p); });
+            if (!inLegend)
+                continue;
+            const QString number = QString::number(p);
+            s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") Label");
+            trap(s, [&] { writeText(grid, row, 1, item.Label + QStringLiteral("   "), color); });
+
+            s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") line/marker");
+            trap(s, [&] {
+                DrawLegendPB(s, p);
+                cell(grid, row, 2).setData(Qt::DecorationRole, s.LegendPB->image());
+            });
+
+            if (yValues) {
+                s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") y-coordinate");
+                trap(s, [&] {
+                    const int x = profileAt(s, p).XScale() - 1;
+                    if (x < 0 || x >= kMaxScales)
+                        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+                    const double c = s.CrosshairsXValues[std::size_t(x)];
+                    const double v = s.XLogScale[std::size_t(x)] ? std::pow(10.0, c) : c;
+                    const QString text = valueLookup()(s, p, v);
+                    QString shownText;
+                    if (!text.isEmpty()) {
+                        const std::optional<double> n = platform::parseNumber(text);
+                        if (!n)
+                            throw platform::RuntimeError(platform::err::TypeMismatch);
+                        shownText = valueText(s, i, *n);
+                    }
+                    writeText(grid, row, 3, shownText, color);
+                });
+            }
+            recordRow(s, row, true, p + 1);
+            ++row;
+        }
+    }
+
+    if (row > 0) {
+        s.log.StepText = QStringLiteral("Adjust grid height, rows = ") + QString::number(row);
+        const double rowHeight = grid.rowHeight(row - 1) * s.TwipsPerPixelY;
+        trap(s, [&] { twips::setHeight(grid, 3 * s.TwipsPerPixelY + rowHeight * rows); });
+        double h = 0;
+        trap(s, [&] {
+            if (!s.YStacking) {
+                h = std::nearbyint(s.GraphPicture[0]->Height());
+                return;
+            }
+            const int first = s.FirstVisibleStack;
+            if (first < 0 || first >= kMaxStacks)
+                throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+            const platform::PictureBox& top = *s.GraphPicture[std::size_t(first)];
+            for (int st = first; st < s.NumYStacks && st < kMaxStacks; ++st)
+                if (s.YStack[std::size_t(st)]->Visible()) {
+                    const platform::PictureBox& g = *s.GraphPicture[std::size_t(st)];
+                    h = std::nearbyint(g.Top() - top.Top() + g.Height());
+                }
+        });
+        trap(s, [&] {
+            if (twips::height(grid) > h && rowHeight > 0) {
+                const short n = platform::TruncInt16(h / rowHeight);
+                twips::setHeight(grid, rowHeight * n);
+            }
+        });
+    }
+
+    trap(s, [&] { grid.setVisible(true); });
+    if (row > 0) {
+        s.log.StepText = QStringLiteral("Top index = ") + QString::number(s.LegendTopRow);
+        trap(s, [&] {
+            // Scrolled once the grid is shown, when its view knows its own height.
+            const int top = int(std::clamp<std::int64_t>(s.LegendTopRow, 0, grid.rowCount() - 1));
+            grid.doItemsLayout();
+            grid.verticalScrollBar()->setValue(top);
+        });
+    }
+}
 
 } // namespace Orvane4_4

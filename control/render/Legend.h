@@ -1,12 +1,30 @@
 #pragma once
-// The legend grid's rows.
+// The legend grid's rows and the line-and-marker sample of each profile row.
+
+#include <QString>
 
 namespace Orvane4_4 {
 
 struct ChartState;
 
-// Fills the legend grid from the last profile drawing; with yValues, column 3 holds
-// each profile's value at the crosshair.
+// Fills the legend grid from the profiles the last profile drawing listed per Y
+// scale: a header row per labelled Y scale (when the legend shows scale labels),
+// then a row per listed profile shown in the legend with its label, its sample and,
+// with yValues, its value at the crosshair. Records each row in LegendRowMap, cuts
+// the grid's height to whole rows beside the plot, scrolls to LegendTopRow and shows
+// the grid. Reports its failures under "DisplayLegend" and goes on.
 void DisplayLegend(ChartState& s, bool yValues);
+
+// Draws the sample of profile p (0-based) into LegendPB: a piece of its line through
+// the middle and one marker (at most 5 pixels) in the centre, on the control's back
+// colour. Reports its failures under "DrawLegendPB" and goes on.
+void DrawLegendPB(ChartState& s, short p);
+
+// Where the legend's value column gets a profile's Y value at an X value (displayed
+// units of the profile's X scale): the text of the value, empty when there is none.
+using LegendValueLookup = QString (*)(ChartState& s, short profile, double x);
+// Replaces the lookup; nullptr restores the built-in one (the sample's own value at
+// an exact X, else the straight line between the neighbouring samples).
+void SetLegendValueLookup(LegendValueLookup lookup);
 
 } // namespace Orvane4_4

@@ -1,0 +1,337 @@
+// The legend grid: rows and their order, texts, colours and row map for a chart with
+// two labelled Y scales; the value column in crosshair mode; the height cut to whole
+// rows; the top row; the line-and-marker samples; the largest possible legend.
+
+#include "render/RenderFixture.h"
+
+#include "platform/Color.h"
+#include "platform/PictureBox.h"
+#include "render/Grids.h"
+#include "render/Legend.h"
+#include "render/Profiles.h"
+#include "render/WidgetTwips.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <cmath>
+
+using namespace Orvane4_4;
+using rendertest::RenderTest;
+
+namespace {
+
+constexpr int kScale1Color = 0x0000C0;
+constexpr int kScale2Color = 0x008000;
+
+class Legend : public RenderTest {
+protected:
+    void SetUp() override
+    {
+        RenderTest::SetUp();
+        ctl->resize(600, 400);
+        ctl->setNumProfiles(3);
+        ctl->setNumYScales(2);
+        auto& s = st();
+        s.YAxis[0].Scale->setLabel(QStringLiteral("Pressure\r\nbar"));
+        s.YAxis[0].Scale->LabelFont()->setColor(kScale1Color);
+        s.YAxis[1].Scale->setLabel(QStringLiteral("Flow"));
+        s.YAxis[1].Scale->LabelFont()->setColor(kScale2Color);
+        s.Legend->setVisible(true);
+        s.Legend->setYScaleVisible(true);
+        for (int p = 0; p < 3; ++p)
+            s.Profile[std::size_t(p)]->setDisplayInLegend(true);
+        ctl->Refresh();
+        // Profiles 1 and 3 on Y scale 1, profile 2 on Y scale 2.
+        list(0, {{0, "P one"}, {2, "P three"}});
+        list(1, {{1, "P two"}});
+    }
+    void TearDown() override
+    {
+        SetLegendValueLookup(nullptr);
+        RenderTest::TearDown();
+    }
+    void list(int scale, std::initializer_list<std::pair<short, const char*>> items)
+    {
+        auto& d = st().LegendDisplay[std::size_t(scale)];
+        d.Item.clear();
+        for (const auto& [p, label] : items)
+            d.Item.push_back({p, QString::fromUtf8(label)});
+        d.Count = short(d.Item.size());
+    }
+    QTableWidget& grid() { return *st().LegendGrid; }
+    QString text(int r, int c)
+    {
+        auto* item = grid().item(r, c);
+        return item ? item->text() : QString();
+    }
+    int color(int r, int c) { return platform::fromQColor(grid().item(r, c)->foreground().color()); }
+
+    struct Row {
+        const char* text;
+        int color;
+        bool isProfile;
+        short number;
+    };
+    void expectRows(const std::vector<Row>& rows)
+    {
+        ASSERT_EQ(grid().rowCount(), int(rows.size()));
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(text(int(r), 1), QString::fromUtf8(rows[r].text));
+            EXPECT_EQ(color(int(r), 1), rows[r].color);
+            EXPECT_EQ(st().LegendRowMap[r].IsProfile, rows[r].isProfile);
+            EXPECT_EQ(st().LegendRowMap[r].Number, rows[r].number);
+            const bool hasSample = grid().item(int(r), 2) && !grid().item(int(r), 2)->data(Qt::DecorationRole).isNull();
+            EXPECT_EQ(hasSample, rows[r].isProfile);
+        }
+    }
+};
+
+TEST_F(Legend, RowsFollowTheScalesAndTheirProfiles)
+{
+    auto& s = st();
+    DisplayLegend(s, false);
+    EXPECT_FALSE(grid().isHidden());
+    EXPECT_EQ(grid().columnCount(), 5);
+    expectRows({{"Pressure bar", kScale1Color, false, 1},
+                {"P one   ", kScale1Color, true, 1},
+                {"P three   ", kScale1Color, true, 3},
+                {"Flow", kScale2Color, false, 2},
+                {"P two   ", kScale2Color, true, 2}});
+
+    // A profile kept out of the legend gives no row; the map follows the rows.
+    s.Profile[2]->setDisplayInLegend(false);
+    DisplayLegend(s, false);
+    expectRows({{"Pressure bar", kScale1Color, false, 1},
+                {"P one   ", kScale1Color, true, 1},
+                {"Flow", kScale2Color, false, 2},
+                {"P two   ", kScale2Color, true, 2}});
+
+    // No header rows without scale labels, nor for a scale with an empty label.
+    s.Legend->setYScaleVisible(false);
+    DisplayLegend(s, false);
+    expectRows({{"P one   ", kScale1Color, true, 1}, {"P two   ", kScale2Color, true, 2}});
+    s.Legend->setYScaleVisible(true);
+    s.YAxis[0].Scale->setLabel(QString());
+    list(1, {});
+    DisplayLegend(s, false);
+    expectRows({{"P one   ", kScale1Color, true, 1}, {"Flow", kScale2Color, false, 2}});
+}
+
+TEST_F(Legend, EmptyLegendIsShownWithItsHeightKept)
+{
+    auto& s = st();
+    list(0, {});
+    list(1, {});
+    s.Legend->setYScaleVisible(false);
+    twips::setHeight(grid(), 1500);
+    DisplayLegend(s, false);
+    EXPECT_EQ(grid().rowCount(), 0);
+    EXPECT_FALSE(grid().isHidden());
+    EXPECT_EQ(twips::height(grid()), 1500);
+}
+
+QString fakeValue(ChartState&, short profile, double x)
+{
+    static const char* texts[] = {"-1234.5", "", "0.25"};
+    Q_UNUSED(x);
+    return QString::fromLatin1(texts[profile]);
+}
+double lastLookupX = 0;
+QString recordX(ChartState&, short, double x)
+{
+    lastLookupX = x;
+    return QStringLiteral("3");
+}
+
+TEST_F(Legend, CrosshairModeShowsEachProfilesValueInItsScalesFormat)
+{
+    auto& s = st();
+    SetLegendValueLookup(&fakeValue);
+    s.YAxis[0].Scale->setNumericFormat(QStringLiteral("#,##0.00"));
+    s.YAxis[1].Scale->setNumericFormat(QStringLiteral("0.0"));
+    DisplayLegend(s, true);
+    EXPECT_EQ(text(1, 3), QStringLiteral("-1,234.50"));
+    EXPECT_EQ(color(1, 3), kScale1Color);
+    EXPECT_EQ(text(2, 3), QStringLiteral("0.25"));
+    EXPECT_EQ(text(4, 3), QString()); // no value at the crosshair: empty cell
+    EXPECT_EQ(text(0, 3), QString()); // header rows have no value
+
+    // Without the value column the cells stay empty.
+    DisplayLegend(s, false);
+    EXPECT_EQ(text(1, 3), QString());
+
+    // On a logarithmic X scale the crosshair's stored logarithm is looked up as its value.
+    SetLegendValueLookup(&recordX);
+    s.XLogScale[0] = true;
+    s.CrosshairsXValues[0] = 2;
+    DisplayLegend(s, true);
+    EXPECT_DOUBLE_EQ(lastLookupX, 100);
+    s.XLogScale[0] = false;
+    DisplayLegend(s, true);
+    EXPECT_DOUBLE_EQ(lastLookupX, 2);
+}
+
+TEST_F(Legend, TallLegendIsCutToWholeRowsAndShortOneGetsThreePixels)
+{
+    auto& s = st();
+    auto& d = s.LegendDisplay[0];
+    d.Item.assign(60, LegendDisplayItem{0, QStringLiteral("P")});
+    d.Count = 60;
+    DisplayLegend(s, false);
+    const double row = grid().rowHeight(0) * 15.0;
+    const double plot = s.GraphPicture[0]->Height();
+    ASSERT_GT(row * 60, plot);
+    EXPECT_EQ(twips::height(grid()), row * std::floor(plot / row));
+
+    list(0, {{0, "P one"}});
+    list(1, {});
+    DisplayLegend(s, false);
+    EXPECT_EQ(grid().rowCount(), 3); // two headers and one profile
+    EXPECT_EQ(twips::height(grid()), 3 * 15 + 3 * row);
+}
+
+TEST_F(Legend, FillScrollsToTheStoredTopRow)
+{
+    auto& s = st();
+    ctl->show();
+    auto& d = s.LegendDisplay[0];
+    d.Item.assign(60, LegendDisplayItem{0, QStringLiteral("P")});
+    d.Count = 60;
+    s.LegendTopRow = 7;
+    DisplayLegend(s, false);
+    EXPECT_EQ(grid().verticalScrollBar()->value(), 7);
+    EXPECT_EQ(grid().rowAt(0), 7);
+    ctl->Refresh(); // scrolls back to the first row
+    d.Item.assign(60, LegendDisplayItem{0, QStringLiteral("P")});
+    d.Count = 60;
+    DisplayLegend(s, false);
+    EXPECT_EQ(grid().rowAt(0), 0);
+}
+
+TEST_F(Legend, SampleShowsLineAndMarkerOfTheProfile)
+{
+    auto& s = st();
+    auto prof = s.Profile[0];
+    prof->setLineOption(loCustom);
+    prof->setLineStyle(soSolid);
+    prof->setLineWidth(woOnePoint);
+    prof->setLineColor(0x0000FF);
+    prof->setMarkerOption(loCustom);
+    prof->setMarkerStyle(msSquare);
+    prof->setMarkerFillcolor(0x00FF00);
+    prof->setMarkerBordercolor(0xFF0000);
+    struct Case {
+        short size;
+        int edge; // pixels from the centre to the outline
+    } cases[] = {{3, 3}, {5, 5}, {8, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        prof->setMarkerSize(c.size);
+        DisplayLegend(s, false);
+        const QImage img = grid().item(1, 2)->data(Qt::DecorationRole).value<QImage>();
+        ASSERT_FALSE(img.isNull());
+        ASSERT_EQ(img.size(), s.LegendPB->innerSizePx());
+        const int xc = int(std::lround((int(std::lround(s.LegendPB->ScaleWidth())) / 2) / 15.0));
+        const int yc = int(std::lround((int(std::lround(s.LegendPB->ScaleHeight())) / 2) / 15.0));
+        auto at = [&](int x, int y) { return platform::fromQColor(QColor(img.pixel(x, y))); };
+        EXPECT_EQ(at(0, yc), 0x0000FF);             // the line through the middle
+        EXPECT_EQ(at(xc, yc), 0x00FF00);            // the marker's fill
+        EXPECT_EQ(at(xc + c.edge, yc), 0xFF0000);   // its outline
+        EXPECT_EQ(at(xc + c.edge + 1, yc), 0x0000FF);
+    }
+    // Both off: an empty sample in the control's back colour.
+    prof->setLineOption(loNone);
+    prof->setMarkerOption(loNone);
+    DisplayLegend(s, false);
+    const QImage img = grid().item(1, 2)->data(Qt::DecorationRole).value<QImage>();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ASSERT_EQ(platform::fromQColor(QColor(img.pixel(x, y))), s.BackColor) << x << "," << y;
+}
+
+TEST_F(Legend, LargestLegendFitsTheRowMap)
+{
+    auto& s = st();
+    ctl->setNumProfiles(10);
+    ctl->setNumYScales(10);
+    ASSERT_EQ(s.NumYScales, 10);
+    s.Profile[0]->setMarkerOption(loNone);
+    for (int i = 0; i < kMaxScales; ++i) {
+        s.YAxis[std::size_t(i)].Scale->setLabel(QStringLiteral("Y%1").arg(i + 1));
+        auto& d = s.LegendDisplay[std::size_t(i)];
+        d.Item.assign(kMaxProfiles / kMaxScales, LegendDisplayItem{0, QStringLiteral("P")});
+        d.Count = short(d.Item.size());
+    }
+    const std::size_t mapSize = s.LegendRowMap.size();
+    DisplayLegend(s, false);
+    ASSERT_EQ(grid().rowCount(), kMaxProfiles + kMaxScales);
+    EXPECT_EQ(s.LegendRowMap.size(), mapSize);
+    const auto& last = s.LegendRowMap[std::size_t(kMaxProfiles + kMaxScales - 1)];
+    EXPECT_TRUE(last.IsProfile);
+    EXPECT_EQ(last.Number, 1);
+    const auto& lastHeader = s.LegendRowMap[std::size_t(9 * (kMaxProfiles / kMaxScales + 1))];
+    EXPECT_FALSE(lastHeader.IsProfile);
+    EXPECT_EQ(lastHeader.Number, 10);
+    EXPECT_TRUE(boxes.calls().isEmpty());
+}
+
+TEST_F(Legend, ScreenshotOfAChartWithGridsAndLegend)
+{
+    auto& s = st();
+    ctl->resize(640, 420);
+    ctl->XGrid(1)->setLineOption(loCustom);
+    ctl->XGrid(1)->setLineStyle(soDot);
+    ctl->XGrid(1)->setLineColor(0x808080);
+    auto y = ctl->YScale(1);
+    y->setScaleType(stLog);
+    y->setScaleMode(smManual);
+    y->setMin(1);
+    y->setMax(1000);
+    ctl->YGrid(1)->setLineOption(loCustom);
+    ctl->YGrid(1)->setLineColor(0xC0C0C0);
+    ctl->YGrid(2)->setLineOption(loCustom);
+    ctl->YGrid(2)->setLineStyle(soDash);
+    ctl->YGrid(2)->setLineColor(0x80C080);
+    for (int p = 0; p < 3; ++p) {
+        auto prof = s.Profile[std::size_t(p)];
+        prof->setLineOption(loCustom);
+        prof->setLineColor(p == 0 ? 0x0000FF : p == 1 ? 0x008000 : 0xFF0000);
+        prof->setMarkerOption(loCustom);
+        prof->setMarkerStyle(MarkerStyleOptions(p + 1 == 1 ? msCircle : p + 1 == 2 ? msDiamond : msTriangle));
+        prof->setMarkerFillcolor(0xFFFFFF);
+        prof->setMarkerBordercolor(prof->LineColor());
+    }
+    ctl->show();
+    ctl->Refresh();
+    // Where the scale renderers leave no ticks, plain ones stand in for the picture.
+    auto ticks = [](ScaleState& sc, int n, double first, double spacing) {
+        if (sc.Ticks.NumTicks > 0)
+            return;
+        sc.Ticks.NumTicks = n;
+        sc.Ticks.FirstTickPos = sc.LabelOverhang + first;
+        sc.Ticks.TickSpacing = spacing;
+        sc.Ticks.FirstDecade = 0;
+        sc.Ticks.DecadeStep = 1;
+        sc.Ticks.Interval = 1;
+    };
+    ticks(s.XScaleState[0], 6, 0, std::floor(s.PlotWidth / 5 / 15) * 15);
+    ticks(s.YScaleState[0], 4, s.PlotHeight[0], std::floor(s.PlotHeight[0] / 3 / 15) * 15);
+    s.GraphPicture[0]->Cls();
+    DrawGrids(s);
+    DrawPlot(s);
+    list(0, {{0, "P one"}, {2, "P three"}});
+    list(1, {{1, "P two"}});
+    DisplayLegend(s, false);
+    const QImage shot = ctl->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(shot.save(folder + QStringLiteral("/grids_and_legend.png")));
+}
+
+} // namespace
