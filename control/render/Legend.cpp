@@ -4,6 +4,8 @@
 // the labels, the samples, the values and a margin (layout sets their widths).
 #include "render/Legend.h"
 
+#include "core/ProfileValue.h"
+
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/DataStore.h"
@@ -55,40 +57,15 @@ int listedCount(const LegendDisplayScale& d)
     return std::clamp<int>(d.Count, 0, int(d.Item.size()));
 }
 
-// The built-in value lookup: the sample's own value at an exact X, else the straight
-// line between the neighbouring samples; empty outside the profile's X range, at a
-// NULL sample and for a profile with no samples. X values are taken as ascending.
-QString builtInValue(ChartState& s, short p, double x)
+// The control's own profile value lookup, as the legend's default.
+QString profileValue(ChartState& s, short p, double x)
 {
-    const ProfileClass& prof = profileAt(s, p);
-    if (p >= int(s.m_ChartData.size()))
-        return {};
-    const ProfileSamples& d = s.m_ChartData[std::size_t(p)];
-    const int n = std::min<int>({prof.NumSamples(), int(d.X.size()), int(d.Y.size())});
-    const int xs = prof.XScale() - 1, ys = prof.YScale() - 1;
-    if (n <= 0 || xs < 0 || xs >= kMaxScales || ys < 0 || ys >= kMaxScales)
-        return {};
-    const double fx = s.XScaleFactor[std::size_t(xs)], fy = s.YScaleFactor[std::size_t(ys)];
-    auto X = [&](int j) { return d.X[std::size_t(j)] * fx; };
-    for (int j = 0; j < n; ++j) {
-        if (IsNullValue(d.X[std::size_t(j)]))
-            return {};
-        if (X(j) == x)
-            return IsNullValue(d.Y[std::size_t(j)]) ? QString() : platform::doubleToText(d.Y[std::size_t(j)] * fy);
-        if (j + 1 < n && X(j) < x && x < X(j + 1)) {
-            const double y0 = d.Y[std::size_t(j)], y1 = d.Y[std::size_t(j + 1)];
-            if (IsNullValue(y0) || IsNullValue(y1) || IsNullValue(d.X[std::size_t(j + 1)]))
-                return {};
-            const double t = (x - X(j)) / (X(j + 1) - X(j));
-            return platform::doubleToText((y0 + t * (y1 - y0)) * fy);
-        }
-    }
-    return {};
+    return ProfileYValue(s, p, x).toString();
 }
 
 LegendValueLookup& valueLookup()
 {
-    static LegendValueLookup lookup = &builtInValue;
+    static LegendValueLookup lookup = &profileValue;
     return lookup;
 }
 
@@ -150,7 +127,7 @@ void recordRow(ChartState& s, int row, bool isProfile, int number)
 
 void SetLegendValueLookup(LegendValueLookup lookup)
 {
-    valueLookup() = lookup ? lookup : &builtInValue;
+    valueLookup() = lookup ? lookup : &profileValue;
 }
 
 void DrawLegendPB(ChartState& s, short p)

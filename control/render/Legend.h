@@ -23,8 +23,7 @@ void DrawLegendPB(ChartState& s, short p);
 // Where the legend's value column gets a profile's Y value at an X value (displayed
 // units of the profile's X scale): the text of the value, empty when there is none.
 using LegendValueLookup = QString (*)(ChartState& s, short profile, double x);
-// Replaces the lookup; nullptr restores the built-in one (the sample's own value at
-// an exact X, else the straight line between the neighbouring samples).
+// Replaces the lookup (tests); nullptr restores the control's profile value lookup.
 void SetLegendValueLookup(LegendValueLookup lookup);
 
 } // namespace Orvane4_4

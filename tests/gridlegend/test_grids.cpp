@@ -178,6 +178,7 @@ TEST_F(Grids, DefaultLinesOnlyWithoutBorderAndCustomGrid)
     ctl->setNumProfiles(3);
     ctl->setNumXScales(3);
     ASSERT_EQ(s.NumXScales, 3);
+    ctl->XGrid(2)->setLineOption(loNone); // grids are custom (black) by default
     ctl->XGrid(3)->setLineOption(loCustom);
     ctl->XGrid(3)->setLineColor(kGreen);
     ctl->Refresh();

@@ -26,6 +26,9 @@ TEST_F(Composition, DefaultChartRendersOffscreen)
 {
     auto& s = st();
     ctl->resize(600, 400);
+    // Without grid lines the plot shows only its border around its back colour.
+    ctl->XGrid(1)->setLineOption(loNone);
+    ctl->YGrid(1)->setLineOption(loNone);
     ctl->Refresh();
     const platform::PictureBox& g = *s.GraphPicture[0];
     const platform::PictureBox& v = *s.GraphPictureVisible;
