@@ -291,7 +291,8 @@ TEST_F(HostCounts, ScaleAndStackCounts)
     ctl->setNumYScales(2);
     EXPECT_EQ(ctl->Profile(7)->XScale(), 1);
     EXPECT_EQ(ctl->Profile(7)->YScale(), 1);
-    EXPECT_EQ(ctl->NumYStacks(), 3);
+    // No stack is left without a Y scale to show.
+    EXPECT_EQ(ctl->NumYStacks(), 2);
 
     // The chart lays out and draws stacked without a report.
     ctl->Refresh();
