@@ -106,3 +106,16 @@ TEST(ControlCreation, FirstRefreshTakesTheRangesFromTheData)
     EXPECT_DOUBLE_EQ(ctl.AbsMinYValue(1), -5.25);
     EXPECT_DOUBLE_EQ(ctl.MaxYValue(1), 5.25);
 }
+
+TEST(ControlCreation, ImageIsTheChartAsCapturedNow)
+{
+    platform::RecordingMessageSink boxes;
+    Orvane4Ctl ctl;
+    ctl.resize(320, 240);
+    ctl.Refresh();
+    const QImage image = ctl.Image();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(320, 240));
+    // The back colour of the chart area (light grey) surrounds the plot.
+    EXPECT_EQ(image.pixelColor(1, image.height() / 2), QColor(192, 192, 192));
+}

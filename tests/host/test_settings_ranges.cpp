@@ -299,3 +299,46 @@ TEST_F(HostRejections, NothingIsLoggedWhileTheLogIsOff)
     EXPECT_FALSE(QFile::exists(logPath()));
     EXPECT_TRUE(boxed(QStringLiteral("Let NumProfiles"), QStringLiteral("NumProfiles value (0) out of range")));
 }
+
+TEST_F(HostSettings, EachAcceptedChangeNotifiesTheContainerUnderItsName)
+{
+    struct Case {
+        std::function<void()> act;
+        QString name;
+    };
+    const std::vector<Case> cases = {
+        {[&] { ctl->setTitle(QStringLiteral("Run 7")); }, "Title"},
+        {[&] { ctl->setBackColor(0xFFFFFF); }, "BackColor"},
+        {[&] { ctl->setZoomWindowColor(0); }, "ZoomWindowColor"},
+        {[&] { ctl->setOverridePrintButton(true); }, "OverridePrintButton"},
+        {[&] { ctl->setYStacking(true); }, "YStacking"},
+        {[&] { ctl->setXScale(2, std::make_shared<ScaleClass>()); }, "XScale"},
+        {[&] { ctl->setYGrid(1, std::make_shared<LineClass>()); }, "YGrid"},
+        {[&] { ctl->setProfile(1, ctl->Profile(1)); }, "Profile"},
+        {[&] { ctl->setLegend(std::make_shared<LegendClass>()); }, "Legend"},
+        {[&] { ctl->setXScaleFactor(3, 2); }, "XScaleFactor"},
+    };
+    for (const Case& c : cases) {
+        container.notifications.clear();
+        c.act();
+        EXPECT_EQ(container.notifications.value(container.notifications.size() - 1), c.name)
+            << container.notifications.join('|').toStdString();
+    }
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
+TEST_F(HostRanges, ReadBackOfAProfileValueAndThePicture)
+{
+    ctl->Profile(1)->setNumSamples(3);
+    const double block[] = {0, 0, 10, 100, 20, 50};
+    ctl->setChartData(block, 3, 2);
+    ctl->Refresh();
+    EXPECT_EQ(ctl->ProfileYCoordinate(1, 5), QStringLiteral("50"));
+    EXPECT_EQ(ctl->ProfileYCoordinate(1, 15), QStringLiteral("75"));
+    EXPECT_EQ(ctl->ProfileYCoordinate(1, 25), QString());
+    const QImage image = ctl->Image();
+    EXPECT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), ctl->size());
+    EXPECT_NE(ctl->hwnd(), 0);
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join('|').toStdString();
+}
