@@ -18,6 +18,9 @@ namespace {
 constexpr int kWindowBackground = 0xFFFFFF;
 constexpr int kWindowText = 0x000000;
 
+// Width and height in twips of a scale picture before the first layout places it.
+constexpr double kScalePictureStartTwips = 1500;
+
 platform::PictureBox* picture(QWidget* parent, const char* name, bool visible, bool persistent)
 {
     auto* p = new platform::PictureBox(parent);
@@ -102,6 +105,14 @@ void CreateChildWindows(ChartState& s, QWidget* control)
     for (int i = 0; i < kMaxScales; ++i) {
         s.picXScale[i] = picture(control, "picXScale", false, true);
         s.picYScale[i] = picture(control, "picYScale", false, true);
+        // The first range pass of a new control generates every scale before layout
+        // has placed any picture, and a scale picture without length along its axis
+        // makes no ticks, which would leave every absolute range at 0 to 0. Layout
+        // sizes the pictures properly; this only gives them a length to start with.
+        for (platform::PictureBox* pic : {s.picXScale[i], s.picYScale[i]}) {
+            pic->setWidth(kScalePictureStartTwips);
+            pic->setHeight(kScalePictureStartTwips);
+        }
         s.picYLabel[i] = picture(control, "picYLabel", true, true);
         s.picYLabel[i]->setForeColor(i < 5 ? kWindowText : 0x000000);
     }

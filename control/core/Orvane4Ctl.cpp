@@ -54,7 +54,8 @@ int Orvane4Ctl::hdc() const
 QImage Orvane4Ctl::Image()
 {
     CaptureChartImage(*d);
-    return d->picCaptureImage ? d->picCaptureImage->image() : QImage();
+    // The capture is held as the picture of picCaptureImage, not drawn on its layer.
+    return d->picCaptureImage ? d->picCaptureImage->Picture() : QImage();
 }
 
 } // namespace Orvane4_4

@@ -88,3 +88,34 @@ TEST(ControlCreation, PixelMetricsFollowTheScreen)
     }
     platform::setTwipsPerPixelOverride(0, 0);
 }
+
+// The first Refresh of a new control computes its ranges before layout has placed a
+// single scale picture; they still come from the data.
+TEST(ControlCreation, FirstRefreshTakesTheRangesFromTheData)
+{
+    platform::RecordingMessageSink boxes;
+    Orvane4Ctl ctl;
+    ctl.resize(640, 480);
+    ctl.Profile(1)->setNumSamples(2);
+    const double block[] = {10, -5, 20, 5};
+    ctl.setChartData(block, 2, 2);
+    ctl.Refresh();
+    EXPECT_DOUBLE_EQ(ctl.AbsMinXValue(1), 9.5);
+    EXPECT_DOUBLE_EQ(ctl.AbsMaxXValue(1), 21);
+    EXPECT_DOUBLE_EQ(ctl.MinXValue(1), 9.5);
+    EXPECT_DOUBLE_EQ(ctl.AbsMinYValue(1), -5.25);
+    EXPECT_DOUBLE_EQ(ctl.MaxYValue(1), 5.25);
+}
+
+TEST(ControlCreation, ImageIsTheChartAsCapturedNow)
+{
+    platform::RecordingMessageSink boxes;
+    Orvane4Ctl ctl;
+    ctl.resize(320, 240);
+    ctl.Refresh();
+    const QImage image = ctl.Image();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(320, 240));
+    // The back colour of the chart area (light grey) surrounds the plot.
+    EXPECT_EQ(image.pixelColor(1, image.height() / 2), QColor(192, 192, 192));
+}

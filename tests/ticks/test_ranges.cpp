@@ -344,6 +344,10 @@ TEST_F(AbsoluteRanges, LogFlagsFollowTheScaleTypeEvenOnDateTimeScales)
 
 TEST_F(AbsoluteRanges, AbsoluteRangeIsTheRangeTheTicksWereMadeFor)
 {
+    // The scale renderers make ticks only for pictures that have a size: lay the
+    // control out once first.
+    ctl.resize(640, 480);
+    ctl.Refresh();
     setSeries({{1, 1, {10, 20}, {-5, -5}}});
     CalculateAbsXY(s);
     for (int i = 0; i < 10; ++i) {
@@ -352,8 +356,8 @@ TEST_F(AbsoluteRanges, AbsoluteRangeIsTheRangeTheTicksWereMadeFor)
         EXPECT_EQ(s.AbsMinY[i], s.YScaleState[i].Ticks.Min);
         EXPECT_EQ(s.AbsMaxY[i], s.YScaleState[i].Ticks.Max);
     }
-    if (!ticksMade(s.XScaleState[0]))
-        GTEST_SKIP() << "the scale renderers make no ticks yet";
+    ASSERT_TRUE(ticksMade(s.XScaleState[0]));
+    ASSERT_TRUE(ticksMade(s.YScaleState[0]));
     EXPECT_DOUBLE_EQ(s.AbsMinX[0], 9.5);
     EXPECT_DOUBLE_EQ(s.AbsMaxX[0], 21);
     EXPECT_DOUBLE_EQ(s.AbsMinY[0], -5.25);
