@@ -4,6 +4,7 @@
 #include "Orvane4_4/ScaleClass.h"
 #include "Orvane4_4/TrendClass.h"
 #include "core/ChartState.h"
+#include "core/DataStore.h"
 #include "platform/MessageBox.h"
 #include "platform/Str.h"
 #include "scales/AbsoluteRanges.h"
@@ -43,40 +44,18 @@ QString badCellMessage(QChar axis, const platform::Variant& v, const CellPlace& 
 
 // A bad cell goes to the log only: the handler shows one summary box for the whole
 // block instead of one box per cell, and leaves the host's LogFile settings alone.
-void logBadCell(ChartState& s, const QString& procedure, const QString& message)
-{
-    s.log.ErrorMessage = message;
-    const LogClass* logFile = s.log.m_LogFile.get();
-    if (logFile && logFile->Enable())
-        AppendLogLine(s.log.LogFolder, LogLinePrefix(logFile) + QStringLiteral(" Error message: (") + procedure + QStringLiteral(") ") + message);
-}
-
 // The value a cell stages: numbers, Booleans (True is -1), empty cells and numeric
 // text in the locale are taken; anything else (an error value, a date, Null, text
 // that is no number) stages 0, is logged and marks the block as having bad cells.
 double stageCell(ChartState& s, const platform::Variant& v, QChar axis, const CellPlace& at, const QString& procedure, bool& anyBad)
 {
-    using platform::VarType;
-    switch (v.type()) {
-    case VarType::Double:
-    case VarType::Single:
-        return v.rawDouble();
-    case VarType::Integer:
-    case VarType::Long:
-    case VarType::Boolean:
-        return double(v.rawInt());
-    case VarType::Empty:
-        return 0.0;
-    case VarType::String:
-        if (const auto number = platform::parseNumber(v.toString()))
-            return *number;
-        break;
-    default:
-        break;
-    }
+    double value = 0;
+    QString text;
+    if (ClassifyCell(v, value, text) == CellKind::Number)
+        return value;
     const QString message = badCellMessage(axis, v, at);
     anyBad = true;
-    logBadCell(s, procedure, message);
+    LogCellReport(s, procedure, message);
     return 0.0;
 }
 
