@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Orvane4_4 {
 
@@ -50,6 +51,94 @@ bool scaledSample(double raw, double factor, double& scaled)
             return false;
         throw RuntimeError(platform::err::Overflow);
     }
+    return true;
+}
+
+// The first sample equal to zero, with its sign: what a strict sample-by-sample
+// comparison keeps when the extreme it finds is zero.
+double firstZero(const double* values, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        if (values[i] == 0)
+            return values[i];
+    return 0;
+}
+
+// The smallest and largest usable raw sample (neither NULL nor non-finite) of a
+// profile; the same values, zeros with their sign included, as comparing the
+// samples strictly one by one in order would give.
+struct RawRange {
+    double lo = 0, hi = 0;
+    bool any = false;
+};
+
+RawRange rawRange(const double* values, std::size_t n)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double largest = std::numeric_limits<double>::max();
+    // The NULL marker is a finite, non-zero double, so equality with it holds for
+    // exactly its bit pattern.
+    constexpr double nullValue = 1.79E+308;
+    // Four independent minima and maxima, so the loop is not one long chain of
+    // dependent comparisons; a sample that takes no part counts as +inf / -inf.
+    constexpr std::size_t lanes = 4;
+    double lo[lanes] = {inf, inf, inf, inf};
+    double hi[lanes] = {-inf, -inf, -inf, -inf};
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        for (std::size_t k = 0; k < lanes; ++k) {
+            const double v = values[i + k];
+            const bool usable = (std::fabs(v) <= largest) & (v != nullValue);
+            lo[k] = std::min(lo[k], usable ? v : inf);
+            hi[k] = std::max(hi[k], usable ? v : -inf);
+        }
+    }
+    for (std::size_t k = 0; i < n; ++i, ++k) {
+        const double v = values[i];
+        const bool usable = (std::fabs(v) <= largest) & (v != nullValue);
+        lo[k] = std::min(lo[k], usable ? v : inf);
+        hi[k] = std::max(hi[k], usable ? v : -inf);
+    }
+    RawRange r;
+    r.lo = std::min(std::min(lo[0], lo[1]), std::min(lo[2], lo[3]));
+    r.hi = std::max(std::max(hi[0], hi[1]), std::max(hi[2], hi[3]));
+    r.any = r.lo != inf;
+    if (!r.any)
+        return r;
+    // Equal non-zero values are the same double whichever lane found them; only
+    // +0 and -0 compare equal yet differ, and the one scan keeps the first of them.
+    if (r.lo == 0)
+        r.lo = firstZero(values, n);
+    if (r.hi == 0)
+        r.hi = firstZero(values, n);
+    return r;
+}
+
+// Widens lo..hi to the scaled range of a profile's samples by scaling only its raw
+// extremes: multiplying by a finite, non-zero factor keeps the order of the values
+// (reversing it for a negative factor), so the scaled extremes are the extremes of
+// the scaled samples. Returns false, leaving lo and hi alone, where that shortcut
+// could differ from scaling every sample: a factor of 0 or no number, an end that
+// overflows (each sample's overflow must be found and the rest still ranged), or an
+// end that is zero after scaling by a factor other than 1 (samples that underflow
+// to zero might carry the other sign).
+bool scaledRangeFromExtremes(const double* values, std::size_t n, double factor, double& lo, double& hi)
+{
+    if (factor == 0 || !std::isfinite(factor))
+        return false;
+    const RawRange r = rawRange(values, n);
+    if (!r.any)
+        return true;
+    const double smin = (factor > 0 ? r.lo : r.hi) * factor;
+    const double smax = (factor > 0 ? r.hi : r.lo) * factor;
+    if (!std::isfinite(smin) || !std::isfinite(smax))
+        return false;
+    if (factor != 1 && (smin == 0 || smax == 0))
+        return false;
+    if (smin < lo)
+        lo = smin;
+    if (smax > hi)
+        hi = smax;
     return true;
 }
 
@@ -125,6 +214,11 @@ void runAxis(ChartState& s, AxisPass& a)
             const double f = a.factor[k];
             double lo = a.absMin[k];
             double hi = a.absMax[k];
+            if (scaledRangeFromExtremes(values.data(), n, f, lo, hi)) {
+                a.absMin[k] = lo;
+                a.absMax[k] = hi;
+                return;
+            }
             bool overflowReported = false;
             for (std::size_t i = 0; i < n; ++i) {
                 double v = 0;
