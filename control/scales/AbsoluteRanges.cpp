@@ -72,36 +72,58 @@ struct RawRange {
     bool any = false;
 };
 
-RawRange rawRange(const double* values, std::size_t n)
+// Extremes over the samples that take part, by testing each sample.
+void maskedExtremes(const double* values, std::size_t n, double& lo, double& hi)
 {
     constexpr double inf = std::numeric_limits<double>::infinity();
     constexpr double largest = std::numeric_limits<double>::max();
-    // The NULL marker is a finite, non-zero double, so equality with it holds for
-    // exactly its bit pattern.
-    constexpr double nullValue = 1.79E+308;
-    // Four independent minima and maxima, so the loop is not one long chain of
-    // dependent comparisons; a sample that takes no part counts as +inf / -inf.
-    constexpr std::size_t lanes = 4;
-    double lo[lanes] = {inf, inf, inf, inf};
-    double hi[lanes] = {-inf, -inf, -inf, -inf};
+    lo = inf;
+    hi = -inf;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double v = values[i];
+        if (std::fabs(v) <= largest && !IsNullValue(v)) {
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    }
+}
+
+RawRange rawRange(const double* values, std::size_t n)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    // Plain extremes first, in independent lanes so the comparisons do not form one
+    // long dependent chain. A NaN never wins a comparison; +inf, -inf and the NULL
+    // marker (a finite number) would show as an end, so when an end is one of them
+    // the samples are ranged again, each tested. A NULL marker strictly inside the
+    // plain range changes neither end.
+    constexpr std::size_t lanes = 8;
+    double lo[lanes], hi[lanes];
+    for (std::size_t k = 0; k < lanes; ++k) {
+        lo[k] = inf;
+        hi[k] = -inf;
+    }
     std::size_t i = 0;
     for (; i + lanes <= n; i += lanes) {
         for (std::size_t k = 0; k < lanes; ++k) {
             const double v = values[i + k];
-            const bool usable = (std::fabs(v) <= largest) & (v != nullValue);
-            lo[k] = std::min(lo[k], usable ? v : inf);
-            hi[k] = std::max(hi[k], usable ? v : -inf);
+            lo[k] = v < lo[k] ? v : lo[k];
+            hi[k] = v > hi[k] ? v : hi[k];
         }
     }
     for (std::size_t k = 0; i < n; ++i, ++k) {
         const double v = values[i];
-        const bool usable = (std::fabs(v) <= largest) & (v != nullValue);
-        lo[k] = std::min(lo[k], usable ? v : inf);
-        hi[k] = std::max(hi[k], usable ? v : -inf);
+        lo[k] = v < lo[k] ? v : lo[k];
+        hi[k] = v > hi[k] ? v : hi[k];
     }
     RawRange r;
-    r.lo = std::min(std::min(lo[0], lo[1]), std::min(lo[2], lo[3]));
-    r.hi = std::max(std::max(hi[0], hi[1]), std::max(hi[2], hi[3]));
+    r.lo = inf;
+    r.hi = -inf;
+    for (std::size_t k = 0; k < lanes; ++k) {
+        r.lo = std::min(r.lo, lo[k]);
+        r.hi = std::max(r.hi, hi[k]);
+    }
+    if (!std::isfinite(r.lo) || !std::isfinite(r.hi) || IsNullValue(r.lo) || IsNullValue(r.hi))
+        maskedExtremes(values, n, r.lo, r.hi);
     r.any = r.lo != inf;
     if (!r.any)
         return r;

@@ -298,12 +298,15 @@ TEST_F(AbsoluteRanges, ScaledRangeHasBothEndsWhateverTheFactorAndOverflowAtOneEn
         double min, max; // before widening
         bool overflow;
     };
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
         {"negative factor", {3, -1, 5}, {0.5}, -2, -10, 2, false},
         {"negative factor, NULL at the ends", {kNull, 4, kNull}, {-3, kNull}, -0.5, -2, 1.5, false},
         {"overflow at the top", {1e308, 5, 7}, {6}, 10, 50, 70, true},
         {"overflow at the top, negative factor", {1e308, 5, 7}, {6}, -10, -70, -50, true},
         {"overflow at the bottom, other profile sets the top", {-2e307, 3}, {9}, 10, 30, 90, true},
+        {"infinite and NaN samples take no part", {kInf, 4, -kInf, kNaN, 3}, {kNull, 2}, 1, 2, 4, false},
         {"fractional factor", {1, 1e300, -3}, {kNull}, 1e-300, -3e-300, 1, false},
     };
     for (const auto& c : cases) {
