@@ -5,21 +5,67 @@
 #include "platform/RuntimeError.h"
 #include "platform/Str.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 
 namespace platform {
 
-Variant::Variant(bool b) : m_type(VarType::Boolean), m_int(b ? -1 : 0) {}
-Variant::Variant(std::int16_t v) : m_type(VarType::Integer), m_int(v) {}
-Variant::Variant(std::int32_t v) : m_type(VarType::Long), m_int(v) {}
-Variant::Variant(float v) : m_type(VarType::Single), m_num(v) {}
-Variant::Variant(double v) : m_type(VarType::Double), m_num(v) {}
-Variant::Variant(const QString& s) : m_type(VarType::String), m_str(s) {}
-Variant::Variant(const char* s) : m_type(VarType::String), m_str(QString::fromUtf8(s)) {}
-Variant::Variant(std::shared_ptr<QObject> o) : m_type(VarType::Object), m_obj(std::move(o)) {}
-Variant::Variant(std::shared_ptr<VariantArray> a) : m_type(VarType::Array), m_arr(std::move(a)) {}
-Variant::Variant(const VariantArray& a) : m_type(VarType::Array), m_arr(std::make_shared<VariantArray>(a)) {}
+// Two words: hosts hand sample blocks as large arrays of these.
+static_assert(sizeof(Variant) == 16);
+
+struct Variant::Payload {
+    std::atomic<int> refs{1};
+    QString str;
+    std::shared_ptr<QObject> obj;
+    std::shared_ptr<VariantArray> arr;
+};
+
+void Variant::retain(Payload* p) noexcept { p->refs.fetch_add(1, std::memory_order_relaxed); }
+
+void Variant::release(Payload* p) noexcept
+{
+    if (p->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        delete p;
+}
+
+Variant::Payload* Variant::makePayload() { return new Payload; }
+
+Variant::Variant(bool b) : Variant() { m_type = VarType::Boolean; m_int = b ? -1 : 0; }
+Variant::Variant(std::int16_t v) : Variant() { m_type = VarType::Integer; m_int = v; }
+Variant::Variant(std::int32_t v) : Variant() { m_type = VarType::Long; m_int = v; }
+Variant::Variant(float v) : Variant() { m_type = VarType::Single; m_u.num = v; }
+Variant::Variant(double v) : Variant() { m_type = VarType::Double; m_u.num = v; }
+
+// The payload is made first and the type set last, so a failed allocation leaves
+// nothing to release.
+Variant::Variant(const QString& s) : Variant()
+{
+    Payload* p = makePayload();
+    p->str = s;
+    m_u.payload = p;
+    m_type = VarType::String;
+}
+
+Variant::Variant(const char* s) : Variant(QString::fromUtf8(s)) {}
+
+Variant::Variant(std::shared_ptr<QObject> o) : Variant()
+{
+    Payload* p = makePayload();
+    p->obj = std::move(o);
+    m_u.payload = p;
+    m_type = VarType::Object;
+}
+
+Variant::Variant(std::shared_ptr<VariantArray> a) : Variant()
+{
+    Payload* p = makePayload();
+    p->arr = std::move(a);
+    m_u.payload = p;
+    m_type = VarType::Array;
+}
+
+Variant::Variant(const VariantArray& a) : Variant(std::make_shared<VariantArray>(a)) {}
 
 Variant Variant::null()
 {
@@ -32,7 +78,7 @@ Variant Variant::date(double oleDate)
 {
     Variant v;
     v.m_type = VarType::Date;
-    v.m_num = oleDate;
+    v.m_u.num = oleDate;
     return v;
 }
 
@@ -63,7 +109,7 @@ bool Variant::isNumeric() const
     case VarType::Double:
         return true;
     case VarType::String:
-        return parseNumber(m_str).has_value();
+        return parseNumber(payload().str).has_value();
     default:
         return false;
     }
@@ -78,9 +124,9 @@ double Variant::toDouble() const
     case VarType::Long: return double(m_int);
     case VarType::Single:
     case VarType::Double:
-    case VarType::Date: return m_num;
+    case VarType::Date: return m_u.num;
     case VarType::String: {
-        auto v = parseNumber(m_str);
+        auto v = parseNumber(payload().str);
         if (!v)
             throw RuntimeError(err::TypeMismatch);
         return *v;
@@ -107,7 +153,7 @@ std::int32_t Variant::toInt32() const
 bool Variant::toBool() const
 {
     if (m_type == VarType::String) {
-        const QString t = m_str.trimmed();
+        const QString t = payload().str.trimmed();
         if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
             return true;
         if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
@@ -132,10 +178,10 @@ QString Variant::toString() const
     case VarType::Boolean: return m_int ? QStringLiteral("True") : QStringLiteral("False");
     case VarType::Integer:
     case VarType::Long: return QString::number(m_int);
-    case VarType::Single: return singleToText(float(m_num));
-    case VarType::Double: return doubleToText(m_num);
-    case VarType::Date: return dateTimeText(m_num);
-    case VarType::String: return m_str;
+    case VarType::Single: return singleToText(float(m_u.num));
+    case VarType::Double: return doubleToText(m_u.num);
+    case VarType::Date: return dateTimeText(m_u.num);
+    case VarType::String: return payload().str;
     case VarType::Error: return QStringLiteral("Error ") + QString::number(m_int);
     case VarType::Null: throw RuntimeError(err::InvalidUseOfNull);
     default: throw RuntimeError(err::TypeMismatch);
@@ -146,14 +192,14 @@ std::shared_ptr<QObject> Variant::toObject() const
 {
     if (m_type != VarType::Object)
         throw RuntimeError(err::ObjectRequired);
-    return m_obj;
+    return payload().obj;
 }
 
 std::shared_ptr<VariantArray> Variant::toArray() const
 {
     if (m_type != VarType::Array)
         throw RuntimeError(err::TypeMismatch);
-    return m_arr;
+    return payload().arr;
 }
 
 // ---- VariantArray ----

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -17,7 +18,7 @@ enum class VarType { Empty, Null, Boolean, Integer, Long, Single, Double, Date, 
 
 class Variant {
 public:
-    Variant() = default;                 // Empty
+    Variant() noexcept : m_type(VarType::Empty), m_int(0), m_u{0.0} {} // Empty
     Variant(bool b);                     // Boolean, True stored as -1
     Variant(std::int16_t v);             // Integer
     Variant(std::int32_t v);             // Long
@@ -28,6 +29,36 @@ public:
     Variant(std::shared_ptr<QObject> o); // Object (may be Nothing)
     Variant(std::shared_ptr<VariantArray> a);
     Variant(const VariantArray& a);
+
+    Variant(const Variant& o) noexcept : m_type(o.m_type), m_int(o.m_int), m_u(o.m_u)
+    {
+        if (hasPayload())
+            retain(m_u.payload);
+    }
+    Variant(Variant&& o) noexcept : m_type(o.m_type), m_int(o.m_int), m_u(o.m_u)
+    {
+        if (hasPayload())
+            o.m_type = VarType::Empty;
+    }
+    // Through a temporary, so the old value is let go only after the new one is
+    // taken: the source may live inside the array this Variant holds.
+    Variant& operator=(const Variant& o) noexcept
+    {
+        Variant t(o);
+        swap(t);
+        return *this;
+    }
+    Variant& operator=(Variant&& o) noexcept
+    {
+        Variant t(std::move(o));
+        swap(t);
+        return *this;
+    }
+    ~Variant()
+    {
+        if (hasPayload())
+            release(m_u.payload);
+    }
 
     static Variant null();
     static Variant date(double oleDate);
@@ -55,17 +86,37 @@ public:
     std::shared_ptr<QObject> toObject() const;
     std::shared_ptr<VariantArray> toArray() const;
 
-    // The raw stored values, without conversion.
-    double rawDouble() const { return m_num; }
+    // The raw stored values, without conversion: the floating-point value of a
+    // Single, Double or Date and the whole number of a Boolean, Integer, Long or
+    // Error; 0 for every other type.
+    double rawDouble() const { return holdsNumber() ? m_u.num : 0.0; }
     std::int32_t rawInt() const { return m_int; }
 
 private:
-    VarType m_type = VarType::Empty;
-    double m_num = 0;
-    std::int32_t m_int = 0;
-    QString m_str;
-    std::shared_ptr<QObject> m_obj;
-    std::shared_ptr<VariantArray> m_arr;
+    void swap(Variant& o) noexcept
+    {
+        std::swap(m_type, o.m_type);
+        std::swap(m_int, o.m_int);
+        std::swap(m_u, o.m_u);
+    }
+
+    // A string, object or array lives in one shared, never-changed payload, so a
+    // Variant stays two words wide and copying one costs a count increment.
+    struct Payload;
+    static void retain(Payload* p) noexcept;
+    static void release(Payload* p) noexcept;
+    static Payload* makePayload();
+
+    bool hasPayload() const { return m_type == VarType::String || m_type == VarType::Object || m_type == VarType::Array; }
+    bool holdsNumber() const { return m_type == VarType::Single || m_type == VarType::Double || m_type == VarType::Date; }
+    const Payload& payload() const { return *m_u.payload; }
+
+    VarType m_type;
+    std::int32_t m_int; // Boolean, Integer, Long, Error; 0 otherwise
+    union Slot {
+        double num;       // Single, Double, Date
+        Payload* payload; // String, Object, Array
+    } m_u;
 };
 
 // A 1-D or 2-D array of Variants with its own lower and upper bound per dimension,

@@ -287,6 +287,42 @@ TEST_F(AbsoluteRanges, ScaledSampleBeyondADoubleIsReportedOnceAndLeftOut)
     EXPECT_TRUE(s.log.ErrorMsgShown);
 }
 
+TEST_F(AbsoluteRanges, ScaledRangeHasBothEndsWhateverTheFactorAndOverflowAtOneEnd)
+{
+    // A negative factor turns the largest sample into the minimum; an overflow at
+    // one end leaves the other samples, also those of the other profile, ranged.
+    struct Case {
+        const char* name;
+        std::vector<double> first, second; // two profiles on Y scale 1
+        double factor;
+        double min, max; // before widening
+        bool overflow;
+    };
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"negative factor", {3, -1, 5}, {0.5}, -2, -10, 2, false},
+        {"negative factor, NULL at the ends", {kNull, 4, kNull}, {-3, kNull}, -0.5, -2, 1.5, false},
+        {"overflow at the top", {1e308, 5, 7}, {6}, 10, 50, 70, true},
+        {"overflow at the top, negative factor", {1e308, 5, 7}, {6}, -10, -70, -50, true},
+        {"overflow at the bottom, other profile sets the top", {-2e307, 3}, {9}, 10, 30, 90, true},
+        {"infinite and NaN samples take no part", {kInf, 4, -kInf, kNaN, 3}, {kNull, 2}, 1, 2, 4, false},
+        {"fractional factor", {1, 1e300, -3}, {kNull}, 1e-300, -3e-300, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        s.log.ErrorMsgShown = false;
+        setSeries({{1, 1, std::vector<double>(c.first.size(), 1.0), c.first},
+                   {1, 1, std::vector<double>(c.second.size(), 1.0), c.second}});
+        s.YScaleFactor[0] = c.factor;
+        CalculateAbsXY(s);
+        EXPECT_DOUBLE_EQ(s.YScaleState[0].FullMin, c.min > 0 ? c.min * 0.95 : c.min * 1.05);
+        EXPECT_DOUBLE_EQ(s.YScaleState[0].FullMax, c.max > 0 ? c.max * 1.05 : c.max * 0.95);
+        EXPECT_EQ(boxes.calls().size(), c.overflow ? 1 : 0);
+    }
+}
+
 TEST_F(AbsoluteRanges, ManualRangesAreTheSettingsTimesTheFactor)
 {
     setSeries({{1, 1, {-50, 50}, {-50, 50}}});
