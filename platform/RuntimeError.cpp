@@ -44,8 +44,11 @@ QString RuntimeError::describe(int number)
     case 94: return QStringLiteral("Invalid use of Null");
     case 380: return QStringLiteral("Invalid property value");
     case 381: return QStringLiteral("Invalid property array index");
+    case 383: return QStringLiteral("Set not supported (read-only property)");
     case 424: return QStringLiteral("Object required");
     case 438: return QStringLiteral("Object doesn't support this property or method");
+    case 449: return QStringLiteral("Argument not optional");
+    case 450: return QStringLiteral("Wrong number of arguments or invalid property assignment");
     case 481: return QStringLiteral("Invalid picture");
     case 482: return QStringLiteral("Printer error");
     default: return QStringLiteral("Application-defined or object-defined error");

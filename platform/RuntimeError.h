@@ -46,8 +46,11 @@ constexpr int PathNotFound = 76;
 constexpr int ObjectNotSet = 91;
 constexpr int InvalidUseOfNull = 94;
 constexpr int InvalidPropertyValue = 380;
+constexpr int ReadOnlyProperty = 383;
 constexpr int ObjectRequired = 424;
 constexpr int MemberNotSupported = 438;
+constexpr int ArgumentNotOptional = 449;
+constexpr int WrongArgumentCount = 450;
 constexpr int InvalidPicture = 481;
 constexpr int PrinterError = 482;
 }

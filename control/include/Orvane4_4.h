@@ -20,3 +20,4 @@
 #include "Orvane4_4/ToolbarButtonClass.h"
 #include "Orvane4_4/ToolbarClass.h"
 #include "Orvane4_4/Orvane4Ctl.h"
+#include "Orvane4_4/Dispatch.h"

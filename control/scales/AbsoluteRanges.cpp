@@ -1,9 +1,245 @@
 #include "scales/AbsoluteRanges.h"
 
+#include "Orvane4_4/ProfileClass.h"
+#include "Orvane4_4/ScaleClass.h"
+#include "Orvane4_4/TrendClass.h"
 #include "core/ChartState.h"
+#include "core/DataStore.h"
+#include "core/ErrorLog.h"
+#include "platform/RuntimeError.h"
+#include "scales/Ticks.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Orvane4_4 {
 
-void CalculateAbsXY(ChartState&) {}
+namespace {
+
+using platform::RuntimeError;
+
+const QString kProcedure = QStringLiteral("CalculateAbsXY");
+
+// What differs between the X and the Y half of the pass.
+struct AxisPass {
+    bool xAxis;
+    Ten<AxisSettings>& axes;
+    Ten<double>& factor;
+    Ten<double>& absMin;
+    Ten<double>& absMax;
+    Ten<bool>& logScale;
+    ScaleStateArray& state;
+    std::vector<double> ProfileSamples::*samples;
+    short (ProfileClass::*scaleOf)() const;
+    // X scales are left unwidened while trending, so the window ends at the newest sample.
+    bool trending;
+    QString initText, determineText, generateText;
+};
+
+// The sample as the scale shows it, or nothing when it takes no part in the range: a
+// NULL sample whatever the factor (the marker is recognised on the stored value, so
+// no factor can turn it into a range end), or a value that is no number. A finite
+// sample whose scaled value leaves the range of a double is an overflow.
+bool scaledSample(double raw, double factor, double& scaled)
+{
+    if (IsNullValue(raw) || !std::isfinite(raw))
+        return false;
+    scaled = raw * factor;
+    if (!std::isfinite(scaled)) {
+        if (std::isnan(scaled)) // an unusable factor
+            return false;
+        throw RuntimeError(platform::err::Overflow);
+    }
+    return true;
+}
+
+// Moves an end of an automatic range away by 5 % of its own value. An end so large
+// that the widening would leave the range of a double stays where it is.
+double widenDown(double v)
+{
+    const double w = v > 0 ? v * (1 - 0.05) : v * (1 + 0.05);
+    return std::isfinite(w) ? w : v;
+}
+
+double widenUp(double v)
+{
+    const double w = v > 0 ? v * (1 + 0.05) : v * (1 - 0.05);
+    return std::isfinite(w) ? w : v;
+}
+
+double scaledSetting(double value, double factor)
+{
+    const double v = value * factor;
+    if (!std::isfinite(v))
+        throw RuntimeError(platform::err::Overflow);
+    return v;
+}
+
+void runAxis(ChartState& s, AxisPass& a)
+{
+    auto step = [&](auto&& f) { RunStep(s.log, kProcedure, s.log.ErrorMsgShown, f); };
+
+    // Seeding: each automatic scale starts from the first usable sample of the first
+    // profile on it that has one.
+    s.log.StepText = a.initText;
+    Ten<bool> seeded{};
+    for (std::size_t p = 0; p < s.Profile.size() && p < s.m_ChartData.size(); ++p) {
+        step([&] {
+            const ProfileClass& profile = *s.Profile[p];
+            const std::size_t k = std::size_t((profile.*a.scaleOf)() - 1);
+            const ScaleClass& scale = *a.axes.at(k).Scale;
+            if (scale.ScaleMode() != smAuto) {
+                seeded[k] = true;
+                return;
+            }
+            const std::vector<double>& values = s.m_ChartData[p].*a.samples;
+            const std::size_t n = std::min(values.size(), std::size_t(std::max(profile.NumSamples(), 0)));
+            for (std::size_t i = 0; i < n; ++i) {
+                double v = 0;
+                try {
+                    if (!scaledSample(values[i], a.factor[k], v))
+                        continue;
+                } catch (const RuntimeError&) {
+                    continue; // reported by the range scan below
+                }
+                if (!seeded[k]) {
+                    a.absMin[k] = v;
+                    a.absMax[k] = v;
+                    seeded[k] = true;
+                }
+                break;
+            }
+        });
+    }
+
+    // Range of every automatic scale over all profiles on it, visible or not.
+    s.log.StepText = a.determineText;
+    for (std::size_t p = 0; p < s.Profile.size() && p < s.m_ChartData.size(); ++p) {
+        step([&] {
+            const ProfileClass& profile = *s.Profile[p];
+            const std::size_t k = std::size_t((profile.*a.scaleOf)() - 1);
+            if (a.axes.at(k).Scale->ScaleMode() != smAuto)
+                return;
+            const std::vector<double>& values = s.m_ChartData[p].*a.samples;
+            const std::size_t n = std::min(values.size(), std::size_t(std::max(profile.NumSamples(), 0)));
+            const double f = a.factor[k];
+            double lo = a.absMin[k];
+            double hi = a.absMax[k];
+            bool overflowReported = false;
+            for (std::size_t i = 0; i < n; ++i) {
+                double v = 0;
+                try {
+                    if (!scaledSample(values[i], f, v))
+                        continue;
+                } catch (const RuntimeError& e) {
+                    // One report per profile: the rest of its samples go on being ranged.
+                    if (!overflowReported) {
+                        LogRuntimeError(s.log, kProcedure, s.log.ErrorMsgShown, e);
+                        s.log.ErrorMsgShown = true;
+                        overflowReported = true;
+                    }
+                    continue;
+                }
+                if (v < lo)
+                    lo = v;
+                if (v > hi)
+                    hi = v;
+            }
+            a.absMin[k] = lo;
+            a.absMax[k] = hi;
+        });
+    }
+
+    for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
+        ScaleState& r = a.state[i];
+        const ScaleClass& scale = *a.axes[i].Scale;
+        if (scale.ScaleMode() == smAuto) {
+            s.log.StepText = QStringLiteral("Set auto abs min and max");
+            step([&] {
+                if (a.trending || scale.FormatStyle() == fsDateTime) {
+                    r.Min = a.absMin[i];
+                    r.Max = a.absMax[i];
+                } else {
+                    r.Min = widenDown(a.absMin[i]);
+                    r.Max = widenUp(a.absMax[i]);
+                }
+            });
+        } else {
+            s.log.StepText = QStringLiteral("Set manual abs min and max");
+            step([&] { r.Min = scaledSetting(scale.Min(), a.factor[i]); });
+            step([&] { r.Max = scaledSetting(scale.Max(), a.factor[i]); });
+        }
+        r.FullMin = r.Min;
+        r.FullMax = r.Max;
+        r.LogScale = a.logScale[i];
+        s.log.StepText = a.generateText;
+        step([&] {
+            if (a.xAxis)
+                GenerateXScale(s, short(i));
+            else
+                GenerateYScale(s, short(i));
+        });
+    }
+
+    // The absolute range is the range the ticks were made for, after repair.
+    for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
+        a.absMin[i] = a.state[i].Ticks.Min;
+        a.absMax[i] = a.state[i].Ticks.Max;
+    }
+}
+
+} // namespace
+
+void CalculateAbsXY(ChartState& s)
+{
+    auto step = [&](auto&& f) { RunStep(s.log, kProcedure, s.log.ErrorMsgShown, f); };
+    s.log.StepText.clear();
+
+    for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
+        s.AbsMinX[i] = 0;
+        s.AbsMaxX[i] = 0;
+        step([&] { s.XLogScale[i] = s.XAxis[i].Scale->ScaleType() == stLog; });
+    }
+    for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
+        s.AbsMinY[i] = 0;
+        s.AbsMaxY[i] = 0;
+        step([&] { s.YLogScale[i] = s.YAxis[i].Scale->ScaleType() == stLog; });
+    }
+    for (std::size_t p = 0; p < s.Profile.size() && p < s.m_ChartData.size(); ++p)
+        step([&] { ResizeProfileSamplesIfChanged(s, int(p)); });
+
+    bool trending = false;
+    step([&] { trending = s.m_Trend && s.m_Trend->Enable(); });
+
+    AxisPass x{true,
+               s.XAxis,
+               s.XScaleFactor,
+               s.AbsMinX,
+               s.AbsMaxX,
+               s.XLogScale,
+               s.XScaleState,
+               &ProfileSamples::X,
+               &ProfileClass::XScale,
+               trending,
+               QStringLiteral("Initialize AbsMinX and AbsMaxX"),
+               QStringLiteral("Determine X Min and Max"),
+               QStringLiteral("GenerateXScale")};
+    runAxis(s, x);
+
+    AxisPass y{false,
+               s.YAxis,
+               s.YScaleFactor,
+               s.AbsMinY,
+               s.AbsMaxY,
+               s.YLogScale,
+               s.YScaleState,
+               &ProfileSamples::Y,
+               &ProfileClass::YScale,
+               false,
+               QStringLiteral("Initialize AbsMinY and AbsMaxY"),
+               QStringLiteral("Determine Y Min and Max"),
+               QStringLiteral("GenerateYScale")};
+    runAxis(s, y);
+}
 
 } // namespace Orvane4_4

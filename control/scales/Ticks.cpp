@@ -1,18 +1,316 @@
 #include "scales/Ticks.h"
 
 #include "core/ChartState.h"
+#include "core/ErrorLog.h"
+#include "platform/Convert.h"
+#include "platform/DecimalDigits.h"
+#include "platform/RuntimeError.h"
+#include "platform/Str.h"
+#include "scales/ScaleFormat.h"
+#include "scales/ScalePictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace Orvane4_4 {
 
-ScaleTicks CalcScaleTicks(bool, bool, bool, double, double min, double max, short)
+namespace {
+
+using platform::RuntimeError;
+namespace err = platform::err;
+
+// Days of the drawable date-time range on either side of the date origin.
+constexpr double kDateTimeBound = 999999.99999;
+
+constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
+
+// A table of candidate multipliers t[0..8] and its base.
+struct StepTable {
+    double base;
+    double t[9];
+};
+
+constexpr StepTable kDecimalTable{10, {0.2, 0.5, 1, 2, 2.5, 5, 10, 10, 10}};
+constexpr StepTable kSecondsToMinutesTable{
+    60, {2.5 / 60, 2.5 / 30, 2.5 / 12, 2.5 / 6, 2.5 / 4, 2.5 / 2, 2.5, 5, 12.5}};
+constexpr StepTable kMinutesToHourTable{24, {0.2, 0.4, 0.8, 1.6, 2, 4, 8, 12, 24}};
+constexpr StepTable kHoursToWeekTable{24, {1.0 / 24, 2.0 / 24, 4.0 / 24, 6.0 / 24, 12.0 / 24, 1, 2, 4, 7}};
+constexpr StepTable kDaysTable{24, {1.0 / 24, 2.0 / 24, 4.0 / 24, 6.0 / 24, 12.0 / 24, 1, 2, 5, 10}};
+constexpr StepTable kLogFallbackTable{10, {0.2, 0.5, 1, 2, 5, 10, 10, 10, 10}};
+
+// Fails as the runtime does where a value has left the range of a double.
+double finite(double v)
 {
+    if (!std::isfinite(v))
+        throw RuntimeError(err::Overflow);
+    return v;
+}
+
+// Natural logarithm; the logarithm of a value <= 0 is an invalid argument.
+double ln(double x)
+{
+    if (!(x > 0))
+        throw RuntimeError(err::InvalidProcedureCall);
+    return finite(std::log(finite(x)));
+}
+
+double log10Of(double x)
+{
+    return ln(x) / std::log(10.0);
+}
+
+double divide(double a, double b)
+{
+    if (b == 0)
+        throw RuntimeError(err::DivisionByZero);
+    return finite(a / b);
+}
+
+// The whole number nearest to x as number formatting with no decimals gives it:
+// x taken to 15 significant digits, halves away from zero.
+double whole(double x)
+{
+    platform::detail::DecimalDigits d = platform::detail::toDigits15(finite(x));
+    platform::detail::roundToDecimals(d, 0);
+    if (d.isZero())
+        return 0;
+    std::string text = d.negative ? "-" : "";
+    text.append(d.digits, std::size_t(d.count));
+    text += 'e';
+    text += std::to_string(d.point - d.count);
+    return finite(std::strtod(text.c_str(), nullptr));
+}
+
+// x rounded to the nearest whole number, halves to even.
+double nearest(double x)
+{
+    return std::nearbyint(finite(x));
+}
+
+// The first candidate step of the table whose ticks, from the multiple of the step
+// nearest to lo to the one nearest to hi, make at most labelCount intervals.
+double chooseStep(const StepTable& table, double lo, double hi, short labelCount)
+{
+    const double B = table.base;
+    const double L = ln(finite(hi - lo)) / std::log(B);
+    const double m = std::pow(B, L - nearest(L));
+    const int k0 = m <= 2.5 ? 0 : m <= 5 ? 1 : m <= 7.5 ? 2 : 3;
+    const double scale = finite(std::pow(B, std::floor(L)));
+    for (int k = k0; k <= 7; ++k) {
+        const double s = scale * table.t[k];
+        const double a = whole(divide(lo, s)) * s;
+        const double b = whole(divide(hi, s)) * s;
+        if ((b - a) / s <= labelCount)
+            return s;
+    }
+    return scale * table.t[8];
+}
+
+const StepTable& dateTimeTable(double span)
+{
+    if (span < 5.0 / 1440)
+        return kSecondsToMinutesTable;
+    if (span < 1.0 / 24)
+        return kMinutesToHourTable;
+    if (span < 7)
+        return kHoursToWeekTable;
+    return kDaysTable;
+}
+
+// A previous step can be kept only when it is a usable step.
+bool usableStep(double step)
+{
+    return std::isfinite(step) && step > 0;
+}
+
+ScaleTicks linearTicks(bool dateTimeScale, bool keepInterval, double previousStep, double min, double max,
+                       short labelCount)
+{
+    double step = 0;
+    if (keepInterval && usableStep(previousStep)) {
+        step = previousStep;
+    } else {
+        const double span = finite(max - min);
+        if (dateTimeScale && span <= 10.0 / 60 / 1440) {
+            // Short date-time spans are worked in seconds with the decimal table.
+            step = chooseStep(kDecimalTable, min * kSecondsPerDay, max * kSecondsPerDay, labelCount);
+            step = step / 24 / 60 / 60;
+        } else {
+            step = chooseStep(dateTimeScale ? dateTimeTable(span) : kDecimalTable, min, max, labelCount);
+        }
+    }
+
     ScaleTicks t;
+    t.FirstTick = whole(divide(min, step)) * step;
+    t.LastTick = whole(divide(max, step)) * step;
+    t.Interval = step;
+    t.NumTicks = platform::CInt32(divide(t.LastTick - t.FirstTick, step) + 1);
     t.Min = min;
     t.Max = max;
     return t;
 }
 
-void GenerateXScale(ChartState&, short) {}
-void GenerateYScale(ChartState&, short) {}
+ScaleTicks logTicks(bool keepInterval, double previousStep, double min, double max, short labelCount)
+{
+    ScaleTicks t;
+    const double logMin = log10Of(min);
+    const double logMax = log10Of(max);
+
+    double fd = nearest(logMin);
+    double ld = nearest(logMax);
+    if (fd == ld) {
+        if (logMin < fd)
+            fd -= 1;
+        else
+            ld += 1;
+    }
+    t.LogMin = logMin;
+    t.LogMax = logMax;
+
+    double ds = 1;
+    if (keepInterval && usableStep(previousStep)) {
+        ds = previousStep;
+    } else {
+        const int most = std::max<int>(labelCount, 0);
+        while (nearest((ld - fd) / ds) > most)
+            ds += 1;
+    }
+
+    t.FirstDecade = whole(logMin / ds) * ds;
+    t.LastDecade = whole(logMax / ds) * ds;
+    if (t.FirstDecade == t.LastDecade) {
+        // One decade apart, whatever the decade step.
+        if (logMin < t.FirstDecade)
+            t.FirstDecade -= 1;
+        else
+            t.LastDecade += 1;
+    }
+
+    t.FirstTick = finite(std::pow(10.0, t.FirstDecade));
+    t.LastTick = finite(std::pow(10.0, t.LastDecade));
+    t.NumTicks = platform::CInt32((t.LastDecade - t.FirstDecade) / ds + 1);
+    t.Min = std::pow(10.0, logMin);
+    t.Max = std::pow(10.0, logMax);
+    t.Interval = finite(std::pow(10.0, ds) * t.FirstTick / 10);
+    t.DecadeStep = ds;
+
+    // Within one decade the labels need a linear step of their own.
+    if (logMax - logMin <= 1)
+        t.Interval = chooseStep(kLogFallbackTable, min, max, labelCount);
+    return t;
+}
+
+// Widens, swaps and lifts a displayed range until ticks can be made for it.
+void repairRange(ScaleState& r)
+{
+    if (r.Max == 0 && r.Min == 0)
+        r.Max = 1;
+    if (r.LogScale) {
+        if (r.Min <= 0)
+            r.Min = 1;
+        if (r.Max <= 0)
+            r.Max = r.Min * 10;
+    }
+    if (r.Max == r.Min) {
+        // Both products are checked before either is stored.
+        const double max = finite(r.Max * 1.01);
+        const double min = finite(r.Min * 0.99);
+        r.Max = max;
+        r.Min = min;
+    }
+    if (r.Max < r.Min)
+        std::swap(r.Max, r.Min);
+}
+
+// A Boolean-format scale takes its one interval over the whole range, so that range
+// gets the same repair as the displayed one: 0 to 0 becomes 0 to 1.
+void repairBooleanFullRange(ScaleState& r)
+{
+    if (r.LogScale || r.DateTimeScale || !IsBooleanNumericFormat(r.NumericFormat))
+        return;
+    ScaleState full;
+    full.Min = r.FullMin;
+    full.Max = r.FullMax;
+    repairRange(full);
+    r.FullMin = full.Min;
+    r.FullMax = full.Max;
+}
+
+bool withinDateTimeBound(double v)
+{
+    return -kDateTimeBound <= v && v <= kDateTimeBound;
+}
+
+// Limits a date-time range to the drawable days. A range wholly beyond one end
+// becomes the last drawable day on that side.
+void limitDateTimeRange(ScaleState& r)
+{
+    r.Min = std::clamp(r.Min, -kDateTimeBound, kDateTimeBound);
+    r.Max = std::clamp(r.Max, -kDateTimeBound, kDateTimeBound);
+    if (r.Min == r.Max) {
+        if (r.Max > 0)
+            r.Min = r.Max - 1;
+        else
+            r.Max = r.Min + 1;
+    }
+}
+
+void generateScale(ChartState& s, short i, bool xAxis)
+{
+    if (i < 0 || i >= kMaxScales)
+        throw RuntimeError(err::SubscriptOutOfRange);
+    ScaleState& r = (xAxis ? s.XScaleState : s.YScaleState)[std::size_t(i)];
+
+    repairRange(r);
+
+    if (r.DateTimeScale && !(withinDateTimeBound(r.Min) && withinDateTimeBound(r.Max))) {
+        const QString procedure = xAxis ? QStringLiteral("GenerateXScale") : QStringLiteral("GenerateYScale");
+        const QString axis = xAxis ? QStringLiteral("X") : QStringLiteral("Y");
+        LogErrorMessage(s.log, procedure,
+                        QStringLiteral("The date and time range %1 to %2 of %3 scale %4 lies outside -%5 to %5 days; "
+                                       "the scale is drawn over the part that lies within.")
+                            .arg(platform::doubleToText(r.Min), platform::doubleToText(r.Max), axis)
+                            .arg(i + 1)
+                            .arg(platform::doubleToText(kDateTimeBound)));
+        limitDateTimeRange(r);
+    }
+
+    repairBooleanFullRange(r);
+
+    if (xAxis) {
+        if (r.LogScale)
+            DrawXScaleLog(s, i);
+        else
+            DrawXScaleLinear(s, i);
+    } else {
+        if (r.LogScale)
+            DrawYScaleLog(s, i);
+        else
+            DrawYScaleLinear(s, i);
+    }
+}
+
+} // namespace
+
+ScaleTicks CalcScaleTicks(bool logScale, bool dateTimeScale, bool keepInterval, double previousStep, double min,
+                          double max, short labelCount)
+{
+    if (logScale)
+        return logTicks(keepInterval, previousStep, min, max, labelCount);
+    return linearTicks(dateTimeScale, keepInterval, previousStep, min, max, labelCount);
+}
+
+void GenerateXScale(ChartState& s, short i)
+{
+    generateScale(s, i, true);
+}
+
+void GenerateYScale(ChartState& s, short i)
+{
+    generateScale(s, i, false);
+}
 
 } // namespace Orvane4_4

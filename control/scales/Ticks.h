@@ -7,12 +7,20 @@ namespace Orvane4_4 {
 
 struct ChartState;
 
-// Chooses the major ticks of a range; see the tick tables in Ticks.cpp.
+// Chooses the major ticks of a range: a step of 1, 2, 2.5 or 5 times a power of ten on
+// a linear scale, a step in seconds, minutes, hours or days on a date-time scale, whole
+// decades on a log scale (with a linear step for a range within one decade). With
+// keepInterval the previous step (Interval, or DecadeStep on a log scale) is kept.
+// The position fields of the block are left 0. Raises error 5 for a range it cannot
+// take a logarithm of (empty or reversed, or a log minimum <= 0) and error 6 when a
+// value leaves the range of a double.
 ScaleTicks CalcScaleTicks(bool logScale, bool dateTimeScale, bool keepInterval, double previousStep, double min, double max,
                           short labelCount);
 
-// Repair the displayed range of X or Y scale i (0..9) and redraw its scale picture.
-// An index outside 0..9 raises error 9.
+// Repairs the displayed range of X or Y scale i (0..9) where it is empty, zero,
+// reversed or not positive on a log scale, limits a date-time range to the drawable
+// days (reporting when it had to), and redraws the scale picture.
+// An index outside 0..9 raises error 9; a repair whose product overflows raises error 6.
 void GenerateXScale(ChartState& s, short i);
 void GenerateYScale(ChartState& s, short i);
 
