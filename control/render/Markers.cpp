@@ -4,6 +4,7 @@
 #include "core/ChartState.h"
 #include "platform/PictureBox.h"
 #include "platform/RuntimeError.h"
+#include "platform/Screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,7 @@ const QImage& markerSprite(ProfileDrawCache& cache, const platform::PictureBox& 
     platform::PictureBox& sc = *cache.scratch;
     const int c = size + kSpriteMargin;
     const int side = 2 * c + 1;
-    sc.resize(side, side);
+    sc.Move(0, 0, side * platform::twipsPerPixelX(), side * platform::twipsPerPixelY());
     sc.setScaleMode(platform::PictureBox::Pixels);
     sc.setDrawWidth(1);
     sc.setDrawStyle(pic.DrawStyle());
