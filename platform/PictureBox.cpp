@@ -915,7 +915,26 @@ void PictureBox::PaintWidget(QWidget& widget, int x, int y)
     changed();
 }
 
-void PictureBox::drawPolyline(const QPointF* points, int count)
+namespace {
+
+// The part of an image inside a clip rectangle, as an image over the same pixels,
+// with the offset of its top-left corner; an invalid clip gives the whole image.
+QImage clipView(QImage& img, const QRect& clip, QPoint& offset)
+{
+    const QRect whole(QPoint(0, 0), img.size());
+    const QRect r = clip.isValid() ? (clip & whole) : whole;
+    offset = r.topLeft();
+    if (r.isEmpty())
+        return QImage();
+    if (r == whole)
+        return QImage(img.bits(), img.width(), img.height(), img.bytesPerLine(), img.format());
+    uchar* first = img.bits() + qsizetype(r.top()) * img.bytesPerLine() + qsizetype(r.left()) * 4;
+    return QImage(first, r.width(), r.height(), img.bytesPerLine(), img.format());
+}
+
+} // namespace
+
+void PictureBox::drawPolyline(const QPointF* points, int count, const QRect& clip)
 {
     if (!points || count < 2 || m_drawStyle == Invisible)
         return;
@@ -923,13 +942,17 @@ void PictureBox::drawPolyline(const QPointF* points, int count)
     if (!img)
         return;
     if (m_drawWidth <= 1) {
+        QPoint off;
+        QImage view = clipView(*img, clip, off);
+        if (view.isNull())
+            return;
         const QRgb rgb = toQColor(m_foreColor).rgb();
         const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
         int phase = 0;
-        QPoint from(toPixelInt(points[0].x()), toPixelInt(points[0].y()));
+        QPoint from = QPoint(toPixelInt(points[0].x()), toPixelInt(points[0].y())) - off;
         for (int i = 1; i < count; ++i) {
-            const QPoint to(toPixelInt(points[i].x()), toPixelInt(points[i].y()));
-            phase = raster::line(*img, from, to, rgb, dash, phase);
+            const QPoint to = QPoint(toPixelInt(points[i].x()), toPixelInt(points[i].y())) - off;
+            phase = raster::line(view, from, to, rgb, dash, phase);
             from = to;
         }
         changed();
@@ -937,12 +960,14 @@ void PictureBox::drawPolyline(const QPointF* points, int count)
     }
     QPainter p(img);
     preparePainter(p);
+    if (clip.isValid())
+        p.setClipRect(clip);
     p.setPen(pen(toQColor(m_foreColor)));
     p.drawPolyline(points, count);
     changed();
 }
 
-void PictureBox::drawLines(const QLineF* lines, int count)
+void PictureBox::drawLines(const QLineF* lines, int count, const QRect& clip)
 {
     if (!lines || count < 1 || m_drawStyle == Invisible)
         return;
@@ -950,20 +975,46 @@ void PictureBox::drawLines(const QLineF* lines, int count)
     if (!img)
         return;
     if (m_drawWidth <= 1) {
+        QPoint off;
+        QImage view = clipView(*img, clip, off);
+        if (view.isNull())
+            return;
         const QRgb rgb = toQColor(m_foreColor).rgb();
         const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
         for (int i = 0; i < count; ++i) {
             const QLineF& l = lines[i];
-            raster::line(*img, QPoint(toPixelInt(l.x1()), toPixelInt(l.y1())), QPoint(toPixelInt(l.x2()), toPixelInt(l.y2())),
-                         rgb, dash);
+            raster::line(view, QPoint(toPixelInt(l.x1()), toPixelInt(l.y1())) - off,
+                         QPoint(toPixelInt(l.x2()), toPixelInt(l.y2())) - off, rgb, dash);
         }
         changed();
         return;
     }
     QPainter p(img);
     preparePainter(p);
+    if (clip.isValid())
+        p.setClipRect(clip);
     p.setPen(pen(toQColor(m_foreColor)));
     p.drawLines(lines, count);
+    changed();
+}
+
+void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int count, const QRect& clip)
+{
+    if (image.isNull() || !topLefts || count < 1)
+        return;
+    QImage* img = target();
+    if (!img)
+        return;
+    const QRect area = clip & QRect(QPoint(0, 0), img->size());
+    if (area.isEmpty())
+        return;
+    QPainter p(img);
+    preparePainter(p);
+    p.setClipRect(area);
+    const QRect bounds = area.adjusted(-image.width(), -image.height(), 0, 0);
+    for (int i = 0; i < count; ++i)
+        if (bounds.contains(topLefts[i]))
+            p.drawImage(topLefts[i], image);
     changed();
 }
 

@@ -184,8 +184,12 @@ public:
     // Fast paths in inner-area pixels with the current pen (DrawStyle, DrawWidth,
     // fore colour), clipped to the layer; they neither grow the layer nor move the
     // current position.
-    void drawPolyline(const QPointF* points, int count);
-    void drawLines(const QLineF* lines, int count);
+    // A valid clip rectangle (inner-area pixels, edges included) also bounds them.
+    void drawPolyline(const QPointF* points, int count, const QRect& clip = QRect());
+    void drawLines(const QLineF* lines, int count, const QRect& clip = QRect());
+    // Draws one image with its top-left corner at each of the given pixels, inside
+    // the clip rectangle (inner-area pixels, edges included) and the layer.
+    void drawImages(const QImage& image, const QPoint* topLefts, int count, const QRect& clip);
 
     // Repaints a shown window at once.
     void Refresh();

@@ -39,6 +39,7 @@ class ScrollbarClass;
 class ToolbarClass;
 class TrendClass;
 class YStackClass;
+struct ProfileDrawCache;
 
 constexpr int kMaxScales = 10;
 constexpr int kMaxStacks = 10;
@@ -256,6 +257,9 @@ struct ChartState {
     // Passes run so far (layouts and full renders), for diagnostics and tests.
     unsigned LayoutPassCount = 0;
     unsigned RenderCount = 0;
+
+    // Buffers and marker sprites the profile drawing reuses between renders.
+    std::shared_ptr<ProfileDrawCache> ProfileCache;
 
     // Convenience
     void notify(const QString& propertyName);

@@ -1,37 +1,262 @@
-// Interim profile pass: ranges, lazy array sizes, border and composition. The
-// lines and markers of the profiles come with the full profile drawing.
+// The profile pass of a render: displayed ranges, spans and pixel box, the lazy
+// resize of the sample arrays, each visible profile's line and markers, the
+// legend lists, then the plot border and the copy to the visible plot picture.
 #include "render/Profiles.h"
 
+#include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/DataStore.h"
+#include "platform/Convert.h"
+#include "platform/PictureBox.h"
+#include "render/Markers.h"
 #include "render/PlotComposition.h"
+#include "render/ProfileLines.h"
+
+#include <cmath>
 
 namespace Orvane4_4 {
 namespace {
+
+const QString& procName()
+{
+    static const QString proc = QStringLiteral("DrawPlot");
+    return proc;
+}
+
+// Runs one step; an overflow is ignored, any other failure is reported.
 template <class F>
 void trap(ChartState& s, F&& f)
 {
-    static const QString proc = QStringLiteral("DrawPlot");
-    RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
+    platform::tryStep(std::forward<F>(f), [&](const platform::RuntimeError& e) {
+        if (e.number() == platform::err::Overflow)
+            return;
+        LogRuntimeError(s.log, procName(), s.log.ErrorMsgShown, e);
+        s.log.ErrorMsgShown = true;
+    });
 }
+
+// a \ b: both rounded to whole numbers (halves to even), then divided with the
+// quotient truncated toward zero.
+short intDiv(double a, double b)
+{
+    const int ia = platform::CInt16(a);
+    const int ib = platform::CInt16(b);
+    if (ib == 0)
+        throw platform::RuntimeError(platform::err::DivisionByZero);
+    return platform::CInt16(ia / ib);
+}
+
+double checkedLog10(double v)
+{
+    if (!(v > 0))
+        throw platform::RuntimeError(platform::err::InvalidProcedureCall);
+    return std::log10(v);
+}
+
+bool isBooleanScale(const ScaleClass* scale)
+{
+    if (!scale || scale->FormatStyle() != fsNumeric)
+        return false;
+    const QString f = scale->NumericFormat();
+    return f == QLatin1String("Yes/No") || f == QLatin1String("On/Off") || f == QLatin1String("True/False");
+}
+
+void appendLegend(ChartState& s, int ys, int p, const QString& label)
+{
+    LegendDisplayScale& d = s.LegendDisplay.at(std::size_t(ys));
+    if (d.Count >= kMaxProfiles)
+        return;
+    const std::size_t at = std::size_t(d.Count);
+    if (d.Item.size() <= at)
+        d.Item.resize(at + 1);
+    d.Item[at].ProfileIndex = short(p);
+    d.Item[at].Label = label;
+    ++d.Count;
+}
+
+struct Frame {
+    short L = 0, T = 0, W = 0;
+    Ten<short> H{};
+};
+
+void drawProfile(ChartState& s, int p, const Frame& f)
+{
+    ProfileClass* prof = s.Profile.at(std::size_t(p)).get();
+    if (!prof)
+        throw platform::RuntimeError(platform::err::ObjectNotSet);
+    if (!prof->Visible())
+        return;
+
+    // Context.
+    const int xs = prof->XScale() - 1;
+    const int ys = prof->YScale() - 1;
+    if (xs < 0 || xs >= kMaxScales || ys < 0 || ys >= kMaxScales)
+        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    const int stack = s.YStacking ? s.StackOfYScale[std::size_t(ys)] : 0;
+    if (stack < 0 || stack >= kMaxStacks || !s.GraphPicture[std::size_t(stack)])
+        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    platform::PictureBox& pic = *s.GraphPicture[std::size_t(stack)];
+    const std::size_t ux = std::size_t(xs), uy = std::size_t(ys);
+
+    AxisMapping xm, ym;
+    xm.log = s.XLogScale[ux];
+    xm.scale = s.XScaleFactor[ux];
+    xm.k = s.XGridFactor[ux];
+    xm.origin = f.L;
+    ym.log = s.YLogScale[uy];
+    ym.scale = s.YScaleFactor[uy];
+    ym.k = -s.YGridFactor[uy];
+    ym.origin = f.T + f.H[uy];
+    // The displayed minimum of a log axis that is not positive cannot be mapped:
+    // reported once here, and nothing of the profile is drawn on it.
+    bool mappable = true;
+    trap(s, [&] { xm.tmin = xm.log ? checkedLog10(s.MinX[ux]) : s.MinX[ux]; });
+    trap(s, [&] { ym.tmin = ym.log ? checkedLog10(s.MinY[uy]) : s.MinY[uy]; });
+    if ((xm.log && !(s.MinX[ux] > 0)) || (ym.log && !(s.MinY[uy] > 0)))
+        mappable = false;
+
+    PixelBox box;
+    box.L = f.L;
+    box.T = f.T;
+    box.R = f.L + f.W;
+    box.B = f.T + f.H[uy];
+
+    const bool xBool = isBooleanScale(s.XAxis[ux].Scale.get());
+    const bool yBool = isBooleanScale(s.YAxis[uy].Scale.get());
+    const int sampleStep = prof->SampleStep();
+    const int markerStep = prof->MarkerSampleStep();
+    const bool stair = prof->StairMode();
+
+    s.log.StepText = QStringLiteral("Draw lines for profile %1, x-scale %2, y-scale %3")
+                         .arg(p + 1)
+                         .arg(prof->XScale())
+                         .arg(prof->YScale());
+
+    const ProfileSamples* data = std::size_t(p) < s.m_ChartData.size() ? &s.m_ChartData[std::size_t(p)] : nullptr;
+    // Only the samples both arrays hold are drawn.
+    std::int64_t n = prof->NumSamples();
+    if (data)
+        n = std::min<std::int64_t>(n, std::int64_t(std::min(data->X.size(), data->Y.size())));
+
+    bool listed = false;
+    if (prof->LineOption() == loCustom) {
+        trap(s, [&] {
+            pic.setDrawStyle(short(prof->LineStyle() - 1));
+            pic.setDrawWidth(short(prof->LineWidth()));
+            pic.setForeColor(prof->LineColor());
+        });
+        if (s.ChartDataLoaded && data && mappable) {
+            trap(s, [&] {
+                LineJob job;
+                job.x = data->X.data();
+                job.y = data->Y.data();
+                job.count = n;
+                job.step = std::max(1, sampleStep);
+                job.xmap = xm;
+                job.ymap = ym;
+                job.box = box;
+                job.form = yBool ? LineForm::StepAcrossFirst
+                                 : xBool ? LineForm::StepUpFirst : stair ? LineForm::StepAcrossFirst : LineForm::Straight;
+                job.profile = p;
+                DrawProfileLine(s, pic, job);
+            });
+        }
+        appendLegend(s, ys, p, prof->Label());
+        listed = true;
+    }
+
+    s.log.StepText = QStringLiteral("Draw markers for profile %1").arg(p + 1);
+    if (prof->MarkerOption() != loCustom)
+        return;
+    trap(s, [&] {
+        pic.setDrawWidth(1);
+        pic.setFillStyle(platform::PictureBox::FillSolid);
+        pic.setFillColor(prof->MarkerFillcolor());
+        pic.setForeColor(prof->MarkerBordercolor());
+    });
+    if (s.ChartDataLoaded && data && mappable) {
+        trap(s, [&] {
+            MarkerJob job;
+            job.x = data->X.data();
+            job.y = data->Y.data();
+            job.count = n;
+            job.step = std::max(1, markerStep);
+            job.xmap = xm;
+            job.ymap = ym;
+            job.box = box;
+            job.minX = s.MinX[ux];
+            job.maxX = s.MaxX[ux];
+            job.minY = s.MinY[uy];
+            job.maxY = s.MaxY[uy];
+            job.style = prof->MarkerStyle();
+            job.size = prof->MarkerSize();
+            job.profile = p;
+            DrawProfileMarkers(s, pic, job);
+        });
+    }
+    if (!listed)
+        appendLegend(s, ys, p, prof->Label());
+}
+
 } // namespace
 
 void DrawPlot(ChartState& s)
 {
+    // Displayed ranges from the scale records.
     s.log.StepText.clear();
-    for (int i = 0; i < kMaxScales; ++i) {
-        s.MinX[std::size_t(i)] = s.XScaleState[std::size_t(i)].Ticks.Min;
-        s.MaxX[std::size_t(i)] = s.XScaleState[std::size_t(i)].Ticks.Max;
+    for (std::size_t i = 0; i < kMaxScales; ++i) {
+        s.MinX[i] = s.XScaleState[i].Ticks.Min;
+        s.MaxX[i] = s.XScaleState[i].Ticks.Max;
     }
-    for (int i = 0; i < kMaxScales; ++i) {
-        s.MinY[std::size_t(i)] = s.YScaleState[std::size_t(i)].Ticks.Min;
-        s.MaxY[std::size_t(i)] = s.YScaleState[std::size_t(i)].Ticks.Max;
+    for (std::size_t i = 0; i < kMaxScales; ++i) {
+        s.MinY[i] = s.YScaleState[i].Ticks.Min;
+        s.MaxY[i] = s.YScaleState[i].Ticks.Max;
     }
+
+    // Spans, and the pixel box.
+    s.log.StepText = QStringLiteral("Calc span");
+    auto span = [&](double& out, double lo, double hi, bool log) {
+        trap(s, [&] {
+            const double v = log ? checkedLog10(hi) - checkedLog10(lo) : hi - lo;
+            out = v == 0 ? 1 : v;
+        });
+        if (out == 0)
+            out = 1;
+    };
+    for (std::size_t i = 0; i < kMaxScales; ++i)
+        span(s.XSpan[i], s.MinX[i], s.MaxX[i], s.XLogScale[i]);
+    for (std::size_t i = 0; i < kMaxScales; ++i)
+        span(s.YSpan[i], s.MinY[i], s.MaxY[i], s.YLogScale[i]);
+    Frame f;
+    trap(s, [&] { f.L = intDiv(s.PlotLeft, s.TwipsPerPixelX); });
+    trap(s, [&] { f.T = intDiv(s.PlotTop, s.TwipsPerPixelY); });
+    trap(s, [&] { f.W = intDiv(s.PlotWidth, s.TwipsPerPixelX); });
+    for (std::size_t j = 0; j < kMaxScales; ++j) {
+        trap(s, [&] {
+            const std::size_t st = s.YStacking ? std::size_t(s.StackOfYScale[j]) : 0;
+            f.H[j] = intDiv(s.PlotHeight.at(st), s.TwipsPerPixelY);
+        });
+    }
+
+    s.log.StepText = QStringLiteral("Calc grid factor and increment");
+    for (std::size_t i = 0; i < kMaxScales; ++i)
+        s.XGridFactor[i] = f.W / s.XSpan[i];
+    for (std::size_t j = 0; j < kMaxScales; ++j)
+        s.YGridFactor[j] = f.H[j] / s.YSpan[j];
+
     s.log.StepText = QStringLiteral("Init LegendDisplay");
     for (auto& d : s.LegendDisplay)
         d.Count = 0;
     for (int p = 0; p < s.NumProfiles; ++p)
         trap(s, [&] { ResizeProfileSamplesIfChanged(s, p); });
+
+    s.log.StepText = QStringLiteral("Plot Graphs");
+    for (platform::PictureBox* g : s.GraphPicture)
+        if (g)
+            trap(s, [&] { g->setScaleMode(platform::PictureBox::Pixels); });
+
+    for (int p = 0; p < s.NumProfiles; ++p)
+        trap(s, [&] { drawProfile(s, p, f); });
 
     if (s.PlotBorderWidth > 0) {
         s.log.StepText = QStringLiteral("DrawPlotBorder");

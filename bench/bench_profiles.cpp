@@ -1,0 +1,395 @@
+// Profile drawing at volume on an 1800 x 1000 chart: the whole Refresh with one
+// thin solid profile against drawing the same points with a bare QPainter
+// polyline (mapped to the plot, clip set) on an image of the same size; and
+// 10,000 markers of each style against stamping 10,000 pre-drawn marker images.
+// Prints each ratio to its baseline at the end.
+
+#include "Orvane4_4.h"
+#include "core/ChartState.h"
+#include "core/OrvaneCtlInternal.h"
+#include "platform/PictureBox.h"
+#include "render/Markers.h"
+#include "render/ProfileLines.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace Orvane4_4;
+
+namespace {
+
+struct Series {
+    std::vector<double> x, y;
+};
+
+const Series& series(bool noise, int n)
+{
+    static std::map<std::pair<bool, int>, Series> cache;
+    auto it = cache.find({noise, n});
+    if (it != cache.end())
+        return it->second;
+    Series s;
+    s.x.resize(std::size_t(n));
+    s.y.resize(std::size_t(n));
+    std::mt19937_64 rng(1);
+    std::uniform_real_distribution<double> u(-1, 1);
+    for (int i = 0; i < n; ++i) {
+        s.x[std::size_t(i)] = i;
+        s.y[std::size_t(i)] = noise ? u(rng) : std::sin(20 * M_PI * i / n) + 0.05 * u(rng);
+    }
+    return cache.emplace(std::make_pair(noise, n), std::move(s)).first->second;
+}
+
+void drawLinePass(ChartState& s, const Series& d);
+
+std::unique_ptr<Orvane4Ctl> makeChart(const Series& d)
+{
+    auto ctl = std::make_unique<Orvane4Ctl>();
+    ChartState& s = Orvane4Ctl::Internal::state(*ctl);
+    ctl->resize(1800, 1000);
+    // A profile holds at most 1,000,000 samples; beyond, the line pass is timed alone.
+    const int n = int(std::min<std::size_t>(d.x.size(), 1000000));
+    s.Profile[0]->setNumSamples(n);
+    s.Profile[0]->setMarkerOption(loNone);
+    s.Profile[0]->setLineOption(loCustom);
+    s.Profile[0]->setLineStyle(soSolid);
+    s.Profile[0]->setLineWidth(woOnePoint);
+    s.m_ChartData[0].X.assign(d.x.begin(), d.x.begin() + n);
+    s.m_ChartData[0].Y.assign(d.y.begin(), d.y.begin() + n);
+    s.ChartDataLoaded = true;
+    s.RescaleNeeded = true;
+    // The displayed ranges the profile pass reads, in case the scale generation of
+    // this build leaves them unset.
+    s.XScaleState[0].Ticks.Min = d.x.front();
+    s.XScaleState[0].Ticks.Max = d.x[std::size_t(n - 1)];
+    s.YScaleState[0].Ticks.Min = -1.1;
+    s.YScaleState[0].Ticks.Max = 1.1;
+    ctl->Refresh();
+    if (std::getenv("BENCH_DEBUG")) {
+        const unsigned before = s.RenderCount;
+        const auto t0 = std::chrono::steady_clock::now();
+        ctl->Refresh();
+        const double ms = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1e3;
+        const auto t1 = std::chrono::steady_clock::now();
+        s.RescaleNeeded = false;
+        drawLinePass(s, d);
+        const double pass = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count() * 1e3;
+        std::printf("refresh renders %u  %.2f ms, pass %.2f ms, rescale %d\n", s.RenderCount - before, ms, pass, int(s.RescaleNeeded));
+    }
+    if (std::getenv("BENCH_DEBUG"))
+        std::printf("renders %u  X %g..%g  Y %g..%g  box %g %g %g %g\n", s.RenderCount, s.MinX[0], s.MaxX[0], s.MinY[0], s.MaxY[0],
+                    s.PlotLeft, s.PlotTop, s.PlotWidth, s.PlotHeight[0]);
+    return ctl;
+}
+
+// The plot's pixel box and mapping after a render, as the profile pass uses them.
+struct Frame {
+    PixelBox box;
+    AxisMapping xm, ym;
+};
+
+Frame frameOf(ChartState& s)
+{
+    Frame f;
+    const int tx = int(std::lround(s.TwipsPerPixelX)), ty = int(std::lround(s.TwipsPerPixelY));
+    f.box.L = int(std::lround(s.PlotLeft)) / tx;
+    f.box.T = int(std::lround(s.PlotTop)) / ty;
+    f.box.R = f.box.L + int(std::lround(s.PlotWidth)) / tx;
+    f.box.B = f.box.T + int(std::lround(s.PlotHeight[0])) / ty;
+    f.xm.tmin = s.MinX[0];
+    f.xm.k = s.XGridFactor[0];
+    f.xm.origin = f.box.L;
+    f.ym.tmin = s.MinY[0];
+    f.ym.k = -s.YGridFactor[0];
+    f.ym.origin = f.box.B;
+    return f;
+}
+
+// The line pass alone, on the chart's plot picture with the mapping of its render
+// (x scaled so that all samples span the plot).
+void drawLinePass(ChartState& s, const Series& d)
+{
+    Frame f = frameOf(s);
+    f.xm.k = (f.box.R - f.box.L) / (d.x.back() - d.x.front());
+    f.xm.tmin = d.x.front();
+    platform::PictureBox& pic = *s.GraphPicture[0];
+    pic.setScaleMode(platform::PictureBox::Pixels);
+    pic.setDrawWidth(1);
+    pic.setDrawStyle(0);
+    LineJob job;
+    job.x = d.x.data();
+    job.y = d.y.data();
+    job.count = std::int64_t(d.x.size());
+    job.xmap = f.xm;
+    job.ymap = f.ym;
+    job.box = f.box;
+    DrawProfileLine(s, pic, job);
+}
+
+void Lines_Refresh(benchmark::State& state)
+{
+    const Series& d = series(state.range(1) != 0, int(state.range(0)));
+    auto ctl = makeChart(d);
+    for (auto _ : state)
+        ctl->Refresh();
+}
+
+void Lines_PassOnly(benchmark::State& state)
+{
+    const Series& d = series(state.range(1) != 0, int(state.range(0)));
+    auto ctl = makeChart(d);
+    ChartState& s = Orvane4Ctl::Internal::state(*ctl);
+    for (auto _ : state)
+        drawLinePass(s, d);
+}
+
+void Lines_QPainterBaseline(benchmark::State& state)
+{
+    const Series& d = series(state.range(1) != 0, int(state.range(0)));
+    auto ctl = makeChart(d);
+    Frame f = frameOf(Orvane4Ctl::Internal::state(*ctl));
+    f.xm.k = (f.box.R - f.box.L) / (d.x.back() - d.x.front());
+    f.xm.tmin = d.x.front();
+    std::vector<QPointF> pts(d.x.size());
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        double px = 0, py = 0;
+        mapValue(f.xm, d.x[i], px);
+        mapValue(f.ym, d.y[i], py);
+        pts[i] = QPointF(px, py);
+    }
+    QImage img(1800, 1000, QImage::Format_RGB32);
+    for (auto _ : state) {
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setClipRect(f.box.rect());
+        p.setPen(QPen(Qt::black, 1));
+        p.drawPolyline(pts.data(), int(pts.size()));
+    }
+}
+
+void Markers_Pass(benchmark::State& state)
+{
+    const Series& d = series(false, 10000);
+    auto ctl = makeChart(d);
+    ChartState& s = Orvane4Ctl::Internal::state(*ctl);
+    const Frame f = frameOf(s);
+    platform::PictureBox& pic = *s.GraphPicture[0];
+    pic.setScaleMode(platform::PictureBox::Pixels);
+    pic.setDrawWidth(1);
+    pic.setDrawStyle(0);
+    pic.setFillStyle(platform::PictureBox::FillSolid);
+    pic.setFillColor(0x00FF00);
+    pic.setForeColor(0x0000FF);
+    MarkerJob job;
+    job.x = d.x.data();
+    job.y = d.y.data();
+    job.count = std::int64_t(d.x.size());
+    job.xmap = f.xm;
+    job.ymap = f.ym;
+    job.box = f.box;
+    job.minX = s.MinX[0];
+    job.maxX = s.MaxX[0];
+    job.minY = s.MinY[0];
+    job.maxY = s.MaxY[0];
+    job.style = int(state.range(0));
+    job.size = 4;
+    for (auto _ : state)
+        DrawProfileMarkers(s, pic, job);
+}
+
+void Markers_ImageBaseline(benchmark::State& state)
+{
+    const Series& d = series(false, 10000);
+    auto ctl = makeChart(d);
+    const Frame f = frameOf(Orvane4Ctl::Internal::state(*ctl));
+    QImage marker(11, 11, QImage::Format_ARGB32_Premultiplied);
+    marker.fill(Qt::transparent);
+    {
+        QPainter p(&marker);
+        p.setPen(Qt::blue);
+        p.setBrush(Qt::green);
+        p.drawEllipse(1, 1, 8, 8);
+    }
+    std::vector<QPoint> at(d.x.size());
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        double px = 0, py = 0;
+        mapValue(f.xm, d.x[i], px);
+        mapValue(f.ym, d.y[i], py);
+        at[i] = QPoint(int(std::lround(px)) - 5, int(std::lround(py)) - 5);
+    }
+    QImage img(1800, 1000, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    for (auto _ : state) {
+        QPainter p(&img);
+        p.setClipRect(f.box.rect());
+        for (const QPoint& q : at)
+            p.drawImage(q, marker);
+    }
+}
+
+template <class F>
+double secondsPerRun(F&& f)
+{
+    f(); // warm
+    int runs = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    double elapsed = 0;
+    do {
+        f();
+        ++runs;
+        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    } while (elapsed < 0.5 && runs < 200);
+    return elapsed / runs;
+}
+
+void registerAll()
+{
+    for (int n : {100000, 1000000, 10000000})
+        for (int noise : {0, 1}) {
+            if (n <= 1000000)
+                benchmark::RegisterBenchmark("Lines_Refresh", Lines_Refresh)->Args({n, noise})->ArgNames({"n", "noise"})->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("Lines_PassOnly", Lines_PassOnly)->Args({n, noise})->ArgNames({"n", "noise"})->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("Lines_QPainterBaseline", Lines_QPainterBaseline)
+                ->Args({n, noise})
+                ->ArgNames({"n", "noise"})
+                ->Unit(benchmark::kMillisecond);
+        }
+    for (int style = 1; style <= 4; ++style)
+        benchmark::RegisterBenchmark("Markers_Pass", Markers_Pass)->Arg(style)->ArgName("style")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Markers_ImageBaseline", Markers_ImageBaseline)->Unit(benchmark::kMillisecond);
+}
+
+// The ratios, measured once more outside the framework so that they are printed together.
+void printRatios()
+{
+    std::printf("\nRatios to the baselines (lower is better):\n");
+    const struct {
+        int n;
+        bool noise;
+        double goal;
+    } goals[] = {{100000, false, 0.09}, {100000, true, 0.06}, {1000000, false, 0.02},
+                 {1000000, true, 0.01}, {10000000, false, 0}, {10000000, true, 0}};
+    for (const auto& g : goals) {
+        const Series& d = series(g.noise, g.n);
+        auto ctl = makeChart(d);
+        ChartState& s = Orvane4Ctl::Internal::state(*ctl);
+        const bool whole = g.n <= 1000000;
+        const double refresh = whole ? secondsPerRun([&] { ctl->Refresh(); }) : 0;
+        const double pass = secondsPerRun([&] { drawLinePass(s, d); });
+        Frame f = frameOf(s);
+        f.xm.k = (f.box.R - f.box.L) / (d.x.back() - d.x.front());
+        f.xm.tmin = d.x.front();
+        std::vector<QPointF> pts(d.x.size());
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            double px = 0, py = 0;
+            mapValue(f.xm, d.x[i], px);
+            mapValue(f.ym, d.y[i], py);
+            pts[i] = QPointF(px, py);
+        }
+        QImage img(1800, 1000, QImage::Format_RGB32);
+        const double base = secondsPerRun([&] {
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setClipRect(f.box.rect());
+            p.setPen(QPen(Qt::black, 1));
+            p.drawPolyline(pts.data(), int(pts.size()));
+        });
+        const double measured = whole ? refresh : pass;
+        std::printf("  lines %-6s N=%-9d %s %9.3f ms (line pass %8.3f ms)  QPainter %9.3f ms  ratio %.4f",
+                    g.noise ? "noise" : "smooth", g.n, whole ? "Refresh" : "pass   ", measured * 1e3, pass * 1e3, base * 1e3,
+                    measured / base);
+        if (g.goal > 0)
+            std::printf("  (goal <= %.2f: %s)", g.goal, measured / base <= g.goal ? "met" : "missed");
+        std::printf("\n");
+    }
+    // Markers: the marker pass against stamping pre-drawn images, 10,000 each.
+    const char* names[] = {"circle", "square", "diamond", "triangle"};
+    for (int style = 1; style <= 4; ++style) {
+        const Series& d = series(false, 10000);
+        auto ctl = makeChart(d);
+        ChartState& s = Orvane4Ctl::Internal::state(*ctl);
+        const Frame f = frameOf(s);
+        platform::PictureBox& pic = *s.GraphPicture[0];
+        pic.setScaleMode(platform::PictureBox::Pixels);
+        pic.setDrawWidth(1);
+        pic.setFillStyle(platform::PictureBox::FillSolid);
+        pic.setFillColor(0x00FF00);
+        pic.setForeColor(0xFF0000);
+        MarkerJob job;
+        job.x = d.x.data();
+        job.y = d.y.data();
+        job.count = std::int64_t(d.x.size());
+        job.xmap = f.xm;
+        job.ymap = f.ym;
+        job.box = f.box;
+        job.minX = s.MinX[0];
+        job.maxX = s.MaxX[0];
+        job.minY = s.MinY[0];
+        job.maxY = s.MaxY[0];
+        job.style = style;
+        job.size = 4;
+        pic.Cls();
+        DrawProfileMarkers(s, pic, job);
+        const QImage drawn = pic.image();
+        long marked = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                marked += (drawn.pixel(x, y) & 0xFFFFFF) == 0x00FF00;
+        const double markers = secondsPerRun([&] { DrawProfileMarkers(s, pic, job); });
+        QImage marker(11, 11, QImage::Format_ARGB32_Premultiplied);
+        marker.fill(Qt::transparent);
+        {
+            QPainter p(&marker);
+            p.setPen(Qt::blue);
+            p.setBrush(Qt::green);
+            p.drawEllipse(1, 1, 8, 8);
+        }
+        std::vector<QPoint> at(d.x.size());
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            double px = 0, py = 0;
+            mapValue(f.xm, d.x[i], px);
+            mapValue(f.ym, d.y[i], py);
+            at[i] = QPoint(int(std::lround(px)) - 5, int(std::lround(py)) - 5);
+        }
+        QImage img(1800, 1000, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        const double base = secondsPerRun([&] {
+            QPainter p(&img);
+            p.setClipRect(f.box.rect());
+            for (const QPoint& q : at)
+                p.drawImage(q, marker);
+        });
+        std::printf("  markers %-8s 10,000: pass %7.3f ms  images %7.3f ms  ratio %.3f  (goal <= 2: %s; %ld fill pixels)\n", names[style - 1],
+                    markers * 1e3, base * 1e3, markers / base, markers / base <= 2 ? "met" : "missed", marked);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!std::getenv("BENCH_NO_RATIOS"))
+        printRatios();
+    return 0;
+}

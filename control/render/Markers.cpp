@@ -1,0 +1,194 @@
+#include "render/Markers.h"
+
+#include "Orvane4_4/Enums.h"
+#include "core/ChartState.h"
+#include "platform/PictureBox.h"
+#include "platform/RuntimeError.h"
+#include "platform/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orvane4_4 {
+namespace {
+
+constexpr std::size_t kChunk = 1 << 14;
+
+const QString& procName()
+{
+    static const QString proc = QStringLiteral("DrawPlot");
+    return proc;
+}
+
+void reportLogFailure(ChartState& s, char axis, int profile, std::int64_t k)
+{
+    s.log.StepText = QStringLiteral("Invalid %1-value for log scales.  Refer to profile %2, datapoint index %3")
+                         .arg(QChar::fromLatin1(axis))
+                         .arg(profile + 1)
+                         .arg(k + 1);
+    LogRuntimeError(s.log, procName(), s.log.ErrorMsgShown, platform::RuntimeError(platform::err::InvalidProcedureCall));
+    s.log.ErrorMsgShown = true;
+}
+
+// Half the side of a sprite beyond the marker's size: the pen and one spare pixel.
+constexpr int kSpriteMargin = 2;
+
+std::uint64_t spriteKey(int style, int size, int fill, int border, int drawStyle)
+{
+    return (std::uint64_t(std::uint8_t(style)) << 56) ^ (std::uint64_t(std::uint8_t(size)) << 48)
+           ^ (std::uint64_t(std::uint32_t(fill) & 0xFFFFFF) << 24) ^ (std::uint64_t(std::uint32_t(border) & 0xFFFFFF))
+           ^ (std::uint64_t(std::uint8_t(drawStyle)) << 40);
+}
+
+// The marker as a picture with a transparent background: drawn twice on a scratch
+// surface over two different back colours; a pixel that comes out the same both
+// times belongs to the marker (nothing is blended, so this is exact).
+const QImage& markerSprite(ProfileDrawCache& cache, const platform::PictureBox& pic, int style, int size)
+{
+    const std::uint64_t key = spriteKey(style, size, pic.FillColor(), pic.ForeColor(), pic.DrawStyle());
+    if (key == cache.spriteKey && !cache.sprite.isNull())
+        return cache.sprite;
+    if (!cache.scratch) {
+        cache.scratch = std::make_unique<platform::PictureBox>();
+        cache.scratch->setBorderStyle(0);
+        cache.scratch->setAutoRedraw(true);
+    }
+    platform::PictureBox& sc = *cache.scratch;
+    const int c = size + kSpriteMargin;
+    const int side = 2 * c + 1;
+    sc.Move(0, 0, side * platform::twipsPerPixelX(), side * platform::twipsPerPixelY());
+    sc.setScaleMode(platform::PictureBox::Pixels);
+    sc.setDrawWidth(1);
+    sc.setDrawStyle(pic.DrawStyle());
+    sc.setFillStyle(platform::PictureBox::FillSolid);
+    sc.setFillColor(pic.FillColor());
+    sc.setForeColor(pic.ForeColor());
+    QImage first, second;
+    for (int pass = 0; pass < 2; ++pass) {
+        sc.setBackColor(pass == 0 ? 0x000000 : 0xFFFFFF);
+        sc.Cls();
+        DrawMarkerShape(sc, style, size, c, c);
+        (pass == 0 ? first : second) = sc.image().convertToFormat(QImage::Format_ARGB32);
+    }
+    QImage sprite(side, side, QImage::Format_ARGB32);
+    sprite.fill(Qt::transparent);
+    for (int y = 0; y < side && y < first.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(sprite.scanLine(y));
+        for (int x = 0; x < side && x < first.width(); ++x)
+            if (a[x] == b[x])
+                out[x] = a[x] | 0xFF000000u;
+    }
+    cache.sprite = sprite.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    cache.spriteKey = key;
+    return cache.sprite;
+}
+
+} // namespace
+
+bool DrawMarkerShape(platform::PictureBox& pic, int style, int size, int cx, int cy)
+{
+    const int s = size;
+    const int fill = pic.FillColor();
+    const int border = pic.ForeColor();
+    switch (style) {
+    case msCircle:
+        pic.Circle(cx, cy, s);
+        return true;
+    case msSquare:
+        pic.Line(cx - s, cy - s, cx + s, cy + s, std::nullopt, platform::PictureBox::LineShape::Box);
+        return true;
+    case msDiamond:
+        pic.Circle(cx, cy, 1);
+        for (int j = 1; j <= s; ++j) {
+            const int c = j < s ? fill : border;
+            pic.Line(cx + j, cy, cx, cy + j, c);
+            pic.Line(cx, cy + j, cx - j, cy, c);
+            pic.Line(cx - j, cy, cx, cy - j, c);
+            pic.Line(cx, cy - j, cx + j, cy, c);
+        }
+        pic.setForeColor(border);
+        return true;
+    case msTriangle:
+        pic.Circle(cx, cy, 1);
+        for (int j = 1; j <= s; ++j) {
+            const int c = j < s ? fill : border;
+            pic.Line(cx + j, cy + j, cx - j, cy + j, c);
+            pic.Line(cx - j, cy + j, cx, cy - j, c);
+            pic.Line(cx, cy - j, cx + j, cy + j, c);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DrawProfileMarkers(ChartState& s, platform::PictureBox& pic, const MarkerJob& job)
+{
+    if (!job.x || !job.y || job.count < 1 || job.step < 1)
+        return;
+    ProfileDrawCache& cache = profileCache(s);
+    const bool knownStyle = job.style >= msCircle && job.style <= msTriangle;
+    const QImage* sprite = knownStyle ? &markerSprite(cache, pic, job.style, job.size) : nullptr;
+    const int half = job.size + kSpriteMargin;
+    const QRect clip = job.box.rect();
+    auto& spots = cache.spots;
+    spots.clear();
+    auto flush = [&] {
+        if (sprite && !spots.empty())
+            pic.drawImages(*sprite, spots.data(), int(spots.size()), clip);
+        spots.clear();
+    };
+
+    bool haveLast = false, styleReported = false;
+    double lastX = 0, lastY = 0;
+    std::int64_t lastK = -1;
+    const std::int64_t last = job.count - 1;
+    for (std::int64_t k = 0; k <= last; k += job.step) {
+        lastK = k;
+        const double xs = job.x[k], ys = job.y[k];
+        double px = 0, py = 0;
+        const MapResult rx = mapValue(job.xmap, xs, px);
+        const MapResult ry = mapValue(job.ymap, ys, py);
+        if (rx == MapResult::Null || ry == MapResult::Null)
+            continue;
+        if (rx == MapResult::Invalid)
+            reportLogFailure(s, 'x', job.profile, k);
+        if (ry == MapResult::Invalid)
+            reportLogFailure(s, 'y', job.profile, k);
+        if (rx != MapResult::Ok || ry != MapResult::Ok)
+            continue;
+        const double x = job.xmap.scale * xs, y = job.ymap.scale * ys;
+        const bool xOut = x < job.minX || x > job.maxX;
+        const bool yOut = y < job.minY || y > job.maxY;
+        if (xOut && yOut)
+            continue;
+        if (haveLast && px == lastX && py == lastY)
+            continue;
+        if (!knownStyle) {
+            if (!styleReported) {
+                // Reported once per pass: one report per sample would flood the log
+                // and the message boxes with the same text.
+                s.log.ErrorMessage = QStringLiteral("SW error - Marker Style(%1)").arg(job.style);
+                LogErrorMessage(s.log, procName(), s.log.ErrorMessage);
+                styleReported = true;
+            }
+        } else {
+            // The centre is rounded once, so every marker is the same picture.
+            const double cx = std::nearbyint(std::clamp(px, -1e7, 1e7));
+            const double cy = std::nearbyint(std::clamp(py, -1e7, 1e7));
+            spots.emplace_back(int(cx) - half, int(cy) - half);
+            if (spots.size() >= kChunk)
+                flush();
+        }
+        haveLast = true;
+        lastX = px;
+        lastY = py;
+    }
+    flush();
+    if (lastK >= 0)
+        s.log.StepText = QStringLiteral("Draw markers for profile %1, datapoint index %2").arg(job.profile + 1).arg(lastK + 1);
+}
+
+} // namespace Orvane4_4

@@ -1,0 +1,458 @@
+#include "render/ProfileLines.h"
+
+#include "core/ChartState.h"
+#include "core/DataStore.h"
+#include "platform/PictureBox.h"
+#include "platform/RuntimeError.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace Orvane4_4 {
+namespace {
+
+// Lines are handed to the surface in chunks of this many, so that a profile of
+// any length needs a bounded buffer.
+constexpr std::size_t kChunk = 1 << 16;
+// Positions are rounded as the surface rounds them: to the nearest whole pixel,
+// halves to even, after limiting them to this magnitude.
+constexpr double kMaxCoordinate = 1 << 24;
+
+// Nearest whole number, halves to even (the default rounding mode), for |v| < 2^51.
+inline double roundEven(double v)
+{
+    constexpr double magic = 6755399441055744.0; // 1.5 * 2^52
+    return (v + magic) - magic;
+}
+
+inline int pixelOf(double v)
+{
+    return int(roundEven(std::clamp(v, -kMaxCoordinate, kMaxCoordinate)));
+}
+
+const QString& procName()
+{
+    static const QString proc = QStringLiteral("DrawPlot");
+    return proc;
+}
+
+// Reports `failures` invalid log-axis values of the segment from sample k1 to k2.
+void reportLogFailures(ChartState& s, char axis, int profile, std::int64_t k1, std::int64_t k2, int failures)
+{
+    if (failures == 0)
+        return;
+    s.log.StepText = QStringLiteral("Invalid %1-value(s) for log scales.  Refer to profile %2, datapoint index %3 and %4")
+                         .arg(QChar::fromLatin1(axis))
+                         .arg(profile + 1)
+                         .arg(k1 + 1)
+                         .arg(k2 + 1);
+    for (int i = 0; i < failures; ++i) {
+        LogRuntimeError(s.log, procName(), s.log.ErrorMsgShown, platform::RuntimeError(platform::err::InvalidProcedureCall));
+        s.log.ErrorMsgShown = true;
+    }
+}
+
+// Liang-Barsky: trims the line to the box; false when nothing of it lies inside.
+bool clipToBox(double& x1, double& y1, double& x2, double& y2, const PixelBox& b)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    auto edge = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double r = q / p;
+        if (p < 0) {
+            if (r > t1)
+                return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0)
+                return false;
+            t1 = std::min(t1, r);
+        }
+        return true;
+    };
+    if (!edge(-dx, x1 - b.L) || !edge(dx, b.R - x1) || !edge(-dy, y1 - b.T) || !edge(dy, b.B - y1))
+        return false;
+    const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
+    const double nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
+    x1 = nx1;
+    y1 = ny1;
+    x2 = nx2;
+    y2 = ny2;
+    return true;
+}
+
+inline bool insideBox(double x, double y, const PixelBox& b)
+{
+    return x >= b.L && x <= b.R && y >= b.T && y <= b.B;
+}
+
+// An axis-aligned line, in whole pixels, trimmed to the pixels it sets inside the
+// box (its first pixel included, its end left out, as the surface draws it).
+int appendAxisLine(double ax, double ay, double bx, double by, const PixelBox& box, std::vector<QLineF>& out)
+{
+    const int x1 = pixelOf(ax), y1 = pixelOf(ay), x2 = pixelOf(bx), y2 = pixelOf(by);
+    if (y1 == y2) {
+        if (x1 == x2 || y1 < box.T || y1 > box.B)
+            return 0;
+        if (x2 > x1) {
+            const int from = std::max(x1, box.L), to = std::min(x2, box.R + 1);
+            if (from >= to)
+                return 0;
+            out.emplace_back(from, y1, to, y1);
+        } else {
+            const int from = std::min(x1, box.R), to = std::max(x2, box.L - 1);
+            if (from <= to)
+                return 0;
+            out.emplace_back(from, y1, to, y1);
+        }
+        return 1;
+    }
+    if (x1 < box.L || x1 > box.R)
+        return 0;
+    if (y2 > y1) {
+        const int from = std::max(y1, box.T), to = std::min(y2, box.B + 1);
+        if (from >= to)
+            return 0;
+        out.emplace_back(x1, from, x1, to);
+    } else {
+        const int from = std::min(y1, box.B), to = std::max(y2, box.T - 1);
+        if (from <= to)
+            return 0;
+        out.emplace_back(x1, from, x1, to);
+    }
+    return 1;
+}
+
+// The per-column summary of a run of samples that fall in one pixel column: the
+// rows of its samples in order, reduced to what the joined vertical pieces cover.
+// Every row between the lowest and the highest is set, except the row of the
+// final stretch of equal samples when no earlier piece reaches it (a thin line
+// leaves out its end).
+struct ColumnRun {
+    bool active = false;
+    int col = 0;
+    int lo = 0, hi = 0;       // rows reached
+    int tail = 0;             // row of the last sample
+    int earlierLo = INT_MAX;  // rows reached before the final stretch of equal rows
+    int earlierHi = INT_MIN;
+
+    void start(int c, int row)
+    {
+        active = true;
+        col = c;
+        lo = hi = tail = row;
+        earlierLo = INT_MAX;
+        earlierHi = INT_MIN;
+    }
+    void add(int row)
+    {
+        if (row == tail)
+            return;
+        earlierLo = std::min(earlierLo, tail);
+        earlierHi = std::max(earlierHi, tail);
+        tail = row;
+        lo = std::min(lo, row);
+        hi = std::max(hi, row);
+    }
+    void flush(std::vector<QLineF>& out)
+    {
+        if (!active)
+            return;
+        active = false;
+        if (lo == hi)
+            return;
+        const bool endLeftOut = tail < earlierLo || tail > earlierHi;
+        if (!endLeftOut)
+            out.emplace_back(col, lo, col, hi + 1);
+        else if (tail == hi)
+            out.emplace_back(col, lo, col, hi);
+        else
+            out.emplace_back(col, hi, col, lo);
+    }
+};
+
+// Hands collected lines to the surface: thin dashed lines as joined chains, so the
+// dash pattern runs on along the line; everything else as one batch of lines.
+class LineSink {
+public:
+    LineSink(platform::PictureBox& pic, ProfileDrawCache& cache, const PixelBox& box)
+        : m_pic(pic), m_cache(cache), m_clip(box.rect())
+    {
+        m_chained = pic.DrawWidth() <= 1 && pic.DrawStyle() != platform::PictureBox::Solid;
+        cache.lines.clear();
+        cache.chain.clear();
+    }
+    std::vector<QLineF>& lines() { return m_cache.lines; }
+    void maybeFlush()
+    {
+        if (m_cache.lines.size() >= kChunk)
+            flush();
+    }
+    void flush()
+    {
+        auto& lines = m_cache.lines;
+        if (!m_chained) {
+            if (!lines.empty())
+                m_pic.drawLines(lines.data(), int(lines.size()), m_clip);
+            lines.clear();
+            return;
+        }
+        auto& chain = m_cache.chain;
+        for (const QLineF& l : lines) {
+            if (chain.empty() || chain.back() != l.p1()) {
+                drawChain();
+                chain.push_back(l.p1());
+            }
+            chain.push_back(l.p2());
+        }
+        lines.clear();
+        if (chain.size() >= kChunk) {
+            const QPointF last = chain.back();
+            drawChain();
+            chain.push_back(last);
+        }
+    }
+    void finish()
+    {
+        flush();
+        drawChain();
+    }
+
+private:
+    void drawChain()
+    {
+        auto& chain = m_cache.chain;
+        if (chain.size() >= 2)
+            m_pic.drawPolyline(chain.data(), int(chain.size()), m_clip);
+        chain.clear();
+    }
+    platform::PictureBox& m_pic;
+    ProfileDrawCache& m_cache;
+    QRect m_clip;
+    bool m_chained = false;
+};
+
+void setLastSegmentText(ChartState& s, int profile, std::int64_t k, std::int64_t step)
+{
+    s.log.StepText = QStringLiteral("Draw lines for profile %1, datapoint index %2 and %3")
+                         .arg(profile + 1)
+                         .arg(k + 1)
+                         .arg(k + step + 1);
+}
+
+// Every segment on its own: the general path.
+void drawPerSegment(ChartState& s, LineSink& sink, const LineJob& job)
+{
+    const std::int64_t n = job.count, st = job.step;
+    std::int64_t lastK = -1;
+    for (std::int64_t k = 0; k + st < n; k += st) {
+        lastK = k;
+        const std::int64_t k2 = k + st;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        const MapResult rx1 = mapValue(job.xmap, job.x[k], x1);
+        const MapResult rx2 = mapValue(job.xmap, job.x[k2], x2);
+        const MapResult ry1 = mapValue(job.ymap, job.y[k], y1);
+        const MapResult ry2 = mapValue(job.ymap, job.y[k2], y2);
+        if (rx1 == MapResult::Null || rx2 == MapResult::Null || ry1 == MapResult::Null || ry2 == MapResult::Null)
+            continue;
+        if (rx1 == MapResult::Invalid || rx2 == MapResult::Invalid || ry1 == MapResult::Invalid
+            || ry2 == MapResult::Invalid) {
+            reportLogFailures(s, 'x', job.profile, k, k2, (rx1 == MapResult::Invalid) + (rx2 == MapResult::Invalid));
+            reportLogFailures(s, 'y', job.profile, k, k2, (ry1 == MapResult::Invalid) + (ry2 == MapResult::Invalid));
+            continue;
+        }
+        if (rx1 != MapResult::Ok || rx2 != MapResult::Ok || ry1 != MapResult::Ok || ry2 != MapResult::Ok)
+            continue; // an overflow: the segment has no place on the picture
+        segmentLines(x1, y1, x2, y2, job.form, job.box, sink.lines());
+        sink.maybeFlush();
+    }
+    if (lastK >= 0)
+        setLastSegmentText(s, job.profile, lastK, st);
+}
+
+struct Mapped {
+    MapResult rx = MapResult::Null, ry = MapResult::Null;
+    double px = 0, py = 0;
+    bool inColumn = false; // within L..R, so its column is a plot column
+    int col = 0, row = 0;  // row limited to T..B
+};
+
+// Thin solid straight lines: segments whose two ends fall in the same plot column
+// are summarised per column (first, last, lowest and highest row), every other
+// segment is drawn as on the general path. The pixels are those of the general
+// path; the lines handed to the surface are bounded by the plot width for data
+// that run along X.
+void drawReduced(ChartState& s, LineSink& sink, const LineJob& job)
+{
+    const std::int64_t n = job.count, st = job.step;
+    if (n < 2 || st >= n)
+        return;
+    const PixelBox box = job.box;
+    const double L = box.L, R = box.R, T = box.T, B = box.B;
+    auto map = [&](std::int64_t k, Mapped& m) {
+        m.rx = mapValue(job.xmap, job.x[k], m.px);
+        m.ry = mapValue(job.ymap, job.y[k], m.py);
+        if (m.rx == MapResult::Ok && m.ry == MapResult::Ok) {
+            m.inColumn = m.px >= L && m.px <= R;
+            if (m.inColumn) {
+                m.col = int(roundEven(m.px));
+                m.row = int(roundEven(std::clamp(m.py, T, B)));
+            }
+        } else {
+            m.inColumn = false;
+        }
+    };
+    ColumnRun run;
+    Mapped a, b;
+    map(0, a);
+    std::int64_t lastK = 0;
+    for (std::int64_t k = 0; k + st < n; k += st) {
+        lastK = k;
+        map(k + st, b);
+        const bool bothOk = a.rx == MapResult::Ok && a.ry == MapResult::Ok && b.rx == MapResult::Ok
+                            && b.ry == MapResult::Ok;
+        if (bothOk && a.inColumn && b.inColumn && a.col == b.col) {
+            if (!run.active)
+                run.start(a.col, a.row);
+            run.add(b.row);
+        } else {
+            run.flush(sink.lines());
+            if (bothOk) {
+                segmentLines(a.px, a.py, b.px, b.py, LineForm::Straight, box, sink.lines());
+            } else if (a.rx != MapResult::Null && a.ry != MapResult::Null && b.rx != MapResult::Null
+                       && b.ry != MapResult::Null) {
+                reportLogFailures(s, 'x', job.profile, k, k + st,
+                                  (a.rx == MapResult::Invalid) + (b.rx == MapResult::Invalid));
+                reportLogFailures(s, 'y', job.profile, k, k + st,
+                                  (a.ry == MapResult::Invalid) + (b.ry == MapResult::Invalid));
+            }
+            sink.maybeFlush();
+        }
+        a = b;
+    }
+    run.flush(sink.lines());
+    setLastSegmentText(s, job.profile, lastK, st);
+}
+
+} // namespace
+
+MapResult mapValue(const AxisMapping& a, double stored, double& pixel)
+{
+    if (IsNullValue(stored))
+        return MapResult::Null;
+    double t = a.scale * stored;
+    if (a.log) {
+        if (std::isnan(t))
+            return MapResult::Overflow;
+        if (!(t > 0))
+            return MapResult::Invalid;
+        t = std::log10(t);
+    }
+    const double p = a.origin + (t - a.tmin) * a.k;
+    if (!std::isfinite(p))
+        return MapResult::Overflow;
+    pixel = p;
+    return MapResult::Ok;
+}
+
+int segmentLines(double x1, double y1, double x2, double y2, LineForm form, const PixelBox& box,
+                 std::vector<QLineF>& out)
+{
+    const double L = box.L, T = box.T, R = box.R, B = box.B;
+    const bool visible = (x1 >= L || x2 >= L) && (x1 != x2 || y1 != y2) && (x1 <= R || x2 <= R)
+                         && (y1 >= T || y2 >= T) && (y1 <= B || y2 <= B);
+    if (!visible)
+        return 0;
+    switch (form) {
+    case LineForm::StepAcrossFirst:
+        return appendAxisLine(x1, y1, x2, y1, box, out) + appendAxisLine(x2, y1, x2, y2, box, out);
+    case LineForm::StepUpFirst:
+        return appendAxisLine(x1, y1, x1, y2, box, out) + appendAxisLine(x1, y2, x2, y2, box, out);
+    case LineForm::Straight:
+        break;
+    }
+    if (x2 - x1 == 0) {
+        if (y2 < T)
+            y2 = T;
+        if (y1 < T)
+            y1 = T;
+        if (y2 > B)
+            y2 = B;
+        if (y1 > B)
+            y1 = B;
+    } else {
+        const double m = (y2 - y1) / (x2 - x1);
+        if (x2 < L) {
+            y2 = y1 - (x1 - L) * m;
+            x2 = L;
+        }
+        if (x1 < L) {
+            y1 = y2 - (x2 - L) * m;
+            x1 = L;
+        }
+        if (x2 > R) {
+            y2 = y1 - (x1 - R) * m;
+            x2 = R;
+        }
+        if (x1 > R) {
+            y1 = y2 - (x2 - R) * m;
+            x1 = R;
+        }
+        if (y2 < T) {
+            x2 = x1 - (1 / m) * (y1 - T);
+            y2 = T;
+        }
+        if (y1 < T) {
+            x1 = x2 - (1 / m) * (y2 - T);
+            y1 = T;
+        }
+        if (y2 > B) {
+            x2 = x1 - (1 / m) * (y1 - B);
+            y2 = B;
+        }
+        if (y1 > B) {
+            x1 = x2 - (1 / m) * (y2 - B);
+            y1 = B;
+        }
+    }
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return 0;
+    // A line passing a corner outside the plot can be left partly outside by the
+    // cuts above; nothing is drawn beyond the plot box.
+    if (!insideBox(x1, y1, box) || !insideBox(x2, y2, box)) {
+        if (!clipToBox(x1, y1, x2, y2, box))
+            return 0;
+    }
+    out.emplace_back(x1, y1, x2, y2);
+    return 1;
+}
+
+ProfileDrawCache::ProfileDrawCache() = default;
+ProfileDrawCache::~ProfileDrawCache() = default;
+
+ProfileDrawCache& profileCache(ChartState& s)
+{
+    if (!s.ProfileCache)
+        s.ProfileCache = std::make_shared<ProfileDrawCache>();
+    return *s.ProfileCache;
+}
+
+void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& job)
+{
+    if (!job.x || !job.y || job.count < 2 || job.step < 1)
+        return;
+    ProfileDrawCache& cache = profileCache(s);
+    LineSink sink(pic, cache, job.box);
+    const bool reducible = job.form == LineForm::Straight && pic.DrawWidth() <= 1
+                           && pic.DrawStyle() == platform::PictureBox::Solid && cache.allowReduction;
+    if (reducible)
+        drawReduced(s, sink, job);
+    else
+        drawPerSegment(s, sink, job);
+    sink.finish();
+}
+
+} // namespace Orvane4_4

@@ -1,0 +1,91 @@
+#pragma once
+// The line of one profile: mapping of stored samples to fractional pixels, the
+// segment loop with its NULL, log and overflow rules, the straight and step forms,
+// clipping to the plot box, and a reduced drawing for thin solid lines that sets
+// the same pixels with work bounded by the plot width.
+
+#include <QImage>
+#include <QLineF>
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class PictureBox;
+}
+
+namespace Orvane4_4 {
+
+struct ChartState;
+
+// One axis's mapping: pixel = origin + (t - tmin) * k, where t is the scaled value
+// (its log10 on a log axis) and k the signed pixels per unit (negative on Y, whose
+// rows grow downward).
+struct AxisMapping {
+    double scale = 1; // scale factor applied to the stored value
+    double tmin = 0;  // displayed minimum (its log10 on a log axis)
+    double k = 1;
+    double origin = 0;
+    bool log = false;
+};
+
+enum class MapResult : std::uint8_t { Ok, Null, Invalid, Overflow };
+
+// Maps one stored value. Null: the stored value is the NULL marker (whatever the
+// scale factor). Invalid: not positive on a log axis. Overflow: the scaled value or
+// the pixel is not finite.
+MapResult mapValue(const AxisMapping& a, double stored, double& pixel);
+
+// The plot box in pixels of the plot picture, edges included.
+struct PixelBox {
+    int L = 0, T = 0, R = 0, B = 0;
+    QRect rect() const { return QRect(QPoint(L, T), QPoint(R, B)); }
+};
+
+enum class LineForm : std::uint8_t { Straight, StepAcrossFirst, StepUpFirst };
+
+// Appends what a segment from (x1, y1) to (x2, y2) draws, after the visibility
+// test: one clipped straight line, or the two axis-aligned lines of a step form
+// trimmed to the box. Returns the number of lines appended (0 when not visible).
+int segmentLines(double x1, double y1, double x2, double y2, LineForm form, const PixelBox& box,
+                 std::vector<QLineF>& out);
+
+// Buffers and sprites kept between renders, so that a redraw allocates nothing
+// once they have grown.
+struct ProfileDrawCache {
+    std::vector<QLineF> lines;
+    std::vector<QPointF> chain;
+    std::vector<QPoint> spots;
+    // When clear, thin solid lines take the per-segment path too (for comparisons).
+    bool allowReduction = true;
+    // The last marker sprite and what it was drawn with.
+    QImage sprite;
+    std::uint64_t spriteKey = ~std::uint64_t(0);
+    std::unique_ptr<platform::PictureBox> scratch;
+    ProfileDrawCache();
+    ~ProfileDrawCache();
+};
+
+ProfileDrawCache& profileCache(ChartState& s);
+
+// One profile's line: samples 0, step, 2*step, ... joined while a next sample
+// exists. The picture's pen (style, width, colour) is used as it stands.
+struct LineJob {
+    const double* x = nullptr;
+    const double* y = nullptr;
+    std::int64_t count = 0;
+    std::int64_t step = 1;
+    AxisMapping xmap, ymap;
+    PixelBox box;
+    LineForm form = LineForm::Straight;
+    int profile = 0; // from 0, for the step texts
+};
+
+// Draws the line; values that are not positive on a log axis are reported under
+// "DrawPlot" with the step text naming the profile and the samples.
+void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& job);
+
+} // namespace Orvane4_4
