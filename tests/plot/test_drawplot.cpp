@@ -93,6 +93,29 @@ TEST_F(DrawPlotTest, ProfilesAreListedBeforeAnyDataIsLoaded)
     EXPECT_EQ(countColour(st().GraphPicture[0]->image(), kLineA), 0);
 }
 
+TEST_F(DrawPlotTest, RenderBringsChangedSampleCountsToTheirArrays)
+{
+    load({{{1, 2, 3}, {10, 20, 30}}, {{4, 5, 6}, {40, 50, 60}}});
+    line(1, kLineA);
+    line(2, kLineB);
+    ctl->Refresh();
+    struct Step {
+        int count;
+        std::vector<double> x, y;
+    };
+    // Growing keeps the values and adds zeros; shrinking keeps the front.
+    const Step steps[] = {{5, {1, 2, 3, 0, 0}, {10, 20, 30, 0, 0}}, {2, {1, 2}, {10, 20}}};
+    for (const Step& step : steps) {
+        ctl->Profile(1)->setNumSamples(step.count);
+        ctl->Refresh();
+        EXPECT_EQ(st().m_ChartData[0].X, step.x) << step.count;
+        EXPECT_EQ(st().m_ChartData[0].Y, step.y) << step.count;
+        // The profile whose count did not change is left alone.
+        EXPECT_EQ(st().m_ChartData[1].X, (std::vector<double>{4, 5, 6}));
+        EXPECT_EQ(st().m_ChartData[1].Y, (std::vector<double>{40, 50, 60}));
+    }
+}
+
 struct AxisCase {
     const char* name;
     bool xLog, yLog;
