@@ -222,6 +222,8 @@ void PictureBox::setAutoRedraw(bool on)
     if (on) {
         // A fresh persistent layer: what was kept, and what was drawn over it,
         // is gone.
+        // Its image is kept for the next layer of the same size.
+        m_spareLayer = std::move(m_layer);
         m_layer = QImage();
         m_overlay = QImage();
         changed();
@@ -564,7 +566,12 @@ void PictureBox::ensureLayer(QSize need)
     const QSize old = m_layer.isNull() ? QSize(0, 0) : m_layer.size();
     const QSize capacity(std::max(old.width(), roundUpCapacity(need.width())),
                          std::max(old.height(), roundUpCapacity(need.height())));
-    QImage grown(capacity, QImage::Format_RGB32);
+    QImage grown;
+    if (m_layer.isNull() && m_spareLayer.size() == capacity)
+        grown = std::move(m_spareLayer);
+    else
+        grown = QImage(capacity, QImage::Format_RGB32);
+    m_spareLayer = QImage();
     if (grown.isNull())
         return; // out of memory: keep drawing into what there is
     grown.fill(toQColor(m_backColor));
