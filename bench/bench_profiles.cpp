@@ -256,6 +256,90 @@ double secondsPerRun(F&& f)
     return elapsed / runs;
 }
 
+
+// Strip-chart appends: 8 profiles of 5,000 noise samples each; every cycle appends
+// 25 rows to each profile through the trend method and refreshes the chart.
+constexpr int kTrendProfiles = 8, kTrendWindow = 5000, kTrendRows = 25;
+
+std::unique_ptr<Orvane4Ctl> makeTrendChart()
+{
+    auto ctl = std::make_unique<Orvane4Ctl>();
+    ChartState& s = Orvane4Ctl::Internal::state(*ctl);
+    ctl->resize(1800, 1000);
+    ctl->setNumProfiles(kTrendProfiles);
+    ctl->Trend()->setEnable(true);
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> u(-1, 1);
+    for (int p = 0; p < kTrendProfiles; ++p) {
+        auto prof = ctl->Profile(short(p + 1));
+        prof->setNumSamples(kTrendWindow);
+        prof->setMarkerOption(loNone);
+        prof->setLineOption(loCustom);
+        prof->setLineStyle(soSolid);
+        prof->setLineWidth(woOnePoint);
+        auto& d = s.m_ChartData[std::size_t(p)];
+        d.X.resize(kTrendWindow);
+        d.Y.resize(kTrendWindow);
+        for (int i = 0; i < kTrendWindow; ++i) {
+            d.X[std::size_t(i)] = i;
+            d.Y[std::size_t(i)] = u(rng);
+        }
+    }
+    s.ChartDataLoaded = true;
+    s.RescaleNeeded = true;
+    ctl->Refresh();
+    return ctl;
+}
+
+// One cycle: 25 new rows for every profile, then a refresh.
+struct TrendFeed {
+    std::vector<double> rows = std::vector<double>(std::size_t(kTrendRows * 2 * kTrendProfiles));
+    std::mt19937_64 rng{5};
+    std::uniform_real_distribution<double> u{-1, 1};
+    double nextX = kTrendWindow;
+    void cycle(Orvane4Ctl& ctl)
+    {
+        for (int r = 0; r < kTrendRows; ++r) {
+            for (int p = 0; p < kTrendProfiles; ++p) {
+                rows[std::size_t((r * kTrendProfiles + p) * 2)] = nextX;
+                rows[std::size_t((r * kTrendProfiles + p) * 2 + 1)] = u(rng);
+            }
+            nextX += 1;
+        }
+        ctl.Trend()->AddData(kTrendRows, rows, 2 * kTrendProfiles);
+        ctl.Refresh();
+    }
+};
+
+// The 40,000 points of the trend chart drawn once with a bare polyline per profile.
+double trendBaseline()
+{
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> u(-1, 1);
+    std::vector<std::vector<QPointF>> pts(kTrendProfiles);
+    for (auto& v : pts)
+        for (int i = 0; i < kTrendWindow; ++i)
+            v.emplace_back(20 + i * 1700.0 / kTrendWindow, 500 + 450 * u(rng));
+    QImage img(1800, 1000, QImage::Format_RGB32);
+    return secondsPerRun([&] {
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setClipRect(QRect(20, 20, 1700, 900));
+        p.setPen(QPen(Qt::black, 1));
+        for (const auto& v : pts)
+            p.drawPolyline(v.data(), int(v.size()));
+    });
+}
+
+void Trend_AppendRefresh(benchmark::State& state)
+{
+    auto ctl = makeTrendChart();
+    TrendFeed feed;
+    for (auto _ : state)
+        feed.cycle(*ctl);
+}
+
 void registerAll()
 {
     for (int n : {100000, 1000000, 10000000})
@@ -271,12 +355,22 @@ void registerAll()
     for (int style = 1; style <= 4; ++style)
         benchmark::RegisterBenchmark("Markers_Pass", Markers_Pass)->Arg(style)->ArgName("style")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Markers_ImageBaseline", Markers_ImageBaseline)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Trend_AppendRefresh", Trend_AppendRefresh)->Unit(benchmark::kMillisecond);
 }
 
 // The ratios, measured once more outside the framework so that they are printed together.
 void printRatios()
 {
     std::printf("\nRatios to the baselines (lower is better):\n");
+    {
+        auto ctl = makeTrendChart();
+        TrendFeed feed;
+        const double cycle = secondsPerRun([&] { feed.cycle(*ctl); });
+        const double base = trendBaseline();
+        std::printf("  trend 8 x 5,000 noise, +25 rows each: %7.3f ms per cycle  QPainter 40,000 points %7.3f ms  ratio %.3f"
+                    "  (goal <= 0.5: %s)\n",
+                    cycle * 1e3, base * 1e3, cycle / base, cycle / base <= 0.5 ? "met" : "missed");
+    }
     const struct {
         int n;
         bool noise;

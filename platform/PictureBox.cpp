@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -221,6 +222,8 @@ void PictureBox::setAutoRedraw(bool on)
     if (on) {
         // A fresh persistent layer: what was kept, and what was drawn over it,
         // is gone.
+        // Its image is kept for the next layer of the same size.
+        m_spareLayer = std::move(m_layer);
         m_layer = QImage();
         m_overlay = QImage();
         changed();
@@ -563,7 +566,12 @@ void PictureBox::ensureLayer(QSize need)
     const QSize old = m_layer.isNull() ? QSize(0, 0) : m_layer.size();
     const QSize capacity(std::max(old.width(), roundUpCapacity(need.width())),
                          std::max(old.height(), roundUpCapacity(need.height())));
-    QImage grown(capacity, QImage::Format_RGB32);
+    QImage grown;
+    if (m_layer.isNull() && m_spareLayer.size() == capacity)
+        grown = std::move(m_spareLayer);
+    else
+        grown = QImage(capacity, QImage::Format_RGB32);
+    m_spareLayer = QImage();
     if (grown.isNull())
         return; // out of memory: keep drawing into what there is
     grown.fill(toQColor(m_backColor));
@@ -1083,6 +1091,39 @@ bool PictureBox::copyFrom(int x, int y, int cx, int cy, const PictureBox& src, i
     const QRect dest = QRect(x, y, cx, cy).intersected(QRect(QPoint(0, 0), limit));
     if (dest.isEmpty())
         return true;
+    if (&src != this && src.m_autoRedraw && !src.m_layer.isNull() && src.m_layer.format() == QImage::Format_RGB32) {
+        // The source's drawing is its opaque persistent layer: its pixels are
+        // copied row by row, the readable area beyond the layer is the back colour,
+        // and what lies left of or above the source's origin keeps the target's
+        // pixels. The same result as painting the composed block, without building it.
+        growToCover(dest);
+        QImage* img = target();
+        if (!img)
+            return false;
+        const QPoint shift(x - xSrc, y - ySrc);
+        const QRect readable = dest.translated(-shift).intersected(QRect(0, 0, kMaxReadable, kMaxReadable));
+        const QRect onTarget = readable.translated(shift).intersected(img->rect());
+        if (onTarget.isEmpty())
+            return true;
+        const QRect fromLayer = onTarget.translated(-shift).intersected(src.m_layer.rect());
+        if (fromLayer.translated(shift) != onTarget) {
+            const QRgb back = toQColor(src.m_backColor).rgba() | 0xFF000000u;
+            for (int row = onTarget.top(); row <= onTarget.bottom(); ++row) {
+                auto* line = reinterpret_cast<QRgb*>(img->scanLine(row));
+                std::fill(line + onTarget.left(), line + onTarget.right() + 1, back);
+            }
+        }
+        if (!fromLayer.isEmpty()) {
+            const std::size_t bytes = std::size_t(fromLayer.width()) * sizeof(QRgb);
+            for (int row = fromLayer.top(); row <= fromLayer.bottom(); ++row) {
+                const auto* from = reinterpret_cast<const QRgb*>(src.m_layer.constScanLine(row)) + fromLayer.left();
+                auto* to = reinterpret_cast<QRgb*>(img->scanLine(row + shift.y())) + fromLayer.left() + shift.x();
+                std::memcpy(to, from, bytes);
+            }
+        }
+        changed();
+        return true;
+    }
     const QImage block = src.composed(dest.translated(xSrc - x, ySrc - y), !src.m_autoRedraw);
     growToCover(dest);
     QImage* img = target();

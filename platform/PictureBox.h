@@ -268,6 +268,7 @@ private:
     // Layers (allocated on first use; never smaller than the inner area).
     QImage m_layer;
     QImage m_overlay;
+    QImage m_spareLayer; // a discarded layer's image, reused by the next layer of its size
     QImage m_picture;
     bool m_autoRedraw = false;
 

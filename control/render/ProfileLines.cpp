@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
+#include <memory>
 #include <cmath>
 
 namespace Orvane4_4 {
@@ -157,6 +159,28 @@ struct ColumnRun {
         lo = std::min(lo, row);
         hi = std::max(hi, row);
     }
+    // The same as add() for each of `count` rows in turn.
+    void addAll(const int* rows, int count)
+    {
+        const int lastRow = rows[count - 1];
+        // The final stretch of rows equal to the last one; the rows before it, and
+        // the tail when any row differs from it, become earlier rows.
+        int s = count;
+        while (s > 0 && rows[s - 1] == lastRow)
+            --s;
+        if (s == 0 && tail == lastRow)
+            return;
+        int mn = tail, mx = tail;
+        for (int i = 0; i < s; ++i) {
+            mn = std::min(mn, rows[i]);
+            mx = std::max(mx, rows[i]);
+        }
+        earlierLo = std::min(earlierLo, mn);
+        earlierHi = std::max(earlierHi, mx);
+        lo = std::min(lo, std::min(mn, lastRow));
+        hi = std::max(hi, std::max(mx, lastRow));
+        tail = lastRow;
+    }
     void flush(std::vector<QLineF>& out)
     {
         if (!active)
@@ -280,6 +304,48 @@ struct Mapped {
     int col = 0, row = 0;  // row limited to T..B
 };
 
+// Samples are mapped in blocks of this many on the fast path of the reduction.
+constexpr int kBlock = 512;
+
+// One block of samples on two linear axes, mapped as mapValue maps them (the same
+// operations in the same order, so the same pixels), with the plot column and the
+// clamped row of each. `clean` is false when a sample of the block is the NULL
+// marker or maps to a position that is not finite: such a block takes the
+// general path.
+struct LinearBlock {
+    double px[kBlock], py[kBlock];
+    int col[kBlock], row[kBlock];
+    bool inColumn[kBlock];
+
+    bool map(const LineJob& job, std::int64_t first, int count)
+    {
+        const double* xs = job.x;
+        const double* ys = job.y;
+        const std::int64_t st = job.step;
+        const double xsc = job.xmap.scale, xt = job.xmap.tmin, xk = job.xmap.k, xo = job.xmap.origin;
+        const double ysc = job.ymap.scale, yt = job.ymap.tmin, yk = job.ymap.k, yo = job.ymap.origin;
+        const double L = job.box.L, R = job.box.R, T = job.box.T, B = job.box.B;
+        constexpr double nullValue = 1.79E+308;
+        constexpr double big = std::numeric_limits<double>::max();
+        int bad = 0;
+        for (int i = 0; i < count; ++i) {
+            const double xv = xs[first + i * st];
+            const double yv = ys[first + i * st];
+            const double x = xo + (xsc * xv - xt) * xk;
+            const double y = yo + (ysc * yv - yt) * yk;
+            // NULL is a finite value: equality with it is equality of all 64 bits.
+            bad |= int(xv == nullValue) | int(yv == nullValue) | int(!(std::abs(x) <= big))
+                   | int(!(std::abs(y) <= big));
+            px[i] = x;
+            py[i] = y;
+            inColumn[i] = x >= L && x <= R;
+            col[i] = int(roundEven(std::clamp(x, L, R)));
+            row[i] = int(roundEven(std::clamp(y, T, B)));
+        }
+        return bad == 0;
+    }
+};
+
 // Thin solid straight lines: segments whose two ends fall in the same plot column
 // are summarised per column (first, last, lowest and highest row), every other
 // segment is drawn as on the general path. The pixels are those of the general
@@ -307,11 +373,8 @@ void drawReduced(ChartState& s, LineSink& sink, const LineJob& job)
     };
     ColumnRun run;
     Mapped a, b;
-    map(0, a);
-    std::int64_t lastK = 0;
-    for (std::int64_t k = 0; k + st < n; k += st) {
-        lastK = k;
-        map(k + st, b);
+    // One segment from a to b (sample k to k + st), in general.
+    auto segment = [&](std::int64_t k) {
         const bool bothOk = a.rx == MapResult::Ok && a.ry == MapResult::Ok && b.rx == MapResult::Ok
                             && b.ry == MapResult::Ok;
         if (bothOk && a.inColumn && b.inColumn && a.col == b.col) {
@@ -332,6 +395,62 @@ void drawReduced(ChartState& s, LineSink& sink, const LineJob& job)
             sink.maybeFlush();
         }
         a = b;
+    };
+    map(0, a);
+    // Segments run from sample k = 0, st, ... while k + st < n: their far ends are
+    // the samples 1 .. last of the strided sequence.
+    const std::int64_t last = (n - 1) / st;
+    const std::int64_t lastK = (last - 1) * st;
+    const bool linear = !job.xmap.log && !job.ymap.log;
+    if (!linear) {
+        for (std::int64_t j = 1; j <= last; ++j) {
+            map(j * st, b);
+            segment((j - 1) * st);
+        }
+    } else {
+        auto blk = std::make_unique<LinearBlock>();
+        for (std::int64_t j0 = 1; j0 <= last; j0 += kBlock) {
+            const int cnt = int(std::min<std::int64_t>(kBlock, last - j0 + 1));
+            const bool aOk = a.rx == MapResult::Ok && a.ry == MapResult::Ok;
+            if (!aOk || !blk->map(job, j0 * st, cnt)) {
+                for (int i = 0; i < cnt; ++i) {
+                    map((j0 + i) * st, b);
+                    segment((j0 + i - 1) * st);
+                }
+                continue;
+            }
+            const LinearBlock& m = *blk;
+            int i = 0;
+            while (i < cnt) {
+                // A stretch of samples in a's column extends the column's run.
+                if (a.inColumn) {
+                    const int c = a.col;
+                    int e = i;
+                    while (e < cnt && m.inColumn[e] && m.col[e] == c)
+                        ++e;
+                    if (e > i) {
+                        if (!run.active)
+                            run.start(c, a.row);
+                        run.addAll(m.row + i, e - i);
+                        const int z = e - 1;
+                        a.px = m.px[z];
+                        a.py = m.py[z];
+                        a.row = m.row[z];
+                        i = e;
+                        continue;
+                    }
+                }
+                // A segment that leaves the column, or runs outside the columns.
+                b.rx = b.ry = MapResult::Ok;
+                b.px = m.px[i];
+                b.py = m.py[i];
+                b.inColumn = m.inColumn[i];
+                b.col = m.col[i];
+                b.row = m.row[i];
+                segment((j0 + i - 1) * st);
+                ++i;
+            }
+        }
     }
     run.flush(sink.lines());
     setLastSegmentText(s, job.profile, lastK, st);

@@ -74,7 +74,10 @@ void GenerateChart(ChartState& s)
         trap(s, proc, [&] {
             g.setAutoRedraw(true);
             g.setScaleMode(platform::PictureBox::Twips);
-            g.Cls();
+            // Setting the back colour clears the persistent layer as Cls would, so
+            // only Cls's reset of the current position is left to do.
+            g.setCurrentX(0);
+            g.setCurrentY(0);
             g.setBackColor(s.Plot->BackColor());
         });
     });
