@@ -25,18 +25,6 @@ using layout::trap;
 
 namespace {
 
-platform::FontSpec fontSpec(const FontClass& f)
-{
-    platform::FontSpec font;
-    font.name = f.Name();
-    font.size = f.Size();
-    font.bold = f.Bold();
-    font.italic = f.Italic();
-    font.underline = f.Underline();
-    font.strikethru = f.Strikethru();
-    return font;
-}
-
 void loadFont(const FontClass& f, QString& name, float& size, bool& italic, bool& bold, bool& strike, bool& underline,
               int& color)
 {
@@ -134,7 +122,7 @@ void LoadYScaleInfo(ChartState& s)
         // Half a line of tick-label text.
         platform::Label& m = *s.ScaleLabel;
         m.setForeColor(t.Color());
-        setFont(m, fontSpec(t));
+        setFont(m, FontSpecOf(t));
         if (m.Caption() != QLatin1String("A"))
             m.setCaption(QStringLiteral("A"));
         const double h = m.Height() / 2;
@@ -229,7 +217,7 @@ void CaptionSizes(ChartState& s, LayoutPass& w)
             const ScaleClass& sc = *s.YAxis[std::size_t(i)].Scale;
             const FontClass& f = *sc.LabelFont();
             platform::PictureBox& pic = *s.picYLabel[std::size_t(i)];
-            const platform::FontSpec font = fontSpec(f);
+            const platform::FontSpec font = FontSpecOf(f);
             s.ScaleLabel->setForeColor(f.Color());
             setFont(*s.ScaleLabel, font);
             setFont(pic, font);
@@ -287,7 +275,7 @@ void SetTitle(ChartState& s, LayoutPass&)
         return;
     trap(s, [&] {
         platform::PictureBox& t = *s.TitleLabel;
-        setFont(t, fontSpec(*s.TitleFont));
+        setFont(t, FontSpecOf(*s.TitleFont));
         t.setForeColor(s.TitleFont->Color());
         t.setScaleMode(platform::PictureBox::Twips);
         t.setWidth(t.TextWidth(s.Title));
@@ -464,6 +452,18 @@ void PosSizeControls(ChartState& s)
     layout::DisableReadouts(s, w);
     layout::PositionScrollbars(s, w);
     layout::PositionLegend(s, w);
+}
+
+platform::FontSpec FontSpecOf(const FontClass& f)
+{
+    platform::FontSpec font;
+    font.name = f.Name();
+    font.size = f.Size();
+    font.bold = f.Bold();
+    font.italic = f.Italic();
+    font.underline = f.Underline();
+    font.strikethru = f.Strikethru();
+    return font;
 }
 
 } // namespace Orvane4_4

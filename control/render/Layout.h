@@ -4,6 +4,7 @@
 // the stack maps that drawing and mouse handling read.
 
 #include "core/ChartState.h"
+#include "platform/Fonts.h"
 
 #include <cstdint>
 
@@ -36,6 +37,9 @@ struct LayoutPass {
     double PlotPictureWidth = 0;
     double LegendLeft = 0;
 };
+
+// The surface font a setting object's font describes.
+platform::FontSpec FontSpecOf(const FontClass& f);
 
 // Copies each X scale's settings into its drawing record and generates it.
 void LoadXScaleInfo(ChartState& s);

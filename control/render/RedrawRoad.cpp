@@ -60,18 +60,6 @@ bool noteScaleChanges(ChartState& s, Ten<AxisSettings>& axis, Ten<std::int32_t>&
     return changed;
 }
 
-platform::FontSpec ticksFontSpec(const FontClass& f)
-{
-    platform::FontSpec font;
-    font.name = f.Name();
-    font.size = f.Size();
-    font.italic = f.Italic();
-    font.bold = f.Bold();
-    font.strikethru = f.Strikethru();
-    font.underline = f.Underline();
-    return font;
-}
-
 // Crosshairs switched on: lays out the coordinate read-outs and shows the crosshairs
 // in the middle of the first shown plot.
 void crosshairsOn(ChartState& s)
@@ -101,7 +89,7 @@ void crosshairsOn(ChartState& s)
                 continue;
             platform::Label& t = *s.YCoordText[std::size_t(k)];
             t.setForeColor(sc.TicksFont()->Color());
-            t.setFontSpec(ticksFontSpec(*sc.TicksFont()));
+            t.setFontSpec(FontSpecOf(*sc.TicksFont()));
             t.setAutoSize(true);
             t.setCaption(QStringLiteral("A"));
             if (t.Height() > h)
@@ -127,7 +115,7 @@ void crosshairsOn(ChartState& s)
         platform::Label& t = *s.XCoordText[std::size_t(i)];
         t.setForeColor(sc.TicksFont()->Color());
         t.setCaption(QString());
-        t.setFontSpec(ticksFontSpec(*sc.TicksFont()));
+        t.setFontSpec(FontSpecOf(*sc.TicksFont()));
         s.XCoordPB[std::size_t(i)]->setBackColor(s.CrossHairs->CoordsBackcolor());
     }
 
