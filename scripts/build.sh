@@ -4,13 +4,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 BUILD_TYPE=${BUILD_TYPE:-Release}
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" >/dev/null
+BUILD_DIR=${BUILD_DIR:-build}
+# ccache keeps compiled objects across clean clones and work trees of this project on one
+# machine; paths are taken relative to the tree so that two trees share their objects.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" "${launcher[@]}" "$@" >/dev/null
 
 # The moc step of an incremental build does not notice a newly added Q_OBJECT header
 # in a globbed target; when that set of headers changes, regenerate the moc output.
 list=$(grep -rl --include='*.h' 'Q_OBJECT' platform control demo tests 2>/dev/null | sort | md5sum | cut -d' ' -f1)
-if [ "$(cat build/.qobject-headers 2>/dev/null)" != "$list" ]; then
-  rm -rf build/*/*_autogen build/*_autogen
-  echo "$list" > build/.qobject-headers
+if [ "$(cat "$BUILD_DIR"/.qobject-headers 2>/dev/null)" != "$list" ]; then
+  rm -rf "$BUILD_DIR"/*/*_autogen "$BUILD_DIR"/*_autogen
+  echo "$list" > "$BUILD_DIR"/.qobject-headers
 fi
-cmake --build build -j"$(nproc)"
+cmake --build "$BUILD_DIR" -j"$(nproc)"
