@@ -308,12 +308,14 @@ std::vector<ColumnRead> profileReads(ChartState& s, int p, ProfileArray which)
     }
 }
 
-// An index outside 1..NumProfiles is reported; the caller then does nothing.
-bool checkProfileIndex(ChartState& s, short profileIndex, const QString& procedure, const QString& name)
+// An index outside 1..NumProfiles is reported; the caller then does nothing, and
+// the message says so: a getter reads nothing, a setter changes nothing.
+bool checkProfileIndex(ChartState& s, short profileIndex, const QString& procedure, const QString& name, bool isGetter)
 {
     if (profileIndex >= 1 && profileIndex <= s.NumProfiles)
         return true;
-    s.log.ErrorMessage = name + QStringLiteral(" profileIndex value (") + num(profileIndex) + QStringLiteral(") out of range.  Setting profileIndex = 1.");
+    s.log.ErrorMessage = name + QStringLiteral(" profileIndex value (") + num(profileIndex) + QStringLiteral(") out of range.  ")
+        + (isGetter ? QStringLiteral("Nothing was read.") : QStringLiteral("Nothing was changed."));
     LogErrorMessage(s.log, procedure, s.log.ErrorMessage);
     return false;
 }
@@ -455,7 +457,7 @@ platform::Variant GetProfileArray(ChartState& s, short profileIndex, ProfileArra
     const QString name = arrayName(which);
     const QString procedure = QStringLiteral("Get ") + name;
     s.log.StepText.clear();
-    if (!checkProfileIndex(s, profileIndex, procedure, name))
+    if (!checkProfileIndex(s, profileIndex, procedure, name, true))
         return {};
     try {
         const int p = profileIndex - 1;
@@ -491,7 +493,7 @@ void SetProfileArray(ChartState& s, short profileIndex, ProfileArray which, cons
 {
     const QString name = arrayName(which);
     s.log.StepText.clear();
-    if (!checkProfileIndex(s, profileIndex, QStringLiteral("Let ") + name, name))
+    if (!checkProfileIndex(s, profileIndex, QStringLiteral("Let ") + name, name, false))
         return;
     try {
         ResizeProfileSamplesIfChanged(s, profileIndex - 1);
@@ -505,7 +507,7 @@ void SetProfileDataDoubles(ChartState& s, short profileIndex, const double* valu
 {
     const QString name = QStringLiteral("ProfileData");
     s.log.StepText.clear();
-    if (!checkProfileIndex(s, profileIndex, QStringLiteral("Let ") + name, name))
+    if (!checkProfileIndex(s, profileIndex, QStringLiteral("Let ") + name, name, false))
         return;
     try {
         ResizeProfileSamplesIfChanged(s, profileIndex - 1);

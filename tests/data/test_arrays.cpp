@@ -353,13 +353,18 @@ TEST_F(DataTest, AProfileIndexOutOfRangeIsReportedAndChangesNothing)
             s().RescaleNeeded = false;
             s().ChartDataLoaded = false;
             container.changed.clear();
-            const QString message = QString(c.name) + " profileIndex value (" + QString::number(index) + ") out of range.  Setting profileIndex = 1.";
+            // The message names the refused index and says that nothing happened.
+            const QString lead = QString(c.name) + " profileIndex value (" + QString::number(index) + ") out of range.  ";
+            const QString getMessage = lead + "Nothing was read.";
+            const QString setMessage = lead + "Nothing was changed.";
 
             EXPECT_TRUE(c.get(index).isEmpty());
             c.set(index);
 
-            EXPECT_EQ(logLines(), (QStringList{messageLine("Get " + QString(c.name), message), messageLine("Let " + QString(c.name), message)}));
-            EXPECT_EQ(boxes.texts(), (QStringList{"(Get " + QString(c.name) + ") - " + message, "(Let " + QString(c.name) + ") - " + message}));
+            EXPECT_EQ(logLines(),
+                      (QStringList{messageLine("Get " + QString(c.name), getMessage), messageLine("Let " + QString(c.name), setMessage)}));
+            EXPECT_EQ(boxes.texts(),
+                      (QStringList{"(Get " + QString(c.name) + ") - " + getMessage, "(Let " + QString(c.name) + ") - " + setMessage}));
             EXPECT_EQ(X(1), (std::vector<double>{11, 12, 13}));
             EXPECT_EQ(Y(1), (std::vector<double>{-11, -12, -13}));
             EXPECT_FALSE(s().RescaleNeeded);
