@@ -1,5 +1,7 @@
 #include "platform/OleDate.h"
 
+#include "platform/RuntimeError.h"
+
 #include <cmath>
 
 namespace platform {
@@ -15,6 +17,10 @@ bool oleInRange(double ole)
 
 OleParts oleToParts(double ole, bool roundToSeconds)
 {
+    // Outside the calendar (NaN, infinite, beyond 31 December 9999) there is nothing
+    // to split: the conversion overflows, as the runtime's date conversions do.
+    if (!oleInRange(ole))
+        throw RuntimeError(err::Overflow);
     OleParts p;
     double days = std::trunc(ole);
     double frac = std::fabs(ole - days);

@@ -21,6 +21,7 @@ struct OleParts {
 
 // Splits an OLE date into calendar parts. With roundToSeconds the time is rounded
 // to the nearest whole second (carrying into the next day), as text conversion does.
+// A value outside OleDateMin..OleDateMax (or not finite) raises error 6 (overflow).
 OleParts oleToParts(double ole, bool roundToSeconds);
 QDateTime oleToDateTime(double ole);
 double dateTimeToOle(const QDateTime& dt);

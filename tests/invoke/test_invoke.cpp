@@ -8,6 +8,7 @@
 #include "core/YStackClassInternal.h"
 
 #include <QFile>
+#include <cmath>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -571,6 +572,10 @@ TEST_F(InvokeTest, ErrorsOfLateBoundCalls)
         {"16-bit index overflow", [&] { Invoke(ctl, idOf("_Orvane4Ctl", "XScale"), InvokeKind::Get, {Variant(1e6)}); }, 6},
         {"single overflow", [&] { InvokeSlot(stack, 10, {Variant(1e39)}); }, 6},
         {"Null for a Boolean", [&] { InvokeSlot(scale, 7, {Variant::null()}); }, 94},
+        // A date outside the calendar has no text: refused, never computed.
+        {"NaN date for a text", [&] { Invoke(ctl, idOf("_Orvane4Ctl", "Title"), InvokeKind::Let, {Variant::date(std::nan(""))}); }, 6},
+        {"huge date for a text", [&] { Invoke(ctl, idOf("_Orvane4Ctl", "Title"), InvokeKind::Let, {Variant::date(1e300)}); }, 6},
+        {"huge negative date for a text", [&] { Invoke(scale, idOf("_ScaleClass", "NumericFormat"), InvokeKind::Let, {Variant::date(-1e300)}); }, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -580,4 +585,5 @@ TEST_F(InvokeTest, ErrorsOfLateBoundCalls)
     EXPECT_EQ(platform::RuntimeError(438).description(), QStringLiteral("Object doesn't support this property or method"));
     // A refused call leaves the value as it was.
     EXPECT_EQ(stack.HeightPercentage(), 100.0f);
+    EXPECT_EQ(ctl.Title(), Orvane4Ctl().Title());
 }
