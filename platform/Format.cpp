@@ -231,7 +231,8 @@ void renderNumber(TextOut& out, const NumSection& sec, double a, bool autoMinus)
     } else {
         detail::roundToDecimals(d, sec.fracPlaces);
     }
-    if (autoMinus && !d.isZero())
+    // A negative value keeps its sign even when it rounds to zero ("-0.0").
+    if (autoMinus)
         out.add('-');
 
     const int intLen = d.isZero() ? 0 : std::max(d.point, 0);
@@ -525,6 +526,106 @@ bool hasDigitPlaceholder(const QString& s)
     return anyOutsideLiterals(s, [&](int i) { return isDigitPlaceholder(s[i]); });
 }
 
+// ---------------------------------------------------------------- text
+
+struct TextToken {
+    bool placeholder = false; // @ or &; otherwise literal text
+    bool blankWhenEmpty = false; // @ shows a blank where no character falls, & nothing
+    QString text;
+};
+
+struct TextSection {
+    std::vector<TextToken> tokens;
+    int placeholders = 0;
+    int letterCase = 0;          // -1 lower (<), +1 upper (>), 0 as it stands; the last one counts
+    bool leftToRight = false;    // !: characters fill the placeholders from the first one
+};
+
+bool isTextPlaceholder(QChar c)
+{
+    return c == QLatin1Char('@') || c == QLatin1Char('&');
+}
+
+// A text pattern has a character placeholder, or forces a letter case without any
+// number or date field (so "<" and ">" stay literal text in number and date patterns).
+bool isTextPattern(const QString& s)
+{
+    if (anyOutsideLiterals(s, [&](int i) { return isTextPlaceholder(s[i]); }))
+        return true;
+    return anyOutsideLiterals(s, [&](int i) { return s[i] == QLatin1Char('<') || s[i] == QLatin1Char('>'); })
+        && !hasDigitPlaceholder(s) && !hasDateField(s);
+}
+
+TextSection parseTextSection(const QString& s)
+{
+    TextSection sec;
+    QString lit;
+    auto flush = [&] {
+        if (!lit.isEmpty()) {
+            TextToken t;
+            t.text = lit;
+            sec.tokens.push_back(std::move(t));
+            lit.clear();
+        }
+    };
+    const int n = s.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = s[i];
+        if (c == QLatin1Char('"')) {
+            const int end = s.indexOf(QLatin1Char('"'), i + 1);
+            const int stop = end < 0 ? n : end;
+            lit += s.mid(i + 1, stop - i - 1);
+            i = stop;
+        } else if (c == QLatin1Char('\\')) {
+            if (i + 1 < n)
+                lit += s[++i];
+        } else if (isTextPlaceholder(c)) {
+            flush();
+            TextToken t;
+            t.placeholder = true;
+            t.blankWhenEmpty = c == QLatin1Char('@');
+            sec.tokens.push_back(std::move(t));
+            ++sec.placeholders;
+        } else if (c == QLatin1Char('<')) {
+            sec.letterCase = -1;
+        } else if (c == QLatin1Char('>')) {
+            sec.letterCase = 1;
+        } else if (c == QLatin1Char('!')) {
+            sec.leftToRight = true;
+        } else {
+            lit += c;
+        }
+    }
+    flush();
+    return sec;
+}
+
+// The value's characters go into the placeholders in order. With fewer characters
+// than placeholders, the placeholders left without one are the first ones (filled
+// from the right) or, with !, the last ones; an empty @ shows a blank and an empty &
+// nothing. Characters beyond the placeholders follow at the end.
+void renderText(TextOut& out, const TextSection& sec, const QString& value)
+{
+    const QString v = sec.letterCase < 0 ? value.toLower() : sec.letterCase > 0 ? value.toUpper() : value;
+    const int length = int(v.size());
+    int empty = sec.leftToRight ? 0 : std::max(sec.placeholders - length, 0);
+    int next = 0;
+    for (const TextToken& t : sec.tokens) {
+        if (!t.placeholder) {
+            out.add(t.text);
+        } else if (empty > 0 || next >= length) {
+            if (empty > 0)
+                --empty;
+            if (t.blankWhenEmpty)
+                out.add(' ');
+        } else {
+            out.add(v[next++]);
+        }
+    }
+    if (next < length)
+        out.add(v.mid(next));
+}
+
 void renderDate(TextOut& out, const DateSection& sec, double v)
 {
     if (!oleInRange(v))
@@ -618,13 +719,15 @@ Named namedFormat(const QString& p)
 // ---------------------------------------------------------------- the pattern
 
 struct FormatPattern::Impl {
-    enum class Kind { Default, Number, Date, Boolean, Currency };
+    enum class Kind { Default, Number, Date, Boolean, Currency, Text };
     QString pattern;
     Kind kind = Kind::Default;
     std::vector<NumSection> sections;
     DateSection date;
+    std::vector<TextSection> text; // a text pattern: for text; for Null and empty text
     QString trueText, falseText;
 
+    QString formatText(const QString& value) const;
     QString formatValue(double v) const;
     QString formatCurrency(double v) const;
 };
@@ -643,11 +746,21 @@ QString FormatPattern::Impl::formatCurrency(double v) const
     return text;
 }
 
+QString FormatPattern::Impl::formatText(const QString& value) const
+{
+    const TextSection& sec = value.isEmpty() && text.size() >= 2 ? text[1] : text[0];
+    TextOut out;
+    renderText(out, sec, value);
+    return out.take();
+}
+
 QString FormatPattern::Impl::formatValue(double v) const
 {
     switch (kind) {
     case Kind::Default:
         return doubleToText(v);
+    case Kind::Text:
+        return formatText(doubleToText(v));
     case Kind::Boolean:
         return v != 0 ? trueText : falseText;
     case Kind::Currency:
@@ -700,6 +813,12 @@ FormatPattern::FormatPattern(const QString& pattern)
         impl->kind = Kind::Date;
         impl->date = parseDateSection(p);
     };
+    auto textual = [&](const QString& p) {
+        impl->kind = Kind::Text;
+        const std::vector<QString> sections = splitSections(p);
+        for (std::size_t i = 0; i < sections.size() && i < 2; ++i)
+            impl->text.push_back(parseTextSection(sections[i]));
+    };
     auto boolean = [&](const char* t, const char* f) {
         impl->kind = Kind::Boolean;
         impl->trueText = QLatin1String(t);
@@ -726,7 +845,9 @@ FormatPattern::FormatPattern(const QString& pattern)
         case Named::MediumTime: dated(QStringLiteral("hh:mm AMPM")); break;
         case Named::ShortTime: dated(QStringLiteral("hh:mm")); break;
         case Named::None:
-            if (!hasDigitPlaceholder(pattern) && hasDateField(pattern))
+            if (isTextPattern(splitSections(pattern).front()))
+                textual(pattern);
+            else if (!hasDigitPlaceholder(pattern) && hasDateField(pattern))
                 dated(pattern);
             else
                 numeric(pattern);
@@ -741,8 +862,15 @@ QString FormatPattern::apply(double value) const
     return m_impl->formatValue(value);
 }
 
+QString FormatPattern::applyText(const QString& text) const
+{
+    return m_impl->kind == Impl::Kind::Text ? m_impl->formatText(text) : text;
+}
+
 QString FormatPattern::applyNull() const
 {
+    if (m_impl->kind == Impl::Kind::Text)
+        return m_impl->text.size() >= 2 ? m_impl->formatText(QString()) : QString();
     if (m_impl->kind == Impl::Kind::Number && m_impl->sections.size() >= 4) {
         TextOut out;
         for (const NumToken& t : m_impl->sections[3].tokens)
@@ -751,6 +879,11 @@ QString FormatPattern::applyNull() const
         return out.take();
     }
     return QString();
+}
+
+bool FormatPattern::isText() const
+{
+    return m_impl->kind == Impl::Kind::Text;
 }
 
 bool FormatPattern::isDateTime() const
@@ -808,6 +941,12 @@ QString format(double value, const QString& pattern)
 
 QString format(const Variant& value, const QString& pattern)
 {
+    if (!pattern.isEmpty() && value.type() != VarType::Null && value.type() != VarType::Empty) {
+        // A text pattern takes any value as its text (a date in the General Date form).
+        const FormatPattern& p = cachedPattern(pattern);
+        if (p.isText())
+            return p.applyText(value.toString());
+    }
     switch (value.type()) {
     case VarType::Empty:
         return QString();

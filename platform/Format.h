@@ -8,8 +8,9 @@
 // multiplying by 100, exponents E+ E- e+ e- followed by exponent placeholders, literal
 // characters, "quoted text" and \-escaped characters. Up to four sections separated by
 // ";": positive; negative; zero; Null. A value is first taken to 15 significant digits,
-// then rounded to the pattern's decimals with halves away from zero. A value that rounds
-// to zero is written without a minus sign.
+// then rounded to the pattern's decimals with halves away from zero. A negative value
+// keeps its minus sign when it rounds to zero (-0.04 with "0.0" is "-0.0"); negative
+// zero is zero.
 //
 // Date patterns read the value as an OLE Automation date (days since 30 December 1899)
 // with the time rounded to whole seconds: d dd ddd dddd ddddd dddddd w ww m mm mmm mmmm
@@ -17,6 +18,14 @@
 // written) and AMPM (12-hour clock, the locale's designators), / and : (the locale's date
 // and time separators). m and mm right after h or hh, or right before s or ss, are
 // minutes. Any other character is literal text.
+//
+// Text patterns hold the character placeholders @ (a character or a blank) and & (a
+// character or nothing), or only < (all lowercase) or > (all uppercase) besides literal
+// text: the value's characters fill the placeholders in order; when there are fewer
+// characters than placeholders, the first placeholders stay empty (filled from the
+// right), or with ! the last ones; characters beyond the placeholders follow at the end.
+// A second section is used for Null and empty text. A number given to a text pattern
+// takes its default text, a date its General Date text.
 //
 // Named formats (any letter case): General Number, Currency, Fixed, Standard, Percent,
 // Scientific, Yes/No, True/False, On/Off, General Date, Long Date, Medium Date,
@@ -40,9 +49,13 @@ public:
     // The text of a number. A date pattern reads it as an OLE date and raises error 6
     // when it lies outside 1 January 100 to 31 December 9999.
     QString apply(double value) const;
-    // The text of Null: the fourth section of a number pattern, else empty.
+    // The text of a text pattern for the given text; other patterns return it unchanged.
+    QString applyText(const QString& text) const;
+    // The text of Null: the fourth section of a number pattern, the second section of
+    // a text pattern, else empty.
     QString applyNull() const;
 
+    bool isText() const;
     bool isDateTime() const;
     bool isEmpty() const;
     const QString& pattern() const;
@@ -59,7 +72,8 @@ QString format(double value, const QString& pattern);
 
 // Formats a Variant: a Date formats as a date with a date pattern and as its serial
 // number with a number pattern; numbers, Booleans and numeric text format as numbers;
-// other text is returned as it is; Empty gives "", Null the Null section. An empty
+// other text is returned as it is; Empty gives "", Null the Null section. A text pattern
+// formats the value's own text. An empty
 // pattern gives the Variant's own text (dates in the General Date form).
 QString format(const Variant& value, const QString& pattern);
 

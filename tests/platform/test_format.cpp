@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <cstdio>
 #include <limits>
 #include <random>
@@ -80,8 +81,10 @@ TEST(FormatNumberPatterns, DigitsGroupingLiteralsAndRounding)
         {2.675, "0.00", "2.68"},
         {0.2449, "0.00", "0.24"},
         {0.49, "0", "0"},
-        // a value that rounds to zero has no minus sign; negative zero is zero
-        {-0.04, "0.0", "0.0"},
+        // a negative value that rounds to zero keeps its minus sign; negative zero is zero
+        {-0.04, "0.0", "-0.0"},
+        {-0.4, "0", "-0"},
+        {-1e-20, "#,##0.00", "-0.00"},
         {-0.0, "0.0", "0.0"},
         {-0.0, "0.0;(0.0);\\Z", "Z"},
         {-0.04, "0.0;(0.0)", "(0.0)"},
@@ -150,6 +153,54 @@ TEST(FormatNumberPatterns, NullSectionAndVariants)
     EXPECT_EQ(format(Variant::date(T), QStringLiteral("hh:mm")), QStringLiteral("15:30"));
     EXPECT_EQ(format(Variant::date(T), QString()), QStringLiteral("2/28/04 3:30:45 PM"));
     EXPECT_EQ(format(Variant(), QStringLiteral("0")), QString());
+}
+
+// Text patterns: @ a character or a blank, & a character or nothing, < and > force the
+// letter case, ! fills the placeholders from the left; a second section is for Null
+// and empty text.
+TEST(FormatTextPatterns, PlaceholdersCaseAndFillDirection)
+{
+    struct TextRow {
+        Variant value;
+        const char* pattern;
+        const char* expected;
+    };
+    const TextRow rows[] = {
+        {Variant("abc"), "@@@@@", "  abc"},
+        {Variant("abc"), "&&&&&", "abc"},
+        {Variant("abc"), "!@@@@@", "abc  "},
+        {Variant("abc"), "!&&&&&", "abc"},
+        {Variant("8888888"), "(@@@)&&&-&&&&", "(   )888-8888"},
+        {Variant("8888888"), "(&&&)&&&-&&&&", "()888-8888"},
+        {Variant("1234567890abc"), "(@@@) @@@-@@@@ ext. @@@", "(123) 456-7890 ext. abc"},
+        // characters beyond the placeholders follow at the end
+        {Variant("abcdef"), "@@@", "abcdef"},
+        {Variant("example"), R"(\[@\])", "[e]xample"},
+        {Variant("abcdef"), R"(!@@"-"@)", "ab-cdef"},
+        {Variant("Hello"), ">@@@@@", "HELLO"},
+        {Variant("Hello"), "<", "hello"},
+        {Variant("MiXeD"), ">", "MIXED"},
+        {Variant("ab"), R"("<"@@@">")", "< ab>"},
+        // a number or a date takes its own text
+        {Variant(123), "@@@@@", "  123"},
+        {Variant(-2.5), "!@@@@@|", "-2.5 |"},
+        {Variant::date(T), ">&", "2/28/04 3:30:45 PM"},
+        // the second section is for empty text and Null
+        {Variant(""), R"(@@@;"none")", "none"},
+        {Variant::null(), R"(@@@;"none")", "none"},
+        {Variant(""), "@@@", "   "},
+        {Variant::null(), "@@@", ""},
+        {Variant("x"), R"(@@@;"none")", "  x"},
+    };
+    for (const TextRow& r : rows)
+        EXPECT_EQ(format(r.value, QString::fromUtf8(r.pattern)), QString::fromUtf8(r.expected))
+            << "value " << r.value.toString().toStdString() << " pattern [" << r.pattern << "]";
+
+    // The pattern object agrees, and < > stay literal text in number and date patterns.
+    EXPECT_EQ(FormatPattern(QStringLiteral("@@@@")).apply(7), QStringLiteral("   7"));
+    EXPECT_TRUE(FormatPattern(QStringLiteral("&")).isText());
+    EXPECT_EQ(format(5.0, QStringLiteral("<0.0>")), QStringLiteral("<5.0>"));
+    EXPECT_EQ(format(T, QStringLiteral("<hh:nn>")), QStringLiteral("<15:30>"));
 }
 
 TEST(FormatNamedFormats, NumbersAndBooleans)
@@ -237,14 +288,28 @@ TEST(FormatDatePatterns, FieldsSeparatorsAndClock)
     expectRows(rows, std::size(rows));
 }
 
+// A date outside 1 January 100 .. 31 December 9999 (or not a number at all) has no
+// text: every conversion refuses it with an overflow and computes nothing.
 TEST(FormatDatePatterns, OutOfRangeIsAnOverflow)
 {
-    for (double bad : {3e6, -700000.0, std::numeric_limits<double>::quiet_NaN()}) {
-        try {
-            format(bad, QStringLiteral("hh:mm:ss"));
-            FAIL() << "no error for " << bad;
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::Overflow);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::function<void(double)> conversions[] = {
+        [](double v) { format(v, QStringLiteral("hh:mm:ss")); },
+        [](double v) { format(Variant::date(v), QString()); },
+        [](double v) { format(Variant::date(v), QStringLiteral("c")); },
+        [](double v) { (void)Variant::date(v).toString(); },
+        [](double v) { (void)oleToParts(v, true); },
+        [](double v) { (void)oleToDateTime(v); },
+    };
+    for (double bad : {3e6, -700000.0, nan, inf, -inf, 1e300, -1e300, 9.3e18}) {
+        for (std::size_t i = 0; i < std::size(conversions); ++i) {
+            try {
+                conversions[i](bad);
+                ADD_FAILURE() << "no error for " << bad << " in conversion " << i;
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.number(), err::Overflow) << bad << " in conversion " << i;
+            }
         }
     }
 }
