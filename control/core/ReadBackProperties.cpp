@@ -83,8 +83,15 @@ platform::Variant ProfileYValue(ChartState& s, short p, double x)
     s.log.StepText.clear();
     const QString proc = QStringLiteral("ProfileYValue");
     // A failing step is reported and passed over; what it should have computed
-    // keeps its previous value.
-    auto step = [&](auto&& f) { return RunStep(s.log, proc, s.log.ErrorMsgShown, f); };
+    // keeps its previous value, so once a step has failed the answer is empty text
+    // rather than a number made from such a left-over.
+    bool failed = false;
+    auto step = [&](auto&& f) {
+        const bool ok = RunStep(s.log, proc, s.log.ErrorMsgShown, f);
+        failed = failed || !ok;
+        return ok;
+    };
+    auto answer = [&] { return platform::Variant(failed ? QString() : result); };
 
     short xs = 0, ys = 0;
     int n = 0;
@@ -104,7 +111,7 @@ platform::Variant ProfileYValue(ChartState& s, short p, double x)
     step([&] { fy = checked::at(s.YScaleFactor, std::size_t(ys)); });
     step([&] { data = &checked::at(s.m_ChartData, std::size_t(p)); });
     if (!data)
-        return platform::Variant(result);
+        return answer();
     const std::vector<double>& X = data->X;
     const std::vector<double>& Y = data->Y;
 
@@ -116,7 +123,7 @@ platform::Variant ProfileYValue(ChartState& s, short p, double x)
     });
     if (!tested || !inside) {
         s.log.StepText = QStringLiteral("X outside min/max limits");
-        return platform::Variant(result);
+        return answer();
     }
 
     // X values are expected in ascending order: the first sample at or beyond x.
@@ -126,7 +133,7 @@ platform::Variant ProfileYValue(ChartState& s, short p, double x)
             while (x > checked::mul(fx, checked::at(X, i)))
                 ++i;
         }))
-        return platform::Variant(result);
+        return answer();
     s.log.StepText = QStringLiteral("Found at idx=") + QString::number(i);
 
     double xi = 0;
@@ -137,7 +144,7 @@ platform::Variant ProfileYValue(ChartState& s, short p, double x)
             if (!IsNullValue(checked::at(Y, i)))
                 result = platform::doubleToText(checked::mul(fy, checked::at(Y, i)));
         });
-        return platform::Variant(result);
+        return answer();
     }
 
     // NULL is recognised on the stored sample, before any factor applies.
@@ -146,7 +153,7 @@ platform::Variant ProfileYValue(ChartState& s, short p, double x)
     step([&] { nullNeighbour = IsNullValue(checked::at(Y, i)) || IsNullValue(checked::at(Y, j)); });
     if (nullNeighbour) {
         s.log.StepText = QStringLiteral("NULL data points");
-        return platform::Variant(result);
+        return answer();
     }
 
     s.log.StepText = QStringLiteral("Calculate y-value");
@@ -186,7 +193,7 @@ platform::Variant ProfileYValue(ChartState& s, short p, double x)
         y = x1 > x2 ? y2 : y1;
 
     step([&] { result = platform::doubleToText(yLog ? checked::pow10(y) : y); });
-    return platform::Variant(result);
+    return answer();
 }
 
 QString Orvane4Ctl::XCoordinate(short XAxisNumber, bool bFormatted) const

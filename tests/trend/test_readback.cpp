@@ -212,7 +212,8 @@ TEST_F(ReadBack, ProfileValueReportsFailuresAndAnswersNothing)
     };
     const Case cases[] = {
         {"arrays shorter than the window", [](ReadBack& f) { f.s.Profile[0]->setNumSamples(5); }, 5, QString(), 9},
-        {"log of a non-positive sample", [](ReadBack& f) { f.s.YLogScale[0] = true; }, 5, "Calculate y-value", 5},
+        {"log of a non-positive Y sample", [](ReadBack& f) { f.s.YLogScale[0] = true; }, 5, "Calculate y-value", 5},
+        {"log of a non-positive X sample", [](ReadBack& f) { f.s.XLogScale[0] = true; }, 5, "Calculate y-value", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,12 +222,10 @@ TEST_F(ReadBack, ProfileValueReportsFailuresAndAnswersNothing)
         s.log.ErrorMsgShown = false;
         setProfiles({3});
         setSamples(0, {0, 10, 20}, {0, 100, 50});
-        s.YLogScale[0] = false;
+        s.XLogScale[0] = s.YLogScale[0] = false;
         c.setup(*this);
-        const QString text = at(c.x);
-        if (c.number == 9) {
-            EXPECT_EQ(text, QString());
-        }
+        // No number is made from a quantity whose step failed.
+        EXPECT_EQ(at(c.x), QString());
         ASSERT_FALSE(logLines().isEmpty());
         EXPECT_EQ(logLines().first(), runtimeLine("ProfileYValue", c.step, c.number));
         EXPECT_EQ(boxes.calls().size(), 1);
