@@ -23,6 +23,13 @@ void giveLogContext(ChartState& s, CheckingSetting& obj)
 {
     CheckingSetting::Internal::Class_SetLogContext(obj, s.log.LogFolder, s.log.m_LogFile);
 }
+
+void giveFontsLogContext(ChartState& s, const ScaleClass& scale)
+{
+    for (const auto& font : {scale.LabelFont(), scale.LabelVerticalFont(), scale.TicksFont()})
+        if (font)
+            giveLogContext(s, *font);
+}
 } // namespace
 
 void UserControl_Initialize(ChartState& s)
@@ -90,6 +97,7 @@ void InitProperties(ChartState& s)
     step([&] {
         s.Title.clear();
         s.TitleFont = std::make_shared<FontClass>();
+        giveLogContext(s, *s.TitleFont);
     });
 
     s.log.StepText = QStringLiteral("Chart page initialization");
@@ -108,6 +116,7 @@ void InitProperties(ChartState& s)
             s.XAxis[i].Scale = std::make_shared<ScaleClass>();
             giveLogContext(s, *s.XAxis[i].Grid);
             giveLogContext(s, *s.XAxis[i].Scale);
+            giveFontsLogContext(s, *s.XAxis[i].Scale);
             s.XAxis[i].Scale->setLabel(QStringLiteral("Time (s)"));
             s.XScaleFactor[i] = 1;
         });
@@ -120,6 +129,7 @@ void InitProperties(ChartState& s)
             s.YAxis[i].Scale = std::make_shared<ScaleClass>();
             giveLogContext(s, *s.YAxis[i].Grid);
             giveLogContext(s, *s.YAxis[i].Scale);
+            giveFontsLogContext(s, *s.YAxis[i].Scale);
             s.YScaleFactor[i] = 1;
         });
     }

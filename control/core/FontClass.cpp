@@ -1,10 +1,12 @@
 #include "Orvane4_4/FontClass.h"
 
+#include <cmath>
+
 namespace Orvane4_4 {
 
 // The creation defaults ("Arial", 8 points, black, no flags) are the fields'
 // initial values; nothing notifies while the object is made.
-FontClass::FontClass(QObject* parent) : SettingObject(parent) {}
+FontClass::FontClass(QObject* parent) : CheckingSetting(parent) {}
 
 void FontClass::setName(const QString& v)
 {
@@ -14,6 +16,12 @@ void FontClass::setName(const QString& v)
 
 void FontClass::setSize(float v)
 {
+    // A size that no font can take would only fail later, in a drawing step that
+    // does not name the font.
+    if (!std::isfinite(v) || v < 0) {
+        ReportError(QStringLiteral("Font.Size"), QStringLiteral("Invalid input for Size."));
+        return;
+    }
     m_size = v;
     notifyChanged(QStringLiteral("Size"));
 }

@@ -4,6 +4,7 @@
 #include "SettingsFixture.h"
 
 #include <functional>
+#include <limits>
 
 namespace settings_test {
 namespace {
@@ -75,7 +76,7 @@ TEST(FontClass, StoresEveryValueAndNotifiesUnderItsName)
     const auto f = std::make_shared<FontClass>();
     QSignalSpy spy(f.get(), &SettingObject::PropertyChanged);
     f->setName(QString());
-    f->setSize(-3.5f);
+    f->setSize(0.5f);
     f->setColor(0xFFFFFF);
     f->setItalic(true);
     f->setBold(true);
@@ -83,13 +84,51 @@ TEST(FontClass, StoresEveryValueAndNotifiesUnderItsName)
     f->setUnderline(true);
     f->setUnderline(true);
     EXPECT_EQ(f->Name(), "");
-    EXPECT_EQ(f->Size(), -3.5f);
+    EXPECT_EQ(f->Size(), 0.5f);
     EXPECT_EQ(f->Color(), 0xFFFFFF);
     EXPECT_TRUE(f->Italic() && f->Bold() && f->Strikethru() && f->Underline());
     QStringList got;
     for (const auto& args : spy)
         got << args.at(0).toString();
     EXPECT_EQ(got, (QStringList{"Name", "Size", "Color", "Italic", "Bold", "Strikethru", "Underline", "Underline"}));
+}
+
+using FontTest = SettingsTest;
+
+// A size that is not a number, infinite or negative is refused and reported; the
+// font keeps its size and notifies nothing. Zero is a size like any other.
+TEST_F(FontTest, SizeRefusesWhatNoFontCanTake)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), inf, -inf, -3.5f, -0.001f}) {
+        SCOPED_TRACE(bad);
+        QFile::remove(logPath());
+        boxes.clear();
+        const auto f = std::make_shared<FontClass>();
+        attach(*f);
+        f->setSize(12);
+        QSignalSpy spy(f.get(), &SettingObject::PropertyChanged);
+        f->setSize(bad);
+        EXPECT_EQ(f->Size(), 12.0f);
+        EXPECT_EQ(spy.count(), 0);
+        expectOneReport("Font.Size", "Invalid input for Size.");
+    }
+    const auto f = std::make_shared<FontClass>();
+    f->setSize(0);
+    EXPECT_EQ(f->Size(), 0.0f);
+}
+
+// The control's own fonts report to its error log.
+TEST_F(FontTest, ControlFontsReportToTheControlsLog)
+{
+    Orvane4Ctl ctl;
+    ctl.LogFile()->setDisplayErrorMsg(false);
+    boxes.clear();
+    ctl.TitleFont()->setSize(-1);
+    ctl.XScale(1)->TicksFont()->setSize(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(ctl.TitleFont()->Size(), 8.0f);
+    EXPECT_EQ(ctl.XScale(1)->TicksFont()->Size(), 8.0f);
+    EXPECT_TRUE(boxes.calls().isEmpty());
 }
 
 TEST(PlotClass, DefaultsAndSilentSetters)

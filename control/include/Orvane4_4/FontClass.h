@@ -7,8 +7,9 @@
 namespace Orvane4_4 {
 
 // A font description: the three fonts of each scale and the control's title font.
-// Stores every value it is given.
-class FontClass : public SettingObject {
+// Stores every value it is given but a size that is not a number, infinite or
+// negative, which is refused and reported under "Font.Size".
+class FontClass : public CheckingSetting {
     Q_OBJECT
 public:
     explicit FontClass(QObject* parent = nullptr);
