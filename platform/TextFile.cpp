@@ -30,16 +30,23 @@ void openAppend(QFile& f)
 }
 } // namespace
 
-void appendLine(const QString& path, const QString& text)
+LineAppender::LineAppender(const QString& path) : m_file(path)
 {
-    QFile f(path);
-    openAppend(f);
+    openAppend(m_file);
+}
+
+void LineAppender::append(const QString& text)
+{
     QByteArray bytes = text.toLocal8Bit();
     bytes += "\r\n";
     // A short write or a failing flush (disk full) is a failure, not a lost line.
-    if (f.write(bytes) != bytes.size() || !f.flush())
+    if (m_file.write(bytes) != bytes.size() || !m_file.flush())
         throw RuntimeError(err::DeviceIOError);
-    f.close();
+}
+
+void appendLine(const QString& path, const QString& text)
+{
+    LineAppender(path).append(text);
 }
 
 void touchAppend(const QString& path)

@@ -1,6 +1,7 @@
 #pragma once
 // Text-file services of the runtime's file-system object.
 
+#include <QFile>
 #include <QString>
 
 namespace platform {
@@ -9,6 +10,21 @@ namespace platform {
 // the locale's 8-bit encoding, and closes it. Raises 76 when the folder is missing,
 // 70 when the file cannot be opened for writing.
 void appendLine(const QString& path, const QString& text);
+
+// A file held open for appending a run of lines, each written as appendLine writes
+// it; closed when the appender goes. Opening raises what appendLine raises.
+class LineAppender {
+public:
+    explicit LineAppender(const QString& path);
+    LineAppender(const LineAppender&) = delete;
+    LineAppender& operator=(const LineAppender&) = delete;
+
+    // Raises 57 when the line cannot be written whole.
+    void append(const QString& text);
+
+private:
+    QFile m_file;
+};
 
 // Opens for appending and closes at once, writing nothing (creates an empty file).
 void touchAppend(const QString& path);

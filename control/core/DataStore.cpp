@@ -136,8 +136,18 @@ void finishStore(ChartState& s, const QString& name, bool chartForm, const std::
 {
     s.RescaleNeeded = true;
     s.ChartDataLoaded = true;
-    for (const BadCell& b : bad)
-        LogCellReport(s, name, badCellMessage(chartForm, b));
+    CellReportLog cells(s.log, name);
+    for (const BadCell& b : bad) {
+        if (!cells.writesNext()) {
+            // Past the lines that are written, only the last message is kept.
+            cells.skip();
+            continue;
+        }
+        cells.report(badCellMessage(chartForm, b));
+    }
+    if (!bad.empty() && !cells.writesNext())
+        s.log.ErrorMessage = badCellMessage(chartForm, bad.back());
+    cells.finish();
     if (!bad.empty() && showsBoxes(s))
         platform::MessageBox::show(QStringLiteral("An error was encountered with one or more ") + name + QStringLiteral(" values.") + QChar(13)
                                    + QStringLiteral("Refer to the error log file (") + ErrorLogPath(s.log.LogFolder)
@@ -377,14 +387,6 @@ CellKind ClassifyOtherCell(const Variant& v, double& value, QString& text)
     }
     text = v.toString();
     return CellKind::NotNumeric;
-}
-
-void LogCellReport(ChartState& s, const QString& procedure, const QString& message)
-{
-    s.log.ErrorMessage = message;
-    const LogClass* logFile = s.log.m_LogFile.get();
-    if (logFile && logFile->Enable())
-        AppendLogLine(s.log.LogFolder, LogLinePrefix(logFile) + QStringLiteral(" Error message: (") + procedure + QStringLiteral(") ") + message);
 }
 
 platform::Variant GetChartDataArray(ChartState& s)

@@ -52,11 +52,6 @@ inline CellKind ClassifyCell(const platform::Variant& v, double& value, QString&
     return ClassifyOtherCell(v, value, text);
 }
 
-// A report about one bad cell: kept in ErrorMessage and written to the error log
-// while logging is enabled, never shown in a box of its own (the caller shows one
-// summary box for the whole call).
-void LogCellReport(ChartState& s, const QString& procedure, const QString& message);
-
 // ---- whole arrays ----
 // Each setter checks the host's array and converts every cell it needs before it
 // stores anything: either all the profiles it fills take the new samples, or none

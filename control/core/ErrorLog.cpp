@@ -11,8 +11,8 @@ namespace Orvane4_4 {
 namespace {
 // Text that ends up inside one log line (form and instance names, messages that
 // carry host values, failure descriptions) must not be able to start another: CR
-// and LF become "\r" and "\n", and the other characters that line readers take
-// for a line break become "\xHH" or "\uHHHH".
+// and LF become "\r" and "\n", and NUL and the other characters that line readers
+// take for a line break or the end of the text become "\xHH" or "\uHHHH".
 QString visible(const QString& s)
 {
     QString out;
@@ -21,7 +21,7 @@ QString visible(const QString& s)
         switch (c.unicode()) {
         case '\r': out += QStringLiteral("\\r"); break;
         case '\n': out += QStringLiteral("\\n"); break;
-        case 0x0B: case 0x0C: case 0x1C: case 0x1D: case 0x1E:
+        case 0x00: case 0x0B: case 0x0C: case 0x1C: case 0x1D: case 0x1E:
             out += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
             break;
         case 0x85: case 0x2028: case 0x2029:
@@ -73,6 +73,41 @@ void ReportMessage(const QString& logFolder, const LogClass* logFile, const QStr
 void LogErrorMessage(ErrorLogState& s, const QString& procedure, const QString& message)
 {
     ReportMessage(s.LogFolder, s.m_LogFile.get(), procedure, message);
+}
+
+CellReportLog::CellReportLog(ErrorLogState& s, QString procedure) : m_s(s), m_procedure(std::move(procedure)) {}
+
+void CellReportLog::write(const QString& message)
+{
+    if (!m_s.m_LogFile || !m_s.m_LogFile->Enable() || m_unwritable)
+        return;
+    const QString line = LogLinePrefix(m_s.m_LogFile.get()) + QStringLiteral(" Error message: (") + m_procedure + QStringLiteral(") ") + message;
+    try {
+        if (!m_file)
+            m_file.emplace(ErrorLogPath(m_s.LogFolder));
+        m_file->append(visible(line));
+    } catch (...) {
+        // As AppendLogLine: a log that cannot be written drops its lines, and the
+        // rest of this run is not tried again.
+        m_unwritable = true;
+        m_file.reset();
+    }
+}
+
+void CellReportLog::report(const QString& message)
+{
+    m_s.ErrorMessage = message;
+    if (writesNext())
+        write(message);
+    ++m_count;
+}
+
+void CellReportLog::finish()
+{
+    if (m_count > kLinesWritten)
+        write(QString::number(m_count - kLinesWritten) + QStringLiteral(" more bad cells were not logged (")
+              + QString::number(m_count) + QStringLiteral(" in all)."));
+    m_file.reset();
 }
 
 QString RuntimeErrorBoxText(const ErrorLogState& s, const platform::RuntimeError& e)

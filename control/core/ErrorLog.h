@@ -4,9 +4,11 @@
 
 #include "Orvane4_4/LogClass.h"
 #include "platform/RuntimeError.h"
+#include "platform/TextFile.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace Orvane4_4 {
 
@@ -39,6 +41,36 @@ void AppendLogLine(const QString& logFolder, const QString& line);
 void ReportMessage(const QString& logFolder, const LogClass* logFile, const QString& procedure, const QString& message);
 
 void LogErrorMessage(ErrorLogState& s, const QString& procedure, const QString& message);
+
+// The reports about bad cells of one assignment or trend block, logged under one
+// procedure name and never shown in a box of their own (the caller shows one summary
+// box). Each report is kept in ErrorMessage. While logging is enabled, the first
+// kLinesWritten reports are written through one open file; the others are only
+// counted, and finish() writes one line that says how many were left out.
+class CellReportLog {
+public:
+    static constexpr long long kLinesWritten = 100;
+
+    CellReportLog(ErrorLogState& s, QString procedure);
+
+    // Whether the next report gets a line of its own (callers build the message only
+    // then, and call skip() for the others).
+    bool writesNext() const { return m_count < kLinesWritten; }
+    void report(const QString& message);
+    void skip() { ++m_count; }
+    long long count() const { return m_count; }
+    // Writes the summary line when reports were left out, and closes the file.
+    void finish();
+
+private:
+    void write(const QString& message);
+
+    ErrorLogState& m_s;
+    QString m_procedure;
+    long long m_count = 0;
+    std::optional<platform::LineAppender> m_file;
+    bool m_unwritable = false;
+};
 void LogRuntimeError(ErrorLogState& s, const QString& procedure, bool shownFlag, const platform::RuntimeError& e);
 
 // The text of the run-time message box.

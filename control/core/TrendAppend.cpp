@@ -42,21 +42,81 @@ QString badCellMessage(QChar axis, const platform::Variant& v, const CellPlace& 
     return text;
 }
 
-// A bad cell goes to the log only: the handler shows one summary box for the whole
-// block instead of one box per cell, and leaves the host's LogFile settings alone.
+// The bad cells of one block go to the log only: the handler shows one summary box
+// for the whole block instead of one box per cell, and leaves the host's LogFile
+// settings alone. Past the lines that are written, a bad cell's message is made only
+// for the last one, which ErrorMessage keeps.
+class BadCells {
+public:
+    BadCells(ChartState& s, const QString& procedure) : m_s(s), m_log(s.log, procedure) {}
+
+    void add(QChar axis, const platform::Variant& v, const CellPlace& at)
+    {
+        if (m_log.writesNext()) {
+            m_log.report(badCellMessage(axis, v, at));
+            return;
+        }
+        m_log.skip();
+        m_last = Last{axis, &v, at};
+    }
+    bool any() const { return m_log.count() > 0; }
+    void finish()
+    {
+        if (m_last.cell)
+            m_s.log.ErrorMessage = badCellMessage(m_last.axis, *m_last.cell, m_last.at);
+        m_log.finish();
+    }
+
+private:
+    struct Last {
+        QChar axis;
+        const platform::Variant* cell = nullptr; // a cell of the block, alive while it is staged
+        CellPlace at;
+    };
+    ChartState& m_s;
+    CellReportLog m_log;
+    Last m_last;
+};
+
 // The value a cell stages: numbers, Booleans (True is -1), empty cells and numeric
 // text in the locale are taken; anything else (an error value, a date, Null, text
-// that is no number) stages 0, is logged and marks the block as having bad cells.
-double stageCell(ChartState& s, const platform::Variant& v, QChar axis, const CellPlace& at, const QString& procedure, bool& anyBad)
+// that is no number) stages 0 and is reported as a bad cell.
+double stageCell(const platform::Variant& v, QChar axis, const CellPlace& at, BadCells& bad)
 {
     double value = 0;
     QString text;
     if (ClassifyCell(v, value, text) == CellKind::Number)
         return value;
-    const QString message = badCellMessage(axis, v, at);
-    anyBad = true;
-    LogCellReport(s, procedure, message);
+    bad.add(axis, v, at);
     return 0.0;
+}
+
+// Stages rows 1..k of one column of the block. The step of a numeric cell names it
+// ("X data 12.5"); that text is made only when it can be seen: for a failure while
+// the cell is read, and for the column's last cell, whose step stays in place.
+void stageColumn(ChartState& s, const platform::VariantArray& block, int column, int k, double* staged, QChar axis,
+                 bool namesNumericCells, const CellPlace& place, BadCells& bad)
+{
+    const QString readStep = axis == QLatin1Char('X') ? QStringLiteral("read X data") : QStringLiteral("read Y data");
+    s.log.StepText = readStep;
+    auto cellStep = [&](const platform::Variant& v) { return QString(axis) + QStringLiteral(" data ") + v.toString(); };
+    CellPlace at = place;
+    for (int r = 1; r <= k; ++r) {
+        at.row = r;
+        const platform::Variant& v = block.at(r, column);
+        try {
+            staged[r - 1] = stageCell(v, axis, at, bad);
+        } catch (...) {
+            if (namesNumericCells && v.isNumeric())
+                s.log.StepText = cellStep(v);
+            throw;
+        }
+    }
+    if (namesNumericCells && k >= 1) {
+        const platform::Variant& last = block.at(k, column);
+        if (last.isNumeric())
+            s.log.StepText = cellStep(last);
+    }
 }
 
 const platform::VariantArray& blockOf(const platform::Variant& data)
@@ -166,19 +226,18 @@ void m_Trend_TrendDataAdded(ChartState& s, int numSamples, const platform::Varia
 
         // Every cell is read before any profile changes; a block that ends early or
         // holds no array fails here with the profiles untouched.
-        bool anyBad = false;
+        BadCells bad(s, cellProc);
         for (int p = 1; p <= profiles; ++p) {
             double* stagedX = newX.data() + std::size_t(p - 1) * std::size_t(rows);
             double* stagedY = newY.data() + std::size_t(p - 1) * std::size_t(rows);
             s.log.StepText = QStringLiteral("read X data");
             const platform::VariantArray& block = blockOf(data);
-            for (int r = 1; r <= k; ++r)
-                stagedX[r - 1] = stageCell(s, block.at(r, 2 * p - 1), QLatin1Char('X'), {false, p, r}, cellProc, anyBad);
-            s.log.StepText = QStringLiteral("read Y data");
-            for (int r = 1; r <= k; ++r)
-                stagedY[r - 1] = stageCell(s, block.at(r, 2 * p), QLatin1Char('Y'), {false, p, r}, cellProc, anyBad);
+            // Numeric X cells name themselves in the step; Y cells keep "read Y data".
+            stageColumn(s, block, 2 * p - 1, k, stagedX, QLatin1Char('X'), true, {false, p, 0}, bad);
+            stageColumn(s, block, 2 * p, k, stagedY, QLatin1Char('Y'), false, {false, p, 0}, bad);
         }
-        showSummaryBox(s, anyBad, QStringLiteral("An error was encountered with one or more Trend data values."));
+        bad.finish();
+        showSummaryBox(s, bad.any(), QStringLiteral("An error was encountered with one or more Trend data values."));
 
         s.log.StepText = QStringLiteral("Append to m_ChartData");
         // All or nothing: every window is checked before the first one moves.
@@ -209,15 +268,13 @@ void m_Trend_TrendDataAddedSingleProfile(ChartState& s, short idxProfile, int nu
         std::vector<double> newX(static_cast<std::size_t>(rows));
         std::vector<double> newY(newX.size());
 
-        bool anyBad = false;
+        BadCells bad(s, cellProc);
         s.log.StepText = QStringLiteral("read X data");
         const platform::VariantArray& block = blockOf(data);
-        for (int r = 1; r <= k; ++r)
-            newX[std::size_t(r - 1)] = stageCell(s, block.at(r, 1), QLatin1Char('X'), {true, idxProfile, r}, cellProc, anyBad);
-        s.log.StepText = QStringLiteral("read Y data");
-        for (int r = 1; r <= k; ++r)
-            newY[std::size_t(r - 1)] = stageCell(s, block.at(r, 2), QLatin1Char('Y'), {true, idxProfile, r}, cellProc, anyBad);
-        showSummaryBox(s, anyBad,
+        stageColumn(s, block, 1, k, newX.data(), QLatin1Char('X'), true, {true, idxProfile, 0}, bad);
+        stageColumn(s, block, 2, k, newY.data(), QLatin1Char('Y'), true, {true, idxProfile, 0}, bad);
+        bad.finish();
+        showSummaryBox(s, bad.any(),
                        QStringLiteral("An error was encountered with one or more Trend data values for profile ")
                            + QString::number(idxProfile) + QLatin1Char('.'));
 

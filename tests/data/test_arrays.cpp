@@ -1,5 +1,6 @@
 #include "DataFixture.h"
 
+#include <cmath>
 #include <cstring>
 
 using namespace data_test;
@@ -217,6 +218,31 @@ TEST_F(DataTest, BadCellsAreLoggedInOrderWithOneSummaryBox)
     EXPECT_FALSE(ctl->LogFile()->DisplayErrorMsg());
 }
 
+// A huge assignment full of bad cells writes the first lines and one line with the
+// count of the others, not one line per cell; ErrorMessage still names the last cell.
+TEST_F(DataTest, ManyBadCellsWriteAHundredLinesAndACount)
+{
+    const int rows = 700;
+    setProfiles({rows, rows});
+    ctl->setChartData(makeArray(1, rows, 1, 4, [](int r, int c) { return c == 2 ? Variant("bad") : Variant(double(r)); }));
+
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 101);
+    EXPECT_EQ(lines[0], messageLine("ChartData", "Y data not numeric.  Defaulting to 0.  (Data obtained: bad, at index: 1, row: 1)"));
+    EXPECT_EQ(lines[99], messageLine("ChartData", "Y data not numeric.  Defaulting to 0.  (Data obtained: bad, at index: 1, row: 100)"));
+    EXPECT_EQ(lines[100], messageLine("ChartData", "600 more bad cells were not logged (700 in all)."));
+    EXPECT_EQ(s().log.ErrorMessage, "Y data not numeric.  Defaulting to 0.  (Data obtained: bad, at index: 1, row: 700)");
+    EXPECT_EQ(boxes.calls().size(), 1);
+    EXPECT_EQ(X(2)[699], 700);
+
+    // Exactly a hundred bad cells: every one has its line, and there is no count.
+    clearLog();
+    setProfiles({100, 100});
+    ctl->setChartData(makeArray(1, 100, 1, 4, [](int r, int c) { return c == 4 ? Variant("bad") : Variant(double(r)); }));
+    EXPECT_EQ(logLines().size(), 100);
+    EXPECT_TRUE(logLines().back().endsWith("index: 2, row: 100)"));
+}
+
 TEST_F(DataTest, ProfileSettersReportBadCellsWithTheirOwnWords)
 {
     setProfiles({3, 3});
@@ -264,6 +290,20 @@ TEST_F(DataTest, AFailingAssignmentStoresNothing)
              c.setChartData(makeArray(1, 9, 1, 4, [&](int r, int col) { return r == 2 && col == 4 ? Variant(objectCell) : Variant(1.0); }));
          },
          "Let ChartData", "read Y data at sample index 2, profile= 1", 13},
+        // A date cell outside the calendar has no text for its message: refused.
+        {"a date cell that is not a number",
+         [&](Orvane4Ctl& c) {
+             c.setChartData(makeArray(1, 9, 1, 4, [&](int r, int col) { return r == 3 && col == 1 ? Variant::date(std::nan("")) : Variant(1.0); }));
+         },
+         "Let ChartData", "read X data at sample index 3, profile= 0", 6},
+        {"a date cell far beyond the calendar",
+         [&](Orvane4Ctl& c) {
+             auto a = std::make_shared<VariantArray>(1, 5);
+             for (int r = 1; r <= 5; ++r)
+                 a->at(r) = r == 5 ? Variant::date(1e300) : Variant(1.0);
+             c.setProfileYData(2, Variant(a));
+         },
+         "Let ProfileYData", "read Y data at sample index 5, profile= 1", 6},
         {"a double block too short",
          [](Orvane4Ctl& c) {
              std::vector<double> b(4 * 4, 1.0);

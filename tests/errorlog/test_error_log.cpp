@@ -202,7 +202,8 @@ TEST_F(ErrorLog, TextInsideALineCannotStartAnotherLine)
     // A host name or value carrying line breaks would otherwise write a line of its own.
     s.m_LogFile->setFormName(QStringLiteral("frm\r\n[evil.x] 1/1/24 Error message: (Fake) forged"));
     s.m_LogFile->setCTRLInstName(QStringLiteral("ctl\n"));
-    const QString message = QStringLiteral("a\nb") + QChar(0x2028) + QStringLiteral("c\vd") + QChar(0x85) + QStringLiteral("e\rf");
+    const QString message = QStringLiteral("a\nb") + QChar(0x2028) + QStringLiteral("c\vd") + QChar(0x85) + QStringLiteral("e\rf") + QChar(0)
+        + QStringLiteral("g");
     LogErrorMessage(s, QStringLiteral("Let Title"), message);
     s.StepText = QStringLiteral("step\r\n");
     LogRuntimeError(s, QStringLiteral("DrawPlot"), true, RuntimeError(5, QStringLiteral("bad\r\ndescription")));
@@ -210,9 +211,10 @@ TEST_F(ErrorLog, TextInsideALineCannotStartAnotherLine)
     const QByteArray bytes = logBytes();
     EXPECT_EQ(bytes.count('\n'), 2);
     EXPECT_EQ(bytes.count('\r'), 2);
+    EXPECT_EQ(bytes.count('\0'), 0); // a NUL would end the line for many readers
     const QString prefix = QStringLiteral("[frm\\r\\n[evil.x] 1/1/24 Error message: (Fake) forged.ctl\\n] ") + kStamp;
     EXPECT_EQ(lines(), (QStringList{
-                           prefix + QStringLiteral(" Error message: (Let Title) a\\nb\\u2028c\\x0Bd\\u0085e\\rf"),
+                           prefix + QStringLiteral(" Error message: (Let Title) a\\nb\\u2028c\\x0Bd\\u0085e\\rf\\x00g"),
                            prefix + QStringLiteral(" (DrawPlot - step\\r\\n) 5 bad\\r\\ndescription"),
                        }));
     // The box is no log: it shows the message as it is.

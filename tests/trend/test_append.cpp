@@ -272,3 +272,37 @@ TEST_F(TrendAppend, BlockThatCannotBeAppendedWholeChangesNothing)
         EXPECT_TRUE(s.log.ErrorMsgShown);
     }
 }
+
+// The step of a numeric cell names it: "X data <cell>" for X cells of either handler,
+// "Y data <cell>" for Y cells of the single-profile handler; the all-profiles handler
+// keeps "read Y data" for its Y cells. The step that stays after a column is read is
+// the one its last cell set, seen here by the summary box.
+TEST_F(TrendAppend, NumericCellsNameThemselvesInTheStep)
+{
+    QStringList steps;
+    const auto previous = platform::MessageBox::setSink([&](const platform::MessageBoxCall&) { steps << s.log.StepText; });
+    setProfiles({3, 3});
+    ctl.Trend()->AddDataSingleProfile(1, 2, block({{"bad", 1.0}, {2.0, "3.5"}}));
+    ctl.Trend()->AddDataSingleProfile(1, 1, block({{1.0, "bad"}}));
+    ctl.Trend()->AddData(1, block({{"bad", 1.0, 2.0, 4.25}}));
+    platform::MessageBox::setSink(previous);
+    EXPECT_EQ(steps, (QStringList{"Y data 3.5", "read Y data", "read Y data"}));
+}
+
+// A block full of bad cells writes the first hundred lines and one line with the count.
+TEST_F(TrendAppend, ManyBadCellsWriteAHundredLinesAndACount)
+{
+    const int k = 150;
+    setProfiles({k});
+    auto a = std::make_shared<platform::VariantArray>(1, k, 1, 2);
+    for (int r = 1; r <= k; ++r) {
+        a->at(r, 1) = platform::Variant(double(r));
+        a->at(r, 2) = platform::Variant("y");
+    }
+    ctl.Trend()->AddData(k, platform::Variant(a));
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 101);
+    EXPECT_EQ(lines[100], messageLine("TrendData", "50 more bad cells were not logged (150 in all)."));
+    EXPECT_EQ(s.log.ErrorMessage, "Y data not numeric.  Defaulting to 0.  (Data obtained: y, at index: 1, row: 150)");
+    EXPECT_EQ(boxes.calls().size(), 1);
+}
