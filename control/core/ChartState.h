@@ -5,6 +5,7 @@
 #include "core/ErrorLog.h"
 #include "scales/ScaleState.h"
 
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -219,6 +220,9 @@ struct ChartState {
     // Legend state
     Ten<LegendDisplayScale> LegendDisplay;
     std::vector<LegendRowEntry> LegendRowMap = std::vector<LegendRowEntry>(kMaxLegendRows + 1);
+    // The last sample picture of each profile row (by 0-based profile), kept so that a
+    // redraw that draws the same sample hands the grid the same image again.
+    std::vector<QImage> LegendSamples;
     std::int32_t LegendTopRow = 0;
     short LegendButton = 0, LegendProfile = 0, LegendYScaleLabel = 0;
 

@@ -5,6 +5,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"
+#include "render/Legend.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -145,6 +146,7 @@ void CreateChildWindows(ChartState& s, QWidget* control)
     s.LegendGrid->setFont(legendFont);
     s.LegendGrid->horizontalHeader()->setVisible(false);
     s.LegendGrid->verticalHeader()->setVisible(false);
+    InstallLegendSampleDelegate(*s.LegendGrid);
 
     s.LegendPB = picture(control, "LegendPB", false, true);
     s.LegendPB->setBorderStyle(1);

@@ -19,9 +19,13 @@
 #include "render/WidgetTwips.h"
 #include "scales/ScaleFormat.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -123,7 +127,53 @@ void recordRow(ChartState& s, int row, bool isProfile, int number)
     s.LegendRowMap[std::size_t(row)] = LegendRowEntry{isProfile, short(number)};
 }
 
+// The sample picture of profile p: the one handed out before when the new drawing
+// is the same, so that the grid keeps one image per row across redraws.
+const QImage& keptSample(ChartState& s, short p, QImage drawn)
+{
+    if (p < 0)
+        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    if (s.LegendSamples.size() <= std::size_t(p))
+        s.LegendSamples.resize(std::size_t(p) + 1);
+    QImage& kept = s.LegendSamples[std::size_t(p)];
+    if (kept != drawn)
+        kept = std::move(drawn);
+    return kept;
+}
+
+// Paints a picture in the decoration role as it is, where the item view would put
+// its icon: the default path makes a new icon from the picture at every paint, and
+// each such icon leaves a scaled copy in the process's pixmap cache.
+class SampleDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QVariant decoration = index.data(Qt::DecorationRole);
+        const bool picture = decoration.typeId() == QMetaType::QImage;
+        if (picture)
+            o.icon = QIcon(); // the rest of the item (background, focus) as usual
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
+        if (!picture)
+            return;
+        const QImage image = decoration.value<QImage>();
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &o, widget);
+        const QRect at = QStyle::alignedRect(o.direction, o.decorationAlignment, image.deviceIndependentSize().toSize(), area);
+        painter->drawImage(at.topLeft(), image);
+    }
+};
+
 } // namespace
+
+void InstallLegendSampleDelegate(QTableWidget& grid)
+{
+    grid.setItemDelegateForColumn(2, new SampleDelegate(&grid));
+}
 
 void SetLegendValueLookup(LegendValueLookup lookup)
 {
@@ -277,7 +327,7 @@ void DisplayLegend(ChartState& s, bool yValues)
             s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") line/marker");
             trap(s, [&] {
                 DrawLegendPB(s, p);
-                cell(grid, row, 2).setData(Qt::DecorationRole, s.LegendPB->image());
+                cell(grid, row, 2).setData(Qt::DecorationRole, keptSample(s, p, s.LegendPB->image()));
             });
 
             if (yValues) {

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QTableWidget;
+
 namespace Orvane4_4 {
 
 struct ChartState;
@@ -14,6 +16,10 @@ struct ChartState;
 // the grid's height to whole rows beside the plot, scrolls to LegendTopRow and shows
 // the grid. Reports its failures under "DisplayLegend" and goes on.
 void DisplayLegend(ChartState& s, bool yValues);
+
+// Lets the grid's sample column paint its pictures directly, without an icon per
+// paint (whose scaled copies would pile up in the pixmap cache).
+void InstallLegendSampleDelegate(QTableWidget& grid);
 
 // Draws the sample of profile p (0-based) into LegendPB: a piece of its line through
 // the middle and one marker (at most 5 pixels) in the centre, on the control's back

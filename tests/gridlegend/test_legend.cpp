@@ -335,3 +335,43 @@ TEST_F(Legend, ScreenshotOfAChartWithGridsAndLegend)
 }
 
 } // namespace
+
+// Redraws that draw the same samples hand the grid the same images again, and the
+// sample column paints them without making an icon per paint (whose cached copies
+// made memory grow with every Refresh while the legend was shown).
+TEST_F(Legend, RedrawsReuseTheSamplePicturesAndPaintThemDirectly)
+{
+    auto& s = st();
+    auto keys = [&] {
+        std::vector<qint64> out;
+        for (int r = 0; r < grid().rowCount(); ++r)
+            if (grid().item(r, 2) && !grid().item(r, 2)->data(Qt::DecorationRole).isNull())
+                out.push_back(grid().item(r, 2)->data(Qt::DecorationRole).value<QImage>().cacheKey());
+        return out;
+    };
+    DisplayLegend(s, false);
+    const std::vector<qint64> first = keys();
+    ASSERT_EQ(first.size(), 3u);
+    for (int i = 0; i < 50; ++i) {
+        DisplayLegend(s, false);
+        (void)grid().grab(); // paints every row
+    }
+    EXPECT_EQ(keys(), first);
+
+    // A changed sample is a new picture, painted where the decoration goes.
+    s.Profile[0]->setLineColor(0x00FFFF);
+    DisplayLegend(s, false);
+    const std::vector<qint64> changed = keys();
+    EXPECT_NE(changed[0], first[0]);
+    EXPECT_EQ(changed[1], first[1]);
+    const QImage sample = grid().item(1, 2)->data(Qt::DecorationRole).value<QImage>();
+    const QImage shot = grid().grab().toImage();
+    const QRect cellRect = grid().visualRect(grid().model()->index(1, 2));
+    bool found = false;
+    for (int y = cellRect.top(); y <= cellRect.bottom() && !found; ++y)
+        for (int x = cellRect.left(); x <= cellRect.right() && !found; ++x)
+            found = shot.pixel(x + grid().frameWidth(), y + grid().frameWidth()) == sample.pixel(0, sample.height() / 2)
+                && sample.pixel(0, sample.height() / 2) == QColor(Qt::yellow).rgb();
+    EXPECT_TRUE(found);
+    EXPECT_NE(grid().itemDelegateForColumn(2), nullptr);
+}
