@@ -144,3 +144,37 @@ TEST_F(Markers, UnknownStyleIsReportedOnceAndDrawsNothing)
     ASSERT_EQ(boxes.texts().size(), 1);
     EXPECT_EQ(boxes.texts()[0], QStringLiteral("(DrawPlot) - SW error - Marker Style(7)"));
 }
+
+// A NULL sample never gets a marker, whatever the scale factors (the NULL value is
+// recognised as stored, before a factor could turn it into a drawable or an
+// overflowing number), and a sample whose scaled value overflows is skipped alone.
+TEST_F(Markers, NullAndOverflowingSamplesGetNoMarkerWhateverTheScaleFactor)
+{
+    struct Case {
+        const char* what;
+        double xScale, yScale;
+        std::vector<double> x, y; // stored values: pixel positions times 1/scale
+    };
+    const Case cases[] = {
+        {"NULL Y, factor 2", 1, 2, {4, 12, 20}, {2, kNull, 2}},
+        {"NULL Y, factor 0.5", 1, 0.5, {4, 12, 20}, {8, kNull, 8}},
+        {"NULL X, factor -0.5", -0.5, 1, {-8, kNull, -40}, {4, 4, 4}},
+        {"NULL X, factor 10", 10, 1, {0.4, kNull, 2.0}, {4, 4, 4}},
+        {"Y overflows, factor 10", 1, 10, {4, 12, 20}, {0.4, 1e308, 0.4}},
+        {"X overflows, factor -4", -4, 1, {-1, -1e308, -5}, {4, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pic = picture(30, 10, 0);
+        pen(*pic);
+        MarkerJob j = job(c.x, c.y, msSquare, 1);
+        j.xmap.scale = c.xScale;
+        j.ymap.scale = c.yScale;
+        DrawProfileMarkers(st(), *pic, j);
+        // The first and the last sample at rows 3..5; nothing from the middle one.
+        const QString row = rows(*pic)[4];
+        EXPECT_EQ(row.count(QLatin1Char('o')), 2) << row.toStdString();
+        EXPECT_EQ(row.mid(9, 6), QStringLiteral("......")) << row.toStdString();
+        EXPECT_FALSE(paintedOutsideBox(*pic));
+    }
+}

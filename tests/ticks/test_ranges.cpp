@@ -218,6 +218,34 @@ TEST_F(AbsoluteRanges, AutomaticRangesAreWidenedByFivePercentOfEachEnd)
     }
 }
 
+// An end so large that 5 % more would leave the range of a double stays where it is:
+// the widening never makes an infinite end; the other end is widened as usual.
+TEST_F(AbsoluteRanges, WideningNeverOverflows)
+{
+    constexpr double big = 1.75e308; // times 1.05 is beyond the largest double
+    struct Case {
+        const char* name;
+        std::vector<double> y;
+        double min, max;
+    };
+    const Case cases[] = {
+        {"huge top", {10, big}, 9.5, big},
+        {"huge bottom", {-big, -10}, -big, -9.5},
+        {"both ends huge", {-big, big}, -big, big},
+        {"largest double", {0, std::numeric_limits<double>::max()}, 0, std::numeric_limits<double>::max()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setSeries({{1, 1, std::vector<double>(c.y.size(), 1.0), c.y}});
+        CalculateAbsXY(s);
+        const ScaleState& r = s.YScaleState[0];
+        EXPECT_DOUBLE_EQ(r.FullMin, c.min);
+        EXPECT_DOUBLE_EQ(r.FullMax, c.max);
+        EXPECT_TRUE(std::isfinite(r.Min) && std::isfinite(r.Max));
+        EXPECT_TRUE(std::isfinite(s.AbsMinY[0]) && std::isfinite(s.AbsMaxY[0]));
+    }
+}
+
 TEST_F(AbsoluteRanges, ScalesWithoutUsableSamplesAreRepaired)
 {
     yScale(1).setScaleType(stLog);

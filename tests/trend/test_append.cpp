@@ -122,6 +122,27 @@ TEST_F(TrendAppend, NewDisplayLengthMovesVisibleXScalesAndKeepsTheData)
     EXPECT_FALSE(s.RescaleNeeded);
 }
 
+// A failure while the X scales follow a new display length is reported under the
+// handler, never thrown back through the trend object into the host's assignment.
+TEST_F(TrendAppend, DisplayLengthHandlerTrapsItsFailures)
+{
+    setProfiles({3});
+    s.log.ErrorMsgShown = false;
+    // The control no longer holds the trend object whose event arrives: the X scales
+    // cannot follow it.
+    const auto trend = ctl.Trend();
+    s.m_Trend.reset();
+    EXPECT_NO_THROW(trend->setDisplayLength(5));
+    EXPECT_EQ(trend->DisplayLength(), 5);
+    const QStringList lines = logLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().contains(QStringLiteral("(m_Trend_TrendDispLength - "))) << lines.last().toStdString();
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral(" 91 ") + platform::RuntimeError::describe(91))) << lines.last().toStdString();
+    EXPECT_EQ(boxes.calls().size(), 1);
+    EXPECT_TRUE(s.log.ErrorMsgShown);
+    s.m_Trend = trend;
+}
+
 // Bad cells stage 0 and are logged one by one; one summary box follows while
 // DisplayErrorMsg is set, and the setting keeps its value.
 TEST_F(TrendAppend, BadCellsAreStoredAsZeroAndLogged)
