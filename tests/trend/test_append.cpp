@@ -1,5 +1,7 @@
 #include "TrendFixture.h"
 
+#include <cmath>
+
 #include "platform/Clock.h"
 #include "platform/OleDate.h"
 
@@ -262,6 +264,9 @@ TEST_F(TrendAppend, BlockThatCannotBeAppendedWholeChangesNothing)
          QStringLiteral("read X data"), 9},
         {"no rows", noSetup, [&](TrendClass& t) { t.AddData(0, rows(1, 4)); }, all, QStringLiteral("newData initialization"), 9},
         {"no array", noSetup, [&](TrendClass& t) { t.AddData(1, platform::Variant(3.0)); }, all, QStringLiteral("read X data"), 13},
+        {"a date cell that is not a number", noSetup,
+         [&](TrendClass& t) { t.AddDataSingleProfile(1, 1, block({{1.0, platform::Variant::date(std::nan(""))}})); }, one,
+         QStringLiteral("read Y data"), 6},
         {"profile 0", noSetup, [&](TrendClass& t) { t.AddDataSingleProfile(0, 1, rows(1, 2)); }, one, append, 9},
         {"profile beyond NumProfiles", noSetup, [&](TrendClass& t) { t.AddDataSingleProfile(3, 1, rows(1, 2)); }, one, append, 9},
         {"single profile: more rows than its window", noSetup, [&](TrendClass& t) { t.AddDataSingleProfile(2, 4, rows(4, 2)); }, one,
