@@ -63,11 +63,16 @@ protected:
     void loadLine(std::pair<double, double> xRange = {0, 100}, std::pair<double, double> yRange = {0, 10})
     {
         std::vector<double> v;
+        const int profiles = ctl->NumProfiles();
         for (int k = 0; k <= 100; ++k) {
-            v.push_back(xRange.first + (xRange.second - xRange.first) * k / 100);
-            v.push_back(yRange.first + (yRange.second - yRange.first) * k / 100);
+            for (int p = 0; p < profiles; ++p) {
+                v.push_back(xRange.first + (xRange.second - xRange.first) * k / 100);
+                v.push_back(yRange.first + (yRange.second - yRange.first) * k / 100);
+            }
         }
-        ctl->setChartData(v.data(), 101, 2);
+        for (short p = 1; p <= profiles; ++p)
+            ctl->Profile(p)->setNumSamples(101);
+        ctl->setChartData(v.data(), 101, 2 * profiles);
         for (short i = 1; i <= ctl->NumXScales(); ++i)
             manual(*ctl->XScale(i), xRange);
         for (short i = 1; i <= ctl->NumYScales(); ++i)
