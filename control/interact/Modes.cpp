@@ -160,6 +160,16 @@ void switchMode(ChartState& s, Steps& step, const ModeButton& b, bool on)
     }
 }
 
+// The worker of SetZoom and SetPan.
+void setMode(ChartState& s, const QString& proc, const ModeButton& b, bool selected)
+{
+    Steps step{s, proc};
+    s.log.StepText = QString();
+    s.log.ErrorMsgShown = false;
+    switchMode(s, step, b, selected);
+    step([&] { PublishPressedStates(s); });
+}
+
 void startPrintWait(ChartState& s)
 {
     // A click during the wait has raised its event; the print already waiting is
@@ -196,20 +206,12 @@ QImage pointerPicture(const char* kind)
 
 void SetToolbarZoom(ChartState& s, bool selected)
 {
-    Steps step{s, QStringLiteral("SetToolbarZoom")};
-    s.log.StepText = QString();
-    s.log.ErrorMsgShown = false;
-    switchMode(s, step, zoomButton(), selected);
-    step([&] { PublishPressedStates(s); });
+    setMode(s, QStringLiteral("SetToolbarZoom"), zoomButton(), selected);
 }
 
 void SetToolbarPan(ChartState& s, bool selected)
 {
-    Steps step{s, QStringLiteral("SetToolbarPan")};
-    s.log.StepText = QString();
-    s.log.ErrorMsgShown = false;
-    switchMode(s, step, panButton(), selected);
-    step([&] { PublishPressedStates(s); });
+    setMode(s, QStringLiteral("SetToolbarPan"), panButton(), selected);
 }
 
 void Set_ZoomOutAll(ChartState& s)

@@ -187,6 +187,19 @@ void zoomOutStep(ChartState& s)
     upStep(s, [&] { emit s.ctl->ZoomOutComplete(); });
 }
 
+// A click or double click: over the plot's bands a plot event, elsewhere the
+// control's own, at the position the last mouse event left.
+void raiseClick(ChartState& s, bool twice)
+{
+    quietly([&] {
+        if (s.HitOutside)
+            twice ? emit s.ctl->DoubleClick(s.MouseXPos, s.MouseYPos) : emit s.ctl->Click(s.MouseXPos, s.MouseYPos);
+        else
+            twice ? emit s.ctl->PlotDoubleClick(s.HitIndex, s.MouseXPos, s.MouseYPos)
+                  : emit s.ctl->PlotClick(s.HitIndex, s.MouseXPos, s.MouseYPos);
+    });
+}
+
 } // namespace
 
 PlotHit HitTestPlot(const ChartState& s, double x, double y)
@@ -294,22 +307,12 @@ void GraphPictureVisible_MouseUp(ChartState& s, short button, short, double x, d
 
 void GraphPictureVisible_Click(ChartState& s)
 {
-    quietly([&] {
-        if (s.HitOutside)
-            emit s.ctl->Click(s.MouseXPos, s.MouseYPos);
-        else
-            emit s.ctl->PlotClick(s.HitIndex, s.MouseXPos, s.MouseYPos);
-    });
+    raiseClick(s, false);
 }
 
 void GraphPictureVisible_DblClick(ChartState& s)
 {
-    quietly([&] {
-        if (s.HitOutside)
-            emit s.ctl->DoubleClick(s.MouseXPos, s.MouseYPos);
-        else
-            emit s.ctl->PlotDoubleClick(s.HitIndex, s.MouseXPos, s.MouseYPos);
-    });
+    raiseClick(s, true);
 }
 
 void GraphPictureVisible_Paint(ChartState& s)
