@@ -6,6 +6,7 @@
 //   band      a rubber-band zoom to 10 %, press to ZoomInComplete
 //   zoomout   one right-button zoom-out step, 10 % to 30 %
 //   setzoom   SetZoom(True)
+// Profiles are drawn as lines only. ZS_ITER sets the steps per case (8 by default).
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int kProfiles = 8;
 constexpr int kSamples = 100000;
+const int kIterations = qEnvironmentVariableIntValue("ZS_ITER") > 0 ? qEnvironmentVariableIntValue("ZS_ITER") : 8;
 
 std::unique_ptr<Orvane4Ctl> makeChart(bool stacked)
 {
@@ -60,6 +62,7 @@ std::unique_ptr<Orvane4Ctl> makeChart(bool stacked)
     }
     for (short p = 1; p <= kProfiles; ++p) {
         ctl->Profile(p)->setNumSamples(kSamples);
+        ctl->Profile(p)->setMarkerOption(loNone); // lines only, as dense data is drawn
         ctl->Profile(p)->setXScale(short(1 + (p - 1) % 2));
         ctl->Profile(p)->setYScale(short(1 + (p - 1) % 4));
     }
@@ -164,7 +167,7 @@ void steps(benchmark::internal::Benchmark* b)
         for (int step : {HScrollStep, VScrollStep, Band, ZoomOut, SetZoomOn})
             b->Args({stacked, step});
 }
-BENCHMARK(ZoomScroll)->Apply(steps)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZoomScroll)->Apply(steps)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
