@@ -93,3 +93,32 @@ TEST_F(PlotHitTest, WithStackingTheBandsDecide)
         EXPECT_EQ(events, c.upEvents) << c.what;
     }
 }
+
+TEST_F(PlotHitTest, AStackedBandIsCarriedOverToTheFirstStackAndEndsAtItsOwnBottom)
+{
+    stackTwo();
+    ctl->SetZoom(true);
+    auto& s = st();
+    const double top2 = bandTop(1), h2 = s.GraphPicture[1]->Height();
+    const double x0 = s.PlotLeft + 0.25 * s.PlotWidth, x1 = s.PlotLeft + 0.5 * s.PlotWidth;
+    struct Case {
+        const char* what;
+        double downFraction; // of stack 2's height, where the release is
+        double expectedMin;
+    } cases[] = {
+        {"within the stack", 0.75, 2.5},
+        {"far below the stack", 40.0, 0},
+    };
+    for (const auto& c : cases) {
+        ctl->SetZoomOutAll();
+        ctl->SetZoom(true);
+        press(x0, top2 + 0.25 * h2);
+        EXPECT_EQ(s.CrosshairsStack, 1) << c.what;
+        release(x1, top2 + c.downFraction * h2);
+        // Every Y scale, in both stacks, takes the band's share of stack 2's height.
+        for (short n = 1; n <= 2; ++n) {
+            EXPECT_NEAR(ctl->MaxYValue(n), 7.5, 0.1) << c.what << " scale " << n;
+            EXPECT_NEAR(ctl->MinYValue(n), c.expectedMin, 0.1) << c.what << " scale " << n;
+        }
+    }
+}
