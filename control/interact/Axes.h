@@ -23,20 +23,27 @@ struct AxisArrays {
     void (*generate)(ChartState&, short);
     QString letter; // "X" or "Y"
 
-    window::Extent extent(int i) const { return {AbsMin[std::size_t(i)], AbsMax[std::size_t(i)], Log[std::size_t(i)]}; }
+    // A scale index from a stack map is checked: outside 0..9 it is a subscript failure.
+    static std::size_t index(int i)
+    {
+        if (i < 0 || i >= kMaxScales)
+            throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+        return std::size_t(i);
+    }
+    window::Extent extent(int i) const { return {AbsMin[index(i)], AbsMax[index(i)], Log[index(i)]}; }
     window::Window ticks(int i) const
     {
-        const ScaleTicks& t = State[std::size_t(i)].Ticks;
+        const ScaleTicks& t = State[index(i)].Ticks;
         return {t.Min, t.Max};
     }
-    window::Window work(int i) const { return {Min[std::size_t(i)], Max[std::size_t(i)]}; }
+    window::Window work(int i) const { return {Min[index(i)], Max[index(i)]}; }
     void setWork(int i, const window::Window& w)
     {
-        Min[std::size_t(i)] = w.Min;
-        Max[std::size_t(i)] = w.Max;
+        Min[index(i)] = w.Min;
+        Max[index(i)] = w.Max;
     }
     // Whether the absolute range is exactly 0.1 to 0.1, a pair the followers leave alone.
-    bool pinned(int i) const { return AbsMax[std::size_t(i)] == AbsMin[std::size_t(i)] && AbsMin[std::size_t(i)] == 0.1; }
+    bool pinned(int i) const { return AbsMax[index(i)] == AbsMin[index(i)] && AbsMin[index(i)] == 0.1; }
 };
 
 AxisArrays xArrays(ChartState& s);

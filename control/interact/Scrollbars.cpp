@@ -43,8 +43,8 @@ struct BarInputs {
 
 BarInputs barInputs(const AxisArrays& ax, int j)
 {
-    const ScaleTicks& t = ax.State[std::size_t(j)].Ticks;
-    const bool log = ax.Log[std::size_t(j)];
+    const ScaleTicks& t = ax.State[AxisArrays::index(j)].Ticks;
+    const bool log = ax.Log[AxisArrays::index(j)];
     const Extent e = ax.extent(j);
     return {position(e.AbsMin, log), position(e.AbsMax, log), log ? t.LogMin : t.Min, log ? t.LogMax : t.Max, t.Interval,
             log};

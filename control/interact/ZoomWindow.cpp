@@ -11,6 +11,7 @@
 #include "render/RenderDriver.h"
 #include "scales/Ticks.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Orvane4_4 {
@@ -57,7 +58,7 @@ void storeFactors(const AxisArrays& ax, int used, double plotLength, Ten<double>
 void setBarFromTicks(ChartState& s, platform::ScrollBar& bar, AxisArrays& ax, int j, bool vertical, const QString& barText)
 {
     s.log.StepText = QStringLiteral("Get current min/max");
-    const ScaleTicks& t = ax.State[std::size_t(j)].Ticks;
+    const ScaleTicks& t = ax.State[AxisArrays::index(j)].Ticks;
     ax.setWork(j, {t.Min, t.Max});
     if (!barText.isEmpty())
         s.log.StepText = barText;
@@ -105,7 +106,7 @@ void SetZoomWindow(ChartState& s, double newXMin, double newXMax, short XScaleIn
     AxisArrays y = yArrays(s);
     const int usedX = std::clamp<int>(s.NumXScales, 0, kMaxScales);
     const int usedY = std::clamp<int>(s.NumYScales, 0, kMaxScales);
-    const double height = s.PlotHeight[std::size_t(s.YStacking ? s.StackOfYScale[std::size_t(m)] : 0)];
+    const double height = s.PlotHeight[std::size_t(s.YStacking ? std::clamp<int>(s.StackOfYScale[std::size_t(m)], 0, kMaxStacks - 1) : 0)];
     std::vector<Window> xs, ys;
     s.log.StepText = QString();
     const bool computed = RunStep(s.log, proc, s.log.ErrorMsgShown, [&] {
