@@ -216,3 +216,30 @@ TEST_F(Bars, NothingMovesWhileTheBarsAreBeingSet)
     EXPECT_TRUE(events.isEmpty());
     EXPECT_EQ(st().RenderCount, renders);
 }
+
+TEST_F(Bars, SettingsApplyAtTheNextRefreshAndOnlyToZoomedAxes)
+{
+    loadLine();
+    ctl->Scrollbars()->setHorizontalVisible(true);
+    ctl->Refresh();
+    EXPECT_FALSE(st().HScroll1->isVisibleTo(ctl.get())) << "not zoomed: no bar";
+
+    ctl->SetZoom(true);
+    ctl->SetZoomWindow(20, 40, 1, 2, 4, 1);
+    ctl->Scrollbars()->setHorizontalVisible(false);
+    EXPECT_TRUE(st().HScroll1->isVisibleTo(ctl.get())) << "waits for the next Refresh";
+    ctl->Refresh();
+    EXPECT_FALSE(st().HScroll1->isVisibleTo(ctl.get()));
+    EXPECT_TRUE(st().XZoomed);
+    expectX(1, 20, 40, "the window stays");
+
+    ctl->Scrollbars()->setHorizontalVisible(true);
+    ctl->Scrollbars()->setVerticalVisible(false);
+    ctl->Refresh();
+    EXPECT_TRUE(st().HScroll1->isVisibleTo(ctl.get()));
+    EXPECT_FALSE(st().VScroll1[0]->isVisibleTo(ctl.get()));
+    EXPECT_EQ(st().HScroll1->Value(), 200);
+    expectX(1, 20, 40, "lined up with itself");
+    for (const auto& r : st().XScaleState)
+        EXPECT_FALSE(r.KeepInterval);
+}
