@@ -14,6 +14,7 @@
 #include <vector>
 
 class QTableWidget;
+class QTimer;
 
 namespace platform {
 class Container;
@@ -203,6 +204,15 @@ struct ChartState {
     float MouseXPos = 0, MouseYPos = 0;
     bool HitOutside = false;
     short HitXScaleIndex = 0, HitIndex = 0;
+
+    // Interaction procedures running now: a host handler that calls one of them
+    // again is refused (the nested call is reported and ignored).
+    bool ZoomOutAllRunning = false;
+    bool ZoomApplyRunning = false;
+    // The wait between the Print button and printing (owned by the control, so a
+    // control destroyed during it prints nothing), and the prints it started.
+    QTimer* PrintWait = nullptr;
+    unsigned PrintRunCount = 0;
 
     // Crosshair state
     short NumYCoordTexts = 0;

@@ -7,6 +7,7 @@
 #include "core/SettingInternal.h"
 #include "core/TrendAppend.h"
 #include "core/YStackClassInternal.h"
+#include "interact/Modes.h"
 #include "interact/ToolbarState.h"
 #include "platform/Clock.h"
 #include "platform/Container.h"
@@ -258,6 +259,7 @@ void BindMemberEvents(ChartState& s)
     QObject::connect(s.m_Trend.get(), &TrendClass::TrendDispLength, s.ctl, [&s] { m_Trend_TrendDispLength(s); });
     QObject::connect(s.m_Toolbar.get(), &ToolbarClass::ToolbarButtonChange, s.ctl, [&s] { ApplyToolbarButtonSettings(s); });
     QObject::connect(s.m_Scrollbars.get(), &ScrollbarClass::ScrollbarChange, s.ctl, [&s] { s.ScrollbarChangePending = true; });
+    BindInteraction(s);
 }
 
 } // namespace Orvane4_4

@@ -1,12 +1,346 @@
-// Interim scroll-bar procedures: with no zoom or pan yet no axis is ever zoomed,
-// so neither has anything to change.
 #include "interact/Scrollbars.h"
 
+#include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "core/CheckedMath.h"
+#include "interact/Axes.h"
+#include "platform/PictureBox.h"
+#include "platform/ScrollBar.h"
+#include "platform/Toolbar.h"
+#include "render/RenderDriver.h"
+
+#include <functional>
 
 namespace Orvane4_4 {
+namespace {
 
-void ApplyScrollbarSettings(ChartState&) {}
-void SetScrollProps(ChartState&) {}
+using namespace window;
+
+template <class F>
+void step(ChartState& s, const QString& proc, F&& f)
+{
+    RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
+}
+
+// UpdatingScrollbars for the life of one bar assignment, cleared however it ends.
+class UpdatingBars {
+public:
+    explicit UpdatingBars(ChartState& s) : m_s(s) { m_s.UpdatingScrollbars = true; }
+    ~UpdatingBars() { m_s.UpdatingScrollbars = false; }
+    UpdatingBars(const UpdatingBars&) = delete;
+    UpdatingBars& operator=(const UpdatingBars&) = delete;
+
+private:
+    ChartState& m_s;
+};
+
+// The ends of scale j in positions: absolute ones, then the displayed window that
+// its ticks were last generated for.
+struct BarInputs {
+    double a0, a1, d0, d1, tick;
+    bool log;
+};
+
+BarInputs barInputs(const AxisArrays& ax, int j)
+{
+    const ScaleTicks& t = ax.State[AxisArrays::index(j)].Ticks;
+    const bool log = ax.Log[AxisArrays::index(j)];
+    const Extent e = ax.extent(j);
+    return {position(e.AbsMin, log), position(e.AbsMax, log), log ? t.LogMin : t.Min, log ? t.LogMax : t.Max, t.Interval,
+            log};
+}
+
+// One bar of SetScrollProps: hidden when its window is the whole range, else set
+// and shown when `shown`. Returns whether the axis is zoomed there.
+bool setPropsOfBar(ChartState& s, platform::ScrollBar& bar, const BarInputs& in, bool vertical, bool shown)
+{
+    if (fullWindow(in.a0, in.a1, in.d0, in.d1)) {
+        bar.hide();
+        return false;
+    }
+    SetBar(s, bar, in.a0, in.a1, in.d0, in.d1, in.tick, in.log, vertical);
+    bar.setVisible(shown);
+    s.PicToolbar->setButtonEnabled(QStringLiteral("Pan"), true);
+    return true;
+}
+
+void hideVerticalBars(ChartState& s)
+{
+    for (auto* v : s.VScroll1)
+        v->hide();
+}
+
+// Writes the work windows of all ten scales of an axis back into their records
+// with KeepInterval set and regenerates them.
+void writeBack(ChartState& s, AxisArrays& ax, const QString& proc, const QString& generateText)
+{
+    for (short i = 0; i < kMaxScales; ++i) {
+        step(s, proc, [&] {
+            ScaleState& r = ax.State[std::size_t(i)];
+            r.Min = ax.Min[std::size_t(i)];
+            r.Max = ax.Max[std::size_t(i)];
+            r.KeepInterval = true;
+            if (!generateText.isEmpty())
+                s.log.StepText = generateText + QString::number(i);
+            ax.generate(s, i);
+        });
+    }
+}
+
+void reloadWork(AxisArrays& ax)
+{
+    for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
+        const ScaleTicks& t = ax.State[i].Ticks;
+        ax.Min[i] = t.Min;
+        ax.Max[i] = t.Max;
+        ax.LogMin[i] = t.LogMin;
+        ax.LogMax[i] = t.LogMax;
+    }
+}
+
+// Lines the followers up below their absolute maxima by gap / refSpan of their
+// own ranges; a scale that cannot be placed keeps its window.
+void placeFollowers(ChartState& s, AxisArrays& ax, const std::vector<int>& followers, double gap, double refSpan,
+                    const QString& proc, const std::function<QString(int)>& stepText)
+{
+    for (int f : followers) {
+        s.log.StepText = stepText(f);
+        if (ax.pinned(f))
+            continue;
+        step(s, proc, [&] { ax.setWork(f, follower(ax.work(f), ax.extent(f), gap, refSpan)); });
+    }
+}
+
+void clearKeepInterval(AxisArrays& ax)
+{
+    for (auto& r : ax.State)
+        r.KeepInterval = false;
+}
+
+void syncAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platform::ScrollBar& bar, bool vertical,
+              double delta, const QString& proc, const std::function<QString(int)>& followerText, const QString& barText)
+{
+    s.log.StepText = QStringLiteral("Get current min/max");
+    reloadWork(ax);
+    const int r = scales.reference;
+    s.log.StepText = QStringLiteral("Sync all - Set min and max ") + ax.letter;
+    step(s, proc, [&] { ax.setWork(r, shifted(ax.work(r), ax.extent(r), delta)); });
+
+    double a = 0, b = 0, m = 0, top = 0;
+    bool placed = false;
+    step(s, proc, [&] {
+        const bool log = ax.Log[std::size_t(r)];
+        a = position(ax.AbsMin[std::size_t(r)], log);
+        b = position(ax.AbsMax[std::size_t(r)], log);
+        m = position(ax.Min[std::size_t(r)], log);
+        top = position(ax.Max[std::size_t(r)], log);
+        placed = true;
+    });
+    if (placed)
+        placeFollowers(s, ax, scales.followers, b - top, b - a, proc, followerText);
+
+    s.log.StepText = QStringLiteral("Sync all - Update min/max ") + ax.letter;
+    writeBack(s, ax, proc, QStringLiteral("Sync all - Generate") + ax.letter + QStringLiteral("Scale "));
+
+    if (!barText.isEmpty())
+        s.log.StepText = barText;
+    if (placed)
+        step(s, proc, [&] {
+            UpdatingBars guard(s);
+            const double fraction = vertical ? checked::div(checked::mul(b - top, 1000), b - a)
+                                             : checked::div(checked::mul(m - a, 1000), b - a);
+            bar.setValueChecked(roundBar(fraction));
+        });
+}
+
+// Moves every scale of an axis from a bar's value: the end cases put each window
+// at its own end; in between the reference is placed from the value and the
+// followers line up with it.
+void scrollAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platform::ScrollBar& bar, bool vertical,
+                const QString& proc)
+{
+    s.log.StepText = QStringLiteral("Get current min/max");
+    reloadWork(ax);
+    const QString setText = QStringLiteral("Set min and max ") + ax.letter;
+    s.log.StepText = setText;
+    int v = 0, max = 0;
+    step(s, proc, [&] {
+        v = bar.Value();
+        max = bar.Max();
+    });
+    std::vector<int> all{scales.reference};
+    all.insert(all.end(), scales.followers.begin(), scales.followers.end());
+    auto text = [&](const QString& prefix, int i) {
+        return prefix + setText + (vertical ? QStringLiteral(" for scale index ") : QStringLiteral(" for index ")) +
+               QString::number(i);
+    };
+
+    if (v == 0 || v == max) {
+        // Value 0 is the bar's start: the minimum horizontally, the top vertically.
+        const bool toTop = (v == 0) == vertical;
+        const QString prefix = toTop ? QStringLiteral("(At max) ") : QStringLiteral("(At min) ");
+        for (int k : all) {
+            s.log.StepText = text(prefix, k);
+            step(s, proc, [&] {
+                const Extent e = ax.extent(k);
+                const double w = span(ax.work(k), e.Log);
+                ax.setWork(k, toTop ? toMax(e, w) : toMin(e, w));
+            });
+        }
+    } else {
+        const int r = scales.reference;
+        s.log.StepText = text(QString(), r);
+        double gap = 0, a = 0;
+        bool placed = false;
+        step(s, proc, [&] {
+            const Extent e = ax.extent(r);
+            const Window w = fromBar(ax.work(r), e, v, vertical);
+            ax.setWork(r, w);
+            a = position(e.AbsMax, e.Log) - position(e.AbsMin, e.Log);
+            gap = position(e.AbsMax, e.Log) - position(w.Max, e.Log);
+            placed = true;
+        });
+        if (placed)
+            placeFollowers(s, ax, scales.followers, gap, a, proc, [&](int f) { return text(QString(), f); });
+    }
+
+    s.log.StepText = QStringLiteral("Update min/max");
+    writeBack(s, ax, proc, QString());
+    if (s.CrosshairsMode)
+        s.PlotScrolled = true;
+    s.log.StepText = QStringLiteral("RedrawGridsNPlot");
+    step(s, proc, [&] { RedrawGridsNPlot(s, vertical ? 0 : 1); });
+    clearKeepInterval(ax);
+}
+
+} // namespace
+
+void SetBar(ChartState& s, platform::ScrollBar& bar, double a0, double a1, double d0, double d1, double t, bool log,
+            bool vertical)
+{
+    const BarSettings b = barSettings(a0, a1, d0, d1, t, log, vertical);
+    UpdatingBars guard(s);
+    // A new maximum below the value makes the bar clamp and notify; the guard
+    // keeps that notification from moving any scale.
+    bar.setMin(0);
+    bar.setMax(b.Max);
+    bar.setValueChecked(b.Value);
+    bar.setLargeChange(b.LargeChange);
+    bar.setSmallChange(b.SmallChange);
+}
+
+void SetScrollProps(ChartState& s)
+{
+    static const QString proc = QStringLiteral("SetScrollProps");
+    s.log.StepText = QString();
+    AxisArrays x = xArrays(s);
+    AxisArrays y = yArrays(s);
+
+    step(s, proc, [&] {
+        const BarInputs in = barInputs(x, 0);
+        s.log.StepText = QStringLiteral("Set HS scroll properties");
+        s.XZoomed = setPropsOfBar(s, *s.HScroll1, in, false, s.m_Scrollbars->HorizontalVisible());
+    });
+    step(s, proc, [&] { hideVerticalBars(s); });
+
+    if (s.YStacking) {
+        bool anyVisibleZoomed = false;
+        for (int i = 0; i < s.NumYStacks && i < kMaxStacks; ++i) {
+            step(s, proc, [&] {
+                const int j = s.FirstYScaleOfStack[std::size_t(i)];
+                const BarInputs in = barInputs(y, j);
+                s.log.StepText = QStringLiteral("Y-Stacking - Set VS scroll properties");
+                const bool visible = s.YStack[std::size_t(i)]->Visible();
+                const bool shown = s.m_Scrollbars->VerticalVisible() && visible;
+                if (setPropsOfBar(s, *s.VScroll1[std::size_t(i)], in, true, shown) && visible)
+                    anyVisibleZoomed = true;
+            });
+        }
+        s.YZoomed = anyVisibleZoomed;
+    } else {
+        step(s, proc, [&] {
+            const BarInputs in = barInputs(y, 0);
+            s.log.StepText = QStringLiteral("Set VS scroll properties");
+            s.YZoomed = setPropsOfBar(s, *s.VScroll1[0], in, true, s.m_Scrollbars->VerticalVisible());
+        });
+    }
+}
+
+void ApplyScrollbarSettings(ChartState& s)
+{
+    static const QString proc = QStringLiteral("ApplyScrollbarSettings");
+    s.log.StepText = QString();
+    if (s.XZoomed) {
+        if (s.m_Scrollbars->HorizontalVisible()) {
+            step(s, proc, [&] { s.HScroll1->show(); });
+            SyncAllXScales(s, 0);
+            for (auto& r : s.XScaleState)
+                r.KeepInterval = false;
+        } else {
+            step(s, proc, [&] { s.HScroll1->hide(); });
+        }
+    }
+    if (!s.YZoomed)
+        return;
+    step(s, proc, [&] { hideVerticalBars(s); });
+    if (!s.m_Scrollbars->VerticalVisible())
+        return;
+    if (s.YStacking) {
+        for (int i = 0; i < s.NumYStacks && i < kMaxStacks; ++i)
+            if (s.YStack[std::size_t(i)]->Visible())
+                step(s, proc, [&] { s.VScroll1[std::size_t(i)]->show(); });
+        return;
+    }
+    step(s, proc, [&] { s.VScroll1[0]->show(); });
+    SyncAllYScales(s, 0);
+    for (auto& r : s.YScaleState)
+        r.KeepInterval = false;
+}
+
+void SyncAllXScales(ChartState& s, double delta)
+{
+    AxisArrays x = xArrays(s);
+    syncAxis(s, x, xScalesOfBar(s), *s.HScroll1, false, delta, QStringLiteral("SyncAllXScales"),
+             [](int i) { return QStringLiteral("Sync all - Set min and max X for index ") + QString::number(i); }, QString());
+}
+
+void SyncAllYScales(ChartState& s, double delta)
+{
+    AxisArrays y = yArrays(s);
+    const int bar = s.YStacking ? s.DragIndex : 0;
+    if (bar < 0 || bar >= kMaxStacks)
+        return;
+    auto text = [&s, bar](int i) {
+        return s.YStacking ? QStringLiteral("Sync all - Set min and max Y for scale index ") + QString::number(i) +
+                                 QStringLiteral(", graph index = ") + QString::number(bar)
+                           : QStringLiteral("Sync all - Set min and max Y for index ") + QString::number(i);
+    };
+    syncAxis(s, y, yScalesOfBar(s, bar), *s.VScroll1[std::size_t(bar)], true, delta, QStringLiteral("SyncAllYScales"),
+             text, QStringLiteral("Sync all - Update vertical scrollbar ") + QString::number(bar));
+}
+
+void HScroll(ChartState& s)
+{
+    static const QString proc = QStringLiteral("HScroll");
+    s.log.StepText = QString();
+    step(s, proc, [&] { s.GraphPictureVisible->setFocus(); });
+    if (s.UpdatingScrollbars)
+        return;
+    AxisArrays x = xArrays(s);
+    scrollAxis(s, x, xScalesOfBar(s), *s.HScroll1, false, proc);
+    step(s, proc, [&] { emit s.ctl->XScroll(); });
+}
+
+void VScroll(ChartState& s, short index)
+{
+    static const QString proc = QStringLiteral("VScroll");
+    s.log.StepText = QString();
+    step(s, proc, [&] { s.GraphPictureVisible->setFocus(); });
+    if (s.UpdatingScrollbars || index < 0 || index >= kMaxStacks)
+        return;
+    AxisArrays y = yArrays(s);
+    scrollAxis(s, y, yScalesOfBar(s, index), *s.VScroll1[std::size_t(index)], true, proc);
+    step(s, proc, [&] { emit s.ctl->YScroll(s.YStacking ? short(index + 1) : index); });
+}
 
 } // namespace Orvane4_4

@@ -14,6 +14,36 @@ void quietly(F&& f)
 {
     platform::tryStep(std::forward<F>(f), [](const platform::RuntimeError&) {});
 }
+
+// Shows, hides and titles the buttons and sizes the bar to the buttons shown.
+void applyButtonSettings(ChartState& s)
+{
+    platform::Toolbar* tb = s.PicToolbar;
+    const auto& b = *s.m_Toolbar->Buttons();
+    // Each button with its visibility and tool tip; the two zoom buttons share ZoomVisible.
+    const struct {
+        const char* key;
+        bool visible;
+        QString tip;
+    } rows[] = {
+        {"Crosshairs", b.CrosshairsVisible(), b.CrosshairsToolTipText()},
+        {"ZoomInOut", b.ZoomVisible(), b.ZoomInOutToolTipText()},
+        {"ZoomOutAll", b.ZoomVisible(), b.ZoomOutAllToolTipText()},
+        {"Pan", b.PanVisible(), b.PanToolTipText()},
+        {"SaveImage", b.SaveImageVisible(), b.SaveImageToolTipText()},
+        {"ExportData", b.ExportDataVisible(), b.ExportDataToolTipText()},
+        {"PrintChart", b.PrintVisible(), b.PrintToolTipText()},
+    };
+    int shown = tb->buttonCount();
+    for (const auto& r : rows) {
+        tb->setButtonVisible(QString::fromLatin1(r.key), r.visible);
+        if (!r.visible)
+            --shown;
+    }
+    tb->resize(tb->buttonWidth() * shown, tb->height());
+    for (const auto& r : rows)
+        tb->setToolTip(QString::fromLatin1(r.key), r.tip);
+}
 } // namespace
 
 void PublishPressedStates(ChartState& s)
@@ -76,33 +106,7 @@ void InitToolbarState(ChartState& s)
 
 void ApplyToolbarButtonSettings(ChartState& s)
 {
-    auto* tb = s.PicToolbar;
-    if (!tb)
-        return;
-    const auto& b = *s.m_Toolbar->Buttons();
-    tb->setButtonVisible(QStringLiteral("Crosshairs"), b.CrosshairsVisible());
-    tb->setButtonVisible(QStringLiteral("ZoomInOut"), b.ZoomVisible());
-    tb->setButtonVisible(QStringLiteral("ZoomOutAll"), b.ZoomVisible());
-    tb->setButtonVisible(QStringLiteral("Pan"), b.PanVisible());
-    tb->setButtonVisible(QStringLiteral("SaveImage"), b.SaveImageVisible());
-    tb->setButtonVisible(QStringLiteral("ExportData"), b.ExportDataVisible());
-    tb->setButtonVisible(QStringLiteral("PrintChart"), b.PrintVisible());
-
-    int shown = tb->buttonCount();
-    for (bool visible : {b.CrosshairsVisible(), b.PanVisible(), b.SaveImageVisible(), b.ExportDataVisible(), b.PrintVisible()})
-        if (!visible)
-            --shown;
-    if (!b.ZoomVisible())
-        shown -= 2;
-    tb->resize(tb->buttonWidth() * shown, tb->height());
-
-    tb->setToolTip(QStringLiteral("Crosshairs"), b.CrosshairsToolTipText());
-    tb->setToolTip(QStringLiteral("ZoomInOut"), b.ZoomInOutToolTipText());
-    tb->setToolTip(QStringLiteral("ZoomOutAll"), b.ZoomOutAllToolTipText());
-    tb->setToolTip(QStringLiteral("Pan"), b.PanToolTipText());
-    tb->setToolTip(QStringLiteral("SaveImage"), b.SaveImageToolTipText());
-    tb->setToolTip(QStringLiteral("ExportData"), b.ExportDataToolTipText());
-    tb->setToolTip(QStringLiteral("PrintChart"), b.PrintToolTipText());
+    RunStep(s.log, QStringLiteral("ApplyToolbarButtonSettings"), s.log.ErrorMsgShown, [&] { applyButtonSettings(s); });
 }
 
 } // namespace Orvane4_4

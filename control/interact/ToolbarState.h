@@ -11,7 +11,8 @@ struct ChartState;
 void InitToolbarState(ChartState& s);
 
 // Shows, hides and titles the toolbar's buttons from the Toolbar settings and sizes
-// the bar to the buttons shown. Fails to its caller.
+// the bar to the buttons shown. A failure is reported under
+// "ApplyToolbarButtonSettings" and never reaches the caller.
 void ApplyToolbarButtonSettings(ChartState& s);
 
 // Removes the crosshair lines and read-outs from the plot.

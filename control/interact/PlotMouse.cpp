@@ -1,0 +1,324 @@
+#include "interact/PlotMouse.h"
+
+#include "Orvane4_4.h"
+#include "core/ChartState.h"
+#include "core/CheckedMath.h"
+#include "interact/Axes.h"
+#include "interact/Crosshairs.h"
+#include "interact/Scrollbars.h"
+#include "interact/ZoomWindow.h"
+#include "platform/PictureBox.h"
+#include "render/Layout.h"
+#include "render/RenderDriver.h"
+#include "scales/Ticks.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Orvane4_4 {
+namespace {
+
+using namespace window;
+
+template <class F>
+void quietly(F&& f)
+{
+    platform::tryStep(std::forward<F>(f), [](const platform::RuntimeError&) {});
+}
+
+const QString kMouseUp = QStringLiteral("GraphPictureVisible_MouseUp");
+
+template <class F>
+bool upStep(ChartState& s, F&& f)
+{
+    return RunStep(s.log, kMouseUp, s.log.ErrorMsgShown, std::forward<F>(f));
+}
+
+// Mouse positions and the bounds they are compared with are single precision.
+bool between(double lo, double v, double hi)
+{
+    return float(lo) < float(v) && float(v) < float(hi);
+}
+
+void storeMousePosition(ChartState& s, double x, double y)
+{
+    s.MouseXPos = float(s.GraphPictureVisible->Left() + x);
+    s.MouseYPos = float(s.GraphPictureVisible->Top() + y);
+}
+
+// The hit test of a move or a release: with stacking only a hit inside a band
+// counts, so a position beside the plot is outside.
+void hitForMoveOrRelease(ChartState& s, const PlotHit& hit)
+{
+    s.HitIndex = 0;
+    s.HitOutside = false;
+    if (!s.YStacking)
+        return;
+    s.HitOutside = !hit.inside;
+    if (hit.inside)
+        s.HitIndex = short(hit.stack + 1);
+}
+
+// The band from the press point to (x, y) on the plot picture's drawing over the
+// chart. The ends are kept within a pixel of the picture: beyond it nothing shows,
+// and a far-off release must not hand huge coordinates to the painter.
+void drawBand(ChartState& s, double x, double y)
+{
+    platform::PictureBox& p = *s.GraphPictureVisible;
+    const double mx = s.TwipsPerPixelX, my = s.TwipsPerPixelY;
+    auto cx = [&](double v) { return std::isfinite(v) ? std::clamp(v, -mx, p.ScaleWidth() + mx) : 0.0; };
+    auto cy = [&](double v) { return std::isfinite(v) ? std::clamp(v, -my, p.ScaleHeight() + my) : 0.0; };
+    p.setAutoRedraw(false);
+    p.Cls();
+    p.setDrawWidth(1);
+    p.setFillStyle(platform::PictureBox::FillTransparent);
+    p.Line(cx(s.ZoomStartX), cy(s.ZoomStartY), cx(x), cy(y), s.ZoomWindowColor, platform::PictureBox::LineShape::Box);
+}
+
+void reloadAll(AxisArrays& ax)
+{
+    for (int i = 0; i < kMaxScales; ++i)
+        ax.setWork(i, ax.ticks(i));
+}
+
+// The band's windows of every scale of an axis. A scale in use that cannot take
+// the band fails the whole zoom; an unused one keeps its window.
+std::vector<Window> bandWindows(const AxisArrays& ax, int used, double lo, double hi, double length)
+{
+    std::vector<Window> w;
+    for (int i = 0; i < kMaxScales; ++i) {
+        if (i < used) {
+            w.push_back(bandWindow(ax.work(i), ax.extent(i), lo, hi, length));
+        } else {
+            Window keep = ax.work(i);
+            quietly([&] { keep = bandWindow(ax.work(i), ax.extent(i), lo, hi, length); });
+            w.push_back(keep);
+        }
+    }
+    return w;
+}
+
+// Left release of a rubber band: the rectangle from the press point to (x, y)
+// becomes every scale's window. Every window is computed before any is stored.
+void zoomToBand(ChartState& s, double x, double y)
+{
+    s.log.StepText = QStringLiteral("ZoomStarted");
+    if (float(s.ZoomStartX) == float(x) || float(s.ZoomStartY) == float(y))
+        return;
+    if (s.ZoomStartX > x)
+        std::swap(s.ZoomStartX, x);
+    if (s.ZoomStartY > y)
+        std::swap(s.ZoomStartY, y);
+
+    const std::size_t f = std::size_t(s.YStacking ? s.FirstVisibleStack : 0);
+    if (s.YStacking) {
+        // The band's place within its own stack, as a share of that stack's
+        // height, carried over to the first visible stack.
+        bool ok = upStep(s, [&] {
+            const double t = s.GraphPictureVisible->Top();
+            const platform::PictureBox& first = *s.GraphPicture[f];
+            const platform::PictureBox& own = *s.GraphPicture[std::size_t(std::clamp<int>(s.CrosshairsStack, 0, kMaxStacks - 1))];
+            if (s.CrosshairsStack != short(f)) {
+                const double r = checked::div(first.Height(), own.Height());
+                const double o = own.Top() - t;
+                y = (y - s.ZoomStartY) * r + (s.ZoomStartY - o) * r;
+                s.ZoomStartY = (s.ZoomStartY - o) * r;
+            }
+            const double bottom = first.Top() + first.Height() - t;
+            if (y > bottom)
+                y = bottom;
+        });
+        if (!ok)
+            return;
+    }
+
+    AxisArrays xa = xArrays(s);
+    AxisArrays ya = yArrays(s);
+    s.log.StepText = QStringLiteral("Obtain required values");
+    reloadAll(xa);
+    reloadAll(ya);
+    const double height = s.PlotHeight[f];
+    std::vector<Window> xs, ys;
+    s.log.StepText = QStringLiteral("Obtain X axis values");
+    if (!upStep(s, [&] {
+            xs = bandWindows(xa, s.NumXScales, s.ZoomStartX - s.PlotLeft, x - s.PlotLeft, s.PlotWidth);
+            s.log.StepText = QStringLiteral("Obtain Y axis values");
+            ys = bandWindows(ya, s.NumYScales, height - (y - s.PlotTop), height - (s.ZoomStartY - s.PlotTop), height);
+        }))
+        return;
+    for (int i = 0; i < kMaxScales; ++i) {
+        xa.setWork(i, xs[std::size_t(i)]);
+        ya.setWork(i, ys[std::size_t(i)]);
+    }
+    s.log.StepText = QStringLiteral("Check delta");
+    SetScalesWithNewMinMax(s);
+}
+
+// One zoom-out step of every scale record: three times the span, cut at the
+// absolute range.
+void zoomOutAxis(ChartState& s, AxisArrays& ax, const QString& generateText)
+{
+    for (short i = 0; i < kMaxScales; ++i) {
+        upStep(s, [&] {
+            const Window w = zoomedOut(ax.ticks(i), ax.extent(i));
+            ax.State[std::size_t(i)].Min = w.Min;
+            ax.State[std::size_t(i)].Max = w.Max;
+        });
+        s.log.StepText = generateText;
+        upStep(s, [&] { ax.generate(s, i); });
+        s.log.StepText = QStringLiteral("vbRightButton");
+    }
+}
+
+void zoomOutStep(ChartState& s)
+{
+    upStep(s, [&] { emit s.ctl->ZoomOutSelected(); });
+    s.log.StepText = QStringLiteral("vbRightButton");
+    AxisArrays xa = xArrays(s);
+    AxisArrays ya = yArrays(s);
+    zoomOutAxis(s, xa, QStringLiteral("GenerateXScale"));
+    zoomOutAxis(s, ya, QStringLiteral("GenerateYScale"));
+    s.log.StepText = QStringLiteral("SetScrollProps");
+    upStep(s, [&] { SetScrollProps(s); });
+    s.log.StepText = QStringLiteral("PosSizeControls");
+    upStep(s, [&] { PosSizeControls(s); });
+    s.log.StepText = QStringLiteral("GenerateChart");
+    upStep(s, [&] { GenerateChart(s); });
+    upStep(s, [&] { emit s.ctl->ZoomOutComplete(); });
+}
+
+// A click or double click: over the plot's bands a plot event, elsewhere the
+// control's own, at the position the last mouse event left.
+void raiseClick(ChartState& s, bool twice)
+{
+    quietly([&] {
+        if (s.HitOutside)
+            twice ? emit s.ctl->DoubleClick(s.MouseXPos, s.MouseYPos) : emit s.ctl->Click(s.MouseXPos, s.MouseYPos);
+        else
+            twice ? emit s.ctl->PlotDoubleClick(s.HitIndex, s.MouseXPos, s.MouseYPos)
+                  : emit s.ctl->PlotClick(s.HitIndex, s.MouseXPos, s.MouseYPos);
+    });
+}
+
+} // namespace
+
+PlotHit HitTestPlot(const ChartState& s, double x, double y)
+{
+    PlotHit hit;
+    hit.xInRange = between(s.PlotLeft, x, s.PlotLeft + s.PlotWidth);
+    hit.stackY = y;
+    if (!s.YStacking) {
+        hit.inside = hit.xInRange && between(s.PlotTop, y, s.PlotTop + s.PlotHeight[0]);
+        return hit;
+    }
+    if (!hit.xInRange)
+        return hit;
+    const double pictureTop = s.GraphPictureVisible->Top();
+    for (int st = s.FirstVisibleStack; st <= s.LastVisibleStack && st < kMaxStacks; ++st) {
+        if (st < 0 || !s.YStack[std::size_t(st)]->Visible())
+            continue;
+        const platform::PictureBox& g = *s.GraphPicture[std::size_t(st)];
+        const double top = g.Top() - pictureTop;
+        if (between(top + s.PlotBorderWidth, y, top + g.Height() + s.PlotBorderWidth)) {
+            hit.inside = true;
+            hit.stack = short(st);
+            hit.stackY = y - top;
+        }
+    }
+    return hit;
+}
+
+void GraphPictureVisible_MouseDown(ChartState& s, short button, short, double x, double y)
+{
+    PlotHit hit;
+    quietly([&] {
+        storeMousePosition(s, x, y);
+        s.HitOutside = false;
+        s.HitIndex = 0;
+        hit = HitTestPlot(s, x, y);
+        if (s.YStacking) {
+            s.HitOutside = hit.xInRange && !hit.inside;
+            if (hit.inside)
+                s.HitIndex = short(hit.stack + 1);
+        }
+    });
+    if (button == 1 && s.CrosshairsMode && hit.inside) {
+        s.CrosshairsX = x;
+        s.CrosshairsY = s.YStacking ? hit.stackY : y;
+        s.CrosshairsStack = hit.stack;
+        quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+        s.CrossHairsLeaveRaised = false;
+    }
+    if (button == 1 && s.ZoomMode && hit.inside) {
+        s.ZoomStartX = x;
+        s.ZoomStartY = y;
+        s.CrosshairsStack = hit.stack;
+        s.ZoomStarted = true;
+        quietly([&] { emit s.ctl->ZoomInSelected(); });
+    }
+    if (button == 1 && s.PanMode && hit.inside) {
+        s.PanAnchorX = x;
+        s.PanAnchorY = y;
+        s.PlotPanDrag = true;
+        s.DragIndex = short(s.HitIndex - 1);
+    }
+    if (!s.HitOutside)
+        quietly([&] { emit s.ctl->PlotMouseDown(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
+}
+
+void GraphPictureVisible_MouseMove(ChartState& s, short button, short, double x, double y)
+{
+    const float mx = float(s.GraphPictureVisible->Left() + x);
+    const float my = float(s.GraphPictureVisible->Top() + y);
+    if (mx == s.MouseXPos && my == s.MouseYPos)
+        return;
+    s.MouseXPos = mx;
+    s.MouseYPos = my;
+    quietly([&] { hitForMoveOrRelease(s, HitTestPlot(s, x, y)); });
+    if (s.ZoomStarted)
+        quietly([&] { drawBand(s, x, y); });
+    if (!s.HitOutside)
+        quietly([&] { emit s.ctl->PlotMouseMove(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
+}
+
+void GraphPictureVisible_MouseUp(ChartState& s, short button, short, double x, double y)
+{
+    s.log.StepText = QString();
+    // The handler's position is single precision, as the platform hands it over.
+    x = float(x);
+    y = float(y);
+    upStep(s, [&] { storeMousePosition(s, x, y); });
+    s.HitIndex = 0;
+    s.HitOutside = false;
+    if (s.YStacking) {
+        s.log.StepText = QStringLiteral("capture yscale index");
+        s.HitOutside = true;
+        upStep(s, [&] { hitForMoveOrRelease(s, HitTestPlot(s, x, y)); });
+    }
+    if (button == 1 && s.ZoomStarted)
+        zoomToBand(s, x, y);
+    else if (button == 2 && s.ZoomMode)
+        zoomOutStep(s);
+    s.ZoomStarted = false;
+    s.PlotPanDrag = false;
+    if (!s.HitOutside)
+        upStep(s, [&] { emit s.ctl->PlotMouseUp(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
+}
+
+void GraphPictureVisible_Click(ChartState& s)
+{
+    raiseClick(s, false);
+}
+
+void GraphPictureVisible_DblClick(ChartState& s)
+{
+    raiseClick(s, true);
+}
+
+void GraphPictureVisible_Paint(ChartState& s)
+{
+    if (s.CrosshairsMode)
+        quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+}
+
+} // namespace Orvane4_4

@@ -1,0 +1,163 @@
+#include "interact/WindowMath.h"
+
+#include "core/CheckedMath.h"
+#include "platform/Convert.h"
+
+namespace Orvane4_4::window {
+
+using namespace Orvane4_4::checked;
+
+double position(double value, bool log)
+{
+    return log ? checked::log10(value) : finite(value);
+}
+
+double valueAt(double pos, bool log)
+{
+    return log ? pow10(pos) : finite(pos);
+}
+
+double span(const Window& w, bool log)
+{
+    return sub(position(w.Max, log), position(w.Min, log));
+}
+
+Window toMin(const Extent& e, double s)
+{
+    Window w;
+    w.Min = e.AbsMin;
+    w.Max = e.Log ? pow10(add(checked::log10(w.Min), s)) : add(s, w.Min);
+    return w;
+}
+
+Window toMax(const Extent& e, double s)
+{
+    Window w;
+    w.Max = e.AbsMax;
+    w.Min = e.Log ? pow10(sub(checked::log10(w.Max), s)) : sub(w.Max, s);
+    return w;
+}
+
+Window pushBack(const Window& w, const Extent& e, double s)
+{
+    if (w.Max > e.AbsMax)
+        return toMax(e, s);
+    if (w.Min < e.AbsMin)
+        return toMin(e, s);
+    return w;
+}
+
+Window shifted(const Window& w, const Extent& e, double delta)
+{
+    const double s = span(w, e.Log);
+    Window moved;
+    moved.Min = valueAt(add(position(w.Min, e.Log), delta), e.Log);
+    moved.Max = valueAt(add(position(moved.Min, e.Log), s), e.Log);
+    return pushBack(moved, e, s);
+}
+
+Window follower(const Window& w, const Extent& e, double gap, double refSpan)
+{
+    const double s = span(w, e.Log);
+    const double own = sub(position(e.AbsMax, e.Log), position(e.AbsMin, e.Log));
+    Window placed;
+    placed.Max = valueAt(sub(position(e.AbsMax, e.Log), div(gap, div(refSpan, own))), e.Log);
+    placed.Min = valueAt(sub(position(placed.Max, e.Log), s), e.Log);
+    return pushBack(placed, e, s);
+}
+
+std::int16_t roundBar(double v)
+{
+    return platform::CInt16(v);
+}
+
+bool fullWindow(double a0, double a1, double d0, double d1)
+{
+    return d1 - d0 == a1 - a0;
+}
+
+BarSettings barSettings(double a0, double a1, double d0, double d1, double tick, bool log, bool vertical)
+{
+    const double vis = sub(d1, d0);
+    const double full = sub(a1, a0);
+    BarSettings b;
+    b.Max = roundBar(div(mul(sub(full, vis), 1000), full));
+    b.Value = roundBar(div(mul(vertical ? sub(a1, d1) : sub(d0, a0), 1000), full));
+    const double large = div(mul(vis, 1000), full);
+    b.LargeChange = large < 1 ? 1 : roundBar(large);
+    const double small = log ? large / 10 : div(mul(tick, 1000), full);
+    b.SmallChange = small < 1 ? 1 : small > 32767 ? 32767 : roundBar(small);
+    return b;
+}
+
+Window fromBar(const Window& w, const Extent& e, int v, bool vertical)
+{
+    const double lo = position(e.AbsMin, e.Log);
+    const double hi = position(e.AbsMax, e.Log);
+    const double a = sub(hi, lo);
+    const double s = span(w, e.Log);
+    const double part = mul(double(v) / 1000, a);
+    Window placed;
+    if (vertical) {
+        placed.Max = valueAt(sub(hi, part), e.Log);
+        placed.Min = valueAt(sub(position(placed.Max, e.Log), s), e.Log);
+    } else {
+        placed.Min = valueAt(add(part, lo), e.Log);
+        placed.Max = valueAt(add(position(placed.Min, e.Log), s), e.Log);
+    }
+    return pushBack(placed, e, s);
+}
+
+Window bandWindow(const Window& w, const Extent& e, double lo, double hi, double plotLength)
+{
+    double s = span(w, e.Log);
+    if (s == 0)
+        s = 1;
+    const double k = div(plotLength, s);
+    const double base = position(w.Min, e.Log);
+    Window band;
+    band.Min = valueAt(add(base, div(lo, k)), e.Log);
+    band.Max = valueAt(add(base, div(hi, k)), e.Log);
+    if (band.Min < e.AbsMin)
+        band.Min = e.AbsMin;
+    if (band.Max > e.AbsMax)
+        band.Max = e.AbsMax;
+    return band;
+}
+
+Window zoomedOut(const Window& w, const Extent& e)
+{
+    const double a = position(w.Min, e.Log);
+    const double b = position(w.Max, e.Log);
+    const double d = sub(b, a);
+    Window out{valueAt(sub(a, d), e.Log), valueAt(add(b, d), e.Log)};
+    if (out.Min < e.AbsMin)
+        out.Min = e.AbsMin;
+    if (out.Max > e.AbsMax)
+        out.Max = e.AbsMax;
+    return out;
+}
+
+double absoluteSpan(const Extent& e)
+{
+    const double s = sub(position(e.AbsMax, e.Log), position(e.AbsMin, e.Log));
+    return s == 0 ? 1 : s;
+}
+
+Window sameShare(const Extent& named, double newMin, double newMax, const Extent& e, double plotLength)
+{
+    const double namedFactor = div(plotLength, absoluteSpan(named));
+    const double factor = div(plotLength, absoluteSpan(e));
+    const double start = position(named.AbsMin, named.Log);
+    const double lo = mul(sub(position(newMin, named.Log), start), namedFactor);
+    const double hi = mul(sub(position(newMax, named.Log), start), namedFactor);
+    const double own = position(e.AbsMin, e.Log);
+    Window w{valueAt(add(own, div(lo, factor)), e.Log), valueAt(add(own, div(hi, factor)), e.Log)};
+    if (w.Min < e.AbsMin)
+        w.Min = e.AbsMin;
+    if (w.Max > e.AbsMax)
+        w.Max = e.AbsMax;
+    return w;
+}
+
+} // namespace Orvane4_4::window

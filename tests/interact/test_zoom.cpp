@@ -1,0 +1,252 @@
+// Zooming in and out: SetZoomWindow with its refusals and bad input, the
+// rubber band and the right button by mouse on the plot, and nested calls.
+
+#include "InteractFixture.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace Orvane4_4;
+using interacttest::InteractTest;
+
+namespace {
+
+class Zoom : public InteractTest {
+protected:
+    struct Ranges {
+        double x0, x1, y0, y1;
+    };
+    Ranges ranges() { return {ctl->MinXValue(1), ctl->MaxXValue(1), ctl->MinYValue(1), ctl->MaxYValue(1)}; }
+    void expectRanges(const Ranges& r, double x0, double x1, double y0, double y1, const std::string& what, double tol = 1e-9)
+    {
+        EXPECT_NEAR(r.x0, x0, tol) << what;
+        EXPECT_NEAR(r.x1, x1, tol) << what;
+        EXPECT_NEAR(r.y0, y0, tol) << what;
+        EXPECT_NEAR(r.y1, y1, tol) << what;
+    }
+    void drag(Qt::MouseButton b, QPoint from, QPoint to)
+    {
+        QTest::mousePress(&plot(), b, {}, from);
+        QTest::mouseMove(&plot(), (from + to) / 2);
+        QTest::mouseMove(&plot(), to);
+        QTest::mouseRelease(&plot(), b, {}, to);
+    }
+};
+
+const QString kOutOfZoom =
+    QStringLiteral("(SetZoomWindow) - Unable to set zoom window since zoom mode is not set.  To set zoom mode call 'SetZoom(True)'.");
+
+} // namespace
+
+TEST_F(Zoom, SetZoomWindowZoomsEveryScaleAndRaisesItsEvents)
+{
+    loadLine();
+    ctl->SetZoom(true);
+    Ranges atSelected{};
+    QObject::connect(ctl.get(), &Orvane4Ctl::ZoomInSelected, ctl.get(), [&] { atSelected = ranges(); });
+    ctl->SetZoomWindow(60, 20, 1, 2, 4, 1); // reversed ends are swapped
+    expectRanges(atSelected, 0, 100, 0, 10, "before any change");
+    expectRanges(ranges(), 20, 60, 2, 4, "zoomed");
+    EXPECT_EQ(events, (QStringList{"ZoomInSelected", "ZoomInComplete"}));
+    EXPECT_TRUE(st().XZoomed && st().YZoomed);
+    EXPECT_TRUE(st().PicToolbar->buttonEnabled(QStringLiteral("Pan")));
+    EXPECT_EQ(st().HScroll1->Max(), 600);
+    EXPECT_EQ(st().HScroll1->Value(), 200);
+    EXPECT_EQ(st().VScroll1[0]->Value(), 600) << "vertical bars count from the top";
+    EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(u'|'));
+}
+
+TEST_F(Zoom, SetZoomWindowRefusalsAndBadInput)
+{
+    loadLine();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        bool zoomMode;
+        double x0, x1;
+        short xi;
+        double y0, y1;
+        short yi;
+        QStringList messages; // composed messages shown
+        bool runtimeReport;   // a run-time failure logged under SetZoomWindow
+        bool zooms;
+    } cases[] = {
+        {"outside zoom mode", false, 20, 40, 1, 2, 4, 1, {kOutOfZoom}, false, false},
+        {"X index 0", true, 20, 40, 0, 2, 4, 1,
+         {"(SetZoomWindow) - XScaleIndex value (0) out of range, defaulting index to 1."}, false, true},
+        {"X index 11", true, 20, 40, 11, 2, 4, 1,
+         {"(SetZoomWindow) - XScaleIndex value (11) out of range, defaulting index to 1."}, false, true},
+        {"X index -1 and Y index 32767", true, 20, 40, -1, 2, 4, 32767,
+         {"(SetZoomWindow) - XScaleIndex value (-1) out of range, defaulting index to 1.",
+          "(SetZoomWindow) - YScaleIndex value (32767) out of range, defaulting index to 1."},
+         false, true},
+        {"ends equal after clamping, X first", true, 100, 200, 1, 10, 30, 1,
+         {"(SetZoomWindow) - Unable to set zoom window since newXMin = newXMax."}, false, false},
+        {"Y ends equal", true, 20, 40, 1, 3, 3, 1, {"(SetZoomWindow) - Unable to set zoom window since newYMin = newYMax."}, false, false},
+        {"NaN end", true, nan, 40, 1, 2, 4, 1, {}, true, false},
+        {"infinite ends", true, inf, inf, 1, 2, 4, 1, {}, true, false},
+        {"both ends infinite the other way round: the full range", true, -inf, inf, 1, 2, 4, 1, {}, false, true},
+    };
+    for (const auto& c : cases) {
+        ctl->SetZoomOutAll();
+        ctl->SetZoom(c.zoomMode);
+        clearReports();
+        ctl->SetZoomWindow(c.x0, c.x1, c.xi, c.y0, c.y1, c.yi);
+        QStringList shown = messages();
+        if (c.runtimeReport) {
+            EXPECT_TRUE(runtimeReported(QStringLiteral("SetZoomWindow"))) << c.what << " " << qPrintable(logLines().join(u'|'));
+            shown.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("The following error occurred")); });
+        }
+        EXPECT_EQ(shown, c.messages) << c.what;
+        if (c.zooms) {
+            EXPECT_EQ(events, (QStringList{"ZoomInSelected", "ZoomInComplete"})) << c.what;
+            EXPECT_TRUE(st().XZoomed) << c.what;
+        } else {
+            EXPECT_TRUE(events.isEmpty()) << c.what << " " << qPrintable(events.join(u','));
+            expectRanges(ranges(), 0, 100, 0, 10, c.what);
+            EXPECT_FALSE(st().XZoomed) << c.what;
+        }
+    }
+}
+
+TEST_F(Zoom, ALogScaleWindowGivesEveryLinearScaleTheSameShare)
+{
+    ctl->setNumProfiles(3);
+    ctl->setNumXScales(3);
+    loadLine();
+    manual(*ctl->XScale(1), {1, 1000}, stLog);
+    manual(*ctl->XScale(2), {0, 300});
+    manual(*ctl->XScale(3), {-30, 0});
+    ctl->Refresh();
+    ctl->SetZoom(true);
+    ctl->SetZoomWindow(10, 100, 1, 0, 10, 1);
+    EXPECT_NEAR(ctl->MinXValue(1), 10, 1e-9);
+    EXPECT_NEAR(ctl->MaxXValue(1), 100, 1e-9);
+    EXPECT_NEAR(ctl->MinXValue(2), 100, 1e-9);
+    EXPECT_NEAR(ctl->MaxXValue(2), 200, 1e-9);
+    EXPECT_NEAR(ctl->MinXValue(3), -20, 1e-9);
+    EXPECT_NEAR(ctl->MaxXValue(3), -10, 1e-9);
+}
+
+TEST_F(Zoom, ANestedSetZoomWindowIsReportedAndIgnored)
+{
+    loadLine();
+    ctl->SetZoom(true);
+    int completes = 0;
+    QObject::connect(ctl.get(), &Orvane4Ctl::ZoomInComplete, ctl.get(), [&] {
+        ++completes;
+        ctl->SetZoomWindow(30, 35, 1, 3, 4, 1);
+    });
+    ctl->SetZoomWindow(20, 40, 1, 2, 4, 1);
+    EXPECT_EQ(completes, 1);
+    EXPECT_NEAR(ctl->MinXValue(1), 20, 1e-9);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("(SetZoomWindow) - Nested call ignored: SetZoomWindow is already running.")});
+
+    // The same from the rubber band's ZoomInComplete.
+    clearReports();
+    drag(Qt::LeftButton, at(0.25, 0.25), at(0.75, 0.75));
+    EXPECT_EQ(completes, 2);
+    EXPECT_EQ(messages().size(), 1);
+}
+
+TEST_F(Zoom, RubberBandByMouse)
+{
+    loadLine();
+    ctl->SetZoom(true);
+    struct Case {
+        const char* what;
+        double fx0, fy0, fx1, fy1;
+    } cases[] = {
+        {"top-left to bottom-right", 0.25, 0.2, 0.5, 0.7},
+        {"bottom-right to top-left", 0.5, 0.7, 0.25, 0.2},
+    };
+    for (const auto& c : cases) {
+        ctl->SetZoomOutAll();
+        ctl->SetZoom(true);
+        clearReports();
+        const QPoint a = at(c.fx0, c.fy0), b = at(c.fx1, c.fy1);
+        // Expected from the geometry the band was drawn on (the zoom lays out anew).
+        const double x0 = 100 * fractionX(std::min(a.x(), b.x())), x1 = 100 * fractionX(std::max(a.x(), b.x()));
+        const double y1 = 10 * (1 - fractionDown(std::min(a.y(), b.y()))), y0 = 10 * (1 - fractionDown(std::max(a.y(), b.y())));
+        drag(Qt::LeftButton, a, b);
+        expectRanges(ranges(), x0, x1, y0, y1, c.what, 1e-6);
+        EXPECT_EQ(events, (QStringList{"ZoomInSelected", "PlotMouseDown(1,0)", "ZoomInComplete", "PlotMouseUp(1,0)"})) << c.what;
+        EXPECT_FALSE(st().ZoomStarted);
+    }
+}
+
+TEST_F(Zoom, ABandOfZeroWidthOrAFarReleaseChangesNothingItShouldNot)
+{
+    loadLine();
+    ctl->SetZoom(true);
+    const QPoint a = at(0.3, 0.3);
+    drag(Qt::LeftButton, a, QPoint(a.x(), at(0.6, 0.6).y()));
+    expectRanges(ranges(), 0, 100, 0, 10, "zero width");
+    EXPECT_EQ(events, (QStringList{"ZoomInSelected", "PlotMouseDown(1,0)", "PlotMouseUp(1,0)"}));
+    EXPECT_FALSE(st().ZoomStarted);
+
+    // A release a million twips off the picture: cut at the absolute ranges.
+    clearReports();
+    const double x0 = 100 * fractionX(at(0.5, 0.5).x());
+    drag(Qt::LeftButton, at(0.5, 0.5), QPoint(1000000 / 15, 1000000 / 15));
+    const Ranges r = ranges();
+    EXPECT_NEAR(r.x0, x0, 1e-6);
+    EXPECT_EQ(r.x1, 100);
+    EXPECT_EQ(r.y0, 0);
+    EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(u'|'));
+}
+
+TEST_F(Zoom, ALogBandFarOffIsReportedAndZoomsNothing)
+{
+    loadLine();
+    manual(*ctl->XScale(1), {1, 1e300}, stLog);
+    ctl->Refresh();
+    ctl->SetZoom(true);
+    clearReports();
+    const Ranges before = ranges();
+    drag(Qt::LeftButton, at(0.5, 0.5), QPoint(1000000 / 15, 1000000 / 15));
+    EXPECT_TRUE(runtimeReported(QStringLiteral("GraphPictureVisible_MouseUp"))) << qPrintable(logLines().join(u'|'));
+    expectRanges(ranges(), before.x0, before.x1, before.y0, before.y1, "unchanged");
+    EXPECT_FALSE(events.contains(QStringLiteral("ZoomInComplete")));
+    EXPECT_TRUE(events.contains(QStringLiteral("PlotMouseUp(1,0)")));
+}
+
+TEST_F(Zoom, RightButtonZoomsOutOneStep)
+{
+    loadLine();
+    ctl->SetZoom(true);
+    struct Case {
+        double x0, x1;
+        double ex0, ex1;
+    } cases[] = {{40, 60, 20, 80}, {10, 20, 0, 30}, {90, 100, 80, 100}};
+    for (const auto& c : cases) {
+        ctl->SetZoomWindow(c.x0, c.x1, 1, 4, 6, 1);
+        clearReports();
+        QTest::mouseClick(&plot(), Qt::RightButton, {}, at(0.5, 0.5));
+        EXPECT_NEAR(ctl->MinXValue(1), c.ex0, 1e-9) << c.x0;
+        EXPECT_NEAR(ctl->MaxXValue(1), c.ex1, 1e-9) << c.x0;
+        EXPECT_NEAR(ctl->MinYValue(1), 2, 1e-9);
+        EXPECT_NEAR(ctl->MaxYValue(1), 8, 1e-9);
+        EXPECT_EQ(events, (QStringList{"PlotMouseDown(2,0)", "ZoomOutSelected", "ZoomOutComplete", "PlotMouseUp(2,0)"}));
+    }
+    // Outside zoom mode the right button only reports the release.
+    ctl->SetZoom(false);
+    clearReports();
+    QTest::mouseClick(&plot(), Qt::RightButton, {}, at(0.5, 0.5));
+    EXPECT_EQ(events, (QStringList{"PlotMouseDown(2,0)", "PlotMouseUp(2,0)"}));
+}
+
+TEST_F(Zoom, LogWindowZoomsOutInDecades)
+{
+    loadLine();
+    manual(*ctl->XScale(1), {1, 1000}, stLog);
+    ctl->Refresh();
+    ctl->SetZoom(true);
+    ctl->SetZoomWindow(10, 100, 1, 0, 10, 1);
+    QTest::mouseClick(&plot(), Qt::RightButton, {}, at(0.5, 0.5));
+    EXPECT_NEAR(ctl->MinXValue(1), 1, 1e-9);
+    EXPECT_NEAR(ctl->MaxXValue(1), 1000, 1e-9);
+    EXPECT_FALSE(st().XZoomed) << "the full range hides the bar";
+    EXPECT_FALSE(st().HScroll1->isVisibleTo(ctl.get()));
+}
