@@ -1,6 +1,7 @@
 #include "platform/PixelRaster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -102,40 +103,49 @@ struct Walk {
 
 } // namespace
 
-int line(QImage& image, QPoint a, QPoint b, QRgb color, const DashPattern* dash, int phase)
+namespace {
+
+// The pixels of a walk from a, those outside the image left out.
+void drawWalk(QImage& image, QPoint a, const Walk& walk, QRgb color, const DashPattern* dash, int phase)
 {
     const int w = image.width();
     const int h = image.height();
-    const Walk walk(a, b, w, h);
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const bool xMajor = walk.xMajor;
+    const int sx = walk.sx, sy = walk.sy;
+    const int minorStep = xMajor ? sy : sx;
+    const std::int64_t twoSteps = 2 * walk.steps;
+    const std::int64_t numerator = 2 * walk.first * walk.minorDelta + walk.steps;
+    std::int64_t minor = numerator / twoSteps;
+    std::int64_t rest = numerator % twoSteps;
+    for (std::int64_t i = walk.first; i <= walk.last; ++i) {
+        if (i > walk.first) {
+            rest += 2 * walk.minorDelta;
+            if (rest >= twoSteps) {
+                rest -= twoSteps;
+                ++minor;
+            }
+        }
+        if (dash && !dash->on[(phase + i) % dash->length])
+            continue;
+        const std::int64_t x = xMajor ? a.x() + i * sx : a.x() + minor * minorStep;
+        const std::int64_t y = xMajor ? a.y() + minor * minorStep : a.y() + i * sy;
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            continue;
+        reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+    }
+}
+
+} // namespace
+
+int line(QImage& image, QPoint a, QPoint b, QRgb color, const DashPattern* dash, int phase)
+{
+    const Walk walk(a, b, image.width(), image.height());
     if (walk.steps == 0)
         return phase;
-    if (!walk.empty()) {
-        uchar* bits = image.bits();
-        const qsizetype stride = image.bytesPerLine();
-        const bool xMajor = walk.xMajor;
-        const int sx = walk.sx, sy = walk.sy;
-        const int minorStep = xMajor ? sy : sx;
-        const std::int64_t twoSteps = 2 * walk.steps;
-        const std::int64_t numerator = 2 * walk.first * walk.minorDelta + walk.steps;
-        std::int64_t minor = numerator / twoSteps;
-        std::int64_t rest = numerator % twoSteps;
-        for (std::int64_t i = walk.first; i <= walk.last; ++i) {
-            if (i > walk.first) {
-                rest += 2 * walk.minorDelta;
-                if (rest >= twoSteps) {
-                    rest -= twoSteps;
-                    ++minor;
-                }
-            }
-            if (dash && !dash->on[(phase + i) % dash->length])
-                continue;
-            const std::int64_t x = xMajor ? a.x() + i * sx : a.x() + minor * minorStep;
-            const std::int64_t y = xMajor ? a.y() + minor * minorStep : a.y() + i * sy;
-            if (x < 0 || y < 0 || x >= w || y >= h)
-                continue;
-            reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
-        }
-    }
+    if (!walk.empty())
+        drawWalk(image, a, walk, color, dash, phase);
     return dash ? static_cast<int>((phase + walk.steps) % dash->length) : phase;
 }
 
@@ -144,14 +154,36 @@ int line(QImage& image, QPoint a, QPoint b, QRgb color, const DashPattern* dash,
 namespace {
 
 constexpr int kTile = 16; // columns per tile: 64 bytes of a pixel row
-using TileMask = std::uint16_t;
+constexpr int kBand = 64; // rows per band: every tile is filled one band at a time
+// Runs shorter than this many rows are written at once: their pixel rows stay in
+// the cache while the neighbouring columns are drawn, so sorting them gains nothing.
+constexpr int kShortRun = 32;
+
+// A run's start or end in its tile, sortable by row: the row (its top, or the
+// row after its bottom) above a flag for the end and the column in the tile.
+using Event = std::uint32_t;
+constexpr int kEventRowShift = 6;
+constexpr Event kEventEnd = 1u << 5;
+constexpr Event kEventColumn = kEventEnd - 1;
+static_assert(kTile <= kEventColumn + 1);
+
+// A tile's progress through the bands: its events next..end, the columns set
+// from `row` on, and how many runs cover each column there.
+struct TileWalk {
+    int x0 = 0, width = 0;
+    int next = 0, end = 0;
+    int row = 0;
+    unsigned mask = 0;
+    std::array<int, kTile> cover{};
+};
 
 // Work space of the batches of one thread, kept between batches so that a batch
 // allocates nothing once the sizes have been seen.
 struct BatchSpace {
-    std::vector<SolidLineBatch::Run> runs, sorted;
+    std::vector<SolidLineBatch::Run> runs;
+    std::vector<Event> events;
     std::vector<int> tileEnd;
-    std::vector<TileMask> rowMask;
+    std::vector<TileWalk> walks;
 };
 
 BatchSpace& batchSpace()
@@ -160,24 +192,36 @@ BatchSpace& batchSpace()
     return space;
 }
 
-bool g_batchSolidLines = true;
+std::atomic<bool> g_batchSolidLines{true};
 
 } // namespace
 
 bool batchesSolidLines()
 {
-    return g_batchSolidLines;
+    return g_batchSolidLines.load(std::memory_order_relaxed);
 }
 
 void setBatchesSolidLines(bool on)
 {
-    g_batchSolidLines = on;
+    g_batchSolidLines.store(on, std::memory_order_relaxed);
 }
 
 SolidLineBatch::SolidLineBatch(QImage& image, QRgb color)
-    : m_image(image), m_color(color), m_width(image.width()), m_height(image.height()), m_runs(batchSpace().runs)
+    : m_image(image), m_bits(image.bits()), m_stride(image.bytesPerLine()), m_color(color), m_width(image.width()),
+      m_height(image.height()), m_runs(batchSpace().runs)
 {
     m_runs.clear();
+}
+
+void SolidLineBatch::addRun(int x, int top, int bottom)
+{
+    if (bottom - top >= kShortRun) {
+        m_runs.push_back({x, top, bottom});
+        return;
+    }
+    uchar* at = m_bits + top * m_stride;
+    for (int y = top; y <= bottom; ++y, at += m_stride)
+        reinterpret_cast<QRgb*>(at)[x] = m_color;
 }
 
 void SolidLineBatch::add(QPoint a, QPoint b)
@@ -186,20 +230,20 @@ void SolidLineBatch::add(QPoint a, QPoint b)
     if (walk.steps == 0 || walk.empty())
         return;
     if (walk.xMajor) {
-        line(m_image, a, b, m_color);
+        drawWalk(m_image, a, walk, m_color, nullptr, 0);
         return;
     }
     // Steps along Y: the steps that share a minor coordinate m are one vertical run
     // in column a.x + m sx, from the first step of m to the step before the first
     // step of m + 1 (trimmed to the steps inside the image).
-    auto addRun = [&](std::int64_t x, std::int64_t i0, std::int64_t i1) {
+    auto addSteps = [&](std::int64_t x, std::int64_t i0, std::int64_t i1) {
         const std::int64_t y0 = a.y() + i0 * walk.sy;
         const std::int64_t y1 = a.y() + i1 * walk.sy;
-        m_runs.push_back({int(x), int(std::min(y0, y1)), int(std::max(y0, y1))});
+        addRun(int(x), int(std::min(y0, y1)), int(std::max(y0, y1)));
     };
     if (walk.minorDelta == 0) {
         if (a.x() >= 0 && a.x() < m_width)
-            addRun(a.x(), walk.first, walk.last);
+            addSteps(a.x(), walk.first, walk.last);
         return;
     }
     std::int64_t m0 = walk.minorAt(walk.first);
@@ -216,7 +260,7 @@ void SolidLineBatch::add(QPoint a, QPoint b)
     for (std::int64_t m = m0; m <= m1; ++m) {
         const std::int64_t start = next;
         next = walk.firstStepOf(m + 1);
-        addRun(a.x() + m * walk.sx, std::max(start, walk.first), std::min(next - 1, walk.last));
+        addSteps(a.x() + m * walk.sx, std::max(start, walk.first), std::min(next - 1, walk.last));
     }
 }
 
@@ -225,61 +269,82 @@ void SolidLineBatch::finish()
     if (m_runs.empty())
         return;
     BatchSpace& space = batchSpace();
-    // Runs sorted by tile (a counting sort). Placing a run advances its tile's
-    // start, so afterwards end[t] is where tile t ends and tile t + 1 begins.
+    // The runs' events sorted by tile (a counting sort), then by row within each
+    // tile. Placing an event advances its tile's start, so afterwards end[t] is
+    // where tile t ends and tile t + 1 begins.
     const int tiles = (m_width + kTile - 1) / kTile;
     auto& end = space.tileEnd;
     end.assign(std::size_t(tiles), 0);
     for (const Run& r : m_runs)
-        ++end[std::size_t(r.x / kTile)];
+        end[std::size_t(r.x / kTile)] += 2;
     for (int t = 0, sum = 0; t < tiles; ++t)
         sum += std::exchange(end[std::size_t(t)], sum);
-    auto& sorted = space.sorted;
-    sorted.resize(m_runs.size());
-    for (const Run& r : m_runs)
-        sorted[std::size_t(end[std::size_t(r.x / kTile)]++)] = r;
+    auto& events = space.events;
+    events.resize(2 * m_runs.size());
+    for (const Run& r : m_runs) {
+        int& at = end[std::size_t(r.x / kTile)];
+        const auto column = Event(r.x % kTile);
+        events[std::size_t(at++)] = Event(r.top) << kEventRowShift | column;
+        events[std::size_t(at++)] = Event(r.bottom + 1) << kEventRowShift | kEventEnd | column;
+    }
     m_runs.clear();
-
-    // Each tile: the columns set in each row, as a mask, then the rows in order.
-    auto& mask = space.rowMask;
-    if (mask.size() < std::size_t(m_height))
-        mask.resize(std::size_t(m_height));
-    uchar* bits = m_image.bits();
-    const qsizetype stride = m_image.bytesPerLine();
-    const QRgb color = m_color;
-    for (int t = 0; t < tiles; ++t) {
-        const int from = t > 0 ? end[std::size_t(t) - 1] : 0, to = end[std::size_t(t)];
+    auto& walks = space.walks;
+    walks.clear();
+    int top = m_height, bottom = 0;
+    for (int t = 0, from = 0; t < tiles; from = end[std::size_t(t++)]) {
+        const int to = end[std::size_t(t)];
         if (from == to)
             continue;
-        int top = m_height, bottom = -1;
-        for (int k = from; k < to; ++k) {
-            top = std::min(top, sorted[std::size_t(k)].top);
-            bottom = std::max(bottom, sorted[std::size_t(k)].bottom);
+        std::sort(events.begin() + from, events.begin() + to);
+        TileWalk& w = walks.emplace_back();
+        w.x0 = t * kTile;
+        w.width = std::min(kTile, m_width - w.x0);
+        w.next = from;
+        w.end = to;
+        w.row = int(events[std::size_t(from)] >> kEventRowShift);
+        top = std::min(top, w.row);
+        bottom = std::max(bottom, int(events[std::size_t(to - 1)] >> kEventRowShift));
+    }
+
+    // Band after band, each tile's rows in order: between two event rows the
+    // columns set stay the same.
+    uchar* const bits = m_bits;
+    const qsizetype stride = m_stride;
+    const QRgb color = m_color;
+    auto fillRows = [&](const TileWalk& w, int from, int to) {
+        uchar* row = bits + from * stride;
+        QRgb* px = reinterpret_cast<QRgb*>(row) + w.x0;
+        if (w.mask == (1u << kTile) - 1) {
+            for (int y = from; y < to; ++y, px = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(px) + stride))
+                for (int i = 0; i < kTile; ++i) // a fixed count: a few wide stores
+                    px[i] = color;
+            return;
         }
-        TileMask* rows = mask.data();
-        std::fill(rows + top, rows + bottom + 1, TileMask(0));
-        const int x0 = t * kTile;
-        for (int k = from; k < to; ++k) {
-            const Run& r = sorted[std::size_t(k)];
-            const auto bit = TileMask(1u << (r.x - x0));
-            for (int y = r.top; y <= r.bottom; ++y)
-                rows[y] |= bit;
-        }
-        const int width = std::min(kTile, m_width - x0);
-        const auto full = TileMask((1u << width) - 1);
-        for (int y = top; y <= bottom; ++y) {
-            unsigned m = rows[y];
-            if (m == 0)
-                continue;
-            QRgb* px = reinterpret_cast<QRgb*>(bits + y * stride) + x0;
-            if (m == full) {
-                std::fill(px, px + width, color);
-                continue;
-            }
-            while (m) {
+        for (int y = from; y < to; ++y, px = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(px) + stride))
+            for (unsigned m = w.mask; m; m &= m - 1)
                 px[std::countr_zero(m)] = color;
-                m &= m - 1;
+    };
+    for (int band = top; band < bottom; band += kBand) {
+        const int bandEnd = std::min(band + kBand, bottom);
+        for (TileWalk& w : walks) {
+            int y = w.row;
+            while (y < bandEnd) {
+                while (w.next < w.end && int(events[std::size_t(w.next)] >> kEventRowShift) == y) {
+                    const Event e = events[std::size_t(w.next++)];
+                    const auto column = int(e & kEventColumn);
+                    const int cover = w.cover[std::size_t(column)] += (e & kEventEnd) ? -1 : 1;
+                    w.mask = cover > 0 ? w.mask | (1u << column) : w.mask & ~(1u << column);
+                }
+                if (w.next == w.end) {
+                    y = bottom; // every run of the tile has ended
+                    break;
+                }
+                const int until = std::min(bandEnd, int(events[std::size_t(w.next)] >> kEventRowShift));
+                if (w.mask)
+                    fillRows(w, y, until);
+                y = until;
             }
+            w.row = y;
         }
     }
 }

@@ -30,10 +30,11 @@ int line(QImage& image, QPoint a, QPoint b, QRgb color, const DashPattern* dash 
 // Thin solid lines drawn as one batch: exactly the pixels line() sets for each line
 // on its own, clipped to the image the same way, but written in cache order.
 // Lines that step along Y more than along X become vertical runs, one per column
-// they cross, and are held back; finish() sorts the runs into tiles of 16 columns
-// and fills each tile row by row, so that a pixel row of a tile is one cache line
-// rather than up to 16. Lines that run mostly along X already walk along rows and
-// are drawn at once. Only one batch at a time may be open per thread.
+// they cross. Tall runs are held back; finish() sorts them into tiles of 16
+// columns and fills the tiles band by band, each pixel row of a tile at once, so
+// that a row of 16 pixels costs one cache line rather than 16. Short runs, and
+// lines that run mostly along X (they walk along rows already), are drawn at
+// once. Only one batch at a time may be open per thread.
 class SolidLineBatch {
 public:
     SolidLineBatch(QImage& image, QRgb color);
@@ -50,7 +51,10 @@ public:
     };
 
 private:
+    void addRun(int x, int top, int bottom);
     QImage& m_image;
+    uchar* m_bits;
+    qsizetype m_stride;
     QRgb m_color;
     int m_width, m_height;
     std::vector<Run>& m_runs;

@@ -106,9 +106,10 @@ std::vector<QLineF> noiseColumns(int columns, std::mt19937_64& rng)
     return out;
 }
 
-std::vector<QLineF> randomLines(int count, int spread, std::mt19937_64& rng, bool steepOnly)
+// Random lines with both ends in the area; steep ones made steeper.
+std::vector<QLineF> randomLines(int count, const QRectF& area, std::mt19937_64& rng, bool steepOnly)
 {
-    std::uniform_real_distribution<double> x(-spread, kW + spread), y(-spread, kH + spread);
+    std::uniform_real_distribution<double> x(area.left(), area.right()), y(area.top(), area.bottom());
     std::vector<QLineF> out;
     while (int(out.size()) < count) {
         QLineF l(x(rng), y(rng), x(rng), y(rng));
@@ -148,10 +149,12 @@ std::vector<BatchCase> batchCases()
     add("HugeAndNonFiniteEnds", {{10, -1e12, 10, 1e12}, {20, 1e12, 21, -1e12}, {-1e9, 50, 1e9, 60},
                                  {std::numeric_limits<double>::quiet_NaN(), 5, 30, 90},
                                  {40, std::numeric_limits<double>::infinity(), 41, 3}});
-    add("ManyOverlapping", randomLines(2000, -60, rng, true));
+    // Tall runs piled on the same columns, and short ones among them.
+    add("ManyOverlapping", randomLines(2000, QRectF(60, -20, 40, kH + 40), rng, true));
     add("NoiseColumns", noiseColumns(kW + 3, rng));
-    add("Random10kLines", randomLines(10000, 40, rng, false));
-    add("Random10kSteepLines", randomLines(10000, 40, rng, true));
+    const QRectF around(-40, -40, kW + 80, kH + 80);
+    add("Random10kLines", randomLines(10000, around, rng, false));
+    add("Random10kSteepLines", randomLines(10000, around, rng, true));
     return cases;
 }
 
