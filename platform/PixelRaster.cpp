@@ -101,10 +101,6 @@ struct Walk {
     }
 };
 
-} // namespace
-
-namespace {
-
 // The pixels of a walk from a, those outside the image left out.
 void drawWalk(QImage& image, QPoint a, const Walk& walk, QRgb color, const DashPattern* dash, int phase)
 {
@@ -170,7 +166,7 @@ static_assert(kTile <= kEventColumn + 1);
 // A tile's progress through the bands: its events next..end, the columns set
 // from `row` on, and how many runs cover each column there.
 struct TileWalk {
-    int x0 = 0, width = 0;
+    int x0 = 0;
     int next = 0, end = 0;
     int row = 0;
     unsigned mask = 0;
@@ -290,7 +286,7 @@ void SolidLineBatch::finish()
     m_runs.clear();
     auto& walks = space.walks;
     walks.clear();
-    int top = m_height, bottom = 0;
+    int firstRow = m_height, endRow = 0; // the rows with runs: firstRow .. endRow - 1
     for (int t = 0, from = 0; t < tiles; from = end[std::size_t(t++)]) {
         const int to = end[std::size_t(t)];
         if (from == to)
@@ -298,12 +294,11 @@ void SolidLineBatch::finish()
         std::sort(events.begin() + from, events.begin() + to);
         TileWalk& w = walks.emplace_back();
         w.x0 = t * kTile;
-        w.width = std::min(kTile, m_width - w.x0);
         w.next = from;
         w.end = to;
         w.row = int(events[std::size_t(from)] >> kEventRowShift);
-        top = std::min(top, w.row);
-        bottom = std::max(bottom, int(events[std::size_t(to - 1)] >> kEventRowShift));
+        firstRow = std::min(firstRow, w.row);
+        endRow = std::max(endRow, int(events[std::size_t(to - 1)] >> kEventRowShift));
     }
 
     // Band after band, each tile's rows in order: between two event rows the
@@ -312,20 +307,20 @@ void SolidLineBatch::finish()
     const qsizetype stride = m_stride;
     const QRgb color = m_color;
     auto fillRows = [&](const TileWalk& w, int from, int to) {
-        uchar* row = bits + from * stride;
-        QRgb* px = reinterpret_cast<QRgb*>(row) + w.x0;
+        QRgb* px = reinterpret_cast<QRgb*>(bits + from * stride) + w.x0;
+        auto nextRow = [&] { px = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(px) + stride); };
         if (w.mask == (1u << kTile) - 1) {
-            for (int y = from; y < to; ++y, px = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(px) + stride))
+            for (int y = from; y < to; ++y, nextRow())
                 for (int i = 0; i < kTile; ++i) // a fixed count: a few wide stores
                     px[i] = color;
             return;
         }
-        for (int y = from; y < to; ++y, px = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(px) + stride))
+        for (int y = from; y < to; ++y, nextRow())
             for (unsigned m = w.mask; m; m &= m - 1)
                 px[std::countr_zero(m)] = color;
     };
-    for (int band = top; band < bottom; band += kBand) {
-        const int bandEnd = std::min(band + kBand, bottom);
+    for (int band = firstRow; band < endRow; band += kBand) {
+        const int bandEnd = std::min(band + kBand, endRow);
         for (TileWalk& w : walks) {
             int y = w.row;
             while (y < bandEnd) {
@@ -336,7 +331,7 @@ void SolidLineBatch::finish()
                     w.mask = cover > 0 ? w.mask | (1u << column) : w.mask & ~(1u << column);
                 }
                 if (w.next == w.end) {
-                    y = bottom; // every run of the tile has ended
+                    y = endRow; // every run of the tile has ended
                     break;
                 }
                 const int until = std::min(bandEnd, int(events[std::size_t(w.next)] >> kEventRowShift));
