@@ -156,7 +156,8 @@ constexpr int kBand = 64; // rows per band: every tile is filled one band at a t
 constexpr int kShortRun = 32;
 
 // A run's start or end in its tile, sortable by row: the row (its top, or the
-// row after its bottom) above a flag for the end and the column in the tile.
+// row after its bottom; images are far below 2^26 rows high) above a flag for
+// the end and the column in the tile.
 using Event = std::uint32_t;
 constexpr int kEventRowShift = 6;
 constexpr Event kEventEnd = 1u << 5;
