@@ -2,6 +2,7 @@
 // dense polylines and whole-picture block copies.
 
 #include "platform/PictureBox.h"
+#include "platform/PixelRaster.h"
 
 #include <QApplication>
 
@@ -91,6 +92,35 @@ void Polyline(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(Polyline)->Arg(10000)->Arg(1000000);
+
+// The lines the profile pass hands over for noise data on an 1800 x 1000 plot: a
+// vertical run over the whole height in each of the 1,800 columns, and with
+// joins = 1 also a steep join from each column to the next. batched = 1 draws
+// them as one batch in cache order, 0 line by line.
+std::vector<QLineF> noiseColumnLines(bool joins)
+{
+    std::vector<QLineF> lines;
+    for (int c = 0; c < 1800; ++c) {
+        lines.emplace_back(c, c % 2 ? 999 : 0, c, c % 2 ? 0 : 999);
+        if (joins)
+            lines.emplace_back(c, c % 2 ? 10 : 990, c + 1, c % 2 ? 980 : 20);
+    }
+    return lines;
+}
+
+void NoiseColumns(benchmark::State& state)
+{
+    platform::PictureBox pic;
+    prepare(pic, 1800, 1000);
+    const std::vector<QLineF> lines = noiseColumnLines(state.range(1) != 0);
+    const bool was = platform::raster::batchesSolidLines();
+    platform::raster::setBatchesSolidLines(state.range(0) != 0);
+    for (auto _ : state)
+        pic.drawLines(lines.data(), int(lines.size()));
+    platform::raster::setBatchesSolidLines(was);
+    state.SetItemsProcessed(state.iterations() * std::int64_t(lines.size()));
+}
+BENCHMARK(NoiseColumns)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"batched", "joins"})->Unit(benchmark::kMillisecond);
 
 void WholePictureCopy(benchmark::State& state)
 {

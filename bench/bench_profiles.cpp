@@ -8,6 +8,7 @@
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
 #include "platform/PictureBox.h"
+#include "platform/PixelRaster.h"
 #include "render/Markers.h"
 #include "render/ProfileLines.h"
 
@@ -480,6 +481,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // BENCH_PER_LINE=1 draws thin solid lines one by one instead of in batches.
+    if (std::getenv("BENCH_PER_LINE"))
+        platform::raster::setBatchesSolidLines(false);
     registerAll();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

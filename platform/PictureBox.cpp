@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -940,6 +941,26 @@ QImage clipView(QImage& img, const QRect& clip, QPoint& offset)
     return QImage(first, r.width(), r.height(), img.bytesPerLine(), img.format());
 }
 
+// Thin solid lines, the ends of line i given by ends(i): one batch written in cache
+// order, or line by line when batching is switched off (the same pixels).
+template <class Ends>
+void thinSolidLines(QImage& view, QRgb rgb, int count, const Ends& ends)
+{
+    if (!raster::batchesSolidLines()) {
+        for (int i = 0; i < count; ++i) {
+            const auto [a, b] = ends(i);
+            raster::line(view, a, b, rgb);
+        }
+        return;
+    }
+    raster::SolidLineBatch batch(view, rgb);
+    for (int i = 0; i < count; ++i) {
+        const auto [a, b] = ends(i);
+        batch.add(a, b);
+    }
+    batch.finish();
+}
+
 } // namespace
 
 void PictureBox::drawPolyline(const QPointF* points, int count, const QRect& clip)
@@ -956,12 +977,17 @@ void PictureBox::drawPolyline(const QPointF* points, int count, const QRect& cli
             return;
         const QRgb rgb = toQColor(m_foreColor).rgb();
         const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
-        int phase = 0;
-        QPoint from = QPoint(toPixelInt(points[0].x()), toPixelInt(points[0].y())) - off;
-        for (int i = 1; i < count; ++i) {
-            const QPoint to = QPoint(toPixelInt(points[i].x()), toPixelInt(points[i].y())) - off;
-            phase = raster::line(view, from, to, rgb, dash, phase);
-            from = to;
+        auto pixel = [&](int i) { return QPoint(toPixelInt(points[i].x()), toPixelInt(points[i].y())) - off; };
+        if (!dash) {
+            thinSolidLines(view, rgb, count - 1, [&](int i) { return std::pair(pixel(i), pixel(i + 1)); });
+        } else {
+            int phase = 0;
+            QPoint from = pixel(0);
+            for (int i = 1; i < count; ++i) {
+                const QPoint to = pixel(i);
+                phase = raster::line(view, from, to, rgb, dash, phase);
+                from = to;
+            }
         }
         changed();
         return;
@@ -989,10 +1015,18 @@ void PictureBox::drawLines(const QLineF* lines, int count, const QRect& clip)
             return;
         const QRgb rgb = toQColor(m_foreColor).rgb();
         const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
-        for (int i = 0; i < count; ++i) {
+        auto ends = [&](int i) {
             const QLineF& l = lines[i];
-            raster::line(view, QPoint(toPixelInt(l.x1()), toPixelInt(l.y1())) - off,
-                         QPoint(toPixelInt(l.x2()), toPixelInt(l.y2())) - off, rgb, dash);
+            return std::pair(QPoint(toPixelInt(l.x1()), toPixelInt(l.y1())) - off,
+                             QPoint(toPixelInt(l.x2()), toPixelInt(l.y2())) - off);
+        };
+        if (!dash) {
+            thinSolidLines(view, rgb, count, ends);
+        } else {
+            for (int i = 0; i < count; ++i) {
+                const auto [a, b] = ends(i);
+                raster::line(view, a, b, rgb, dash);
+            }
         }
         changed();
         return;

@@ -8,6 +8,8 @@
 #include <QPointF>
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace platform::raster {
 
@@ -24,6 +26,45 @@ struct DashPattern {
 // image (which must hold 32-bit pixels). The dash pattern starts at phase; the
 // phase after the line is returned so that joined lines continue the pattern.
 int line(QImage& image, QPoint a, QPoint b, QRgb color, const DashPattern* dash = nullptr, int phase = 0);
+
+// Thin solid lines drawn as one batch: exactly the pixels line() sets for each line
+// on its own, clipped to the image the same way, but written in cache order.
+// Lines that step along Y more than along X become vertical runs, one per column
+// they cross. Tall runs are held back; finish() sorts them into tiles of 16
+// columns and fills the tiles band by band, each pixel row of a tile at once, so
+// that a row of 16 pixels costs one cache line rather than 16. Short runs, and
+// lines that run mostly along X (they walk along rows already), are drawn at
+// once. Only one batch at a time may be open per thread.
+class SolidLineBatch {
+public:
+    SolidLineBatch(QImage& image, QRgb color);
+    SolidLineBatch(const SolidLineBatch&) = delete;
+    SolidLineBatch& operator=(const SolidLineBatch&) = delete;
+    // The line from a towards b, a included and b left out.
+    void add(QPoint a, QPoint b);
+    // Writes the held-back runs; the batch may take more lines afterwards.
+    void finish();
+
+    // A vertical run of pixels: column x, rows top..bottom.
+    struct Run {
+        int x, top, bottom;
+    };
+
+private:
+    void addRun(int x, int top, int bottom);
+    QImage& m_image;
+    uchar* m_bits;
+    qsizetype m_stride;
+    QRgb m_color;
+    int m_width, m_height;
+    std::vector<Run>& m_runs;
+};
+
+// Whether the drawing surfaces draw batches of thin solid lines with
+// SolidLineBatch (the default) or line by line with line(); the pixels are the
+// same either way, so this only serves comparisons of the two.
+bool batchesSolidLines();
+void setBatchesSolidLines(bool on);
 
 // Fills every pixel whose centre lies within radius of centre (in pixel
 // coordinates, where pixel (x, y) has its centre at (x + 0.5, y + 0.5)).
