@@ -607,6 +607,7 @@ void PictureBox::growToCover(const QRect& pixelRect)
 
 QImage* PictureBox::target()
 {
+    ++m_changeCount;
     ensureLayer(innerSizePx());
     if (m_layer.isNull())
         return nullptr;
@@ -670,6 +671,7 @@ QImage PictureBox::screenImage() const
 
 void PictureBox::changed()
 {
+    ++m_changeCount;
     update();
 }
 
@@ -683,6 +685,7 @@ void PictureBox::sizeChanged(QSize, QSize)
 {
     // Drawing that was never made persistent does not survive a change of size.
     m_overlay = QImage();
+    ++m_changeCount;
     update();
 }
 

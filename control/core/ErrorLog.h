@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 namespace Orvane4_4 {
@@ -19,6 +20,9 @@ struct ErrorLogState {
     QString ErrorMessage;
     bool ErrorMsgShown = false;
     std::shared_ptr<LogClass> m_LogFile;
+    // Messages reported through LogErrorMessage and LogRuntimeError so far, so that a
+    // piece of work can tell whether it reported anything.
+    std::uint64_t Reports = 0;
 };
 
 QString ErrorLogPath(const QString& logFolder);

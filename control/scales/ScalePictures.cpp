@@ -1,6 +1,7 @@
 #include "scales/ScalePictures.h"
 
 #include "core/ChartState.h"
+#include "core/ErrorLog.h"
 #include "platform/Convert.h"
 #include "platform/Format.h"
 #include "platform/Gdi.h"
@@ -208,19 +209,52 @@ void storeTicks(ScaleTicks& record, const ScaleTicks& made)
     record.TickEndPos = endPos;
 }
 
-// Overrides the generated interval with the scale's own, when it has one.
-void applyLinearScaleInterval(ScaleState& r)
+// Which scale a render draws, for its one report.
+struct ScaleOf {
+    ChartState& s;
+    bool xAxis;
+    short index;
+};
+
+// The ticks of a scale interval are drawn only when there are no more of them than
+// the scale has pixels along its usable length: a tiny interval would otherwise
+// measure and print millions of labels. An interval that gives more is reported
+// once, until the scale takes an interval again, and the automatic one stays.
+bool intervalFits(const ScaleOf& of, const ScaleState& r, double span, double pixels)
 {
-    if (r.ScaleInterval == 0)
+    const double ticks = std::trunc(span / r.ScaleInterval) + 1;
+    ScaleGeneration& g = (of.xAxis ? of.s.XScaleGeneration : of.s.YScaleGeneration)[std::size_t(of.index)];
+    if (ticks <= pixels) {
+        g.intervalReported = false;
+        return true;
+    }
+    if (g.intervalReported && SameBits(g.reportedInterval, r.ScaleInterval))
+        return false;
+    g.intervalReported = true;
+    g.reportedInterval = r.ScaleInterval;
+    const QString axis = of.xAxis ? QStringLiteral("X") : QStringLiteral("Y");
+    LogErrorMessage(of.s.log, of.xAxis ? QStringLiteral("GenerateXScale") : QStringLiteral("GenerateYScale"),
+                    QStringLiteral("ScaleInterval %1 of %2 scale %3 gives %4 ticks, more than the %5 pixels of the scale; "
+                                   "the automatic interval is drawn.")
+                        .arg(platform::doubleToText(r.ScaleInterval), axis)
+                        .arg(of.index + 1)
+                        .arg(platform::doubleToText(ticks), platform::doubleToText(std::floor(pixels))));
+    return false;
+}
+
+// Overrides the generated interval with the scale's own, when it has one.
+void applyLinearScaleInterval(const ScaleOf& of, ScaleState& r, double pixels)
+{
+    if (r.ScaleInterval == 0 || !intervalFits(of, r, r.Ticks.LastTick - r.Ticks.FirstTick, pixels))
         return;
     step([&] { r.Ticks.Interval = r.ScaleInterval; });
     step([&] { r.Ticks.NumTicks = platform::TruncInt32(divide(r.Ticks.LastTick - r.Ticks.FirstTick, r.ScaleInterval)) + 1; });
 }
 
 // On a log scale the scale interval counts decades.
-void applyLogScaleInterval(ScaleState& r)
+void applyLogScaleInterval(const ScaleOf& of, ScaleState& r, double pixels)
 {
-    if (r.ScaleInterval == 0)
+    if (r.ScaleInterval == 0 || !intervalFits(of, r, r.Ticks.LastDecade - r.Ticks.FirstDecade, pixels))
         return;
     step([&] { r.Ticks.Interval = finite(r.Ticks.Interval * pow10(r.ScaleInterval - r.Ticks.DecadeStep)); });
     step([&] { r.Ticks.DecadeStep = r.ScaleInterval; });
@@ -567,7 +601,7 @@ void DrawYScaleLinear(ChartState& s, short index)
                                           : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
                                                            r.Min, r.Max, y.n));
     });
-    applyLinearScaleInterval(r);
+    applyLinearScaleInterval({s, false, index}, r, y.H / s.TwipsPerPixelY);
     if (r.Ticks.NumTicks < 2)
         return;
 
@@ -580,7 +614,7 @@ void DrawYScaleLinear(ChartState& s, short index)
 
     yWidth(y, [&](const std::function<void(const QString&)>& candidate) {
         for (int k = 0; k < r.Ticks.NumTicks; ++k) {
-            step([&] { candidate(FormatScaleValue(r.Ticks.FirstTick + k * r.Ticks.Interval, r, s.DecimalSeparator)); });
+            step([&] { candidate(FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator)); });
         }
         step([&] { candidate(FormatScaleValue(r.FullMin, r, s.DecimalSeparator)); });
         step([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
@@ -599,7 +633,7 @@ void DrawYScaleLinear(ChartState& s, short index)
         step([&] { yPos = CInt16(y.Hp - y.B - k * y.S); });
         if (yMajorVisible(y, yPos)) {
             step([&] { y.pic.Line(y.xM, yPos, y.xM + s.MajorTickLength, yPos); });
-            step([&] { yPrintLabel(y, FormatScaleValue(r.Ticks.FirstTick + k * r.Ticks.Interval, r, s.DecimalSeparator), yPos); });
+            step([&] { yPrintLabel(y, FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator), yPos); });
         }
         if (!booleanFormat && y.S > 500) {
             const double ym = yPos + dir * y.S / 2;
@@ -622,7 +656,7 @@ void DrawYScaleLog(ChartState& s, short index)
         return;
 
     step([&] { storeTicks(r.Ticks, CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.DecadeStep, r.Min, r.Max, y.n)); });
-    applyLogScaleInterval(r);
+    applyLogScaleInterval({s, false, index}, r, y.H / s.TwipsPerPixelY);
     if (r.Ticks.NumTicks < 2)
         return;
 
@@ -748,7 +782,7 @@ void DrawXScaleLinear(ChartState& s, short index)
                                           : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
                                                            r.Min, r.Max, x.n));
     });
-    applyLinearScaleInterval(r);
+    applyLinearScaleInterval({s, true, index}, r, x.U / s.TwipsPerPixelX);
     if (r.Ticks.NumTicks < 2)
         return;
 
@@ -758,7 +792,7 @@ void DrawXScaleLinear(ChartState& s, short index)
     xHeight(x);
     xOverhang(x, [&](const std::function<void(const QString&)>& candidate) {
         for (int k = 0; k < r.Ticks.NumTicks; ++k)
-            step([&] { candidate(FormatScaleValue(r.Ticks.FirstTick + k * r.Ticks.Interval, r, s.DecimalSeparator)); });
+            step([&] { candidate(FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator)); });
         step([&] { candidate(FormatScaleValue(r.FullMin, r, s.DecimalSeparator)); });
         step([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
     });
@@ -775,7 +809,7 @@ void DrawXScaleLinear(ChartState& s, short index)
         step([&] { xPos = CInt16(k * x.S + x.P); });
         if (xMajorVisible(x, xPos)) {
             step([&] { x.pic.Line(xPos, x.T, xPos, x.T + s.MajorTickLength); });
-            step([&] { xPrintLabel(x, FormatScaleValue(r.Ticks.FirstTick + k * r.Ticks.Interval, r, s.DecimalSeparator), xPos); });
+            step([&] { xPrintLabel(x, FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator), xPos); });
         }
         if (!booleanFormat && x.S > 500) {
             const double xm = xPos + dir * x.S / 2;
@@ -813,7 +847,7 @@ void DrawXScaleLog(ChartState& s, short index)
     xLabelCountFromSample(x, sample);
 
     step([&] { storeTicks(r.Ticks, CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.DecadeStep, r.Min, r.Max, x.n)); });
-    applyLogScaleInterval(r);
+    applyLogScaleInterval({s, true, index}, r, x.U / s.TwipsPerPixelX);
     if (r.Ticks.NumTicks < 2)
         return;
 

@@ -79,6 +79,7 @@ TEST_F(ScaleTest, RejectedValueIsReportedKeptAndNotNotified)
     const Read widthHeight = [](const ScaleClass& s) { return QVariant(s.ScaleWidthHeight()); };
     const Read min = [](const ScaleClass& s) { return QVariant(s.Min()); };
     const Read max = [](const ScaleClass& s) { return QVariant(s.Max()); };
+    const Read interval = [](const ScaleClass& s) { return QVariant(s.ScaleInterval()); };
 
     const Rejection rows[] = {
         {"Label of 101 characters", [&](ScaleClass& s) { s.setLabel(long101); }, [](const ScaleClass& s) { return QVariant(s.Label()); },
@@ -108,6 +109,12 @@ TEST_F(ScaleTest, RejectedValueIsReportedKeptAndNotNotified)
          "Invalid input for ScaleWidthHeight."},
         {"ScaleWidthHeight infinite", [&](ScaleClass& s) { s.setScaleWidthHeight(inf); }, widthHeight, "Scale.ScaleWidthHeight",
          "Invalid input for ScaleWidthHeight."},
+        {"ScaleInterval negative", [](ScaleClass& s) { s.setScaleInterval(-2.5); }, interval, "Scale.ScaleInterval",
+         "Invalid input for ScaleInterval."},
+        {"ScaleInterval not a number", [&](ScaleClass& s) { s.setScaleInterval(nan); }, interval, "Scale.ScaleInterval",
+         "Invalid input for ScaleInterval."},
+        {"ScaleInterval infinite", [&](ScaleClass& s) { s.setScaleInterval(inf); }, interval, "Scale.ScaleInterval",
+         "Invalid input for ScaleInterval."},
         {"LabelFont empty", [](ScaleClass& s) { s.setLabelFont(nullptr); },
          [](const ScaleClass& s) { return QVariant::fromValue(static_cast<void*>(s.LabelFont().get())); }, "Scale.LabelFont",
          "Invalid input for LabelFont."},
@@ -166,8 +173,8 @@ TEST_F(ScaleTest, AcceptedValueIsStoredAndNotified)
          0.0, "ScaleWidthHeight"},
         {"ScaleWidthHeight", [](ScaleClass& s) { s.setScaleWidthHeight(1200); }, [](const ScaleClass& s) { return QVariant(s.ScaleWidthHeight()); },
          1200.0, "ScaleWidthHeight"},
-        {"ScaleInterval negative", [](ScaleClass& s) { s.setScaleInterval(-2.5); }, [](const ScaleClass& s) { return QVariant(s.ScaleInterval()); },
-         -2.5, "ScaleInterval"},
+        {"ScaleInterval tiny", [](ScaleClass& s) { s.setScaleInterval(1E-300); }, [](const ScaleClass& s) { return QVariant(s.ScaleInterval()); },
+         1E-300, "ScaleInterval"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
