@@ -139,43 +139,6 @@ QString widenForMeasure(const QString& text, const ChartState& s, const ScaleSta
     return decimals ? text + QLatin1String(".0") : text;
 }
 
-// One labelled step of a log scale, filled with minor values: from lo to hi by t.
-struct MinorStep {
-    double lo = 0;
-    double hi = 0;
-    double t = 0;
-    double base = 0; // position of lo in the picture
-};
-
-// How the end of a step above a tick is found: the Y renderer stops at Max only when
-// Max lies clearly below hi, the X renderer whenever hi lies beyond Max.
-enum class StepEnd { MaxWellBelowHi, HiBeyondMax };
-
-// The minor values of one step, in order. An endless run (a step too small to move
-// the value on) stops.
-template <class Visit>
-void forEachMinorValue(const ScaleState& r, const MinorStep& m, bool belowFirstDecade, StepEnd endRule, Visit&& visit)
-{
-    double t = m.t;
-    if (t < 1E-13)
-        t = 1E-13;
-    double endValue;
-    if (belowFirstDecade || endRule == StepEnd::HiBeyondMax)
-        endValue = m.hi > r.Max ? r.Max : m.hi - t;
-    else
-        endValue = r.Max + 0.01 * t < m.hi ? r.Max : m.hi - t;
-    const double rr = wholeByFormat(divide(r.Min - m.lo, t));
-    double u = (rr * t != 0 && m.lo < r.Min) ? rr * t + m.lo : m.lo + t;
-    constexpr int kMaxMinorValues = 100000;
-    for (int count = 0; u <= endValue && count < kMaxMinorValues; ++count) {
-        visit(u, t);
-        const double next = u + t;
-        if (next == u)
-            break;
-        u = next;
-    }
-}
-
 // The minor step below the first labelled decade (k = 0 only) and the one above tick k.
 MinorStep stepBelowFirstDecade(const ScaleTicks& tk)
 {
@@ -527,6 +490,28 @@ void xWriteBack(XRender& x)
 
 // ---------------------------------------------------------------------------
 
+void ForEachMinorValue(const ScaleState& r, const MinorStep& m, bool belowFirstDecade, StepEnd endRule,
+                       const std::function<void(double u, double t)>& visit)
+{
+    double t = m.t;
+    if (t < 1E-13)
+        t = 1E-13;
+    double endValue;
+    if (belowFirstDecade || endRule == StepEnd::HiBeyondMax)
+        endValue = m.hi > r.Max ? r.Max : m.hi - t;
+    else
+        endValue = r.Max + 0.01 * t < m.hi ? r.Max : m.hi - t;
+    const double rr = wholeByFormat(divide(r.Min - m.lo, t));
+    double u = (rr * t != 0 && m.lo < r.Min) ? rr * t + m.lo : m.lo + t;
+    for (int count = 0; u <= endValue && count < kMaxMinorValues; ++count) {
+        visit(u, t);
+        const double next = u + t;
+        if (next == u)
+            break;
+        u = next;
+    }
+}
+
 void SetYTicksFont(ChartState& s, short index)
 {
     const ScaleState& r = s.YScaleState.at(std::size_t(index));
@@ -685,8 +670,8 @@ void DrawYScaleLog(ChartState& s, short index)
                     step([&] { candidate(FormatScaleValue(u, r, s.DecimalSeparator)); });
                 };
                 if (k == 0)
-                    step([&] { forEachMinorValue(r, stepBelowFirstDecade(tk), true, StepEnd::MaxWellBelowHi, labels); });
-                step([&] { forEachMinorValue(r, stepAboveTick(tk, k), false, StepEnd::MaxWellBelowHi, labels); });
+                    step([&] { ForEachMinorValue(r, stepBelowFirstDecade(tk), true, StepEnd::MaxWellBelowHi, labels); });
+                step([&] { ForEachMinorValue(r, stepAboveTick(tk, k), false, StepEnd::MaxWellBelowHi, labels); });
             }
         }
     });
@@ -712,7 +697,7 @@ void DrawYScaleLog(ChartState& s, short index)
             double logLo = 0, logHi = 0;
             logLo = log10Of(m.lo);
             logHi = log10Of(m.hi);
-            forEachMinorValue(r, m, below, StepEnd::MaxWellBelowHi, [&](double u, double t) {
+            ForEachMinorValue(r, m, below, StepEnd::MaxWellBelowHi, [&](double u, double t) {
                 double ym = 0;
                 step([&] { ym = finite(m.base - y.S * divide(log10Of(u) - logLo, logHi - logLo)); });
                 const bool inBand = yInBand(y, ym);
@@ -906,7 +891,7 @@ void DrawXScaleLog(ChartState& s, short index)
         const auto fill = [&](const MinorStep& m, bool below) {
             const double logLo = log10Of(m.lo);
             const double logHi = log10Of(m.hi);
-            forEachMinorValue(r, m, below, StepEnd::HiBeyondMax, [&](double u, double t) {
+            ForEachMinorValue(r, m, below, StepEnd::HiBeyondMax, [&](double u, double t) {
                 double xm = 0;
                 step([&] { xm = finite(m.base + x.S * divide(log10Of(u) - logLo, logHi - logLo)); });
                 const bool inBand = xInBand(x, xm);
