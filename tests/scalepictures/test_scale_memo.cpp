@@ -12,6 +12,8 @@
 #include <QLocale>
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace Orvane4_4;
@@ -20,7 +22,7 @@ using namespace scalepictures_test;
 namespace {
 
 struct MemoInput {
-    const char* name;
+    std::string name;
     bool xAxis;
     double max; // the scale runs from 0 to max
     std::function<void(ChartState&, ScaleState&, platform::PictureBox&)> change;
@@ -158,7 +160,7 @@ std::vector<MemoInput> memoInputs()
 {
     std::vector<MemoInput> rows;
     for (const bool x : {true, false}) {
-        const auto row = [&](const char* name, double max, auto change, bool shows) {
+        const auto row = [&](const std::string& name, double max, auto change, bool shows) {
             rows.push_back({name, x, max, change, shows});
         };
         using R = ScaleState&;
@@ -183,26 +185,18 @@ std::vector<MemoInput> memoInputs()
         row("ScaleWidthHeight", 100, [](S, R r, P) { r.ScaleWidthHeight = 900; }, true);
         row("LabelOverhang", 100, [](S, R r, P) { r.LabelOverhang = 450; }, true);
         row("Label", 100, [](S, R r, P) { r.Label = QStringLiteral("Speed"); }, true);
-        for (const bool ticks : {true, false}) {
-            const auto font = [&](const char* name, F f) { row(name, 100, setFont(ticks, f), true); };
-            if (ticks) {
-                font("TicksFontName", [](QString& n, float&, bool&, bool&, bool&, bool&, int&) { n = QStringLiteral("Courier New"); });
-                font("TicksFontSize", [](QString&, float& z, bool&, bool&, bool&, bool&, int&) { z = 12; });
-                font("TicksFontItalic", [](QString&, float&, bool& i, bool&, bool&, bool&, int&) { i = true; });
-                font("TicksFontBold", [](QString&, float&, bool&, bool& b, bool&, bool&, int&) { b = true; });
-                font("TicksFontStrikethru", [](QString&, float&, bool&, bool&, bool& k, bool&, int&) { k = true; });
-                font("TicksFontUnderline", [](QString&, float&, bool&, bool&, bool&, bool& u, int&) { u = true; });
-                font("TicksFontColor", [](QString&, float&, bool&, bool&, bool&, bool&, int& c) { c = 0x00FF00; });
-            } else {
-                font("LabelFontName", [](QString& n, float&, bool&, bool&, bool&, bool&, int&) { n = QStringLiteral("Courier New"); });
-                font("LabelFontSize", [](QString&, float& z, bool&, bool&, bool&, bool&, int&) { z = 12; });
-                font("LabelFontItalic", [](QString&, float&, bool& i, bool&, bool&, bool&, int&) { i = true; });
-                font("LabelFontBold", [](QString&, float&, bool&, bool& b, bool&, bool&, int&) { b = true; });
-                font("LabelFontStrikethru", [](QString&, float&, bool&, bool&, bool& k, bool&, int&) { k = true; });
-                font("LabelFontUnderline", [](QString&, float&, bool&, bool&, bool&, bool& u, int&) { u = true; });
-                font("LabelFontColor", [](QString&, float&, bool&, bool&, bool&, bool&, int& c) { c = 0x00FF00; });
-            }
-        }
+        const std::pair<const char*, F> fontChanges[] = {
+            {"FontName", [](QString& n, float&, bool&, bool&, bool&, bool&, int&) { n = QStringLiteral("Courier New"); }},
+            {"FontSize", [](QString&, float& z, bool&, bool&, bool&, bool&, int&) { z = 12; }},
+            {"FontItalic", [](QString&, float&, bool& i, bool&, bool&, bool&, int&) { i = true; }},
+            {"FontBold", [](QString&, float&, bool&, bool& b, bool&, bool&, int&) { b = true; }},
+            {"FontStrikethru", [](QString&, float&, bool&, bool&, bool& k, bool&, int&) { k = true; }},
+            {"FontUnderline", [](QString&, float&, bool&, bool&, bool&, bool& u, int&) { u = true; }},
+            {"FontColor", [](QString&, float&, bool&, bool&, bool&, bool&, int& c) { c = 0x00FF00; }},
+        };
+        for (const bool ticks : {true, false})
+            for (const auto& [what, f] : fontChanges)
+                row(std::string(ticks ? "Ticks" : "Label") + what, 100, setFont(ticks, f), true);
         // A "," separator widens the Y labels 0.2, 0.4, ... for measuring differently.
         row("DecimalSeparator", 1, [](S s, R, P) { s.DecimalSeparator = QStringLiteral(","); }, !x);
         row("Locale", 10000, [](S, R, P) { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }, true);
