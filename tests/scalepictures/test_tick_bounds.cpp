@@ -3,6 +3,7 @@
 
 #include "ScalePictureFixture.h"
 
+#include "Orvane4_4/ScaleClass.h"
 #include "scales/ScaleMemo.h"
 #include "scales/Ticks.h"
 
@@ -90,6 +91,27 @@ TEST_F(TickBoundTest, AnIntervalWithinThePixelsIsTaken)
     EXPECT_EQ(r.Ticks.Interval, 0.0625);
     EXPECT_EQ(r.Ticks.NumTicks, 321);
     EXPECT_TRUE(boxes.calls().empty());
+}
+
+// Through the control: a manual range of 0 to 19 by 1E-4 would label 190,001 ticks.
+TEST_F(TickBoundTest, ARefreshWithATinyScaleIntervalDrawsTheAutomaticTicks)
+{
+    ctl->resize(600, 400);
+    ScaleClass& scale = *ctl->XScale(1);
+    scale.setScaleMode(smManual);
+    scale.setMin(0);
+    scale.setMax(19);
+    scale.setScaleInterval(1E-4);
+    ctl->Refresh();
+    const ScaleTicks& t = s->XScaleState[0].Ticks;
+    EXPECT_GE(t.NumTicks, 2);
+    EXPECT_LE(t.NumTicks, 600);
+    EXPECT_NE(t.Interval, 1E-4);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_TRUE(boxes.calls()[0].text.startsWith("(GenerateXScale) - ScaleInterval 0.0001 of X scale 1 gives 200001 ticks"))
+        << boxes.calls()[0].text.toStdString();
+    ctl->Refresh();
+    EXPECT_EQ(boxes.calls().size(), 1u) << "reported once";
 }
 
 struct MinorCase {
