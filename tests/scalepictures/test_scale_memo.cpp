@@ -12,6 +12,7 @@
 #include <QLocale>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,11 @@ struct MemoInput {
     // to run (the input does not show for this scale) or to repaint what was touched.
     bool shows;
 };
+
+void PrintTo(const MemoInput& c, std::ostream* os)
+{
+    *os << (c.xAxis ? "X " : "Y ") << c.name;
+}
 
 class ScaleMemoTest : public ScalePictureTest {
 protected:

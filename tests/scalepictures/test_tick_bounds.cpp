@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <ostream>
 
 using namespace Orvane4_4;
 using namespace scalepictures_test;
@@ -23,6 +24,11 @@ struct IntervalCase {
     double min, max;
     double interval;
 };
+
+void PrintTo(const IntervalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TickBoundTest : public ScalePictureTest, public ::testing::WithParamInterface<IntervalCase> {
 protected:
@@ -120,6 +126,11 @@ struct MinorCase {
     double min, max;
     int most; // minor values the step may visit
 };
+
+void PrintTo(const MinorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MinorValueTest : public ::testing::TestWithParam<MinorCase> {};
 
