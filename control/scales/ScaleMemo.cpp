@@ -131,4 +131,57 @@ bool CanReuse(const ScaleGeneration& g, const ScaleGenerationInputs& in)
         && g.pictureOut.changeCount == in.picture.changeCount;
 }
 
+namespace {
+
+ScaleGeneration& generationOf(ChartState& s, bool xAxis, short i)
+{
+    return (xAxis ? s.XScaleGeneration : s.YScaleGeneration).at(std::size_t(i));
+}
+
+platform::PictureBox* pictureOf(ChartState& s, bool xAxis, short i)
+{
+    return (xAxis ? s.picXScale : s.picYScale).at(std::size_t(i));
+}
+
+void clearNow(ScaleGeneration& g, platform::PictureBox* pic)
+{
+    g.clearPending = false;
+    if (pic)
+        pic->setBackColor(g.clearColor); // setting the back colour clears
+}
+
+} // namespace
+
+void ClearScalePicture(ChartState& s, bool xAxis, short i, int color)
+{
+    platform::PictureBox* pic = pictureOf(s, xAxis, i);
+    ScaleGeneration& g = generationOf(s, xAxis, i);
+    g.clearColor = color;
+    if (pic && pic->BackColor() == color && pic->AutoRedraw())
+        g.clearPending = true;
+    else
+        clearNow(g, pic);
+}
+
+void FinishScalePictureClears(ChartState& s)
+{
+    for (const bool xAxis : {true, false})
+        for (short i = 0; i < kMaxScales; ++i)
+            if (generationOf(s, xAxis, i).clearPending)
+                clearNow(generationOf(s, xAxis, i), pictureOf(s, xAxis, i));
+}
+
+bool SettlePendingClear(ScaleGeneration& g, platform::PictureBox* pic, bool reusable, ScaleGenerationInputs& in)
+{
+    if (!g.clearPending)
+        return true;
+    if (reusable && g.cleared) {
+        g.clearPending = false;
+        return true;
+    }
+    clearNow(g, pic);
+    in.picture = CapturePictureFacts(pic);
+    return false;
+}
+
 } // namespace Orvane4_4

@@ -62,6 +62,9 @@ struct ScaleGeneration {
     ScaleState out;
     ScalePictureFacts pictureOut;
     std::uint64_t runs = 0; // generations that measured and painted
+    bool cleared = false;      // the last generation cleared its picture before drawing
+    bool clearPending = false; // a clear to clearColor waits for the next generation
+    int clearColor = 0;
     bool intervalReported = false;
     double reportedInterval = 0;
 };
@@ -80,6 +83,19 @@ bool SameScaleState(const ScaleState& a, const ScaleState& b);
 
 ScaleGenerationInputs CaptureScaleInputs(const ChartState& s, const ScaleState& r, const platform::PictureBox* pic);
 ScalePictureFacts CapturePictureFacts(const platform::PictureBox* pic);
+
+// The render driver's clear of scale picture i to the back colour. A picture in that
+// colour already keeps its drawing until its next generation: one that finds its stored
+// generation valid, and that generation cleared the picture before drawing, would paint
+// the cleared picture exactly as it stands, so the clear is dropped; any other
+// generation clears first. FinishScalePictureClears clears what no generation took.
+void ClearScalePicture(ChartState& s, bool xAxis, short i, int color);
+void FinishScalePictureClears(ChartState& s);
+
+// Called by a generation before it decides: true when a waiting clear may be dropped
+// (the stored generation stands and cleared its picture); otherwise the waiting clear
+// is done now and the picture's facts in `in` are taken again.
+bool SettlePendingClear(ScaleGeneration& g, platform::PictureBox* pic, bool reusable, ScaleGenerationInputs& in);
 
 // True when the stored generation can stand for one with these inputs: the inputs are
 // equal and the picture is exactly as that generation left it (so it was at a fixed

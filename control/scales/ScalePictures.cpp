@@ -269,7 +269,10 @@ bool yLabelCount(YRender& y, bool booleanFormat)
 // Step 4: clear, and print the caption rotated, one upward column per line.
 void yCaption(YRender& y)
 {
-    step([&] { y.pic.Cls(); });
+    step([&] {
+        y.pic.Cls();
+        y.s.YScaleGeneration[std::size_t(y.index)].cleared = true;
+    });
     if (y.r.Label.isEmpty()) {
         y.C = 0;
         return;
@@ -398,7 +401,10 @@ bool xStart(XRender& x)
     step([&] { x.U = CInt16(x.W - 2.0 * x.r.LabelOverhang); });
     if (x.U <= 0)
         return false;
-    step([&] { x.pic.Cls(); });
+    step([&] {
+        x.pic.Cls();
+        x.s.XScaleGeneration[std::size_t(x.index)].cleared = true;
+    });
     step([&] {
         setPictureFont(x.pic, x.r.TicksFontColor, x.r.TicksFontBold, x.r.TicksFontItalic, x.r.TicksFontName,
                        x.r.TicksFontSize, x.r.TicksFontStrikethru, x.r.TicksFontUnderline);

@@ -302,14 +302,16 @@ void generateScale(ChartState& s, short i, bool xAxis)
     const auto k = std::size_t(i);
     ScaleState& r = (xAxis ? s.XScaleState : s.YScaleState)[k];
     ScaleGeneration& g = (xAxis ? s.XScaleGeneration : s.YScaleGeneration)[k];
-    const platform::PictureBox* pic = (xAxis ? s.picXScale : s.picYScale)[k];
+    platform::PictureBox* pic = (xAxis ? s.picXScale : s.picYScale)[k];
 
     ScaleGenerationInputs in = CaptureScaleInputs(s, r, pic);
-    if (CanReuse(g, in)) {
+    const bool reusable = CanReuse(g, in);
+    if (SettlePendingClear(g, pic, reusable, in) && reusable) {
         r = g.out;
         return;
     }
     g.valid = false;
+    g.cleared = false;
     ++g.runs;
     const std::uint64_t reports = s.log.Reports;
     repairAndDraw(s, i, xAxis, r);

@@ -111,6 +111,42 @@ TEST_F(ScaleMemoTest, ATouchedPictureIsPaintedAgain)
     }
 }
 
+// The render driver's clear: a picture its next generation paints whole keeps its
+// drawing; one whose generation draws nothing, or that no generation takes, is cleared.
+TEST_F(ScaleMemoTest, AClearWaitsForTheNextGeneration)
+{
+    setUp(true, 100);
+    settle();
+    const std::uint64_t settled = runs();
+    const QImage image = pic().image();
+    ClearScalePicture(*s, true, 0, kPaper);
+    generate();
+    EXPECT_EQ(runs(), settled) << "the clear is dropped";
+    EXPECT_EQ(pic().image(), image);
+    const ScaleState kept = record();
+    pic().setBackColor(kPaper); // what the clear would have done, and a generation after it
+    s->XScaleGeneration[0].valid = false;
+    generate();
+    EXPECT_EQ(pic().image(), image);
+    EXPECT_TRUE(SameScaleState(record(), kept));
+
+    record().LabelOverhang = 3000; // no room: the generation leaves the picture as it is
+    ClearScalePicture(*s, true, 0, kPaper);
+    generate();
+    EXPECT_GT(runs(), settled);
+    EXPECT_FALSE(hasInk(pic().image(), kInk, pic().image().rect())) << "cleared before the generation";
+
+    pic().PSet(150, 150, kInk);
+    ClearScalePicture(*s, true, 0, kPaper);
+    FinishScalePictureClears(*s);
+    EXPECT_FALSE(hasInk(pic().image(), kInk, pic().image().rect())) << "cleared when no generation took it";
+
+    pic().PSet(150, 150, kInk);
+    ClearScalePicture(*s, true, 0, kCaption); // another colour clears at once
+    EXPECT_EQ(pic().BackColor(), kCaption);
+    EXPECT_FALSE(hasInk(pic().image(), kInk, pic().image().rect()));
+}
+
 // What the memo gives back is what a generation makes: record and pixels.
 TEST_F(ScaleMemoTest, ATakenBackGenerationEqualsARun)
 {
@@ -261,24 +297,13 @@ protected:
     }
 };
 
-// The render driver clears every scale picture to its back colour before the grids
-// generate them again, so a Refresh that changes nothing generates each shown scale
-// at most once (instead of three times for X and twice for Y).
-TEST_F(RefreshMemoTest, AnUnchangedRefreshGeneratesEachScaleAtMostOnceAndShowsWhatARunShows)
+TEST_F(RefreshMemoTest, AnUnchangedRefreshGeneratesNoScaleAndShowsWhatARunShows)
 {
     ctl->Refresh();
     ctl->Refresh();
-    std::vector<std::uint64_t> before;
-    for (int i = 0; i < 10; ++i) {
-        before.push_back(s->XScaleGeneration[std::size_t(i)].runs);
-        before.push_back(s->YScaleGeneration[std::size_t(i)].runs);
-    }
-    ctl->Refresh();
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_LE(s->XScaleGeneration[std::size_t(i)].runs, before[std::size_t(2 * i)] + 1) << "X scale " << i;
-        EXPECT_LE(s->YScaleGeneration[std::size_t(i)].runs, before[std::size_t(2 * i + 1)] + 1) << "Y scale " << i;
-    }
     const std::uint64_t settled = totalRuns();
+    ctl->Refresh();
+    EXPECT_EQ(totalRuns(), settled);
     const std::vector<QImage> taken = pictures();
     const ScaleStateArray xs = s->XScaleState;
     const ScaleStateArray ys = s->YScaleState;
@@ -305,8 +330,8 @@ TEST_F(RefreshMemoTest, ASettingRegeneratesItsScale)
     const QImage strip = s->picXScalesVisible->image();
     ctl->XScale(1)->TicksFont()->setColor(0x00FF00);
     ctl->Refresh();
-    EXPECT_GT(s->XScaleGeneration[0].runs, xRuns + 1) << "a run besides the one after the clear";
-    EXPECT_LE(s->YScaleGeneration[0].runs, yRuns + 1) << "the other scales are left alone";
+    EXPECT_GT(s->XScaleGeneration[0].runs, xRuns);
+    EXPECT_EQ(s->YScaleGeneration[0].runs, yRuns) << "the other scales are left alone";
     EXPECT_NE(s->picXScalesVisible->image(), strip);
 }
 
