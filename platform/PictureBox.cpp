@@ -608,6 +608,7 @@ void PictureBox::growToCover(const QRect& pixelRect)
 
 QImage* PictureBox::target()
 {
+    ++m_changeCount;
     ensureLayer(innerSizePx());
     if (m_layer.isNull())
         return nullptr;
@@ -671,6 +672,7 @@ QImage PictureBox::screenImage() const
 
 void PictureBox::changed()
 {
+    ++m_changeCount;
     update();
 }
 
@@ -684,6 +686,7 @@ void PictureBox::sizeChanged(QSize, QSize)
 {
     // Drawing that was never made persistent does not survive a change of size.
     m_overlay = QImage();
+    ++m_changeCount;
     update();
 }
 

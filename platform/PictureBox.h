@@ -24,6 +24,7 @@
 #include <QLineF>
 #include <QPointF>
 
+#include <cstdint>
 #include <optional>
 
 namespace platform {
@@ -217,6 +218,9 @@ public:
     int StretchMode() const { return m_stretchMode; }
     int setStretchMode(int mode); // returns the previous mode, 0 for an invalid one
     int GraphicsMode() const { return m_graphicsMode; }
+    // Rises with every change that may alter what the surface holds or shows (drawing,
+    // clears, sizes, layers): equal counts mean untouched pixels.
+    std::uint64_t changeCount() const { return m_changeCount; }
     int setGraphicsMode(int mode); // returns the previous mode, 0 for an invalid one
 
     // Copies a pixel block from src's drawing (its persistent layer, or what it
@@ -297,6 +301,7 @@ private:
     int m_ownFontHandle;
     int m_stretchMode = 1;
     int m_graphicsMode = 1;
+    std::uint64_t m_changeCount = 0;
     Qt::MouseButton m_pressedButton = Qt::NoButton;
 };
 

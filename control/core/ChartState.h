@@ -3,6 +3,7 @@
 // subsystem work on. The public Orvane4Ctl owns it and is the facade over it.
 
 #include "core/ErrorLog.h"
+#include "scales/ScaleMemo.h"
 #include "scales/ScaleState.h"
 
 #include <QImage>
@@ -143,6 +144,9 @@ struct ChartState {
     // Scale drawing state
     ScaleStateArray XScaleState{};
     ScaleStateArray YScaleState{};
+    // The last generation of each scale picture, kept to skip a repeat (scales/ScaleMemo.h).
+    ScaleGenerationArray XScaleGeneration{};
+    ScaleGenerationArray YScaleGeneration{};
     QString DecimalSeparator;
     short MaxXLabelOverhang = 0;
 

@@ -72,6 +72,7 @@ void ReportMessage(const QString& logFolder, const LogClass* logFile, const QStr
 
 void LogErrorMessage(ErrorLogState& s, const QString& procedure, const QString& message)
 {
+    ++s.Reports;
     ReportMessage(s.LogFolder, s.m_LogFile.get(), procedure, message);
 }
 
@@ -125,6 +126,7 @@ QString RuntimeErrorBoxText(const ErrorLogState& s, const platform::RuntimeError
 
 void LogRuntimeError(ErrorLogState& s, const QString& procedure, bool shownFlag, const platform::RuntimeError& e)
 {
+    ++s.Reports;
     if (s.m_LogFile && s.m_LogFile->Enable())
         AppendLogLine(s.LogFolder, LogLinePrefix(s.m_LogFile.get()) + QStringLiteral(" (") + procedure + QStringLiteral(" - ") + s.StepText
                                        + QStringLiteral(") ") + QString::number(e.number()) + QLatin1Char(' ') + e.description());

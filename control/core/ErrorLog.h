@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,9 @@ struct ErrorLogState {
     QString ErrorMessage;
     bool ErrorMsgShown = false;
     std::shared_ptr<LogClass> m_LogFile;
+    // Messages reported through LogErrorMessage and LogRuntimeError so far, so that a
+    // piece of work can tell whether it reported anything.
+    std::uint64_t Reports = 0;
 };
 
 QString ErrorLogPath(const QString& logFolder);

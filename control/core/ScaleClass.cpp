@@ -173,6 +173,12 @@ void ScaleClass::setScaleWidthHeight(double v)
 
 void ScaleClass::setScaleInterval(double v)
 {
+    // The ticks step by the interval: NaN, infinite or negative steps give no ticks
+    // to draw, and 0 lets the scale choose.
+    if (!isNonNegative(v)) {
+        ReportError(QStringLiteral("Scale.ScaleInterval"), QStringLiteral("Invalid input for ScaleInterval."));
+        return;
+    }
     m_scaleInterval = v;
     notifyChanged(QStringLiteral("ScaleInterval"));
 }

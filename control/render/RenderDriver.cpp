@@ -82,14 +82,14 @@ void GenerateChart(ChartState& s)
         });
     });
     trap(s, proc, [&] { s.ctl->update(); }); // the control's own surface shows BackColor
-    for (auto* pic : s.picXScale)
-        trap(s, proc, [&] { pic->setBackColor(s.BackColor); });
-    for (auto* pic : s.picYScale)
-        trap(s, proc, [&] { pic->setBackColor(s.BackColor); });
+    for (const bool xAxis : {true, false})
+        for (short i = 0; i < kMaxScales; ++i)
+            trap(s, proc, [&] { ClearScalePicture(s, xAxis, i, s.BackColor); });
     trap(s, proc, [&] { setGridBackground(*s.LegendGrid, s.BackColor); });
 
     s.log.StepText = QStringLiteral("DrawGrids");
     trap(s, proc, [&] { DrawGrids(s); });
+    trap(s, proc, [&] { FinishScalePictureClears(s); });
     s.log.StepText = QStringLiteral("DrawPlot");
     trap(s, proc, [&] { DrawPlot(s); });
     composeScaleStrips(s, proc);

@@ -1,6 +1,7 @@
 #include "scales/ScalePictures.h"
 
 #include "core/ChartState.h"
+#include "core/ErrorLog.h"
 #include "platform/Convert.h"
 #include "platform/Format.h"
 #include "platform/Gdi.h"
@@ -138,43 +139,6 @@ QString widenForMeasure(const QString& text, const ChartState& s, const ScaleSta
     return decimals ? text + QLatin1String(".0") : text;
 }
 
-// One labelled step of a log scale, filled with minor values: from lo to hi by t.
-struct MinorStep {
-    double lo = 0;
-    double hi = 0;
-    double t = 0;
-    double base = 0; // position of lo in the picture
-};
-
-// How the end of a step above a tick is found: the Y renderer stops at Max only when
-// Max lies clearly below hi, the X renderer whenever hi lies beyond Max.
-enum class StepEnd { MaxWellBelowHi, HiBeyondMax };
-
-// The minor values of one step, in order. An endless run (a step too small to move
-// the value on) stops.
-template <class Visit>
-void forEachMinorValue(const ScaleState& r, const MinorStep& m, bool belowFirstDecade, StepEnd endRule, Visit&& visit)
-{
-    double t = m.t;
-    if (t < 1E-13)
-        t = 1E-13;
-    double endValue;
-    if (belowFirstDecade || endRule == StepEnd::HiBeyondMax)
-        endValue = m.hi > r.Max ? r.Max : m.hi - t;
-    else
-        endValue = r.Max + 0.01 * t < m.hi ? r.Max : m.hi - t;
-    const double rr = wholeByFormat(divide(r.Min - m.lo, t));
-    double u = (rr * t != 0 && m.lo < r.Min) ? rr * t + m.lo : m.lo + t;
-    constexpr int kMaxMinorValues = 100000;
-    for (int count = 0; u <= endValue && count < kMaxMinorValues; ++count) {
-        visit(u, t);
-        const double next = u + t;
-        if (next == u)
-            break;
-        u = next;
-    }
-}
-
 // The minor step below the first labelled decade (k = 0 only) and the one above tick k.
 MinorStep stepBelowFirstDecade(const ScaleTicks& tk)
 {
@@ -208,19 +172,52 @@ void storeTicks(ScaleTicks& record, const ScaleTicks& made)
     record.TickEndPos = endPos;
 }
 
-// Overrides the generated interval with the scale's own, when it has one.
-void applyLinearScaleInterval(ScaleState& r)
+// Which scale a render draws, for its one report.
+struct ScaleOf {
+    ChartState& s;
+    bool xAxis;
+    short index;
+};
+
+// The ticks of a scale interval are drawn only when there are no more of them than
+// the scale has pixels along its usable length: a tiny interval would otherwise
+// measure and print millions of labels. An interval that gives more is reported
+// once, until the scale takes an interval again, and the automatic one stays.
+bool intervalFits(const ScaleOf& of, const ScaleState& r, double span, double pixels)
 {
-    if (r.ScaleInterval == 0)
+    const double ticks = std::trunc(span / r.ScaleInterval) + 1;
+    ScaleGeneration& g = (of.xAxis ? of.s.XScaleGeneration : of.s.YScaleGeneration)[std::size_t(of.index)];
+    if (ticks <= pixels) {
+        g.intervalReported = false;
+        return true;
+    }
+    if (g.intervalReported && SameBits(g.reportedInterval, r.ScaleInterval))
+        return false;
+    g.intervalReported = true;
+    g.reportedInterval = r.ScaleInterval;
+    const QString axis = of.xAxis ? QStringLiteral("X") : QStringLiteral("Y");
+    LogErrorMessage(of.s.log, of.xAxis ? QStringLiteral("GenerateXScale") : QStringLiteral("GenerateYScale"),
+                    QStringLiteral("ScaleInterval %1 of %2 scale %3 gives %4 ticks, more than the %5 pixels of the scale; "
+                                   "the automatic interval is drawn.")
+                        .arg(platform::doubleToText(r.ScaleInterval), axis)
+                        .arg(of.index + 1)
+                        .arg(platform::doubleToText(ticks), platform::doubleToText(std::floor(pixels))));
+    return false;
+}
+
+// Overrides the generated interval with the scale's own, when it has one.
+void applyLinearScaleInterval(const ScaleOf& of, ScaleState& r, double pixels)
+{
+    if (r.ScaleInterval == 0 || !intervalFits(of, r, r.Ticks.LastTick - r.Ticks.FirstTick, pixels))
         return;
     step([&] { r.Ticks.Interval = r.ScaleInterval; });
     step([&] { r.Ticks.NumTicks = platform::TruncInt32(divide(r.Ticks.LastTick - r.Ticks.FirstTick, r.ScaleInterval)) + 1; });
 }
 
 // On a log scale the scale interval counts decades.
-void applyLogScaleInterval(ScaleState& r)
+void applyLogScaleInterval(const ScaleOf& of, ScaleState& r, double pixels)
 {
-    if (r.ScaleInterval == 0)
+    if (r.ScaleInterval == 0 || !intervalFits(of, r, r.Ticks.LastDecade - r.Ticks.FirstDecade, pixels))
         return;
     step([&] { r.Ticks.Interval = finite(r.Ticks.Interval * pow10(r.ScaleInterval - r.Ticks.DecadeStep)); });
     step([&] { r.Ticks.DecadeStep = r.ScaleInterval; });
@@ -272,7 +269,10 @@ bool yLabelCount(YRender& y, bool booleanFormat)
 // Step 4: clear, and print the caption rotated, one upward column per line.
 void yCaption(YRender& y)
 {
-    step([&] { y.pic.Cls(); });
+    step([&] {
+        y.pic.Cls();
+        y.s.YScaleGeneration[std::size_t(y.index)].cleared = true;
+    });
     if (y.r.Label.isEmpty()) {
         y.C = 0;
         return;
@@ -401,7 +401,10 @@ bool xStart(XRender& x)
     step([&] { x.U = CInt16(x.W - 2.0 * x.r.LabelOverhang); });
     if (x.U <= 0)
         return false;
-    step([&] { x.pic.Cls(); });
+    step([&] {
+        x.pic.Cls();
+        x.s.XScaleGeneration[std::size_t(x.index)].cleared = true;
+    });
     step([&] {
         setPictureFont(x.pic, x.r.TicksFontColor, x.r.TicksFontBold, x.r.TicksFontItalic, x.r.TicksFontName,
                        x.r.TicksFontSize, x.r.TicksFontStrikethru, x.r.TicksFontUnderline);
@@ -493,6 +496,28 @@ void xWriteBack(XRender& x)
 
 // ---------------------------------------------------------------------------
 
+void ForEachMinorValue(const ScaleState& r, const MinorStep& m, bool belowFirstDecade, StepEnd endRule,
+                       const std::function<void(double u, double t)>& visit)
+{
+    double t = m.t;
+    if (t < 1E-13)
+        t = 1E-13;
+    double endValue;
+    if (belowFirstDecade || endRule == StepEnd::HiBeyondMax)
+        endValue = m.hi > r.Max ? r.Max : m.hi - t;
+    else
+        endValue = r.Max + 0.01 * t < m.hi ? r.Max : m.hi - t;
+    const double rr = wholeByFormat(divide(r.Min - m.lo, t));
+    double u = (rr * t != 0 && m.lo < r.Min) ? rr * t + m.lo : m.lo + t;
+    for (int count = 0; u <= endValue && count < kMaxMinorValues; ++count) {
+        visit(u, t);
+        const double next = u + t;
+        if (next == u)
+            break;
+        u = next;
+    }
+}
+
 void SetYTicksFont(ChartState& s, short index)
 {
     const ScaleState& r = s.YScaleState.at(std::size_t(index));
@@ -567,7 +592,7 @@ void DrawYScaleLinear(ChartState& s, short index)
                                           : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
                                                            r.Min, r.Max, y.n));
     });
-    applyLinearScaleInterval(r);
+    applyLinearScaleInterval({s, false, index}, r, y.H / s.TwipsPerPixelY);
     if (r.Ticks.NumTicks < 2)
         return;
 
@@ -580,7 +605,7 @@ void DrawYScaleLinear(ChartState& s, short index)
 
     yWidth(y, [&](const std::function<void(const QString&)>& candidate) {
         for (int k = 0; k < r.Ticks.NumTicks; ++k) {
-            step([&] { candidate(FormatScaleValue(r.Ticks.FirstTick + k * r.Ticks.Interval, r, s.DecimalSeparator)); });
+            step([&] { candidate(FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator)); });
         }
         step([&] { candidate(FormatScaleValue(r.FullMin, r, s.DecimalSeparator)); });
         step([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
@@ -599,7 +624,7 @@ void DrawYScaleLinear(ChartState& s, short index)
         step([&] { yPos = CInt16(y.Hp - y.B - k * y.S); });
         if (yMajorVisible(y, yPos)) {
             step([&] { y.pic.Line(y.xM, yPos, y.xM + s.MajorTickLength, yPos); });
-            step([&] { yPrintLabel(y, FormatScaleValue(r.Ticks.FirstTick + k * r.Ticks.Interval, r, s.DecimalSeparator), yPos); });
+            step([&] { yPrintLabel(y, FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator), yPos); });
         }
         if (!booleanFormat && y.S > 500) {
             const double ym = yPos + dir * y.S / 2;
@@ -622,7 +647,7 @@ void DrawYScaleLog(ChartState& s, short index)
         return;
 
     step([&] { storeTicks(r.Ticks, CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.DecadeStep, r.Min, r.Max, y.n)); });
-    applyLogScaleInterval(r);
+    applyLogScaleInterval({s, false, index}, r, y.H / s.TwipsPerPixelY);
     if (r.Ticks.NumTicks < 2)
         return;
 
@@ -651,8 +676,8 @@ void DrawYScaleLog(ChartState& s, short index)
                     step([&] { candidate(FormatScaleValue(u, r, s.DecimalSeparator)); });
                 };
                 if (k == 0)
-                    step([&] { forEachMinorValue(r, stepBelowFirstDecade(tk), true, StepEnd::MaxWellBelowHi, labels); });
-                step([&] { forEachMinorValue(r, stepAboveTick(tk, k), false, StepEnd::MaxWellBelowHi, labels); });
+                    step([&] { ForEachMinorValue(r, stepBelowFirstDecade(tk), true, StepEnd::MaxWellBelowHi, labels); });
+                step([&] { ForEachMinorValue(r, stepAboveTick(tk, k), false, StepEnd::MaxWellBelowHi, labels); });
             }
         }
     });
@@ -678,7 +703,7 @@ void DrawYScaleLog(ChartState& s, short index)
             double logLo = 0, logHi = 0;
             logLo = log10Of(m.lo);
             logHi = log10Of(m.hi);
-            forEachMinorValue(r, m, below, StepEnd::MaxWellBelowHi, [&](double u, double t) {
+            ForEachMinorValue(r, m, below, StepEnd::MaxWellBelowHi, [&](double u, double t) {
                 double ym = 0;
                 step([&] { ym = finite(m.base - y.S * divide(log10Of(u) - logLo, logHi - logLo)); });
                 const bool inBand = yInBand(y, ym);
@@ -748,7 +773,7 @@ void DrawXScaleLinear(ChartState& s, short index)
                                           : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
                                                            r.Min, r.Max, x.n));
     });
-    applyLinearScaleInterval(r);
+    applyLinearScaleInterval({s, true, index}, r, x.U / s.TwipsPerPixelX);
     if (r.Ticks.NumTicks < 2)
         return;
 
@@ -758,7 +783,7 @@ void DrawXScaleLinear(ChartState& s, short index)
     xHeight(x);
     xOverhang(x, [&](const std::function<void(const QString&)>& candidate) {
         for (int k = 0; k < r.Ticks.NumTicks; ++k)
-            step([&] { candidate(FormatScaleValue(r.Ticks.FirstTick + k * r.Ticks.Interval, r, s.DecimalSeparator)); });
+            step([&] { candidate(FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator)); });
         step([&] { candidate(FormatScaleValue(r.FullMin, r, s.DecimalSeparator)); });
         step([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
     });
@@ -775,7 +800,7 @@ void DrawXScaleLinear(ChartState& s, short index)
         step([&] { xPos = CInt16(k * x.S + x.P); });
         if (xMajorVisible(x, xPos)) {
             step([&] { x.pic.Line(xPos, x.T, xPos, x.T + s.MajorTickLength); });
-            step([&] { xPrintLabel(x, FormatScaleValue(r.Ticks.FirstTick + k * r.Ticks.Interval, r, s.DecimalSeparator), xPos); });
+            step([&] { xPrintLabel(x, FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator), xPos); });
         }
         if (!booleanFormat && x.S > 500) {
             const double xm = xPos + dir * x.S / 2;
@@ -813,7 +838,7 @@ void DrawXScaleLog(ChartState& s, short index)
     xLabelCountFromSample(x, sample);
 
     step([&] { storeTicks(r.Ticks, CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.DecadeStep, r.Min, r.Max, x.n)); });
-    applyLogScaleInterval(r);
+    applyLogScaleInterval({s, true, index}, r, x.U / s.TwipsPerPixelX);
     if (r.Ticks.NumTicks < 2)
         return;
 
@@ -872,7 +897,7 @@ void DrawXScaleLog(ChartState& s, short index)
         const auto fill = [&](const MinorStep& m, bool below) {
             const double logLo = log10Of(m.lo);
             const double logHi = log10Of(m.hi);
-            forEachMinorValue(r, m, below, StepEnd::HiBeyondMax, [&](double u, double t) {
+            ForEachMinorValue(r, m, below, StepEnd::HiBeyondMax, [&](double u, double t) {
                 double xm = 0;
                 step([&] { xm = finite(m.base + x.S * divide(log10Of(u) - logLo, logHi - logLo)); });
                 const bool inBand = xInBand(x, xm);

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 class PictureBox;
 }
@@ -10,6 +12,28 @@ class PictureBox;
 namespace Orvane4_4 {
 
 struct ChartState;
+struct ScaleState;
+
+// One labelled step of a log scale, filled with minor values: from lo to hi by t.
+struct MinorStep {
+    double lo = 0;
+    double hi = 0;
+    double t = 0;
+    double base = 0; // position of lo in the picture
+};
+
+// How the end of a step above a tick is found: the Y renderer stops at Max only when
+// Max lies clearly below hi, the X renderer whenever hi lies beyond Max.
+enum class StepEnd { MaxWellBelowHi, HiBeyondMax };
+
+// Most minor values one step visits.
+constexpr int kMaxMinorValues = 100000;
+
+// Visits the minor values of one step in order, with the step t they were made with
+// (raised to 1E-13 when smaller). A run that cannot end (a step too small to move the
+// value on) stops, and no step visits more than kMaxMinorValues values.
+void ForEachMinorValue(const ScaleState& r, const MinorStep& m, bool belowFirstDecade, StepEnd endRule,
+                       const std::function<void(double u, double t)>& visit);
 
 void DrawYScaleLinear(ChartState& s, short index);
 void DrawYScaleLog(ChartState& s, short index);

@@ -7,10 +7,12 @@
 #include "platform/RuntimeError.h"
 #include "platform/Str.h"
 #include "scales/ScaleFormat.h"
+#include "scales/ScaleMemo.h"
 #include "scales/ScalePictures.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -258,12 +260,8 @@ void limitDateTimeRange(ScaleState& r)
     }
 }
 
-void generateScale(ChartState& s, short i, bool xAxis)
+void repairAndDraw(ChartState& s, short i, bool xAxis, ScaleState& r)
 {
-    if (i < 0 || i >= kMaxScales)
-        throw RuntimeError(err::SubscriptOutOfRange);
-    ScaleState& r = (xAxis ? s.XScaleState : s.YScaleState)[std::size_t(i)];
-
     repairRange(r);
 
     if (r.DateTimeScale && !(withinDateTimeBound(r.Min) && withinDateTimeBound(r.Max))) {
@@ -293,7 +291,49 @@ void generateScale(ChartState& s, short i, bool xAxis)
     }
 }
 
+// A generation with the inputs of the last stored one, on a picture left as that one
+// left it, takes back its record: the picture already shows what it would paint.
+// A generation that reported anything, or failed, is not stored, so the next one
+// runs (and reports) again.
+void generateScale(ChartState& s, short i, bool xAxis)
+{
+    if (i < 0 || i >= kMaxScales)
+        throw RuntimeError(err::SubscriptOutOfRange);
+    const auto k = std::size_t(i);
+    ScaleState& r = (xAxis ? s.XScaleState : s.YScaleState)[k];
+    ScaleGeneration& g = (xAxis ? s.XScaleGeneration : s.YScaleGeneration)[k];
+    platform::PictureBox* pic = (xAxis ? s.picXScale : s.picYScale)[k];
+
+    ScaleGenerationInputs in = CaptureScaleInputs(s, r, pic);
+    const bool reusable = CanReuse(g, in);
+    if (SettlePendingClear(g, pic, reusable, in) && reusable) {
+        r = g.out;
+        return;
+    }
+    g.valid = false;
+    g.cleared = false;
+    ++g.runs;
+    const std::uint64_t reports = s.log.Reports;
+    repairAndDraw(s, i, xAxis, r);
+    if (s.log.Reports != reports)
+        return;
+    g.in = std::move(in);
+    g.out = r;
+    g.pictureOut = CapturePictureFacts(pic);
+    g.valid = true;
+}
+
 } // namespace
+
+double MajorTickValue(const ScaleTicks& ticks, int k)
+{
+    const double v = ticks.FirstTick + k * ticks.Interval;
+    // A tick that is zero but for the rounding of the steps that led to it
+    // (-0.6 + 2 x 0.3 is -1.1E-16) is zero, so that its label cannot read "-0".
+    if (std::fabs(v) < std::fabs(ticks.Interval) * 1E-9)
+        return 0.0;
+    return v;
+}
 
 ScaleTicks CalcScaleTicks(bool logScale, bool dateTimeScale, bool keepInterval, double previousStep, double min,
                           double max, short labelCount)

@@ -17,9 +17,15 @@ struct ChartState;
 ScaleTicks CalcScaleTicks(bool logScale, bool dateTimeScale, bool keepInterval, double previousStep, double min, double max,
                           short labelCount);
 
+// The value of major tick k of a linear tick block: FirstTick + k x Interval, with a
+// value that is zero up to the rounding of the steps taken as exactly 0.
+double MajorTickValue(const ScaleTicks& ticks, int k);
+
 // Repairs the displayed range of X or Y scale i (0..9) where it is empty, zero,
 // reversed or not positive on a log scale, limits a date-time range to the drawable
-// days (reporting when it had to), and redraws the scale picture.
+// days (reporting when it had to), and redraws the scale picture. A generation with
+// the same inputs as the last one, on an untouched picture, only takes back the
+// record that one left (scales/ScaleMemo.h).
 // An index outside 0..9 raises error 9; a repair whose product overflows raises error 6.
 void GenerateXScale(ChartState& s, short i);
 void GenerateYScale(ChartState& s, short i);

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace settings_test {
 namespace {
@@ -63,7 +66,7 @@ TEST_F(ScaleTest, NewScaleHasItsCreationDefaults)
 }
 
 struct Rejection {
-    const char* what;
+    std::string what;
     Prepare set;
     Read read;
     QString procedure;
@@ -75,22 +78,14 @@ TEST_F(ScaleTest, RejectedValueIsReportedKeptAndNotNotified)
     const QString long101(101, QLatin1Char('x'));
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const Read spacing = [](const ScaleClass& s) { return QVariant(s.TickLabelSpacing()); };
-    const Read widthHeight = [](const ScaleClass& s) { return QVariant(s.ScaleWidthHeight()); };
     const Read min = [](const ScaleClass& s) { return QVariant(s.Min()); };
     const Read max = [](const ScaleClass& s) { return QVariant(s.Max()); };
 
-    const Rejection rows[] = {
+    std::vector<Rejection> rows = {
         {"Label of 101 characters", [&](ScaleClass& s) { s.setLabel(long101); }, [](const ScaleClass& s) { return QVariant(s.Label()); },
          "Scale.Label", "Label cannot exceed 100 characters."},
         {"LabelVertical of 101 characters", [&](ScaleClass& s) { s.setLabelVertical(long101); },
          [](const ScaleClass& s) { return QVariant(s.LabelVertical()); }, "Scale.LabelVertical", "LabelVertical cannot exceed 100 characters."},
-        {"TickLabelSpacing negative", [](ScaleClass& s) { s.setTickLabelSpacing(-0.5); }, spacing, "Scale.TickLabelSpacing",
-         "Invalid input for TickLabelSpacing."},
-        {"TickLabelSpacing not a number", [&](ScaleClass& s) { s.setTickLabelSpacing(nan); }, spacing, "Scale.TickLabelSpacing",
-         "Invalid input for TickLabelSpacing."},
-        {"TickLabelSpacing infinite", [&](ScaleClass& s) { s.setTickLabelSpacing(inf); }, spacing, "Scale.TickLabelSpacing",
-         "Invalid input for TickLabelSpacing."},
         {"ScaleType 2", [](ScaleClass& s) { s.setScaleType(2); }, [](const ScaleClass& s) { return QVariant(int(s.ScaleType())); },
          "Scale.ScaleType", "Invalid input for ScaleType."},
         {"ScaleMode -1", [](ScaleClass& s) { s.setScaleMode(-1); }, [](const ScaleClass& s) { return QVariant(int(s.ScaleMode())); },
@@ -102,12 +97,6 @@ TEST_F(ScaleTest, RejectedValueIsReportedKeptAndNotNotified)
          "Unable to set Max value (1.79E+308) since not in Manual mode."},
         {"FormatStyle 2", [](ScaleClass& s) { s.setFormatStyle(2); }, [](const ScaleClass& s) { return QVariant(int(s.FormatStyle())); },
          "Scale.FormatStyle", "Invalid input for FormatStyle."},
-        {"ScaleWidthHeight negative", [](ScaleClass& s) { s.setScaleWidthHeight(-1); }, widthHeight, "Scale.ScaleWidthHeight",
-         "Invalid input for ScaleWidthHeight."},
-        {"ScaleWidthHeight not a number", [&](ScaleClass& s) { s.setScaleWidthHeight(nan); }, widthHeight, "Scale.ScaleWidthHeight",
-         "Invalid input for ScaleWidthHeight."},
-        {"ScaleWidthHeight infinite", [&](ScaleClass& s) { s.setScaleWidthHeight(inf); }, widthHeight, "Scale.ScaleWidthHeight",
-         "Invalid input for ScaleWidthHeight."},
         {"LabelFont empty", [](ScaleClass& s) { s.setLabelFont(nullptr); },
          [](const ScaleClass& s) { return QVariant::fromValue(static_cast<void*>(s.LabelFont().get())); }, "Scale.LabelFont",
          "Invalid input for LabelFont."},
@@ -118,6 +107,22 @@ TEST_F(ScaleTest, RejectedValueIsReportedKeptAndNotNotified)
          [](const ScaleClass& s) { return QVariant::fromValue(static_cast<void*>(s.TicksFont().get())); }, "Scale.TicksFont",
          "Invalid input for TicksFont."},
     };
+    // Sizes, spacings and intervals: a negative, NaN or infinite value is refused.
+    const struct {
+        const char* property;
+        void (ScaleClass::*set)(double);
+        double (ScaleClass::*get)() const;
+    } nonNegative[] = {{"TickLabelSpacing", &ScaleClass::setTickLabelSpacing, &ScaleClass::TickLabelSpacing},
+                       {"ScaleWidthHeight", &ScaleClass::setScaleWidthHeight, &ScaleClass::ScaleWidthHeight},
+                       {"ScaleInterval", &ScaleClass::setScaleInterval, &ScaleClass::ScaleInterval}};
+    for (const auto& p : nonNegative) {
+        for (const auto& [what, v] : {std::pair{" negative", -0.5}, std::pair{" not a number", nan}, std::pair{" infinite", inf}}) {
+            const QString property = QLatin1String(p.property);
+            rows.push_back({p.property + std::string(what), [p, v = v](ScaleClass& s) { (s.*p.set)(v); },
+                            [p](const ScaleClass& s) { return QVariant((s.*p.get)()); }, "Scale." + property,
+                            "Invalid input for " + property + "."});
+        }
+    }
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         QFile::remove(logPath());
@@ -166,8 +171,8 @@ TEST_F(ScaleTest, AcceptedValueIsStoredAndNotified)
          0.0, "ScaleWidthHeight"},
         {"ScaleWidthHeight", [](ScaleClass& s) { s.setScaleWidthHeight(1200); }, [](const ScaleClass& s) { return QVariant(s.ScaleWidthHeight()); },
          1200.0, "ScaleWidthHeight"},
-        {"ScaleInterval negative", [](ScaleClass& s) { s.setScaleInterval(-2.5); }, [](const ScaleClass& s) { return QVariant(s.ScaleInterval()); },
-         -2.5, "ScaleInterval"},
+        {"ScaleInterval tiny", [](ScaleClass& s) { s.setScaleInterval(1E-300); }, [](const ScaleClass& s) { return QVariant(s.ScaleInterval()); },
+         1E-300, "ScaleInterval"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);

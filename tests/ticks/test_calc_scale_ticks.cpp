@@ -1,11 +1,13 @@
 // Tick generation: nice linear steps, the date-time step tables, log decades with the
 // one-decade fallback, and keeping the previous step while a scale is moved.
 
+#include "scales/ScaleFormat.h"
 #include "scales/Ticks.h"
 
 #include "support/ScopedPlatform.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -232,3 +234,40 @@ TEST(CalcScaleTicks, RangesWithoutTicksFail)
         EXPECT_EQ(errorNumber([&] { CalcScaleTicks(c.log, false, false, 0, c.min, c.max, 10); }), c.error);
     }
 }
+
+namespace {
+
+// Ticks from -0.6 by 0.3 (an interval of the scale's own over the automatic step 0.2):
+// -0.6000000000000001 + 2 x 0.3 is -1.1E-16, which is zero, and its label reads "0.0".
+TEST(MajorTickValueTest, ATickThatIsZeroUpToRoundingIsZero)
+{
+    ScaleTicks t = CalcScaleTicks(false, false, false, 0, -0.6, 0.6, 10);
+    ASSERT_EQ(t.Interval, 0.2);
+    t.Interval = 0.3;
+    ASSERT_NE(t.FirstTick + 2 * t.Interval, 0.0) << "the sum carries rounding";
+    const double zero = MajorTickValue(t, 2);
+    EXPECT_EQ(zero, 0.0);
+    EXPECT_FALSE(std::signbit(zero));
+
+    ScaleState scale;
+    scale.NumericFormat = QStringLiteral("(Auto)");
+    scale.Ticks = t;
+    QStringList labels;
+    for (int k = 0; k <= 4; ++k)
+        labels << FormatScaleValue(MajorTickValue(t, k), scale, QStringLiteral("."));
+    EXPECT_EQ(labels, (QStringList{"-0.6", "-0.3", "0.0", "0.3", "0.6"}));
+}
+
+TEST(MajorTickValueTest, AnExactSmallNegativeTickStays)
+{
+    ScaleTicks t;
+    t.FirstTick = -3E-20;
+    t.Interval = 1E-20;
+    EXPECT_DOUBLE_EQ(MajorTickValue(t, 2), -1E-20);
+    EXPECT_EQ(MajorTickValue(t, 3), 0.0);
+    t.FirstTick = -1E-300; // a step of its own size away from zero
+    t.Interval = 1E-300;
+    EXPECT_EQ(MajorTickValue(t, 0), -1E-300);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#pragma once
+// The memo of a scale generation. Generating a scale measures and shapes every label
+// and paints its picture, and the render road generates each scale several times per
+// Refresh with the same inputs. A generation whose inputs equal those of the last one,
+// on a picture that nobody touched since, takes back the record that generation left
+// instead of running again; its picture already holds what it would paint.
+
+#include "platform/Fonts.h"
+#include "scales/ScaleState.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace platform {
+class PictureBox;
+}
+
+namespace Orvane4_4 {
+
+struct ChartState;
+
+// What a generation reads of its picture and leaves on it.
+struct ScalePictureFacts {
+    bool present = false;
+    double width = 0, height = 0; // outer twips
+    short scaleMode = 0;
+    double scaleLeft = 0, scaleTop = 0, scaleWidth = 0, scaleHeight = 0;
+    short borderStyle = 0, appearance = 0;
+    int backColor = 0;
+    bool autoRedraw = false;
+    qint64 backgroundPicture = 0; // cache key of the Picture property's image
+    platform::FontSpec font;
+    int foreColor = 0;
+    double currentX = 0, currentY = 0;
+    short drawStyle = 0, drawWidth = 0, fillStyle = 0;
+    int fillColor = 0;
+    int graphicsMode = 0;
+    int selectedFont = 0;
+    std::uint64_t changeCount = 0; // the surface's change count: equal means untouched pixels
+};
+
+// Everything a generation of one scale reads.
+struct ScaleGenerationInputs {
+    ScaleState record; // the whole record on entry: ranges, settings, fonts, ticks, overhang
+    QString decimalSeparator;
+    short majorTickLength = 0, minorTickLength = 0, tickLabelGap = 0;
+    double twipsPerPixelX = 0, twipsPerPixelY = 0;
+    double screenTwipsPerPixelX = 0;
+    QLocale locale; // digit grouping, date names
+    ScalePictureFacts picture;
+};
+
+// Per scale: the last stored generation, a count of generations run, and the scale
+// interval last reported as giving more ticks than the scale has pixels.
+struct ScaleGeneration {
+    bool valid = false;
+    ScaleGenerationInputs in;
+    ScaleState out;
+    ScalePictureFacts pictureOut;
+    std::uint64_t runs = 0; // generations that measured and painted
+    bool cleared = false;      // the last generation cleared its picture before drawing
+    bool clearPending = false; // a clear to clearColor waits for the next generation
+    int clearColor = 0;
+    bool intervalReported = false;
+    double reportedInterval = 0;
+};
+
+using ScaleGenerationArray = std::array<ScaleGeneration, 10>;
+
+// Equal bits: NaN equals itself, and -0 differs from 0 (as it does in a label text).
+inline bool SameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// True when two records hold the same bits in every field (so -0 and 0 differ, as
+// they do in label texts).
+bool SameScaleState(const ScaleState& a, const ScaleState& b);
+
+ScaleGenerationInputs CaptureScaleInputs(const ChartState& s, const ScaleState& r, const platform::PictureBox* pic);
+ScalePictureFacts CapturePictureFacts(const platform::PictureBox* pic);
+
+// The render driver's clear of scale picture i to the back colour. A picture in that
+// colour already keeps its drawing until its next generation: one that finds its stored
+// generation valid, and that generation cleared the picture before drawing, would paint
+// the cleared picture exactly as it stands, so the clear is dropped; any other
+// generation clears first. FinishScalePictureClears clears what no generation took.
+void ClearScalePicture(ChartState& s, bool xAxis, short i, int color);
+void FinishScalePictureClears(ChartState& s);
+
+// Called by a generation before it decides: true when a waiting clear may be dropped
+// (the stored generation stands and cleared its picture); otherwise the waiting clear
+// is done now and the picture's facts in `in` are taken again.
+bool SettlePendingClear(ScaleGeneration& g, platform::PictureBox* pic, bool reusable, ScaleGenerationInputs& in);
+
+// True when the stored generation can stand for one with these inputs: the inputs are
+// equal and the picture is exactly as that generation left it (so it was at a fixed
+// point: its state on entry and on exit were the same).
+bool CanReuse(const ScaleGeneration& g, const ScaleGenerationInputs& in);
+
+} // namespace Orvane4_4

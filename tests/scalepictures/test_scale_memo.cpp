@@ -1,0 +1,338 @@
+// The memo of scale generations: every input that feeds a scale picture makes the next
+// generation run; with nothing changed, no generation runs and the record and picture
+// are exactly what a generation would leave.
+
+#include "ScalePictureFixture.h"
+
+#include "Orvane4_4/FontClass.h"
+#include "Orvane4_4/ScaleClass.h"
+#include "scales/ScaleMemo.h"
+#include "scales/Ticks.h"
+
+#include <QLocale>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace Orvane4_4;
+using namespace scalepictures_test;
+
+namespace {
+
+struct MemoInput {
+    std::string name;
+    bool xAxis;
+    double max; // the scale runs from 0 to max
+    std::function<void(ChartState&, ScaleState&, platform::PictureBox&)> change;
+    // The picture or the record comes out different; otherwise the generation only has
+    // to run (the input does not show for this scale) or to repaint what was touched.
+    bool shows;
+};
+
+void PrintTo(const MemoInput& c, std::ostream* os)
+{
+    *os << (c.xAxis ? "X " : "Y ") << c.name;
+}
+
+class ScaleMemoTest : public ScalePictureTest {
+protected:
+    ~ScaleMemoTest() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    ScaleState& setUp(bool xAxis, double max)
+    {
+        xAxis_ = xAxis;
+        ScaleState& r = xAxis ? setUpX(6000, 0, max) : setUpY(3000, 0, max);
+        r.Label = QStringLiteral("Time");
+        return r;
+    }
+
+    platform::PictureBox& pic() { return xAxis_ ? xPic() : yPic(); }
+    ScaleState& record() { return (xAxis_ ? s->XScaleState : s->YScaleState)[0]; }
+    std::uint64_t runs() const { return (xAxis_ ? s->XScaleGeneration : s->YScaleGeneration)[0].runs; }
+    void generate() { xAxis_ ? GenerateXScale(*s, 0) : GenerateYScale(*s, 0); }
+
+    // Generates until a generation finds nothing to do: the label overhang and the
+    // picture's size settle after a generation or two.
+    void settle()
+    {
+        for (int i = 0; i < 6; ++i) {
+            const std::uint64_t before = runs();
+            generate();
+            if (runs() == before)
+                return;
+        }
+        ADD_FAILURE() << "the generation does not settle";
+    }
+
+    bool xAxis_ = true;
+};
+
+class ScaleMemoInputTest : public ScaleMemoTest, public ::testing::WithParamInterface<MemoInput> {};
+
+TEST_P(ScaleMemoInputTest, ChangingTheInputRunsTheGenerationAndNothingElseDoes)
+{
+    const MemoInput& c = GetParam();
+    setUp(c.xAxis, c.max);
+    settle();
+
+    const std::uint64_t settled = runs();
+    const QImage image = pic().image();
+    const ScaleState rec = record();
+    generate();
+    EXPECT_EQ(runs(), settled) << "nothing changed: no generation";
+    EXPECT_EQ(pic().image(), image);
+    EXPECT_TRUE(SameScaleState(record(), rec));
+
+    c.change(*s, record(), pic());
+    generate();
+    EXPECT_EQ(runs(), settled + 1) << "the changed input runs the generation";
+    if (c.shows)
+        EXPECT_TRUE(pic().image() != image || !SameScaleState(record(), rec)) << "the change shows";
+    settle();
+}
+
+// A picture drawn on by someone else is painted again as the generation paints it.
+TEST_F(ScaleMemoTest, ATouchedPictureIsPaintedAgain)
+{
+    for (const bool x : {true, false}) {
+        SCOPED_TRACE(x ? "X" : "Y");
+        setUp(x, 100);
+        settle();
+        const std::uint64_t settled = runs();
+        const QImage image = pic().image();
+        pic().Line(0, 0, 600, 600, kCaption);
+        ASSERT_NE(pic().image(), image);
+        generate();
+        EXPECT_EQ(runs(), settled + 1);
+        EXPECT_EQ(pic().image(), image);
+    }
+}
+
+// The render driver's clear: a picture its next generation paints whole keeps its
+// drawing; one whose generation draws nothing, or that no generation takes, is cleared.
+TEST_F(ScaleMemoTest, AClearWaitsForTheNextGeneration)
+{
+    setUp(true, 100);
+    settle();
+    const std::uint64_t settled = runs();
+    const QImage image = pic().image();
+    ClearScalePicture(*s, true, 0, kPaper);
+    generate();
+    EXPECT_EQ(runs(), settled) << "the clear is dropped";
+    EXPECT_EQ(pic().image(), image);
+    const ScaleState kept = record();
+    pic().setBackColor(kPaper); // what the clear would have done, and a generation after it
+    s->XScaleGeneration[0].valid = false;
+    generate();
+    EXPECT_EQ(pic().image(), image);
+    EXPECT_TRUE(SameScaleState(record(), kept));
+
+    record().LabelOverhang = 3000; // no room: the generation leaves the picture as it is
+    ClearScalePicture(*s, true, 0, kPaper);
+    generate();
+    EXPECT_GT(runs(), settled);
+    EXPECT_FALSE(hasInk(pic().image(), kInk, pic().image().rect())) << "cleared before the generation";
+
+    pic().PSet(150, 150, kInk);
+    ClearScalePicture(*s, true, 0, kPaper);
+    FinishScalePictureClears(*s);
+    EXPECT_FALSE(hasInk(pic().image(), kInk, pic().image().rect())) << "cleared when no generation took it";
+
+    pic().PSet(150, 150, kInk);
+    ClearScalePicture(*s, true, 0, kCaption); // another colour clears at once
+    EXPECT_EQ(pic().BackColor(), kCaption);
+    EXPECT_FALSE(hasInk(pic().image(), kInk, pic().image().rect()));
+}
+
+// What the memo gives back is what a generation makes: record and pixels.
+TEST_F(ScaleMemoTest, ATakenBackGenerationEqualsARun)
+{
+    for (const bool x : {true, false}) {
+        SCOPED_TRACE(x ? "X" : "Y");
+        ScaleState& r = setUp(x, 77);
+        r.ScaleInterval = 15;
+        settle();
+        const ScaleState entry = record();
+        generate(); // taken back
+        const ScaleState taken = record();
+        const QImage takenImage = pic().image();
+
+        record() = entry;
+        (x ? s->XScaleGeneration : s->YScaleGeneration)[0].valid = false;
+        const std::uint64_t before = runs();
+        generate();
+        ASSERT_EQ(runs(), before + 1);
+        EXPECT_TRUE(SameScaleState(record(), taken));
+        EXPECT_EQ(pic().image(), takenImage);
+    }
+}
+
+// A generation that reports is not stored: the next one runs again.
+TEST_F(ScaleMemoTest, AGenerationThatReportedIsNotStored)
+{
+    ScaleState& r = setUp(true, 19);
+    r.ScaleInterval = 1E-4;
+    const std::uint64_t reports = s->log.Reports;
+    generate();
+    EXPECT_EQ(s->log.Reports, reports + 1);
+    const std::uint64_t afterReport = runs();
+    generate();
+    EXPECT_EQ(runs(), afterReport + 1) << "the reporting generation was not kept";
+    EXPECT_EQ(s->log.Reports, reports + 1) << "reported once";
+    settle();
+}
+
+const auto setFont = [](bool ticks, std::function<void(QString&, float&, bool&, bool&, bool&, bool&, int&)> f) {
+    return [ticks, f](ChartState&, ScaleState& r, platform::PictureBox&) {
+        if (ticks)
+            f(r.TicksFontName, r.TicksFontSize, r.TicksFontItalic, r.TicksFontBold, r.TicksFontStrikethru,
+              r.TicksFontUnderline, r.TicksFontColor);
+        else
+            f(r.LabelFontName, r.LabelFontSize, r.LabelFontItalic, r.LabelFontBold, r.LabelFontStrikethru,
+              r.LabelFontUnderline, r.LabelFontColor);
+    };
+};
+
+using F = std::function<void(QString&, float&, bool&, bool&, bool&, bool&, int&)>;
+
+std::vector<MemoInput> memoInputs()
+{
+    std::vector<MemoInput> rows;
+    for (const bool x : {true, false}) {
+        const auto row = [&](const std::string& name, double max, auto change, bool shows) {
+            rows.push_back({name, x, max, change, shows});
+        };
+        using R = ScaleState&;
+        using S = ChartState&;
+        using P = platform::PictureBox&;
+        row("Min", 100, [](S, R r, P) { r.Min = 10; }, true);
+        row("Max", 100, [](S, R r, P) { r.Max = 250; }, true);
+        row("FullMax", 100, [](S, R r, P) { r.FullMax = 123456; }, x); // the X overhang measures it
+        row("PreviousInterval", 100, [](S, R r, P) { r.KeepInterval = true; r.Ticks.Interval = 5; }, true);
+        row("TickPosition", 100, [](S, R r, P) { r.Ticks.TickSpacing += 1; }, false);
+        row("Visible", 100, [](S, R r, P) { r.Visible = !r.Visible; }, false);
+        row("LogScale", 100, [](S, R r, P) { r.LogScale = true; }, true);
+        row("NumericFormat", 100, [](S, R r, P) { r.NumericFormat = QStringLiteral("0.00"); }, true);
+        row("DateTimeFormat", 100,
+            [](S, R r, P) {
+                r.DateTimeScale = true;
+                r.DateTimeFormat = QStringLiteral("dd hh:mm");
+            },
+            true);
+        row("TickLabelSpacing", 100, [](S, R r, P) { r.TickLabelSpacing = 4; }, true);
+        row("ScaleInterval", 100, [](S, R r, P) { r.ScaleInterval = 25; }, true);
+        row("ScaleWidthHeight", 100, [](S, R r, P) { r.ScaleWidthHeight = 900; }, true);
+        row("LabelOverhang", 100, [](S, R r, P) { r.LabelOverhang = 450; }, true);
+        row("Label", 100, [](S, R r, P) { r.Label = QStringLiteral("Speed"); }, true);
+        const std::pair<const char*, F> fontChanges[] = {
+            {"FontName", [](QString& n, float&, bool&, bool&, bool&, bool&, int&) { n = QStringLiteral("Courier New"); }},
+            {"FontSize", [](QString&, float& z, bool&, bool&, bool&, bool&, int&) { z = 12; }},
+            {"FontItalic", [](QString&, float&, bool& i, bool&, bool&, bool&, int&) { i = true; }},
+            {"FontBold", [](QString&, float&, bool&, bool& b, bool&, bool&, int&) { b = true; }},
+            {"FontStrikethru", [](QString&, float&, bool&, bool&, bool& k, bool&, int&) { k = true; }},
+            {"FontUnderline", [](QString&, float&, bool&, bool&, bool&, bool& u, int&) { u = true; }},
+            {"FontColor", [](QString&, float&, bool&, bool&, bool&, bool&, int& c) { c = 0x00FF00; }},
+        };
+        for (const bool ticks : {true, false})
+            for (const auto& [what, f] : fontChanges)
+                row(std::string(ticks ? "Ticks" : "Label") + what, 100, setFont(ticks, f), true);
+        // A "," separator widens the Y labels 0.2, 0.4, ... for measuring differently.
+        row("DecimalSeparator", 1, [](S s, R, P) { s.DecimalSeparator = QStringLiteral(","); }, !x);
+        row("Locale", 10000, [](S, R, P) { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }, true);
+        row("MajorTickLength", 100, [](S s, R, P) { s.MajorTickLength = 150; }, true);
+        row("MinorTickLength", 100, [](S s, R, P) { s.MinorTickLength = 75; }, true);
+        row("TickLabelGap", 100, [](S s, R, P) { s.TickLabelGap = 120; }, true);
+        row("TwipsPerPixelX", 100, [](S s, R, P) { s.TwipsPerPixelX = 30; }, !x); // the Y caption's width
+        row("TwipsPerPixelY", 100, [](S s, R, P) { s.TwipsPerPixelY = 30; }, true);
+        row("ScreenTwipsPerPixel", 100, [](S, R, P) { platform::setTwipsPerPixelOverride(12, 12); }, false);
+        row("BackColor", 100, [](S, R, P p) { p.setBackColor(0xEEEEEE); }, true);
+        row("PictureWidth", 100, [](S, R, P p) { p.setWidth(p.Width() + 1500); }, x); // Y sets its own width
+        row("PictureHeight", 100, [](S, R, P p) { p.setHeight(p.Height() + 1500); }, !x); // X sets its own height
+        row("Border", 100, [](S, R, P p) { p.setBorderStyle(short(1 - p.BorderStyle())); }, true);
+        row("ScaleMode", 100, [](S, R, P p) { p.setScaleMode(platform::PictureBox::Pixels); }, true);
+        row("PictureFont", 100, [](S, R, P p) { p.setFontSize(20); }, !x); // the Y label count measures it
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ScaleMemoInputTest, ::testing::ValuesIn(memoInputs()),
+                         [](const ::testing::TestParamInfo<MemoInput>& info) {
+                             return std::string(info.param.xAxis ? "X" : "Y") + info.param.name;
+                         });
+
+// The whole control: a Refresh that changes nothing generates no scale, and shows
+// exactly what generating every scale again shows.
+class RefreshMemoTest : public ScalePictureTest {
+protected:
+    RefreshMemoTest()
+    {
+        ctl->resize(700, 450);
+        ctl->XScale(1)->setLabel(QStringLiteral("Time"));
+        ctl->YScale(1)->setLabelVertical(QStringLiteral("Level"));
+    }
+
+    std::uint64_t totalRuns() const
+    {
+        std::uint64_t n = 0;
+        for (const auto& g : s->XScaleGeneration)
+            n += g.runs;
+        for (const auto& g : s->YScaleGeneration)
+            n += g.runs;
+        return n;
+    }
+
+    std::vector<QImage> pictures() const
+    {
+        std::vector<QImage> out;
+        for (int i = 0; i < 10; ++i) {
+            out.push_back(s->picXScale[std::size_t(i)]->image());
+            out.push_back(s->picYScale[std::size_t(i)]->image());
+        }
+        out.push_back(s->picXScalesVisible->image());
+        out.push_back(s->picYScalesVisible->image());
+        return out;
+    }
+};
+
+TEST_F(RefreshMemoTest, AnUnchangedRefreshGeneratesNoScaleAndShowsWhatARunShows)
+{
+    ctl->Refresh();
+    ctl->Refresh();
+    const std::uint64_t settled = totalRuns();
+    ctl->Refresh();
+    EXPECT_EQ(totalRuns(), settled);
+    const std::vector<QImage> taken = pictures();
+    const ScaleStateArray xs = s->XScaleState;
+    const ScaleStateArray ys = s->YScaleState;
+
+    for (auto& g : s->XScaleGeneration)
+        g.valid = false;
+    for (auto& g : s->YScaleGeneration)
+        g.valid = false;
+    ctl->Refresh();
+    EXPECT_GT(totalRuns(), settled);
+    EXPECT_TRUE(pictures() == taken);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(SameScaleState(s->XScaleState[std::size_t(i)], xs[std::size_t(i)])) << "X scale " << i;
+        EXPECT_TRUE(SameScaleState(s->YScaleState[std::size_t(i)], ys[std::size_t(i)])) << "Y scale " << i;
+    }
+}
+
+TEST_F(RefreshMemoTest, ASettingRegeneratesItsScale)
+{
+    ctl->Refresh();
+    ctl->Refresh();
+    const std::uint64_t xRuns = s->XScaleGeneration[0].runs;
+    const std::uint64_t yRuns = s->YScaleGeneration[0].runs;
+    const QImage strip = s->picXScalesVisible->image();
+    ctl->XScale(1)->TicksFont()->setColor(0x00FF00);
+    ctl->Refresh();
+    EXPECT_GT(s->XScaleGeneration[0].runs, xRuns);
+    EXPECT_EQ(s->YScaleGeneration[0].runs, yRuns) << "the other scales are left alone";
+    EXPECT_NE(s->picXScalesVisible->image(), strip);
+}
+
+} // namespace
