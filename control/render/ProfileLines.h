@@ -4,6 +4,8 @@
 // clipping to the plot box, and a reduced drawing for thin solid lines that sets
 // the same pixels with work bounded by the plot width.
 
+#include "core/SampleFacts.h"
+
 #include <QImage>
 #include <QLineF>
 #include <QPoint>
@@ -61,6 +63,11 @@ struct ProfileDrawCache {
     std::vector<QPoint> spots;
     // When clear, thin solid lines take the per-segment path too (for comparisons).
     bool allowReduction = true;
+    // When clear, the facts of the samples are not used: no window of samples in
+    // order of X, no per-column search (for comparisons).
+    bool allowColumnRanges = true;
+    // Facts of a job's samples when the job brings none.
+    ArrayFacts xFacts, yFacts;
     // The last marker sprite and what it was drawn with.
     QImage sprite;
     std::uint64_t spriteKey = ~std::uint64_t(0);
@@ -82,6 +89,9 @@ struct LineJob {
     PixelBox box;
     LineForm form = LineForm::Straight;
     int profile = 0; // from 0, for the step texts
+    // Facts of x and y over at least `count` samples, when the caller keeps them.
+    const ArrayFacts* xFacts = nullptr;
+    const ArrayFacts* yFacts = nullptr;
 };
 
 // Draws the line; values that are not positive on a log axis are reported under

@@ -6,6 +6,7 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/DataStore.h"
+#include "core/SampleFacts.h"
 #include "platform/Convert.h"
 #include "platform/PictureBox.h"
 #include "render/Markers.h"
@@ -74,6 +75,36 @@ void appendLegend(ChartState& s, int ys, int p, const QString& label)
     ++d.Count;
 }
 
+// Only the samples both arrays hold are drawn.
+std::int64_t drawnSamples(const ProfileClass& prof, const ProfileSamples* data)
+{
+    std::int64_t n = std::max(prof.NumSamples(), 0);
+    if (data)
+        n = std::min<std::int64_t>(n, std::int64_t(std::min(data->X.size(), data->Y.size())));
+    return n;
+}
+
+// The facts of every line that will be drawn on linear axes and whose samples
+// changed, found together before the profiles are drawn (over the worker pool
+// when there are many samples).
+void refreshLineFacts(ChartState& s)
+{
+    std::vector<FactsRequest> requests;
+    for (int p = 0; p < s.NumProfiles && std::size_t(p) < s.m_ChartData.size(); ++p) {
+        const ProfileClass* prof = s.Profile.at(std::size_t(p)).get();
+        if (!prof || !prof->Visible() || prof->LineOption() != loCustom)
+            continue;
+        const int xs = prof->XScale() - 1, ys = prof->YScale() - 1;
+        if (xs < 0 || xs >= kMaxScales || ys < 0 || ys >= kMaxScales || s.XLogScale[std::size_t(xs)]
+            || s.YLogScale[std::size_t(ys)])
+            continue;
+        ProfileSamples& d = s.m_ChartData[std::size_t(p)];
+        const std::size_t n = std::size_t(drawnSamples(*prof, &d));
+        requests.push_back({&d, n, n});
+    }
+    RefreshFacts(requests);
+}
+
 struct Frame {
     short L = 0, T = 0, W = 0;
     Ten<short> H{};
@@ -132,11 +163,8 @@ void drawProfile(ChartState& s, int p, const Frame& f)
                          .arg(prof->XScale())
                          .arg(prof->YScale());
 
-    const ProfileSamples* data = std::size_t(p) < s.m_ChartData.size() ? &s.m_ChartData[std::size_t(p)] : nullptr;
-    // Only the samples both arrays hold are drawn.
-    std::int64_t n = prof->NumSamples();
-    if (data)
-        n = std::min<std::int64_t>(n, std::int64_t(std::min(data->X.size(), data->Y.size())));
+    ProfileSamples* data = std::size_t(p) < s.m_ChartData.size() ? &s.m_ChartData[std::size_t(p)] : nullptr;
+    const std::int64_t n = drawnSamples(*prof, data);
 
     bool listed = false;
     if (prof->LineOption() == loCustom) {
@@ -158,6 +186,10 @@ void drawProfile(ChartState& s, int p, const Frame& f)
                 job.form = yBool ? LineForm::StepAcrossFirst
                                  : xBool ? LineForm::StepUpFirst : stair ? LineForm::StepAcrossFirst : LineForm::Straight;
                 job.profile = p;
+                if (!xm.log && !ym.log) {
+                    job.xFacts = &XFacts(*data, std::size_t(n));
+                    job.yFacts = &YFacts(*data, std::size_t(n));
+                }
                 DrawProfileLine(s, pic, job);
             });
         }
@@ -254,6 +286,8 @@ void DrawPlot(ChartState& s)
     for (platform::PictureBox* g : s.GraphPicture)
         if (g)
             trap(s, [&] { g->setScaleMode(platform::PictureBox::Pixels); });
+    if (s.ChartDataLoaded)
+        trap(s, [&] { refreshLineFacts(s); });
 
     for (int p = 0; p < s.NumProfiles; ++p)
         trap(s, [&] { drawProfile(s, p, f); });
