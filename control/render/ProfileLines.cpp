@@ -820,6 +820,7 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
     const SampleWindow w = cache.allowColumnRanges ? sampleWindow(withFacts) : SampleWindow{0, (job.count - 1) / job.step, false};
     if (reducible && columnRangesApply(withFacts, w)) {
         drawColumnRanges(sink, withFacts, w.j0, w.j1);
+        ++cache.columnRangeJobs;
     } else if (w.ordered) {
         // Linear axes report nothing, so the samples outside the window can be
         // left out whatever the path.

@@ -66,6 +66,8 @@ struct ProfileDrawCache {
     // When clear, the facts of the samples are not used: no window of samples in
     // order of X, no per-column search (for comparisons).
     bool allowColumnRanges = true;
+    // Lines drawn through the per-column search so far (read by tests).
+    int columnRangeJobs = 0;
     // Facts of a job's samples when the job brings none.
     ArrayFacts xFacts, yFacts;
     // The last marker sprite and what it was drawn with.
