@@ -3,6 +3,7 @@
 #include "core/ChartState.h"
 #include "core/DataStore.h"
 #include "core/SampleFacts.h"
+#include "core/WorkerPool.h"
 #include "platform/PictureBox.h"
 #include "platform/RuntimeError.h"
 
@@ -618,7 +619,8 @@ bool columnRangesApply(const LineJob& job, const SampleWindow& w)
 // then the segment that leaves it. Samples are read only at the column edges,
 // in partial blocks and in the final stretch of equal rows; whole blocks give
 // their extremes.
-void drawColumnRanges(LineSink& sink, const LineJob& job, std::int64_t i0, std::int64_t i1)
+template <class Sink>
+void drawColumnRanges(Sink& sink, const LineJob& job, std::int64_t i0, std::int64_t i1)
 {
     const double* x = job.x;
     const double* y = job.y;
@@ -679,6 +681,24 @@ void drawColumnRanges(LineSink& sink, const LineJob& job, std::int64_t i0, std::
         }
         i = e + 1;
     }
+}
+
+// Collects lines in a vector, for a pass run off the user-interface thread.
+struct VectorSink {
+    std::vector<QLineF>& out;
+    std::vector<QLineF>& lines() { return out; }
+    void maybeFlush() {}
+};
+
+bool sameJob(const LineJob& a, const LineJob& b)
+{
+    auto sameMap = [](const AxisMapping& p, const AxisMapping& q) {
+        return p.scale == q.scale && p.tmin == q.tmin && p.k == q.k && p.origin == q.origin && p.log == q.log;
+    };
+    return a.x == b.x && a.y == b.y && a.count == b.count && a.step == b.step && sameMap(a.xmap, b.xmap)
+           && sameMap(a.ymap, b.ymap) && a.box.L == b.box.L && a.box.T == b.box.T && a.box.R == b.box.R
+           && a.box.B == b.box.B && a.form == b.form && a.profile == b.profile && a.xFacts == b.xFacts
+           && a.yFacts == b.yFacts;
 }
 
 // A job over the samples of the window only (its step texts are set by the caller).
@@ -804,6 +824,20 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
     LineSink sink(pic, cache, job.box);
     const bool reducible = job.form == LineForm::Straight && pic.DrawWidth() <= 1
                            && pic.DrawStyle() == platform::PictureBox::Solid && cache.allowReduction;
+    // Lines found ahead for this very job.
+    for (PlannedLines& plan : cache.plans) {
+        if (!plan.valid || !reducible || !cache.allowColumnRanges || !sameJob(plan.job, job))
+            continue;
+        plan.valid = false;
+        for (const QLineF& l : plan.lines) {
+            sink.lines().push_back(l);
+            sink.maybeFlush();
+        }
+        sink.finish();
+        ++cache.columnRangeJobs;
+        setLastSegmentText(s, job.profile, job.count - 2, 1);
+        return;
+    }
     // A job without facts of its samples finds them here when they may pay.
     LineJob withFacts = job;
     if (cache.allowColumnRanges && !job.xmap.log && !job.ymap.log && (!job.xFacts || !job.yFacts)) {
@@ -837,6 +871,50 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
     sink.finish();
     if (job.count > job.step)
         setLastSegmentText(s, job.profile, ((job.count - 1) / job.step - 1) * job.step, job.step);
+}
+
+} // namespace Orvane4_4
+
+namespace Orvane4_4 {
+
+void PlanProfileLines(ChartState& s, const std::vector<LineJob>& jobs)
+{
+    ProfileDrawCache& cache = profileCache(s);
+    for (PlannedLines& plan : cache.plans)
+        plan.valid = false;
+    if (!cache.allowColumnRanges || !cache.allowReduction)
+        return;
+    struct Work {
+        LineJob job;
+        SampleWindow window;
+    };
+    std::vector<Work> work;
+    long long samples = 0;
+    for (const LineJob& job : jobs) {
+        if (!job.x || !job.y || job.count < 2 || job.step != 1 || job.form != LineForm::Straight)
+            continue;
+        const SampleWindow w = sampleWindow(job);
+        if (!columnRangesApply(job, w))
+            continue;
+        work.push_back({job, w});
+        samples += w.j1 - w.j0 + 1;
+    }
+    // Below this many samples in view, one thread draws the lines in less time than
+    // it takes to hand them over.
+    if (work.size() < 2 || samples < cache.planFromSamples)
+        return;
+    if (cache.plans.size() < work.size())
+        cache.plans.resize(work.size());
+    WorkerPool::instance().run(int(work.size()), [&](int i) {
+        PlannedLines& plan = cache.plans[std::size_t(i)];
+        plan.lines.clear();
+        VectorSink sink{plan.lines};
+        drawColumnRanges(sink, work[std::size_t(i)].job, work[std::size_t(i)].window.j0, work[std::size_t(i)].window.j1);
+    });
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        cache.plans[i].job = work[i].job;
+        cache.plans[i].valid = true;
+    }
 }
 
 } // namespace Orvane4_4

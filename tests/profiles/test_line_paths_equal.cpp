@@ -365,6 +365,17 @@ TEST_F(ChartPaths, StacksZoomAndRefreshesInARowMatchThePlainDrawing)
     // A view partly beyond the data.
     manual(ctl->XScale(1), 100000, 400000);
     expectSameAsPlain("beyond the data");
+
+    // The lines found ahead over the worker pool, as for many samples.
+    ProfileDrawCache& cache = profileCache(st());
+    cache.planFromSamples = 0;
+    ASSERT_TRUE(cache.plans.empty());
+    manual(ctl->XScale(1), 1000, 180000);
+    before = cache.columnRangeJobs;
+    expectSameAsPlain("found ahead");
+    EXPECT_EQ(cache.columnRangeJobs - before, 2);
+    EXPECT_EQ(cache.plans.size(), 2u);
+    cache.planFromSamples = kParallelSamples;
 }
 
 // Every writer of samples must make the next Refresh draw what it wrote: the data
