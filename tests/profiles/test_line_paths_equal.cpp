@@ -177,33 +177,21 @@ std::vector<LineData> lineDataSets()
     d.push_back(sorted("NullInY", [](int i, R& r) { return i % 5000 == 77 ? kNull : unit(r); }, false));
     d.push_back(sorted("NaNInY", [](int i, R& r) { return i % 5000 == 78 ? kNaN : unit(r); }, false));
     d.push_back(sorted("InfiniteY", [](int i, R& r) { return i == 20000 ? kInf : unit(r); }, false));
-    d.push_back({"UnsortedX",
-                 [](std::vector<double>& x, std::vector<double>& y) {
-                     x = ramp(kN);
-                     std::swap(x[100], x[30000]);
-                     std::mt19937_64 r(9);
-                     for (int i = 0; i < kN; ++i)
-                         y.push_back(unit(r));
-                 },
-                 0, 1, 320, 220, false});
-    d.push_back({"NullX",
-                 [](std::vector<double>& x, std::vector<double>& y) {
-                     x = ramp(kN);
-                     x[12345] = kNull;
-                     std::mt19937_64 r(9);
-                     for (int i = 0; i < kN; ++i)
-                         y.push_back(unit(r));
-                 },
-                 0, 1, 320, 220, false});
-    d.push_back({"NaNX",
-                 [](std::vector<double>& x, std::vector<double>& y) {
-                     x = ramp(kN);
-                     x[777] = kNaN;
-                     std::mt19937_64 r(9);
-                     for (int i = 0; i < kN; ++i)
-                         y.push_back(unit(r));
-                 },
-                 0, 1, 320, 220, false});
+    // X in order over 0..1 but for one sample.
+    auto badX = [&](const char* name, int at, double value) {
+        d.push_back({name,
+                     [at, value](std::vector<double>& x, std::vector<double>& y) {
+                         x = ramp(kN);
+                         x[std::size_t(at)] = value;
+                         std::mt19937_64 r(9);
+                         for (int i = 0; i < kN; ++i)
+                             y.push_back(unit(r));
+                     },
+                     0, 1, 320, 220, false});
+    };
+    badX("UnsortedX", 100, 0.75);
+    badX("NullX", 12345, kNull);
+    badX("NaNX", 777, kNaN);
     {
         // NULL Y outside the zoomed view: the view itself is clean.
         LineData z = sorted("NullOutsideTheView", [](int i, R& r) { return i < 1000 ? kNull : unit(r); });
@@ -269,9 +257,9 @@ INSTANTIATE_TEST_SUITE_P(DataSets, LinePaths, ::testing::ValuesIn(lineDataSets()
 // A NaN position must be recognised before it is turned into a pixel: converting
 // NaN to an integer is undefined (a sanitiser build reports it here), and the
 // sample must end the segments that touch it, as on the plain drawing.
-class NaNLines : public proftest::ProfileTest {};
+class LineRoads : public proftest::ProfileTest {};
 
-TEST_F(NaNLines, NaNSamplesInABlockOfTheReductionBreakTheLine)
+TEST_F(LineRoads, NaNSamplesInABlockOfTheReductionBreakTheLine)
 {
     std::vector<double> x = ramp(2000), y(2000, 0.5);
     for (int i : {0, 700, 701, 1999})
@@ -297,6 +285,51 @@ TEST_F(NaNLines, NaNSamplesInABlockOfTheReductionBreakTheLine)
     cache.allowReduction = true;
     EXPECT_EQ(differing(images[0], images[1]), 0);
     EXPECT_GT(drawnPixels(images[0]), 80);
+}
+
+// The window of samples in view also serves dashed, wide and stepped lines, which
+// take the per-segment drawing: its pixels must not change either.
+TEST_F(LineRoads, WindowOfSamplesKeepsDashedWideAndSteppedLines)
+{
+    std::vector<double> x = ramp(30000), y(30000);
+    std::mt19937_64 r(21);
+    for (double& v : y)
+        v = unit(r);
+    struct Pen {
+        const char* name;
+        short style, width;
+        LineForm form;
+    };
+    const Pen pens[] = {{"dashed", platform::PictureBox::Dash, 1, LineForm::Straight},
+                        {"wide", platform::PictureBox::Solid, 3, LineForm::Straight},
+                        {"stairs", platform::PictureBox::Solid, 1, LineForm::StepAcrossFirst},
+                        {"steps up first", platform::PictureBox::Dot, 1, LineForm::StepUpFirst}};
+    ProfileDrawCache& cache = profileCache(st());
+    for (const Pen& pen : pens) {
+        QImage images[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            auto pic = picture(200, 120, 10);
+            pic->setDrawStyle(pen.style);
+            pic->setDrawWidth(pen.width);
+            LineJob job;
+            job.x = x.data();
+            job.y = y.data();
+            job.count = 30000;
+            job.box = box;
+            job.form = pen.form;
+            job.xmap.tmin = 0.5;
+            job.xmap.k = (box.R - box.L) / 0.01; // 300 samples in view
+            job.xmap.origin = box.L;
+            job.ymap.k = -(box.B - box.T);
+            job.ymap.origin = box.B;
+            cache.allowColumnRanges = pass == 0;
+            DrawProfileLine(st(), *pic, job);
+            images[pass] = pic->image();
+        }
+        cache.allowColumnRanges = true;
+        EXPECT_EQ(differing(images[0], images[1]), 0) << pen.name;
+        EXPECT_GT(drawnPixels(images[0]), 100) << pen.name;
+    }
 }
 
 // ---- Whole charts ----
