@@ -479,6 +479,26 @@ void printRatios()
                     "  (goal <= 0.5: %s)\n",
                     cycle * 1e3, base * 1e3, cycle / base, cycle / base <= 0.5 ? "met" : "missed");
     }
+    // What bounds the goals: the fixed part of a Refresh (a chart of two samples), and
+    // the memory floor of one pass over the samples (x and y of 1,000,000 read once).
+    double fixedPart = 0;
+    {
+        auto ctl = makeChart(series(false, 2));
+        fixedPart = secondsPerRun([&] { ctl->Refresh(); });
+        const Series& d = series(false, 1000000);
+        double sink = 0;
+        const double floor = secondsPerRun([&] {
+            double a = 0, b = 0;
+            for (std::size_t i = 0; i < d.x.size(); ++i) {
+                a += d.x[i];
+                b += d.y[i];
+            }
+            sink += a + b;
+        });
+        benchmark::DoNotOptimize(sink);
+        std::printf("  fixed part of a Refresh (2 samples): %.3f ms; reading x and y of 1,000,000 samples: %.3f ms\n",
+                    fixedPart * 1e3, floor * 1e3);
+    }
     const struct {
         int n;
         bool noise;
@@ -517,6 +537,8 @@ void printRatios()
                     measured / base);
         if (g.goal > 0)
             std::printf("  (goal <= %.3f: %s)", g.goal, measured / base <= g.goal ? "met" : "missed");
+        if (whole)
+            std::printf("  beyond the fixed part %.3f ms", (refresh - fixedPart) * 1e3);
         if (g.n == 1000000 && !g.noise)
             std::printf("  %.3f bytes per sample", bytesPerSample(s));
         std::printf("\n");
@@ -551,9 +573,9 @@ void printRatios()
                     serial * 1e3, WorkerPool::instance().width(), pooled * 1e3);
         const double base = manyBaseline(s);
         std::printf("  lines smooth %d x %d Refresh %9.3f ms (after a change of every sample %8.3f ms)  QPainter %9.3f ms"
-                    "  ratio %.4f  (goal <= 0.010: %s)  %.3f bytes per sample\n",
+                    "  ratio %.4f  (goal <= 0.010: %s)  beyond the fixed part %.3f ms  %.3f bytes per sample\n",
                     kManyProfiles, kManySamples, refresh * 1e3, changed * 1e3, base * 1e3, refresh / base,
-                    refresh / base <= 0.01 ? "met" : "missed", bytesPerSample(s));
+                    refresh / base <= 0.01 ? "met" : "missed", (refresh - fixedPart) * 1e3, bytesPerSample(s));
     }
     // Markers: the marker pass against stamping pre-drawn images, 10,000 each.
     const char* names[] = {"circle", "square", "diamond", "triangle"};
