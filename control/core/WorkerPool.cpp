@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Orvane4_4 {
@@ -25,6 +27,9 @@ struct WorkerPool::Impl {
     int active = 0;         // workers inside the job
     std::uint64_t jobId = 0; // tells the workers a new job came
     bool busy = false;
+    // The first failure of a part, raised again on the caller.
+    std::mutex failureMutex;
+    std::exception_ptr failure;
     bool stopping = false;
 
     // Takes parts until none is left; returns how many this thread did.
@@ -33,7 +38,13 @@ struct WorkerPool::Impl {
         int did = 0;
         insidePart = true;
         for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
-            f(i);
+            try {
+                f(i);
+            } catch (...) {
+                std::lock_guard lock(failureMutex);
+                if (!failure)
+                    failure = std::current_exception();
+            }
             ++did;
         }
         insidePart = false;
@@ -122,6 +133,8 @@ void WorkerPool::run(int parts, const std::function<void(int)>& part)
     d->done.wait(lock, [&] { return d->unfinished == 0 && d->active == 0; });
     d->part = nullptr;
     d->busy = false;
+    if (std::exception_ptr failure = std::exchange(d->failure, nullptr))
+        std::rethrow_exception(failure);
 }
 
 } // namespace Orvane4_4

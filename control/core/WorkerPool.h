@@ -16,9 +16,10 @@ public:
     // Threads that take part in a job, the caller's included.
     int width() const;
 
-    // Runs part(0) .. part(parts - 1), each once, and waits for all of them. A call
-    // made from inside a part, or while the pool is busy, runs its parts in turn
-    // on the calling thread.
+    // Runs part(0) .. part(parts - 1), each once, and waits for all of them; the
+    // first failure of a part is raised again here once all are done. A call made
+    // from inside a part, or while the pool is busy, runs its parts in turn on the
+    // calling thread.
     void run(int parts, const std::function<void(int)>& part);
 
     ~WorkerPool();
