@@ -58,6 +58,17 @@ const Series& series(bool noise, int n)
 
 void drawLinePass(ChartState& s, const Series& d);
 
+// Profile p as a thin solid line of n samples without markers.
+void thinLine(Orvane4Ctl& ctl, int p, int n)
+{
+    auto prof = ctl.Profile(short(p + 1));
+    prof->setNumSamples(n);
+    prof->setMarkerOption(loNone);
+    prof->setLineOption(loCustom);
+    prof->setLineStyle(soSolid);
+    prof->setLineWidth(woOnePoint);
+}
+
 // BENCH_OLD_ROADS=1 measures the drawing without the sample facts (no window of
 // samples in order, no per-column search): the roads as they were before them.
 void chooseRoads(ChartState& s)
@@ -73,11 +84,7 @@ std::unique_ptr<Orvane4Ctl> makeChart(const Series& d)
     ctl->resize(1800, 1000);
     // A profile holds at most 1,000,000 samples; beyond, the line pass is timed alone.
     const int n = int(std::min<std::size_t>(d.x.size(), 1000000));
-    s.Profile[0]->setNumSamples(n);
-    s.Profile[0]->setMarkerOption(loNone);
-    s.Profile[0]->setLineOption(loCustom);
-    s.Profile[0]->setLineStyle(soSolid);
-    s.Profile[0]->setLineWidth(woOnePoint);
+    thinLine(*ctl, 0, n);
     s.m_ChartData[0].X.assign(d.x.begin(), d.x.begin() + n);
     s.m_ChartData[0].Y.assign(d.y.begin(), d.y.begin() + n);
     MarkSamplesChanged(s.m_ChartData[0]);
@@ -300,12 +307,7 @@ std::unique_ptr<Orvane4Ctl> makeManyChart()
     ctl->resize(1800, 1000);
     ctl->setNumProfiles(kManyProfiles);
     for (int p = 0; p < kManyProfiles; ++p) {
-        auto prof = ctl->Profile(short(p + 1));
-        prof->setNumSamples(kManySamples);
-        prof->setMarkerOption(loNone);
-        prof->setLineOption(loCustom);
-        prof->setLineStyle(soSolid);
-        prof->setLineWidth(woOnePoint);
+        thinLine(*ctl, p, kManySamples);
         auto& d = s.m_ChartData[std::size_t(p)];
         d.X = manySeries(p).x;
         d.Y = manySeries(p).y;
@@ -377,12 +379,7 @@ std::unique_ptr<Orvane4Ctl> makeTrendChart()
     std::mt19937_64 rng(3);
     std::uniform_real_distribution<double> u(-1, 1);
     for (int p = 0; p < kTrendProfiles; ++p) {
-        auto prof = ctl->Profile(short(p + 1));
-        prof->setNumSamples(kTrendWindow);
-        prof->setMarkerOption(loNone);
-        prof->setLineOption(loCustom);
-        prof->setLineStyle(soSolid);
-        prof->setLineWidth(woOnePoint);
+        thinLine(*ctl, p, kTrendWindow);
         auto& d = s.m_ChartData[std::size_t(p)];
         d.X.resize(kTrendWindow);
         d.Y.resize(kTrendWindow);

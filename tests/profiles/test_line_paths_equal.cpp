@@ -47,6 +47,24 @@ int drawnPixels(const QImage& a)
 
 // ---- One line, drawn straight through DrawProfileLine ----
 
+// A job over all of x and y, mapping X from xLo to xHi over the box and Y from 0
+// to 1 over its height.
+LineJob jobOver(const PixelBox& box, const std::vector<double>& x, const std::vector<double>& y, double xLo = 0,
+                double xHi = 1)
+{
+    LineJob job;
+    job.x = x.data();
+    job.y = y.data();
+    job.count = std::int64_t(x.size());
+    job.box = box;
+    job.xmap.tmin = xLo;
+    job.xmap.k = (box.R - box.L) / (xHi - xLo);
+    job.xmap.origin = box.L;
+    job.ymap.k = -(box.B - box.T);
+    job.ymap.origin = box.B;
+    return job;
+}
+
 struct LineData {
     const char* name;
     std::function<void(std::vector<double>&, std::vector<double>&)> make;
@@ -218,17 +236,8 @@ TEST_P(LinePaths, EveryRoadSetsThePixelsOfThePlainDrawing)
     QImage images[3];
     for (int r = 0; r < 3; ++r) {
         auto pic = picture(d.width, d.height, 10);
-        LineJob job;
-        job.x = x.data();
-        job.y = y.data();
-        job.count = std::int64_t(x.size());
+        LineJob job = jobOver(box, x, y, d.xLo, d.xHi);
         job.step = d.step;
-        job.box = box;
-        job.xmap.tmin = d.xLo;
-        job.xmap.k = (box.R - box.L) / (d.xHi - d.xLo);
-        job.xmap.origin = box.L;
-        job.ymap.k = -(box.B - box.T);
-        job.ymap.origin = box.B;
         cache.allowReduction = roads[r].reduce;
         cache.allowColumnRanges = roads[r].ranges;
         const int before = cache.columnRangeJobs;
@@ -269,15 +278,7 @@ TEST_F(LineRoads, NaNSamplesInABlockOfTheReductionBreakTheLine)
     QImage images[2];
     for (int pass = 0; pass < 2; ++pass) {
         auto pic = picture(120, 60, 10);
-        LineJob job;
-        job.x = x.data();
-        job.y = y.data();
-        job.count = 2000;
-        job.box = box;
-        job.xmap.k = box.R - box.L;
-        job.xmap.origin = box.L;
-        job.ymap.k = -(box.B - box.T);
-        job.ymap.origin = box.B;
+        const LineJob job = jobOver(box, x, y);
         cache.allowReduction = pass == 0;
         DrawProfileLine(st(), *pic, job);
         images[pass] = pic->image();
@@ -311,17 +312,8 @@ TEST_F(LineRoads, WindowOfSamplesKeepsDashedWideAndSteppedLines)
             auto pic = picture(200, 120, 10);
             pic->setDrawStyle(pen.style);
             pic->setDrawWidth(pen.width);
-            LineJob job;
-            job.x = x.data();
-            job.y = y.data();
-            job.count = 30000;
-            job.box = box;
+            LineJob job = jobOver(box, x, y, 0.5, 0.51); // 300 samples in view
             job.form = pen.form;
-            job.xmap.tmin = 0.5;
-            job.xmap.k = (box.R - box.L) / 0.01; // 300 samples in view
-            job.xmap.origin = box.L;
-            job.ymap.k = -(box.B - box.T);
-            job.ymap.origin = box.B;
             cache.allowColumnRanges = pass == 0;
             DrawProfileLine(st(), *pic, job);
             images[pass] = pic->image();
@@ -436,20 +428,23 @@ std::vector<double> spikedY(double at)
     return y;
 }
 
+// X and Y of the spiked wave, row by row.
+std::vector<double> spikedRows(double at)
+{
+    const auto x = wave(kSamples, 0, 0).x;
+    const auto y = spikedY(at);
+    std::vector<double> block;
+    for (int i = 0; i < kSamples; ++i) {
+        block.push_back(x[std::size_t(i)]);
+        block.push_back(y[std::size_t(i)]);
+    }
+    return block;
+}
+
 std::vector<Writer> writers()
 {
     return {
-        {"ChartDataDoubles",
-         [](Orvane4Ctl& c) {
-             const auto x = wave(kSamples, 0, 0).x;
-             const auto y = spikedY(3);
-             std::vector<double> block;
-             for (int i = 0; i < kSamples; ++i) {
-                 block.push_back(x[std::size_t(i)]);
-                 block.push_back(y[std::size_t(i)]);
-             }
-             c.setChartData(block.data(), kSamples, 2);
-         }},
+        {"ChartDataDoubles", [](Orvane4Ctl& c) { c.setChartData(spikedRows(3).data(), kSamples, 2); }},
         {"ChartDataVariant",
          [](Orvane4Ctl& c) {
              const auto x = wave(kSamples, 0, 0).x;
@@ -461,17 +456,7 @@ std::vector<Writer> writers()
              }
              c.setChartData(platform::Variant(a));
          }},
-        {"ProfileDataDoubles",
-         [](Orvane4Ctl& c) {
-             const auto x = wave(kSamples, 0, 0).x;
-             const auto y = spikedY(2);
-             std::vector<double> block;
-             for (int i = 0; i < kSamples; ++i) {
-                 block.push_back(x[std::size_t(i)]);
-                 block.push_back(y[std::size_t(i)]);
-             }
-             c.setProfileData(1, block.data(), kSamples);
-         }},
+        {"ProfileDataDoubles", [](Orvane4Ctl& c) { c.setProfileData(1, spikedRows(2).data(), kSamples); }},
         {"ProfileYData", [](Orvane4Ctl& c) { c.setProfileYData(1, platform::Variant(column(spikedY(-2)))); }},
         {"ProfileXData",
          [](Orvane4Ctl& c) {
