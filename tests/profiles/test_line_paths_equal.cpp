@@ -264,8 +264,9 @@ INSTANTIATE_TEST_SUITE_P(DataSets, LinePaths, ::testing::ValuesIn(lineDataSets()
                          [](const ::testing::TestParamInfo<LineData>& i) { return std::string(i.param.name); });
 
 // A NaN position must be recognised before it is turned into a pixel: converting
-// NaN to an integer is undefined (a sanitiser build reports it here), and the
-// sample must end the segments that touch it, as on the plain drawing.
+// NaN to an integer is undefined (a build with -fsanitize=float-cast-overflow
+// stops here when the test comes after the conversion), and the sample must end
+// the segments that touch it, as on the plain drawing.
 class LineRoads : public proftest::ProfileTest {};
 
 TEST_F(LineRoads, NaNSamplesInABlockOfTheReductionBreakTheLine)
