@@ -1,12 +1,15 @@
 // Profile drawing at volume on an 1800 x 1000 chart: the whole Refresh with one
-// thin solid profile against drawing the same points with a bare QPainter
-// polyline (mapped to the plot, clip set) on an image of the same size; and
+// thin solid profile (and with ten of 1,000,000 samples each) against drawing the
+// same points with a bare QPainter polyline (mapped to the plot, clip set) on an
+// image of the same size; and
 // 10,000 markers of each style against stamping 10,000 pre-drawn marker images.
 // Prints each ratio to its baseline at the end.
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
+#include "core/SampleFacts.h"
+#include "core/WorkerPool.h"
 #include "platform/PictureBox.h"
 #include "platform/PixelRaster.h"
 #include "render/Markers.h"
@@ -56,20 +59,36 @@ const Series& series(bool noise, int n)
 
 void drawLinePass(ChartState& s, const Series& d);
 
+// Profile p as a thin solid line of n samples without markers.
+void thinLine(Orvane4Ctl& ctl, int p, int n)
+{
+    auto prof = ctl.Profile(short(p + 1));
+    prof->setNumSamples(n);
+    prof->setMarkerOption(loNone);
+    prof->setLineOption(loCustom);
+    prof->setLineStyle(soSolid);
+    prof->setLineWidth(woOnePoint);
+}
+
+// BENCH_OLD_ROADS=1 measures the drawing without the sample facts (no window of
+// samples in order, no per-column search): the roads as they were before them.
+void chooseRoads(ChartState& s)
+{
+    profileCache(s).allowColumnRanges = !std::getenv("BENCH_OLD_ROADS");
+}
+
 std::unique_ptr<Orvane4Ctl> makeChart(const Series& d)
 {
     auto ctl = std::make_unique<Orvane4Ctl>();
     ChartState& s = Orvane4Ctl::Internal::state(*ctl);
+    chooseRoads(s);
     ctl->resize(1800, 1000);
     // A profile holds at most 1,000,000 samples; beyond, the line pass is timed alone.
     const int n = int(std::min<std::size_t>(d.x.size(), 1000000));
-    s.Profile[0]->setNumSamples(n);
-    s.Profile[0]->setMarkerOption(loNone);
-    s.Profile[0]->setLineOption(loCustom);
-    s.Profile[0]->setLineStyle(soSolid);
-    s.Profile[0]->setLineWidth(woOnePoint);
+    thinLine(*ctl, 0, n);
     s.m_ChartData[0].X.assign(d.x.begin(), d.x.begin() + n);
     s.m_ChartData[0].Y.assign(d.y.begin(), d.y.begin() + n);
+    MarkSamplesChanged(s.m_ChartData[0]);
     s.ChartDataLoaded = true;
     s.RescaleNeeded = true;
     // The displayed ranges the profile pass reads, in case the scale generation of
@@ -258,6 +277,95 @@ double secondsPerRun(F&& f)
 }
 
 
+// Ten thin solid profiles of 1,000,000 smooth samples each, on one scale.
+constexpr int kManyProfiles = 10, kManySamples = 1000000;
+
+const Series& manySeries(int p)
+{
+    static std::vector<Series> all;
+    if (all.empty()) {
+        std::mt19937_64 rng(11);
+        std::uniform_real_distribution<double> u(-1, 1);
+        for (int q = 0; q < kManyProfiles; ++q) {
+            Series s;
+            s.x.resize(kManySamples);
+            s.y.resize(kManySamples);
+            for (int i = 0; i < kManySamples; ++i) {
+                s.x[std::size_t(i)] = i;
+                s.y[std::size_t(i)] = std::sin(20 * M_PI * i / kManySamples + q * 0.6) + 0.05 * u(rng);
+            }
+            all.push_back(std::move(s));
+        }
+    }
+    return all[std::size_t(p)];
+}
+
+std::unique_ptr<Orvane4Ctl> makeManyChart()
+{
+    auto ctl = std::make_unique<Orvane4Ctl>();
+    ChartState& s = Orvane4Ctl::Internal::state(*ctl);
+    chooseRoads(s);
+    ctl->resize(1800, 1000);
+    ctl->setNumProfiles(kManyProfiles);
+    for (int p = 0; p < kManyProfiles; ++p) {
+        thinLine(*ctl, p, kManySamples);
+        auto& d = s.m_ChartData[std::size_t(p)];
+        d.X = manySeries(p).x;
+        d.Y = manySeries(p).y;
+        MarkSamplesChanged(d);
+    }
+    s.ChartDataLoaded = true;
+    s.RescaleNeeded = true;
+    ctl->Refresh();
+    return ctl;
+}
+
+// Bytes the sample store holds per sample: both arrays and their facts.
+double bytesPerSample(const ChartState& s)
+{
+    double bytes = 0, samples = 0;
+    for (const ProfileSamples& d : s.m_ChartData) {
+        bytes += double((d.X.capacity() + d.Y.capacity()) * sizeof(double) + d.XFacts.bytes() + d.YFacts.bytes());
+        samples += double(d.X.size());
+    }
+    return samples > 0 ? bytes / samples : 0;
+}
+
+void Lines_ManyRefresh(benchmark::State& state)
+{
+    auto ctl = makeManyChart();
+    for (auto _ : state)
+        ctl->Refresh();
+}
+
+// The same points drawn with one bare polyline per profile, mapped as the chart
+// maps them.
+double manyBaseline(ChartState& s)
+{
+    Frame f = frameOf(s);
+    std::vector<std::vector<QPointF>> pts(kManyProfiles);
+    for (int p = 0; p < kManyProfiles; ++p) {
+        const Series& d = manySeries(p);
+        pts[std::size_t(p)].resize(d.x.size());
+        for (std::size_t i = 0; i < d.x.size(); ++i) {
+            double px = 0, py = 0;
+            mapValue(f.xm, d.x[i], px);
+            mapValue(f.ym, d.y[i], py);
+            pts[std::size_t(p)][i] = QPointF(px, py);
+        }
+    }
+    QImage img(1800, 1000, QImage::Format_RGB32);
+    return secondsPerRun([&] {
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setClipRect(f.box.rect());
+        p.setPen(QPen(Qt::black, 1));
+        for (const auto& v : pts)
+            p.drawPolyline(v.data(), int(v.size()));
+    });
+}
+
 // Strip-chart appends: 8 profiles of 5,000 noise samples each; every cycle appends
 // 25 rows to each profile through the trend method and refreshes the chart.
 constexpr int kTrendProfiles = 8, kTrendWindow = 5000, kTrendRows = 25;
@@ -272,12 +380,7 @@ std::unique_ptr<Orvane4Ctl> makeTrendChart()
     std::mt19937_64 rng(3);
     std::uniform_real_distribution<double> u(-1, 1);
     for (int p = 0; p < kTrendProfiles; ++p) {
-        auto prof = ctl->Profile(short(p + 1));
-        prof->setNumSamples(kTrendWindow);
-        prof->setMarkerOption(loNone);
-        prof->setLineOption(loCustom);
-        prof->setLineStyle(soSolid);
-        prof->setLineWidth(woOnePoint);
+        thinLine(*ctl, p, kTrendWindow);
         auto& d = s.m_ChartData[std::size_t(p)];
         d.X.resize(kTrendWindow);
         d.Y.resize(kTrendWindow);
@@ -285,6 +388,7 @@ std::unique_ptr<Orvane4Ctl> makeTrendChart()
             d.X[std::size_t(i)] = i;
             d.Y[std::size_t(i)] = u(rng);
         }
+        MarkSamplesChanged(d);
     }
     s.ChartDataLoaded = true;
     s.RescaleNeeded = true;
@@ -343,7 +447,7 @@ void Trend_AppendRefresh(benchmark::State& state)
 
 void registerAll()
 {
-    for (int n : {100000, 1000000, 10000000})
+    for (int n : {10000, 100000, 1000000, 10000000})
         for (int noise : {0, 1}) {
             if (n <= 1000000)
                 benchmark::RegisterBenchmark("Lines_Refresh", Lines_Refresh)->Args({n, noise})->ArgNames({"n", "noise"})->Unit(benchmark::kMillisecond);
@@ -357,6 +461,7 @@ void registerAll()
         benchmark::RegisterBenchmark("Markers_Pass", Markers_Pass)->Arg(style)->ArgName("style")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Markers_ImageBaseline", Markers_ImageBaseline)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Trend_AppendRefresh", Trend_AppendRefresh)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Lines_ManyRefresh", Lines_ManyRefresh)->Unit(benchmark::kMillisecond);
 }
 
 // The ratios, measured once more outside the framework so that they are printed together.
@@ -372,12 +477,32 @@ void printRatios()
                     "  (goal <= 0.5: %s)\n",
                     cycle * 1e3, base * 1e3, cycle / base, cycle / base <= 0.5 ? "met" : "missed");
     }
+    // What bounds the goals: the fixed part of a Refresh (a chart of two samples), and
+    // the memory floor of one pass over the samples (x and y of 1,000,000 read once).
+    double fixedPart = 0;
+    {
+        auto ctl = makeChart(series(false, 2));
+        fixedPart = secondsPerRun([&] { ctl->Refresh(); });
+        const Series& d = series(false, 1000000);
+        double sink = 0;
+        const double floor = secondsPerRun([&] {
+            double a = 0, b = 0;
+            for (std::size_t i = 0; i < d.x.size(); ++i) {
+                a += d.x[i];
+                b += d.y[i];
+            }
+            sink += a + b;
+        });
+        benchmark::DoNotOptimize(sink);
+        std::printf("  fixed part of a Refresh (2 samples): %.3f ms; reading x and y of 1,000,000 samples: %.3f ms\n",
+                    fixedPart * 1e3, floor * 1e3);
+    }
     const struct {
         int n;
         bool noise;
         double goal;
-    } goals[] = {{100000, false, 0.09}, {100000, true, 0.06}, {1000000, false, 0.02},
-                 {1000000, true, 0.01}, {10000000, false, 0}, {10000000, true, 0}};
+    } goals[] = {{10000, false, 0.6},   {10000, true, 0},      {100000, false, 0.09}, {100000, true, 0.03},
+                 {1000000, false, 0.015}, {1000000, true, 0.005}, {10000000, false, 0},  {10000000, true, 0}};
     for (const auto& g : goals) {
         const Series& d = series(g.noise, g.n);
         auto ctl = makeChart(d);
@@ -409,8 +534,46 @@ void printRatios()
                     g.noise ? "noise" : "smooth", g.n, whole ? "Refresh" : "pass   ", measured * 1e3, pass * 1e3, base * 1e3,
                     measured / base);
         if (g.goal > 0)
-            std::printf("  (goal <= %.2f: %s)", g.goal, measured / base <= g.goal ? "met" : "missed");
+            std::printf("  (goal <= %.3f: %s)", g.goal, measured / base <= g.goal ? "met" : "missed");
+        if (whole)
+            std::printf("  beyond the fixed part %.3f ms", (refresh - fixedPart) * 1e3);
+        if (g.n == 1000000 && !g.noise)
+            std::printf("  %.3f bytes per sample", bytesPerSample(s));
         std::printf("\n");
+    }
+    {
+        auto ctl = makeManyChart();
+        ChartState& s = Orvane4Ctl::Internal::state(*ctl);
+        const double refresh = secondsPerRun([&] { ctl->Refresh(); });
+        // A Refresh after every sample changed: the facts are found again.
+        const double changed = secondsPerRun([&] {
+            for (ProfileSamples& d : s.m_ChartData)
+                MarkSamplesChanged(d);
+            s.RescaleNeeded = true;
+            ctl->Refresh();
+        });
+        // The facts pass alone: one thread against the worker pool.
+        const double serial = secondsPerRun([&] {
+            for (ProfileSamples& d : s.m_ChartData) {
+                ComputeFacts(d.XFacts, d.X.data(), d.X.size(), ArrayFacts::kXShift, ++d.Generation);
+                ComputeFacts(d.YFacts, d.Y.data(), d.Y.size(), ArrayFacts::kYShift, d.Generation);
+            }
+        });
+        std::vector<FactsRequest> requests;
+        for (ProfileSamples& d : s.m_ChartData)
+            requests.push_back({&d, d.X.size(), d.Y.size()});
+        const double pooled = secondsPerRun([&] {
+            for (ProfileSamples& d : s.m_ChartData)
+                MarkSamplesChanged(d);
+            RefreshFacts(requests);
+        });
+        std::printf("  facts of %d x %d samples: one thread %.3f ms, worker pool of %d %.3f ms\n", kManyProfiles, kManySamples,
+                    serial * 1e3, WorkerPool::instance().width(), pooled * 1e3);
+        const double base = manyBaseline(s);
+        std::printf("  lines smooth %d x %d Refresh %9.3f ms (after a change of every sample %8.3f ms)  QPainter %9.3f ms"
+                    "  ratio %.4f  (goal <= 0.010: %s)  beyond the fixed part %.3f ms  %.3f bytes per sample\n",
+                    kManyProfiles, kManySamples, refresh * 1e3, changed * 1e3, base * 1e3, refresh / base,
+                    refresh / base <= 0.01 ? "met" : "missed", (refresh - fixedPart) * 1e3, bytesPerSample(s));
     }
     // Markers: the marker pass against stamping pre-drawn images, 10,000 each.
     const char* names[] = {"circle", "square", "diamond", "triangle"};

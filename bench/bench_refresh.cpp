@@ -39,6 +39,7 @@ void fillProfiles(ChartState& s, int profiles, int samples)
             d.X[std::size_t(k)] = k;
             d.Y[std::size_t(k)] = std::sin(k * 0.1 + p);
         }
+        MarkSamplesChanged(d);
     }
     s.ChartDataLoaded = true;
     s.RescaleNeeded = true;

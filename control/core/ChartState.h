@@ -3,6 +3,7 @@
 // subsystem work on. The public Orvane4Ctl owns it and is the facade over it.
 
 #include "core/ErrorLog.h"
+#include "core/SampleFacts.h"
 #include "scales/ScaleMemo.h"
 #include "scales/ScaleState.h"
 
@@ -63,7 +64,17 @@ struct AxisSettings {
 struct ProfileSamples {
     std::vector<double> X;
     std::vector<double> Y;
+    // Bumped by every write of samples (MarkSamplesChanged), so that the facts
+    // below are found again.
+    std::uint64_t Generation = 0;
+    ArrayFacts XFacts, YFacts;
 };
+
+// Every writer of a profile's samples calls this once it has written them.
+inline void MarkSamplesChanged(ProfileSamples& d)
+{
+    ++d.Generation;
+}
 
 struct LegendDisplayItem {
     short ProfileIndex = 0;

@@ -71,6 +71,7 @@ void sizeProfileSamples(ChartState& s, int i)
         d.X.resize(n, 0.0);
     if (d.Y.size() != n)
         d.Y.resize(n, 0.0);
+    MarkSamplesChanged(d);
 }
 
 // Shares the plot height evenly over the first NumYStacks stacks and gives them

@@ -160,6 +160,7 @@ void InitProperties(ChartState& s)
             const std::size_t n = std::size_t(s.Profile[std::size_t(i)]->NumSamples());
             s.m_ChartData[std::size_t(i)].X.assign(n, 0.0);
             s.m_ChartData[std::size_t(i)].Y.assign(n, 0.0);
+            MarkSamplesChanged(s.m_ChartData[std::size_t(i)]);
         });
     }
 
@@ -223,6 +224,7 @@ void InitChartVariables(ChartState& s)
                 throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
             std::fill_n(d.X.begin(), n, 0.0);
             std::fill_n(d.Y.begin(), n, 0.0);
+            MarkSamplesChanged(d);
         });
     }
 

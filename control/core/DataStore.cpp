@@ -249,6 +249,7 @@ void storeFromVariant(ChartState& s, const QString& name, bool chartForm, int di
     for (std::size_t i = 0; i < reads.size(); ++i) {
         ProfileSamples& d = SamplesAt(s, reads[i].profile);
         (reads[i].isY ? d.Y : d.X).swap(fresh[i]);
+        MarkSamplesChanged(d);
     }
     if (!reads.empty())
         s.log.StepText = readStepText(reads.back(), std::max(reads.back().rows, 1));
@@ -289,6 +290,7 @@ void storeFromDoubles(ChartState& s, const QString& name, const std::vector<Colu
             dx[r] = sx[r * stride];
             dy[r] = sy[r * stride];
         }
+        MarkSamplesChanged(d);
     }
     if (!reads.empty())
         s.log.StepText = readStepText(reads.back(), std::max(reads.back().rows, 1));
@@ -365,6 +367,7 @@ void ResizeProfileSamplesIfChanged(ChartState& s, int p)
     const std::size_t n = std::size_t(std::max(profile.NumSamples(), 0));
     d.X.resize(n, 0.0);
     d.Y.resize(n, 0.0);
+    MarkSamplesChanged(d);
     ProfileClass::Internal::Class_ResetNumSamplesChanged(profile);
 }
 
@@ -530,6 +533,7 @@ void ClearChartData(ChartState& s)
             const std::size_t n = std::size_t(std::max(ProfileAt(s, p).NumSamples(), 0));
             std::fill_n(d.X.begin(), std::min(n, d.X.size()), 0.0);
             std::fill_n(d.Y.begin(), std::min(n, d.Y.size()), 0.0);
+            MarkSamplesChanged(d);
         } catch (...) {
         }
     }

@@ -249,6 +249,7 @@ void m_Trend_TrendDataAdded(ChartState& s, int numSamples, const platform::Varia
             const std::size_t offset = std::size_t(q) * std::size_t(rows);
             shiftIn(d.X, window[std::size_t(q)], k, newX.data() + offset);
             shiftIn(d.Y, window[std::size_t(q)], k, newY.data() + offset);
+            MarkSamplesChanged(d);
         }
         afterAppend(s);
     });
@@ -284,6 +285,7 @@ void m_Trend_TrendDataAddedSingleProfile(ChartState& s, short idxProfile, int nu
         ProfileSamples& d = s.m_ChartData[std::size_t(q)];
         shiftIn(d.X, n, k, newX.data());
         shiftIn(d.Y, n, k, newY.data());
+        MarkSamplesChanged(d);
         afterAppend(s);
     });
 }

@@ -2,6 +2,8 @@
 
 #include "core/ChartState.h"
 #include "core/DataStore.h"
+#include "core/SampleFacts.h"
+#include "core/WorkerPool.h"
 #include "platform/PictureBox.h"
 #include "platform/RuntimeError.h"
 
@@ -181,6 +183,18 @@ struct ColumnRun {
         hi = std::max(hi, std::max(mx, lastRow));
         tail = lastRow;
     }
+    // The run of column c whose rows reach lo..hi, ending on `last` after rows that
+    // reach earlier (its final stretch of equal rows left out).
+    void set(int c, int lowest, int highest, int last, int earlierLowest, int earlierHighest)
+    {
+        active = true;
+        col = c;
+        lo = lowest;
+        hi = highest;
+        tail = last;
+        earlierLo = earlierLowest;
+        earlierHi = earlierHighest;
+    }
     void flush(std::vector<QLineF>& out)
     {
         if (!active)
@@ -339,8 +353,10 @@ struct LinearBlock {
             px[i] = x;
             py[i] = y;
             inColumn[i] = x >= L && x <= R;
-            col[i] = int(roundEven(std::clamp(x, L, R)));
-            row[i] = int(roundEven(std::clamp(y, T, B)));
+            // A position that is no number has no pixel: it is replaced before the
+            // conversion (converting NaN to int is undefined), and the block is bad.
+            col[i] = int(roundEven(std::clamp(x == x ? x : L, L, R)));
+            row[i] = int(roundEven(std::clamp(y == y ? y : T, T, B)));
         }
         return bad == 0;
     }
@@ -456,6 +472,247 @@ void drawReduced(ChartState& s, LineSink& sink, const LineJob& job)
     setLastSegmentText(s, job.profile, lastK, st);
 }
 
+
+// ---- Samples in order of X ----
+// On linear axes with X mapping increasing and the samples' X in order (their
+// facts say so), the pixel column of a sample never falls as the index grows:
+// the segments that can show lie in one window of samples, and the samples of a
+// pixel column form one stretch, found by search.
+
+// The linear mapping as mapValue computes it (same operations, same order).
+struct LinearMap {
+    double scale, tmin, k, origin;
+    explicit LinearMap(const AxisMapping& a) : scale(a.scale), tmin(a.tmin), k(a.k), origin(a.origin) {}
+    double operator()(double v) const { return origin + (scale * v - tmin) * k; }
+};
+
+// The samples step * j0 .. step * j1 whose segments can set a pixel; the whole
+// line when X is not known to be in order.
+struct SampleWindow {
+    std::int64_t j0 = 0, j1 = 0; // in steps
+    bool ordered = false;        // X in order, mapping increasing, all positions finite
+};
+
+// The last j in lo..hi for which pred holds, pred(lo) holding; the search starts
+// at `guess`, gallops away from it, then halves.
+template <class Pred>
+std::int64_t lastTrue(std::int64_t lo, std::int64_t hi, std::int64_t guess, Pred pred)
+{
+    std::int64_t end = hi + 1; // pred fails here (or beyond the range)
+    guess = std::clamp(guess, lo, hi);
+    if (pred(guess)) {
+        lo = guess;
+        for (std::int64_t step = 1;; step *= 2) {
+            const std::int64_t probe = lo + step;
+            if (probe > hi)
+                break;
+            if (!pred(probe)) {
+                end = probe;
+                break;
+            }
+            lo = probe;
+        }
+    } else {
+        end = guess;
+        for (std::int64_t step = 1;; step *= 2) {
+            const std::int64_t probe = end - step;
+            if (probe <= lo)
+                break;
+            if (pred(probe)) {
+                lo = probe;
+                break;
+            }
+            end = probe;
+        }
+    }
+    while (end - lo > 1) {
+        const std::int64_t mid = lo + (end - lo) / 2;
+        if (pred(mid))
+            lo = mid;
+        else
+            end = mid;
+    }
+    return lo;
+}
+
+SampleWindow sampleWindow(const LineJob& job)
+{
+    SampleWindow w;
+    const std::int64_t st = job.step;
+    w.j1 = (job.count - 1) / st;
+    const ArrayFacts* xf = job.xFacts;
+    if (job.xmap.log || job.ymap.log || !xf || !xf->sorted || xf->count < std::size_t(job.count)
+        || !(job.xmap.scale > 0) || !(job.xmap.k > 0))
+        return w;
+    const LinearMap mx(job.xmap);
+    const double* x = job.x;
+    // Monotonic: finite at both ends, finite everywhere between.
+    if (!std::isfinite(mx(x[0])) || !std::isfinite(mx(x[w.j1 * st])))
+        return w;
+    w.ordered = true;
+    const double L = job.box.L, R = job.box.R;
+    const std::int64_t last = w.j1;
+    // Samples left of the box, and those right of it, join nothing that shows but
+    // the segments that cross into the box.
+    if (mx(x[0]) < L) {
+        const std::int64_t jl = lastTrue(0, last, 0, [&](std::int64_t j) { return mx(x[j * st]) < L; });
+        w.j0 = jl;
+    }
+    if (mx(x[last * st]) > R) {
+        const std::int64_t jr = lastTrue(w.j0, last, last, [&](std::int64_t j) { return mx(x[j * st]) <= R; });
+        w.j1 = std::min(last, jr + 1);
+    }
+    return w;
+}
+
+// The extremes of Y over samples a..b from the block extremes and the partial
+// blocks at the ends (every sample of these blocks is usable).
+struct YRange {
+    const double* y;
+    const ArrayFacts& f;
+    void operator()(std::int64_t a, std::int64_t b, double& lo, double& hi) const
+    {
+        const int shift = f.shift;
+        const std::int64_t size = std::int64_t(1) << shift;
+        const std::int64_t fb = (a + size - 1) >> shift; // first whole block
+        const std::int64_t lb = (b + 1) >> shift;        // past the last whole block
+        if (lb - fb < 2) {
+            MinMax(y + a, std::size_t(b - a + 1), lo, hi);
+            return;
+        }
+        double l, h;
+        MinMax(y + a, std::size_t(fb * size - a), lo, hi);
+        MinMax(y + lb * size, std::size_t(b + 1 - lb * size), l, h);
+        lo = std::min(lo, l);
+        hi = std::max(hi, h);
+        const double* blo = f.lo.data();
+        const double* bhi = f.hi.data();
+        for (std::int64_t k = fb; k < lb; ++k) {
+            lo = std::min(lo, blo[k]);
+            hi = std::max(hi, bhi[k]);
+        }
+    }
+};
+
+// Whether the per-column search applies to the window: a thin solid straight line,
+// step 1, X in order, every Y of the window usable and mapped to a finite row, and
+// at least two samples per plot column.
+bool columnRangesApply(const LineJob& job, const SampleWindow& w)
+{
+    if (!w.ordered || job.step != 1 || !job.yFacts || job.yFacts->count < std::size_t(job.count))
+        return false;
+    const std::int64_t width = std::int64_t(job.box.R) - job.box.L + 1;
+    if (w.j1 - w.j0 + 1 < 2 * width)
+        return false;
+    const ArrayFacts& yf = *job.yFacts;
+    for (std::int64_t b = w.j0 >> yf.shift; b <= (w.j1 >> yf.shift); ++b)
+        if (!yf.clean[std::size_t(b)])
+            return false;
+    double lo, hi;
+    YRange{job.y, yf}(w.j0, w.j1, lo, hi);
+    const LinearMap my(job.ymap);
+    return std::isfinite(my(lo)) && std::isfinite(my(hi));
+}
+
+// The per-column reduction over samples i0..i1 of the window, emitting what
+// drawReduced emits for them: per pixel column the summary of the samples in it,
+// then the segment that leaves it. Samples are read only at the column edges,
+// in partial blocks and in the final stretch of equal rows; whole blocks give
+// their extremes.
+template <class Sink>
+void drawColumnRanges(Sink& sink, const LineJob& job, std::int64_t i0, std::int64_t i1)
+{
+    const double* x = job.x;
+    const double* y = job.y;
+    const PixelBox box = job.box;
+    const double L = box.L, R = box.R, T = box.T, B = box.B;
+    const LinearMap mx(job.xmap), my(job.ymap);
+    const ArrayFacts& yf = *job.yFacts;
+    const YRange yrange{y, yf};
+    const std::int64_t size = std::int64_t(1) << yf.shift;
+    auto rowOfValue = [&](double v) { return int(roundEven(std::clamp(my(v), T, B))); };
+    ColumnRun run;
+    std::int64_t width = 1; // samples in the last column, the guess for the next
+    std::int64_t i = i0;
+    while (i < i1) {
+        const double pa = mx(x[i]);
+        if (pa < L || pa > R) {
+            // A segment outside the columns (only the first of the window can be).
+            segmentLines(pa, my(y[i]), mx(x[i + 1]), my(y[i + 1]), LineForm::Straight, box, sink.lines());
+            sink.maybeFlush();
+            ++i;
+            continue;
+        }
+        const int c = int(roundEven(pa));
+        const std::int64_t e = lastTrue(i, i1, i + width - 1, [&](std::int64_t k) {
+            const double p = mx(x[k]);
+            return p <= R && int(roundEven(p)) <= c;
+        });
+        width = e - i + 1;
+        if (e > i) {
+            // The final stretch of rows equal to the last one, whole blocks at a time.
+            const int tail = rowOfValue(y[e]);
+            std::int64_t s = e;
+            while (s > i) {
+                const std::int64_t j = s - 1;
+                if (((j + 1) & (size - 1)) == 0 && j + 1 - size >= i) {
+                    const std::size_t b = std::size_t(j >> yf.shift);
+                    if (rowOfValue(yf.lo[b]) == tail && rowOfValue(yf.hi[b]) == tail) {
+                        s = j + 1 - size;
+                        continue;
+                    }
+                }
+                if (rowOfValue(y[j]) != tail)
+                    break;
+                s = j;
+            }
+            if (s > i) {
+                double lo, hi;
+                yrange(i, s - 1, lo, hi);
+                const int r1 = rowOfValue(lo), r2 = rowOfValue(hi);
+                const int earlierLo = std::min(r1, r2), earlierHi = std::max(r1, r2);
+                run.set(c, std::min(earlierLo, tail), std::max(earlierHi, tail), tail, earlierLo, earlierHi);
+                run.flush(sink.lines());
+            }
+        }
+        if (e < i1) {
+            segmentLines(mx(x[e]), my(y[e]), mx(x[e + 1]), my(y[e + 1]), LineForm::Straight, box, sink.lines());
+            sink.maybeFlush();
+        }
+        i = e + 1;
+    }
+}
+
+// Collects lines in a vector, for a pass run off the user-interface thread.
+struct VectorSink {
+    std::vector<QLineF>& out;
+    std::vector<QLineF>& lines() { return out; }
+    void maybeFlush() {}
+};
+
+bool sameJob(const LineJob& a, const LineJob& b)
+{
+    auto sameMap = [](const AxisMapping& p, const AxisMapping& q) {
+        return p.scale == q.scale && p.tmin == q.tmin && p.k == q.k && p.origin == q.origin && p.log == q.log;
+    };
+    return a.x == b.x && a.y == b.y && a.count == b.count && a.step == b.step && sameMap(a.xmap, b.xmap)
+           && sameMap(a.ymap, b.ymap) && a.box.L == b.box.L && a.box.T == b.box.T && a.box.R == b.box.R
+           && a.box.B == b.box.B && a.form == b.form && a.profile == b.profile && a.xFacts == b.xFacts
+           && a.yFacts == b.yFacts;
+}
+
+// A job over the samples of the window only (its step texts are set by the caller).
+LineJob windowJob(const LineJob& job, const SampleWindow& w)
+{
+    LineJob sub = job;
+    const std::int64_t first = w.j0 * job.step;
+    sub.x = job.x + first;
+    sub.y = job.y + first;
+    sub.count = (w.j1 - w.j0) * job.step + 1;
+    sub.xFacts = sub.yFacts = nullptr;
+    return sub;
+}
+
 } // namespace
 
 MapResult mapValue(const AxisMapping& a, double stored, double& pixel)
@@ -567,11 +824,97 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
     LineSink sink(pic, cache, job.box);
     const bool reducible = job.form == LineForm::Straight && pic.DrawWidth() <= 1
                            && pic.DrawStyle() == platform::PictureBox::Solid && cache.allowReduction;
-    if (reducible)
+    // Lines found ahead for this very job.
+    for (PlannedLines& plan : cache.plans) {
+        if (!plan.valid || !reducible || !cache.allowColumnRanges || !sameJob(plan.job, job))
+            continue;
+        plan.valid = false;
+        for (const QLineF& l : plan.lines) {
+            sink.lines().push_back(l);
+            sink.maybeFlush();
+        }
+        sink.finish();
+        ++cache.columnRangeJobs;
+        setLastSegmentText(s, job.profile, job.count - 2, 1);
+        return;
+    }
+    // A job without facts of its samples finds them here when they may pay.
+    LineJob withFacts = job;
+    if (cache.allowColumnRanges && !job.xmap.log && !job.ymap.log && (!job.xFacts || !job.yFacts)) {
+        const std::size_t n = std::size_t(job.count);
+        if (!job.xFacts) {
+            ComputeFacts(cache.xFacts, job.x, n, ArrayFacts::kXShift, 0);
+            withFacts.xFacts = &cache.xFacts;
+        }
+        if (!job.yFacts && reducible && job.step == 1) {
+            ComputeFacts(cache.yFacts, job.y, n, ArrayFacts::kYShift, 0);
+            withFacts.yFacts = &cache.yFacts;
+        }
+    }
+    const SampleWindow w = cache.allowColumnRanges ? sampleWindow(withFacts) : SampleWindow{0, (job.count - 1) / job.step, false};
+    if (reducible && columnRangesApply(withFacts, w)) {
+        drawColumnRanges(sink, withFacts, w.j0, w.j1);
+        ++cache.columnRangeJobs;
+    } else if (w.ordered) {
+        // Linear axes report nothing, so the samples outside the window can be
+        // left out whatever the path.
+        const LineJob sub = windowJob(withFacts, w);
+        if (reducible)
+            drawReduced(s, sink, sub);
+        else
+            drawPerSegment(s, sink, sub);
+    } else if (reducible) {
         drawReduced(s, sink, job);
-    else
+    } else {
         drawPerSegment(s, sink, job);
+    }
     sink.finish();
+    if (job.count > job.step)
+        setLastSegmentText(s, job.profile, ((job.count - 1) / job.step - 1) * job.step, job.step);
+}
+
+} // namespace Orvane4_4
+
+namespace Orvane4_4 {
+
+void PlanProfileLines(ChartState& s, const std::vector<LineJob>& jobs)
+{
+    ProfileDrawCache& cache = profileCache(s);
+    for (PlannedLines& plan : cache.plans)
+        plan.valid = false;
+    if (!cache.allowColumnRanges || !cache.allowReduction)
+        return;
+    struct Work {
+        LineJob job;
+        SampleWindow window;
+    };
+    std::vector<Work> work;
+    long long samples = 0;
+    for (const LineJob& job : jobs) {
+        if (!job.x || !job.y || job.count < 2 || job.step != 1 || job.form != LineForm::Straight)
+            continue;
+        const SampleWindow w = sampleWindow(job);
+        if (!columnRangesApply(job, w))
+            continue;
+        work.push_back({job, w});
+        samples += w.j1 - w.j0 + 1;
+    }
+    // Below this many samples in view, one thread draws the lines in less time than
+    // it takes to hand them over.
+    if (work.size() < 2 || samples < cache.planFromSamples)
+        return;
+    if (cache.plans.size() < work.size())
+        cache.plans.resize(work.size());
+    WorkerPool::instance().run(int(work.size()), [&](int i) {
+        PlannedLines& plan = cache.plans[std::size_t(i)];
+        plan.lines.clear();
+        VectorSink sink{plan.lines};
+        drawColumnRanges(sink, work[std::size_t(i)].job, work[std::size_t(i)].window.j0, work[std::size_t(i)].window.j1);
+    });
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        cache.plans[i].job = work[i].job;
+        cache.plans[i].valid = true;
+    }
 }
 
 } // namespace Orvane4_4

@@ -4,6 +4,9 @@
 // clipping to the plot box, and a reduced drawing for thin solid lines that sets
 // the same pixels with work bounded by the plot width.
 
+#include "core/SampleFacts.h"
+#include "core/WorkerPool.h"
+
 #include <QImage>
 #include <QLineF>
 #include <QPoint>
@@ -53,24 +56,6 @@ enum class LineForm : std::uint8_t { Straight, StepAcrossFirst, StepUpFirst };
 int segmentLines(double x1, double y1, double x2, double y2, LineForm form, const PixelBox& box,
                  std::vector<QLineF>& out);
 
-// Buffers and sprites kept between renders, so that a redraw allocates nothing
-// once they have grown.
-struct ProfileDrawCache {
-    std::vector<QLineF> lines;
-    std::vector<QPointF> chain;
-    std::vector<QPoint> spots;
-    // When clear, thin solid lines take the per-segment path too (for comparisons).
-    bool allowReduction = true;
-    // The last marker sprite and what it was drawn with.
-    QImage sprite;
-    std::uint64_t spriteKey = ~std::uint64_t(0);
-    std::unique_ptr<platform::PictureBox> scratch;
-    ProfileDrawCache();
-    ~ProfileDrawCache();
-};
-
-ProfileDrawCache& profileCache(ChartState& s);
-
 // One profile's line: samples 0, step, 2*step, ... joined while a next sample
 // exists. The picture's pen (style, width, colour) is used as it stands.
 struct LineJob {
@@ -82,10 +67,55 @@ struct LineJob {
     PixelBox box;
     LineForm form = LineForm::Straight;
     int profile = 0; // from 0, for the step texts
+    // Facts of x and y over at least `count` samples, when the caller keeps them.
+    const ArrayFacts* xFacts = nullptr;
+    const ArrayFacts* yFacts = nullptr;
 };
+
+// The lines of one job found ahead of its drawing (off the user-interface thread).
+struct PlannedLines {
+    LineJob job;
+    std::vector<QLineF> lines;
+    bool valid = false;
+};
+
+// Buffers and sprites kept between renders, so that a redraw allocates nothing
+// once they have grown.
+struct ProfileDrawCache {
+    std::vector<QLineF> lines;
+    std::vector<QPointF> chain;
+    std::vector<QPoint> spots;
+    // When clear, thin solid lines take the per-segment path too (for comparisons).
+    bool allowReduction = true;
+    // When clear, the facts of the samples are not used: no window of samples in
+    // order of X, no per-column search (for comparisons).
+    bool allowColumnRanges = true;
+    // Lines drawn through the per-column search so far (read by tests).
+    int columnRangeJobs = 0;
+    // Facts of a job's samples when the job brings none.
+    ArrayFacts xFacts, yFacts;
+    // Lines found ahead by PlanProfileLines, each used by the one job it was found for.
+    std::vector<PlannedLines> plans;
+    // Samples in view from which lines are found ahead over the pool (tests lower it).
+    long long planFromSamples = kParallelSamples;
+    // The last marker sprite and what it was drawn with.
+    QImage sprite;
+    std::uint64_t spriteKey = ~std::uint64_t(0);
+    std::unique_ptr<platform::PictureBox> scratch;
+    ProfileDrawCache();
+    ~ProfileDrawCache();
+};
+
+ProfileDrawCache& profileCache(ChartState& s);
 
 // Draws the line; values that are not positive on a log axis are reported under
 // "DrawPlot" with the step text naming the profile and the samples.
 void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& job);
+
+// Finds ahead, over the worker pool, the lines of those jobs that take the
+// per-column search, when together they show enough samples for that to pay;
+// DrawProfileLine then hands each job's lines to the surface as they are. The
+// lines are those the job would draw itself.
+void PlanProfileLines(ChartState& s, const std::vector<LineJob>& jobs);
 
 } // namespace Orvane4_4

@@ -6,6 +6,7 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/DataStore.h"
+#include "core/SampleFacts.h"
 #include "platform/Convert.h"
 #include "platform/PictureBox.h"
 #include "render/Markers.h"
@@ -74,10 +75,119 @@ void appendLegend(ChartState& s, int ys, int p, const QString& label)
     ++d.Count;
 }
 
+// Only the samples both arrays hold are drawn.
+std::int64_t drawnSamples(const ProfileClass& prof, const ProfileSamples* data)
+{
+    std::int64_t n = std::max(prof.NumSamples(), 0);
+    if (data)
+        n = std::min<std::int64_t>(n, std::int64_t(std::min(data->X.size(), data->Y.size())));
+    return n;
+}
+
+// The facts of every line that will be drawn on linear axes and whose samples
+// changed, found together before the profiles are drawn (over the worker pool
+// when there are many samples).
+void refreshLineFacts(ChartState& s)
+{
+    std::vector<FactsRequest> requests;
+    for (int p = 0; p < s.NumProfiles && std::size_t(p) < s.m_ChartData.size(); ++p) {
+        const ProfileClass* prof = s.Profile.at(std::size_t(p)).get();
+        if (!prof || !prof->Visible() || prof->LineOption() != loCustom)
+            continue;
+        const int xs = prof->XScale() - 1, ys = prof->YScale() - 1;
+        if (xs < 0 || xs >= kMaxScales || ys < 0 || ys >= kMaxScales || s.XLogScale[std::size_t(xs)]
+            || s.YLogScale[std::size_t(ys)])
+            continue;
+        ProfileSamples& d = s.m_ChartData[std::size_t(p)];
+        const std::size_t n = std::size_t(drawnSamples(*prof, &d));
+        requests.push_back({&d, n, n});
+    }
+    RefreshFacts(requests);
+}
+
 struct Frame {
     short L = 0, T = 0, W = 0;
     Ten<short> H{};
 };
+
+// A profile's axes, stack, mapping (the displayed minimum left to the caller) and
+// pixel box; a scale or stack out of range raises 9.
+struct ProfileFrame {
+    std::size_t ux = 0, uy = 0;
+    int stack = 0;
+    AxisMapping xm, ym;
+    PixelBox box;
+};
+
+ProfileFrame profileFrame(const ChartState& s, const ProfileClass& prof, const Frame& f)
+{
+    const int xs = prof.XScale() - 1;
+    const int ys = prof.YScale() - 1;
+    if (xs < 0 || xs >= kMaxScales || ys < 0 || ys >= kMaxScales)
+        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    ProfileFrame pf;
+    pf.stack = s.YStacking ? s.StackOfYScale[std::size_t(ys)] : 0;
+    if (pf.stack < 0 || pf.stack >= kMaxStacks || !s.GraphPicture[std::size_t(pf.stack)])
+        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    const std::size_t ux = pf.ux = std::size_t(xs), uy = pf.uy = std::size_t(ys);
+    pf.xm.log = s.XLogScale[ux];
+    pf.xm.scale = s.XScaleFactor[ux];
+    pf.xm.k = s.XGridFactor[ux];
+    pf.xm.origin = f.L;
+    pf.ym.log = s.YLogScale[uy];
+    pf.ym.scale = s.YScaleFactor[uy];
+    pf.ym.k = -s.YGridFactor[uy];
+    pf.ym.origin = f.T + f.H[uy];
+    pf.box.L = f.L;
+    pf.box.T = f.T;
+    pf.box.R = f.L + f.W;
+    pf.box.B = f.T + f.H[uy];
+    return pf;
+}
+
+LineForm lineForm(const ChartState& s, const ProfileClass& prof, const ProfileFrame& pf)
+{
+    const bool xBool = isBooleanScale(s.XAxis[pf.ux].Scale.get());
+    const bool yBool = isBooleanScale(s.YAxis[pf.uy].Scale.get());
+    return yBool ? LineForm::StepAcrossFirst
+                 : xBool ? LineForm::StepUpFirst : prof.StairMode() ? LineForm::StepAcrossFirst : LineForm::Straight;
+}
+
+// The thin solid straight lines on linear axes, found ahead together when that
+// pays (the drawing below then only hands them to the surface).
+void planLines(ChartState& s, const Frame& f)
+{
+    std::vector<LineJob> jobs;
+    for (int p = 0; p < s.NumProfiles && std::size_t(p) < s.m_ChartData.size(); ++p) {
+        const ProfileClass* prof = s.Profile.at(std::size_t(p)).get();
+        if (!prof || !prof->Visible() || prof->LineOption() != loCustom || prof->LineStyle() - 1 != platform::PictureBox::Solid
+            || prof->LineWidth() > 1 || prof->SampleStep() > 1)
+            continue;
+        ProfileFrame pf;
+        try {
+            pf = profileFrame(s, *prof, f);
+        } catch (const platform::RuntimeError&) {
+            continue; // reported when the profile is drawn
+        }
+        if (pf.xm.log || pf.ym.log || lineForm(s, *prof, pf) != LineForm::Straight)
+            continue;
+        ProfileSamples& d = s.m_ChartData[std::size_t(p)];
+        LineJob job;
+        job.x = d.X.data();
+        job.y = d.Y.data();
+        job.count = drawnSamples(*prof, &d);
+        job.xmap = pf.xm;
+        job.ymap = pf.ym;
+        job.xmap.tmin = s.MinX[pf.ux];
+        job.ymap.tmin = s.MinY[pf.uy];
+        job.box = pf.box;
+        job.profile = p;
+        job.xFacts = &XFacts(d, std::size_t(job.count));
+        job.yFacts = &YFacts(d, std::size_t(job.count));
+        jobs.push_back(job);
+    }
+    PlanProfileLines(s, jobs);
+}
 
 void drawProfile(ChartState& s, int p, const Frame& f)
 {
@@ -88,25 +198,10 @@ void drawProfile(ChartState& s, int p, const Frame& f)
         return;
 
     // Context.
-    const int xs = prof->XScale() - 1;
-    const int ys = prof->YScale() - 1;
-    if (xs < 0 || xs >= kMaxScales || ys < 0 || ys >= kMaxScales)
-        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
-    const int stack = s.YStacking ? s.StackOfYScale[std::size_t(ys)] : 0;
-    if (stack < 0 || stack >= kMaxStacks || !s.GraphPicture[std::size_t(stack)])
-        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
-    platform::PictureBox& pic = *s.GraphPicture[std::size_t(stack)];
-    const std::size_t ux = std::size_t(xs), uy = std::size_t(ys);
-
-    AxisMapping xm, ym;
-    xm.log = s.XLogScale[ux];
-    xm.scale = s.XScaleFactor[ux];
-    xm.k = s.XGridFactor[ux];
-    xm.origin = f.L;
-    ym.log = s.YLogScale[uy];
-    ym.scale = s.YScaleFactor[uy];
-    ym.k = -s.YGridFactor[uy];
-    ym.origin = f.T + f.H[uy];
+    const ProfileFrame pf = profileFrame(s, *prof, f);
+    platform::PictureBox& pic = *s.GraphPicture[std::size_t(pf.stack)];
+    const std::size_t ux = pf.ux, uy = pf.uy;
+    AxisMapping xm = pf.xm, ym = pf.ym;
     // The displayed minimum of a log axis that is not positive cannot be mapped:
     // reported once here, and nothing of the profile is drawn on it.
     bool mappable = true;
@@ -114,29 +209,19 @@ void drawProfile(ChartState& s, int p, const Frame& f)
     trap(s, [&] { ym.tmin = ym.log ? checkedLog10(s.MinY[uy]) : s.MinY[uy]; });
     if ((xm.log && !(s.MinX[ux] > 0)) || (ym.log && !(s.MinY[uy] > 0)))
         mappable = false;
+    const PixelBox box = pf.box;
 
-    PixelBox box;
-    box.L = f.L;
-    box.T = f.T;
-    box.R = f.L + f.W;
-    box.B = f.T + f.H[uy];
-
-    const bool xBool = isBooleanScale(s.XAxis[ux].Scale.get());
-    const bool yBool = isBooleanScale(s.YAxis[uy].Scale.get());
+    const LineForm form = lineForm(s, *prof, pf);
     const int sampleStep = prof->SampleStep();
     const int markerStep = prof->MarkerSampleStep();
-    const bool stair = prof->StairMode();
 
     s.log.StepText = QStringLiteral("Draw lines for profile %1, x-scale %2, y-scale %3")
                          .arg(p + 1)
                          .arg(prof->XScale())
                          .arg(prof->YScale());
 
-    const ProfileSamples* data = std::size_t(p) < s.m_ChartData.size() ? &s.m_ChartData[std::size_t(p)] : nullptr;
-    // Only the samples both arrays hold are drawn.
-    std::int64_t n = prof->NumSamples();
-    if (data)
-        n = std::min<std::int64_t>(n, std::int64_t(std::min(data->X.size(), data->Y.size())));
+    ProfileSamples* data = std::size_t(p) < s.m_ChartData.size() ? &s.m_ChartData[std::size_t(p)] : nullptr;
+    const std::int64_t n = drawnSamples(*prof, data);
 
     bool listed = false;
     if (prof->LineOption() == loCustom) {
@@ -155,13 +240,16 @@ void drawProfile(ChartState& s, int p, const Frame& f)
                 job.xmap = xm;
                 job.ymap = ym;
                 job.box = box;
-                job.form = yBool ? LineForm::StepAcrossFirst
-                                 : xBool ? LineForm::StepUpFirst : stair ? LineForm::StepAcrossFirst : LineForm::Straight;
+                job.form = form;
                 job.profile = p;
+                if (!xm.log && !ym.log) {
+                    job.xFacts = &XFacts(*data, std::size_t(n));
+                    job.yFacts = &YFacts(*data, std::size_t(n));
+                }
                 DrawProfileLine(s, pic, job);
             });
         }
-        appendLegend(s, ys, p, prof->Label());
+        appendLegend(s, int(uy), p, prof->Label());
         listed = true;
     }
 
@@ -195,7 +283,7 @@ void drawProfile(ChartState& s, int p, const Frame& f)
         });
     }
     if (!listed)
-        appendLegend(s, ys, p, prof->Label());
+        appendLegend(s, int(uy), p, prof->Label());
 }
 
 } // namespace
@@ -254,6 +342,10 @@ void DrawPlot(ChartState& s)
     for (platform::PictureBox* g : s.GraphPicture)
         if (g)
             trap(s, [&] { g->setScaleMode(platform::PictureBox::Pixels); });
+    if (s.ChartDataLoaded) {
+        trap(s, [&] { refreshLineFacts(s); });
+        trap(s, [&] { planLines(s, f); });
+    }
 
     for (int p = 0; p < s.NumProfiles; ++p)
         trap(s, [&] { drawProfile(s, p, f); });

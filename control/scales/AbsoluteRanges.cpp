@@ -6,6 +6,7 @@
 #include "core/ChartState.h"
 #include "core/DataStore.h"
 #include "core/ErrorLog.h"
+#include "core/SampleFacts.h"
 #include "platform/RuntimeError.h"
 #include "scales/Ticks.h"
 
@@ -31,6 +32,7 @@ struct AxisPass {
     Ten<bool>& logScale;
     ScaleStateArray& state;
     std::vector<double> ProfileSamples::*samples;
+    const ArrayFacts& (*facts)(ProfileSamples&, std::size_t);
     short (ProfileClass::*scaleOf)() const;
     // X scales are left unwidened while trending, so the window ends at the newest sample.
     bool trending;
@@ -54,101 +56,18 @@ bool scaledSample(double raw, double factor, double& scaled)
     return true;
 }
 
-// The first sample equal to zero, with its sign: what a strict sample-by-sample
-// comparison keeps when the extreme it finds is zero.
-double firstZero(const double* values, std::size_t n)
-{
-    for (std::size_t i = 0; i < n; ++i)
-        if (values[i] == 0)
-            return values[i];
-    return 0;
-}
-
-// The smallest and largest usable raw sample (neither NULL nor non-finite) of a
-// profile; the same values, zeros with their sign included, as comparing the
-// samples strictly one by one in order would give.
-struct RawRange {
-    double lo = 0, hi = 0;
-    bool any = false;
-};
-
-// Extremes over the samples that take part, by testing each sample.
-void maskedExtremes(const double* values, std::size_t n, double& lo, double& hi)
-{
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    constexpr double largest = std::numeric_limits<double>::max();
-    lo = inf;
-    hi = -inf;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double v = values[i];
-        if (std::fabs(v) <= largest && !IsNullValue(v)) {
-            lo = std::min(lo, v);
-            hi = std::max(hi, v);
-        }
-    }
-}
-
-RawRange rawRange(const double* values, std::size_t n)
-{
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    // Plain extremes first, in independent lanes so the comparisons do not form one
-    // long dependent chain. A NaN never wins a comparison; +inf, -inf and the NULL
-    // marker (a finite number) would show as an end, so when an end is one of them
-    // the samples are ranged again, each tested. A NULL marker strictly inside the
-    // plain range changes neither end.
-    constexpr std::size_t lanes = 8;
-    double lo[lanes], hi[lanes];
-    for (std::size_t k = 0; k < lanes; ++k) {
-        lo[k] = inf;
-        hi[k] = -inf;
-    }
-    std::size_t i = 0;
-    for (; i + lanes <= n; i += lanes) {
-        for (std::size_t k = 0; k < lanes; ++k) {
-            const double v = values[i + k];
-            lo[k] = v < lo[k] ? v : lo[k];
-            hi[k] = v > hi[k] ? v : hi[k];
-        }
-    }
-    for (std::size_t k = 0; i < n; ++i, ++k) {
-        const double v = values[i];
-        lo[k] = v < lo[k] ? v : lo[k];
-        hi[k] = v > hi[k] ? v : hi[k];
-    }
-    RawRange r;
-    r.lo = inf;
-    r.hi = -inf;
-    for (std::size_t k = 0; k < lanes; ++k) {
-        r.lo = std::min(r.lo, lo[k]);
-        r.hi = std::max(r.hi, hi[k]);
-    }
-    if (!std::isfinite(r.lo) || !std::isfinite(r.hi) || IsNullValue(r.lo) || IsNullValue(r.hi))
-        maskedExtremes(values, n, r.lo, r.hi);
-    r.any = r.lo != inf;
-    if (!r.any)
-        return r;
-    // Equal non-zero values are the same double whichever lane found them; only
-    // +0 and -0 compare equal yet differ, and the one scan keeps the first of them.
-    if (r.lo == 0)
-        r.lo = firstZero(values, n);
-    if (r.hi == 0)
-        r.hi = firstZero(values, n);
-    return r;
-}
-
 // Widens lo..hi to the scaled range of a profile's samples by scaling only its raw
-// extremes: multiplying by a finite, non-zero factor keeps the order of the values
+// extremes (kept per block of samples in the profile's facts): multiplying by a finite, non-zero factor keeps the order of the values
 // (reversing it for a negative factor), so the scaled extremes are the extremes of
 // the scaled samples. Returns false, leaving lo and hi alone, where that shortcut
 // could differ from scaling every sample: a factor of 0 or no number, an end that
 // overflows (each sample's overflow must be found and the rest still ranged), or an
 // end that is zero after scaling by a factor other than 1 (samples that underflow
 // to zero might carry the other sign).
-bool scaledRangeFromExtremes(const double* values, std::size_t n, double factor, double& lo, double& hi)
+bool scaledRangeFromExtremes(const UsableRange& r, double factor, double& lo, double& hi)
 {
     if (factor == 0 || !std::isfinite(factor))
         return false;
-    const RawRange r = rawRange(values, n);
     if (!r.any)
         return true;
     const double smin = (factor > 0 ? r.lo : r.hi) * factor;
@@ -231,12 +150,13 @@ void runAxis(ChartState& s, AxisPass& a)
             const std::size_t k = std::size_t((profile.*a.scaleOf)() - 1);
             if (a.axes.at(k).Scale->ScaleMode() != smAuto)
                 return;
-            const std::vector<double>& values = s.m_ChartData[p].*a.samples;
+            ProfileSamples& d = s.m_ChartData[p];
+            const std::vector<double>& values = d.*a.samples;
             const std::size_t n = std::min(values.size(), std::size_t(std::max(profile.NumSamples(), 0)));
             const double f = a.factor[k];
             double lo = a.absMin[k];
             double hi = a.absMax[k];
-            if (scaledRangeFromExtremes(values.data(), n, f, lo, hi)) {
+            if (scaledRangeFromExtremes(RangeOfFacts(a.facts(d, n)), f, lo, hi)) {
                 a.absMin[k] = lo;
                 a.absMax[k] = hi;
                 return;
@@ -323,6 +243,18 @@ void CalculateAbsXY(ChartState& s)
     }
     for (std::size_t p = 0; p < s.Profile.size() && p < s.m_ChartData.size(); ++p)
         step([&] { ResizeProfileSamplesIfChanged(s, int(p)); });
+    // The facts of samples changed since the last pass, found in one go (over the
+    // worker pool when there are many).
+    step([&] {
+        std::vector<FactsRequest> requests;
+        for (std::size_t p = 0; p < s.Profile.size() && p < s.m_ChartData.size(); ++p) {
+            if (!s.Profile[p])
+                continue;
+            const std::size_t n = std::size_t(std::max(s.Profile[p]->NumSamples(), 0));
+            requests.push_back({&s.m_ChartData[p], n, n});
+        }
+        RefreshFacts(requests);
+    });
 
     bool trending = false;
     step([&] { trending = s.m_Trend && s.m_Trend->Enable(); });
@@ -335,6 +267,7 @@ void CalculateAbsXY(ChartState& s)
                s.XLogScale,
                s.XScaleState,
                &ProfileSamples::X,
+               &XFacts,
                &ProfileClass::XScale,
                trending,
                QStringLiteral("Initialize AbsMinX and AbsMaxX"),
@@ -350,6 +283,7 @@ void CalculateAbsXY(ChartState& s)
                s.YLogScale,
                s.YScaleState,
                &ProfileSamples::Y,
+               &YFacts,
                &ProfileClass::YScale,
                false,
                QStringLiteral("Initialize AbsMinY and AbsMaxY"),

@@ -50,7 +50,10 @@ protected:
             p->setNumSamples(int(d.x.size()));
             ProfileClass::Internal::Class_ResetNumSamplesChanged(*p);
             s.Profile.push_back(p);
-            s.m_ChartData.push_back({d.x, d.y});
+            ProfileSamples samples;
+            samples.X = d.x;
+            samples.Y = d.y;
+            s.m_ChartData.push_back(std::move(samples));
         }
         s.NumProfiles = short(series.size());
     }

@@ -1,0 +1,241 @@
+#include "core/SampleFacts.h"
+
+#include "core/ChartState.h"
+#include "core/WorkerPool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define ORVANE_SSE2 1
+#endif
+
+namespace Orvane4_4 {
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double kNull = 1.79E+308;
+
+inline bool usable(double v)
+{
+    return std::fabs(v) <= kLargest && v != kNull;
+}
+
+// The first zero of values[0..n), with its sign.
+double firstZero(const double* v, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        if (v[i] == 0)
+            return v[i];
+    return 0;
+}
+
+// One block: extremes of the usable samples, whether all are usable, and whether
+// none is smaller than the one before (`prev`, the sample before the block, or
+// -inf for the first).
+struct BlockScan {
+    double lo, hi;
+    bool clean, inOrder;
+};
+
+BlockScan scanBlock(const double* v, std::size_t m, double prev)
+{
+    BlockScan r{kInf, -kInf, true, true};
+    std::size_t i = 0;
+#ifdef ORVANE_SSE2
+    // Plain extremes, and flags for unusable samples and for a step down; the
+    // flags send the block to the exact scan below.
+    __m128d mn = _mm_set1_pd(kInf), mx = _mm_set1_pd(-kInf);
+    __m128d bad = _mm_setzero_pd(), down = _mm_setzero_pd();
+    const __m128d sign = _mm_set1_pd(-0.0), largest = _mm_set1_pd(kLargest), null = _mm_set1_pd(kNull);
+    __m128d before = _mm_set_pd(v[0], prev); // the sample before each of v[0], v[1]
+    for (; i + 2 <= m; i += 2) {
+        const __m128d x = _mm_loadu_pd(v + i);
+        bad = _mm_or_pd(bad, _mm_or_pd(_mm_cmpnle_pd(_mm_andnot_pd(sign, x), largest), _mm_cmpeq_pd(x, null)));
+        down = _mm_or_pd(down, _mm_cmpnge_pd(x, before));
+        mn = _mm_min_pd(x, mn);
+        mx = _mm_max_pd(x, mx);
+        if (i + 3 <= m)
+            before = _mm_loadu_pd(v + i + 1);
+    }
+    const bool anyBad = _mm_movemask_pd(bad) != 0;
+    r.inOrder = _mm_movemask_pd(down) == 0;
+    if (!anyBad) {
+        double a[2], b[2];
+        _mm_storeu_pd(a, mn);
+        _mm_storeu_pd(b, mx);
+        r.lo = std::min(a[0], a[1]);
+        r.hi = std::max(b[0], b[1]);
+        if (i > 0)
+            prev = v[i - 1];
+    } else {
+        i = 0; // the exact scan takes the whole block
+    }
+#endif
+    for (; i < m; ++i) {
+        const double x = v[i];
+        if (!(x >= prev))
+            r.inOrder = false;
+        prev = x;
+        if (usable(x)) {
+            r.lo = x < r.lo ? x : r.lo;
+            r.hi = x > r.hi ? x : r.hi;
+        } else {
+            r.clean = false;
+        }
+    }
+    // A zero extreme is the block's first zero, as a strict scan in order keeps it.
+    if (r.lo == 0)
+        r.lo = firstZero(v, m);
+    if (r.hi == 0)
+        r.hi = firstZero(v, m);
+    return r;
+}
+
+void prepare(ArrayFacts& f, const double* values, std::size_t n, int shift, std::uint64_t generation)
+{
+    f.generation = generation;
+    f.data = values;
+    f.count = n;
+    f.shift = shift;
+    const std::size_t blocks = (n + f.blockSize() - 1) >> shift;
+    f.lo.resize(blocks);
+    f.hi.resize(blocks);
+    f.clean.resize(blocks);
+    f.sorted = false;
+}
+
+// Blocks b0..b1 of f; true when all their samples are usable and in order (the
+// first one not below the sample before it).
+bool scanBlocks(ArrayFacts& f, std::size_t b0, std::size_t b1)
+{
+    bool ordered = true;
+    const std::size_t size = f.blockSize();
+    for (std::size_t b = b0; b < b1; ++b) {
+        const std::size_t first = b * size;
+        const std::size_t m = std::min(size, f.count - first);
+        const BlockScan r = scanBlock(f.data + first, m, first > 0 ? f.data[first - 1] : -kInf);
+        f.lo[b] = r.lo;
+        f.hi[b] = r.hi;
+        f.clean[b] = r.clean;
+        ordered = ordered && r.clean && r.inOrder;
+    }
+    return ordered;
+}
+
+} // namespace
+
+void ComputeFacts(ArrayFacts& f, const double* values, std::size_t n, int shift, std::uint64_t generation)
+{
+    prepare(f, values, n, shift, generation);
+    f.sorted = scanBlocks(f, 0, f.blocks());
+}
+
+UsableRange RangeOfFacts(const ArrayFacts& f)
+{
+    UsableRange r{kInf, -kInf, false};
+    // Strict comparisons keep the first block's extreme among equal ones, so a
+    // zero extreme is the first zero of all the samples.
+    for (std::size_t b = 0; b < f.blocks(); ++b) {
+        if (f.lo[b] < r.lo)
+            r.lo = f.lo[b];
+        if (f.hi[b] > r.hi)
+            r.hi = f.hi[b];
+    }
+    r.any = r.lo != kInf;
+    return r;
+}
+
+const ArrayFacts& XFacts(ProfileSamples& d, std::size_t n)
+{
+    n = std::min(n, d.X.size());
+    if (!d.XFacts.fresh(d.Generation, d.X.data(), n))
+        ComputeFacts(d.XFacts, d.X.data(), n, ArrayFacts::kXShift, d.Generation);
+    return d.XFacts;
+}
+
+const ArrayFacts& YFacts(ProfileSamples& d, std::size_t n)
+{
+    n = std::min(n, d.Y.size());
+    if (!d.YFacts.fresh(d.Generation, d.Y.data(), n))
+        ComputeFacts(d.YFacts, d.Y.data(), n, ArrayFacts::kYShift, d.Generation);
+    return d.YFacts;
+}
+
+void RefreshFacts(const std::vector<FactsRequest>& requests)
+{
+    // One task per stretch of blocks of an out-of-date array.
+    struct Task {
+        ArrayFacts* f;
+        std::size_t b0, b1;
+    };
+    std::vector<Task> tasks;
+    std::vector<ArrayFacts*> stale;
+    long long samples = 0;
+    constexpr std::size_t kTaskSamples = std::size_t(1) << 18;
+    auto want = [&](ArrayFacts& f, const std::vector<double>& v, std::size_t n, int shift, std::uint64_t gen) {
+        n = std::min(n, v.size());
+        if (f.fresh(gen, v.data(), n))
+            return;
+        prepare(f, v.data(), n, shift, gen);
+        stale.push_back(&f);
+        samples += (long long)n;
+        const std::size_t per = std::max<std::size_t>(1, kTaskSamples >> shift);
+        for (std::size_t b = 0; b < f.blocks(); b += per)
+            tasks.push_back({&f, b, std::min(f.blocks(), b + per)});
+    };
+    for (const FactsRequest& r : requests) {
+        want(r.samples->XFacts, r.samples->X, r.nx, ArrayFacts::kXShift, r.samples->Generation);
+        want(r.samples->YFacts, r.samples->Y, r.ny, ArrayFacts::kYShift, r.samples->Generation);
+    }
+    if (tasks.empty())
+        return;
+    std::vector<std::uint8_t> ordered(tasks.size(), 0);
+    auto part = [&](int i) {
+        const Task& t = tasks[std::size_t(i)];
+        ordered[std::size_t(i)] = scanBlocks(*t.f, t.b0, t.b1);
+    };
+    if (samples >= kParallelSamples)
+        WorkerPool::instance().run(int(tasks.size()), part);
+    else
+        for (std::size_t i = 0; i < tasks.size(); ++i)
+            part(int(i));
+    for (ArrayFacts* f : stale)
+        f->sorted = true;
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        if (!ordered[i])
+            tasks[i].f->sorted = false;
+}
+
+void MinMax(const double* v, std::size_t n, double& lo, double& hi)
+{
+    std::size_t i = 0;
+    double l = kInf, h = -kInf;
+#ifdef ORVANE_SSE2
+    __m128d mn0 = _mm_set1_pd(kInf), mx0 = _mm_set1_pd(-kInf), mn1 = mn0, mx1 = mx0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128d a = _mm_loadu_pd(v + i), b = _mm_loadu_pd(v + i + 2);
+        mn0 = _mm_min_pd(mn0, a);
+        mx0 = _mm_max_pd(mx0, a);
+        mn1 = _mm_min_pd(mn1, b);
+        mx1 = _mm_max_pd(mx1, b);
+    }
+    double a[2], b[2];
+    _mm_storeu_pd(a, _mm_min_pd(mn0, mn1));
+    _mm_storeu_pd(b, _mm_max_pd(mx0, mx1));
+    l = std::min(a[0], a[1]);
+    h = std::max(b[0], b[1]);
+#endif
+    for (; i < n; ++i) {
+        l = std::min(l, v[i]);
+        h = std::max(h, v[i]);
+    }
+    lo = l;
+    hi = h;
+}
+
+} // namespace Orvane4_4

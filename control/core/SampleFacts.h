@@ -1,0 +1,75 @@
+#pragma once
+// What is known about one array of stored samples (a profile's X or its Y),
+// found in one pass and kept until a writer changes the samples: whether the
+// values run in order, and the extremes of every block of samples. The range
+// pass and the line drawing read these instead of the samples.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Orvane4_4 {
+
+struct ProfileSamples;
+
+struct ArrayFacts {
+    // Samples per block: 2^shift. Y keeps small blocks, so that the line drawing
+    // can take a pixel column's extremes from whole blocks; X keeps large ones,
+    // only for its range.
+    static constexpr int kXShift = 10;
+    static constexpr int kYShift = 6;
+
+    // What the facts were found for: the array, its length and its generation.
+    std::uint64_t generation = ~std::uint64_t(0);
+    const double* data = nullptr;
+    std::size_t count = 0;
+    int shift = 0;
+
+    // Every sample is usable (finite and not NULL) and none is smaller than the one
+    // before.
+    bool sorted = false;
+    // Per block: the smallest and largest usable sample (+inf and -inf when it has
+    // none), a zero extreme being the first zero of the block with its sign; and
+    // whether every sample of the block is usable.
+    std::vector<double> lo, hi;
+    std::vector<std::uint8_t> clean;
+
+    std::size_t blockSize() const { return std::size_t(1) << shift; }
+    std::size_t blocks() const { return lo.size(); }
+    bool fresh(std::uint64_t gen, const double* values, std::size_t n) const
+    {
+        return generation == gen && data == values && count == n;
+    }
+    // Bytes held beyond the samples themselves.
+    std::size_t bytes() const { return (lo.capacity() + hi.capacity()) * sizeof(double) + clean.capacity(); }
+};
+
+// Finds the facts of values[0..n) in blocks of 2^shift samples.
+void ComputeFacts(ArrayFacts& f, const double* values, std::size_t n, int shift, std::uint64_t generation);
+
+// The smallest and largest usable sample of the first n samples, as comparing them
+// strictly one by one in order would give (a zero extreme keeps the sign of the
+// first zero); `any` is false when none is usable.
+struct UsableRange {
+    double lo = 0, hi = 0;
+    bool any = false;
+};
+UsableRange RangeOfFacts(const ArrayFacts& f);
+
+// The facts of a profile's X (or Y) over its first n samples, found again only when
+// the samples changed since (another generation, array or length).
+const ArrayFacts& XFacts(ProfileSamples& d, std::size_t n);
+const ArrayFacts& YFacts(ProfileSamples& d, std::size_t n);
+
+// Finds the facts that are out of date for the given arrays, spread over the worker
+// pool when there are many samples to read. Each entry: samples, X count, Y count.
+struct FactsRequest {
+    ProfileSamples* samples;
+    std::size_t nx, ny;
+};
+void RefreshFacts(const std::vector<FactsRequest>& requests);
+
+// Smallest and largest of values[0..n), none of which is NaN (SSE2 where there is).
+void MinMax(const double* values, std::size_t n, double& lo, double& hi);
+
+} // namespace Orvane4_4

@@ -1,0 +1,140 @@
+#include "core/WorkerPool.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace Orvane4_4 {
+
+namespace {
+thread_local bool insidePart = false;
+}
+
+struct WorkerPool::Impl {
+    std::mutex mutex;
+    std::condition_variable wake, done;
+    std::vector<std::thread> threads;
+    // The job in progress.
+    const std::function<void(int)>* part = nullptr;
+    int parts = 0;
+    std::atomic<int> next{0};
+    int unfinished = 0;     // parts not yet done
+    int active = 0;         // workers inside the job
+    std::uint64_t jobId = 0; // tells the workers a new job came
+    bool busy = false;
+    // The first failure of a part, raised again on the caller.
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    bool stopping = false;
+
+    // Takes parts until none is left; returns how many this thread did.
+    int work(const std::function<void(int)>& f, int count)
+    {
+        int did = 0;
+        insidePart = true;
+        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
+            try {
+                f(i);
+            } catch (...) {
+                std::lock_guard lock(failureMutex);
+                if (!failure)
+                    failure = std::current_exception();
+            }
+            ++did;
+        }
+        insidePart = false;
+        return did;
+    }
+
+    void loop()
+    {
+        std::uint64_t seen = 0;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return stopping || jobId != seen; });
+            if (stopping)
+                return;
+            seen = jobId;
+            if (!part)
+                continue; // woken too late: that job is over
+            const std::function<void(int)>* f = part;
+            const int count = parts;
+            ++active;
+            lock.unlock();
+            const int did = work(*f, count);
+            lock.lock();
+            unfinished -= did;
+            --active;
+            if (unfinished == 0 && active == 0)
+                done.notify_all();
+        }
+    }
+};
+
+WorkerPool::WorkerPool() : d(new Impl)
+{
+    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    const int helpers = int(std::min(hw, 8u)) - 1;
+    for (int i = 0; i < helpers; ++i)
+        d->threads.emplace_back([this] { d->loop(); });
+}
+
+WorkerPool::~WorkerPool()
+{
+    {
+        std::lock_guard lock(d->mutex);
+        d->stopping = true;
+    }
+    d->wake.notify_all();
+    for (std::thread& t : d->threads)
+        t.join();
+    delete d;
+}
+
+WorkerPool& WorkerPool::instance()
+{
+    static WorkerPool pool;
+    return pool;
+}
+
+int WorkerPool::width() const
+{
+    return int(d->threads.size()) + 1;
+}
+
+void WorkerPool::run(int parts, const std::function<void(int)>& part)
+{
+    if (parts <= 0)
+        return;
+    std::unique_lock lock(d->mutex);
+    if (parts == 1 || insidePart || d->busy || d->threads.empty()) {
+        lock.unlock();
+        for (int i = 0; i < parts; ++i)
+            part(i);
+        return;
+    }
+    d->busy = true;
+    d->part = &part;
+    d->parts = parts;
+    d->next = 0;
+    d->unfinished = parts;
+    ++d->jobId;
+    lock.unlock();
+    d->wake.notify_all();
+    const int did = d->work(part, parts);
+    lock.lock();
+    d->unfinished -= did;
+    // Every worker that joined must have left before the job's state is reused.
+    d->done.wait(lock, [&] { return d->unfinished == 0 && d->active == 0; });
+    d->part = nullptr;
+    d->busy = false;
+    if (std::exception_ptr failure = std::exchange(d->failure, nullptr))
+        std::rethrow_exception(failure);
+}
+
+} // namespace Orvane4_4
