@@ -152,8 +152,9 @@ void Refresh(benchmark::State& state)
 }
 BENCHMARK(Refresh)->DenseRange(0, 2)->ArgName("chart")->Unit(benchmark::kMillisecond);
 
-// One unchanged Refresh timed by hand, with its stages, averaged over the
-// iterations; the minimum over repetitions is the figure kept.
+// One unchanged Refresh timed by hand, with its stages. Each figure is the
+// fastest of the iterations (and of the repetitions): on a shared machine the
+// fixed cost of a stage shows best in its quickest run.
 void Stages(benchmark::State& state)
 {
     const Chart chart = Chart(state.range(0));
@@ -162,28 +163,28 @@ void Stages(benchmark::State& state)
     enum { Refresh, Layout, Render, Clears, Grids, Plot, Composition, Strips, Legend, Count };
     static const std::array<const char*, Count> names = {"refresh", "layout",      "render", "clears", "grids",
                                                          "plot",    "composition", "strips", "legend"};
-    std::array<double, Count> sum{};
-    std::int64_t n = 0;
+    std::array<double, Count> best;
+    best.fill(1e300);
+    const auto time = [&](int stage, auto&& f) { best[std::size_t(stage)] = std::min(best[std::size_t(stage)], msFor(f)); };
     for (auto _ : state) {
-        sum[Refresh] += msFor([&] { ctl->Refresh(); });
-        sum[Layout] += msFor([&] { PosSizeControls(s); });
-        sum[Render] += msFor([&] { GenerateChart(s); });
-        sum[Clears] += msFor([&] { ClearChartSurfaces(s); });
-        sum[Grids] += msFor([&] { DrawGrids(s); });
-        sum[Plot] += msFor([&] { DrawPlot(s); });
-        sum[Composition] += msFor([&] { DisplayGraph(s); });
-        sum[Strips] += msFor([&] {
+        time(Refresh, [&] { ctl->Refresh(); });
+        time(Layout, [&] { PosSizeControls(s); });
+        time(Render, [&] { GenerateChart(s); });
+        time(Clears, [&] { ClearChartSurfaces(s); });
+        time(Grids, [&] { DrawGrids(s); });
+        time(Plot, [&] { DrawPlot(s); });
+        time(Composition, [&] { DisplayGraph(s); });
+        time(Strips, [&] {
             ShowXScales(s);
             if (s.YStacking)
                 ShowYScalesStacked(s, true);
             else
                 ShowYScales(s, true);
         });
-        sum[Legend] += msFor([&] {
+        time(Legend, [&] {
             if (!s.CrosshairsMode && s.Legend->Visible())
                 DisplayLegend(s, false);
         });
-        ++n;
     }
     state.SetLabel(chartName(chart));
     auto& out = results()[chartName(chart)];
@@ -193,10 +194,9 @@ void Stages(benchmark::State& state)
         out[key] = it == out.end() ? v : std::min(it->second, v);
     };
     for (int i = 0; i < Count; ++i)
-        keep(names[std::size_t(i)], sum[std::size_t(i)] / double(n));
-    const double avg = 1.0 / double(n);
-    keep("profiles", (sum[Plot] - sum[Composition]) * avg);
-    keep("other", (sum[Refresh] - sum[Layout] - sum[Render]) * avg);
+        keep(names[std::size_t(i)], best[std::size_t(i)]);
+    keep("profiles", best[Plot] - best[Composition]);
+    keep("other", best[Refresh] - best[Layout] - best[Render]);
 }
 BENCHMARK(Stages)->DenseRange(0, 2)->ArgName("chart")->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -215,7 +215,7 @@ void printTable()
         return;
     const char* keys[] = {"refresh", "layout", "render", "clears", "grids", "plot",
                           "profiles", "composition", "strips", "legend", "other"};
-    std::printf("\nms per unchanged Refresh and per stage (best of repetitions)\n%-22s", "chart");
+    std::printf("\nms per unchanged Refresh and per stage (fastest run)\n%-22s", "chart");
     for (const char* k : keys)
         std::printf(" %11s", k);
     std::printf("\n");

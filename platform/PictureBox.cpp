@@ -669,6 +669,9 @@ void PictureBox::growToCover(const QRect& pixelRect)
 {
     if (pixelRect.isEmpty())
         return;
+    // Already covered (the drawing target then sees to the inner area).
+    if (!m_layer.isNull() && pixelRect.right() < m_layer.width() && pixelRect.bottom() < m_layer.height())
+        return;
     const QSize limit = growthLimit();
     const QSize need(std::clamp(pixelRect.right() + 1, 0, limit.width()),
                      std::clamp(pixelRect.bottom() + 1, 0, limit.height()));
