@@ -9,7 +9,9 @@
 // clears (ClearChartSurfaces), grids (DrawGrids, with the X scale pictures), plot
 // (DrawPlot: profiles, border and composition), composition alone (DisplayGraph),
 // strips (the visible scale strips), legend. "profiles" is plot less composition;
-// "other" is what a Refresh spends beside its layout and render.
+// "other" is what a Refresh spends beside its layout and render. "scales" is one
+// generation of every X and Y scale picture in use (a Refresh makes several, within
+// layout and grids).
 // At the end a table lists every figure per chart.
 
 #include "Orvane4_4.h"
@@ -24,6 +26,7 @@
 #include "render/Profiles.h"
 #include "render/RenderDriver.h"
 #include "scales/ScaleStrips.h"
+#include "scales/Ticks.h"
 
 #include <QApplication>
 
@@ -160,9 +163,9 @@ void Stages(benchmark::State& state)
     const Chart chart = Chart(state.range(0));
     auto ctl = makeChart(chart);
     ChartState& s = Orvane4Ctl::Internal::state(*ctl);
-    enum { Refresh, Layout, Render, Clears, Grids, Plot, Composition, Strips, Legend, Count };
+    enum { Refresh, Layout, Render, Clears, Grids, Plot, Composition, Strips, Legend, Scales, Count };
     static const std::array<const char*, Count> names = {"refresh", "layout",      "render", "clears", "grids",
-                                                         "plot",    "composition", "strips", "legend"};
+                                                         "plot",    "composition", "strips", "legend", "scales"};
     std::array<double, Count> best;
     best.fill(1e300);
     const auto time = [&](int stage, auto&& f) { best[std::size_t(stage)] = std::min(best[std::size_t(stage)], msFor(f)); };
@@ -184,6 +187,12 @@ void Stages(benchmark::State& state)
         time(Legend, [&] {
             if (!s.CrosshairsMode && s.Legend->Visible())
                 DisplayLegend(s, false);
+        });
+        time(Scales, [&] {
+            for (short i = 0; i < s.NumXScales; ++i)
+                GenerateXScale(s, i);
+            for (short i = 0; i < s.NumYScales; ++i)
+                GenerateYScale(s, i);
         });
     }
     state.SetLabel(chartName(chart));
@@ -214,7 +223,7 @@ void printTable()
     if (results().empty())
         return;
     const char* keys[] = {"refresh", "layout", "render", "clears", "grids", "plot",
-                          "profiles", "composition", "strips", "legend", "other"};
+                          "profiles", "composition", "strips", "legend", "other", "scales"};
     std::printf("\nms per unchanged Refresh and per stage (fastest run)\n%-22s", "chart");
     for (const char* k : keys)
         std::printf(" %11s", k);
