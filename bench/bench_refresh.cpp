@@ -1,27 +1,65 @@
-// Cost of one Refresh (layout and full render) of a default chart and of a large
-// stacked chart, and the share of it spent in the layout pass.
+// Cost of one unchanged Refresh (layout and full render) and where its fixed part
+// goes, stage by stage, for three charts:
+// - "default": 600 x 400, default settings, one profile of 100 samples;
+// - "smooth10k": 1800 x 1000, one thin solid profile of 10,000 smooth samples;
+// - "stacked": 1800 x 1000, five stacks, ten Y and two X scales, 50 profiles.
+//
+// The stage figures come from running each stage of the render on its own, in the
+// order of a render, after a Refresh: layout (PosSizeControls), render (GenerateChart),
+// clears (ClearChartSurfaces), grids (DrawGrids, with the X scale pictures), plot
+// (DrawPlot: profiles, border and composition), composition alone (DisplayGraph),
+// strips (the visible scale strips), legend. "profiles" is plot less composition;
+// "other" is what a Refresh spends beside its layout and render. "scales" is one
+// generation of every X and Y scale picture in use (a Refresh makes several, within
+// layout and grids).
+// At the end a table lists every figure per chart.
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
 #include "core/ProfileClassInternal.h"
 #include "core/YStackClassInternal.h"
+#include "render/Grids.h"
 #include "render/Layout.h"
+#include "render/Legend.h"
+#include "render/PlotComposition.h"
+#include "render/Profiles.h"
 #include "render/RenderDriver.h"
+#include "scales/ScaleStrips.h"
+#include "scales/Ticks.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 
 using namespace Orvane4_4;
 
 namespace {
 
-void fillProfiles(ChartState& s, int profiles, int samples)
+enum class Chart { Default = 0, Smooth10k = 1, Stacked = 2 };
+
+const char* chartName(Chart c)
+{
+    switch (c) {
+    case Chart::Default:
+        return "default 600x400";
+    case Chart::Smooth10k:
+        return "smooth10k 1800x1000";
+    case Chart::Stacked:
+        return "stacked 1800x1000";
+    }
+    return "?";
+}
+
+void fillProfiles(ChartState& s, int profiles, int samples, bool smooth)
 {
     s.NumProfiles = short(profiles);
     s.Profile.resize(std::size_t(profiles));
@@ -32,12 +70,13 @@ void fillProfiles(ChartState& s, int profiles, int samples)
             ProfileClass::Internal::Class_SetXScaleUB(*s.Profile[std::size_t(p)], s.NumXScales);
             ProfileClass::Internal::Class_SetYScaleUB(*s.Profile[std::size_t(p)], s.NumYScales);
         }
+        s.Profile[std::size_t(p)]->setNumSamples(samples);
         auto& d = s.m_ChartData[std::size_t(p)];
         d.X.resize(std::size_t(samples));
         d.Y.resize(std::size_t(samples));
         for (int k = 0; k < samples; ++k) {
             d.X[std::size_t(k)] = k;
-            d.Y[std::size_t(k)] = std::sin(k * 0.1 + p);
+            d.Y[std::size_t(k)] = smooth ? std::sin(20 * M_PI * k / samples) : std::sin(k * 0.1 + p);
         }
         MarkSamplesChanged(d);
     }
@@ -45,72 +84,160 @@ void fillProfiles(ChartState& s, int profiles, int samples)
     s.RescaleNeeded = true;
 }
 
-std::unique_ptr<Orvane4Ctl> makeChart(bool large)
+std::unique_ptr<Orvane4Ctl> makeChart(Chart chart)
 {
     auto ctl = std::make_unique<Orvane4Ctl>();
     ChartState& s = Orvane4Ctl::Internal::state(*ctl);
-    if (!large) {
+    switch (chart) {
+    case Chart::Default:
         ctl->resize(600, 400);
-        fillProfiles(s, 1, 100);
-        return ctl;
+        fillProfiles(s, 1, 100, false);
+        break;
+    case Chart::Smooth10k:
+        ctl->resize(1800, 1000);
+        fillProfiles(s, 1, 10000, true);
+        s.Profile[0]->setMarkerOption(loNone);
+        s.Profile[0]->setLineOption(loCustom);
+        s.Profile[0]->setLineStyle(soSolid);
+        s.Profile[0]->setLineWidth(woOnePoint);
+        break;
+    case Chart::Stacked:
+        ctl->resize(1800, 1000);
+        s.NumXScales = 2;
+        s.NumYScales = 10;
+        s.YStacking = true;
+        s.NumYStacks = 5;
+        for (int i = 0; i < 10; ++i) {
+            s.XAxis[std::size_t(i)].Scale->setVisible(i < 2);
+            s.YAxis[std::size_t(i)].Scale->setVisible(true);
+        }
+        for (int st = 0; st < 5; ++st) {
+            YStackClass& y = *s.YStack[std::size_t(st)];
+            YStackClass::Internal::Class_SetNumYScalesUB(y, 10);
+            y.setNumYScales(2);
+            YStackClass::Internal::Class_SetHeightPercentage(y, 20);
+        }
+        fillProfiles(s, 50, 100, false);
+        for (int p = 0; p < 50; ++p) {
+            s.Profile[std::size_t(p)]->setXScale(short(1 + p % 2));
+            s.Profile[std::size_t(p)]->setYScale(short(1 + p % 10));
+        }
+        break;
     }
-    ctl->resize(1800, 1000);
-    s.NumXScales = 2;
-    s.NumYScales = 10;
-    s.YStacking = true;
-    s.NumYStacks = 5;
-    for (int i = 0; i < 10; ++i) {
-        s.XAxis[std::size_t(i)].Scale->setVisible(i < 2);
-        s.YAxis[std::size_t(i)].Scale->setVisible(true);
-    }
-    for (int st = 0; st < 5; ++st) {
-        YStackClass& y = *s.YStack[std::size_t(st)];
-        YStackClass::Internal::Class_SetNumYScalesUB(y, 10);
-        y.setNumYScales(2);
-        YStackClass::Internal::Class_SetHeightPercentage(y, 20);
-    }
-    fillProfiles(s, 50, 100);
-    for (int p = 0; p < 50; ++p) {
-        s.Profile[std::size_t(p)]->setXScale(short(1 + p % 2));
-        s.Profile[std::size_t(p)]->setYScale(short(1 + p % 10));
-    }
+    ctl->Refresh(); // the first one sizes every layer and computes the ranges
+    ctl->Refresh();
     return ctl;
 }
 
+using Clock = std::chrono::steady_clock;
+
 template <class F>
-double secondsFor(int n, F&& f)
+double msFor(F&& f)
 {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < n; ++i)
-        f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const auto t0 = Clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+// The figures of each chart, printed together at the end.
+std::map<std::string, std::map<std::string, double>>& results()
+{
+    static std::map<std::string, std::map<std::string, double>> r;
+    return r;
 }
 
 void Refresh(benchmark::State& state)
 {
-    auto ctl = makeChart(state.range(0) != 0);
-    ChartState& s = Orvane4Ctl::Internal::state(*ctl);
-    ctl->Refresh(); // the first one sizes every layer
+    const Chart chart = Chart(state.range(0));
+    auto ctl = makeChart(chart);
     for (auto _ : state)
         ctl->Refresh();
-    constexpr int n = 30;
-    const double refresh = secondsFor(n, [&] { ctl->Refresh(); });
-    const double layout = secondsFor(n, [&] { PosSizeControls(s); });
-    state.counters["ms_per_refresh"] = refresh / n * 1e3;
-    state.counters["ms_layout"] = layout / n * 1e3;
-    state.counters["layout_pct"] = 100.0 * layout / refresh;
+    state.SetLabel(chartName(chart));
 }
-BENCHMARK(Refresh)->Arg(0)->Arg(1)->ArgName("large")->Unit(benchmark::kMillisecond);
+BENCHMARK(Refresh)->DenseRange(0, 2)->ArgName("chart")->Unit(benchmark::kMillisecond);
+
+// One unchanged Refresh timed by hand, with its stages. Each figure is the
+// fastest of the iterations (and of the repetitions): on a shared machine the
+// fixed cost of a stage shows best in its quickest run.
+void Stages(benchmark::State& state)
+{
+    const Chart chart = Chart(state.range(0));
+    auto ctl = makeChart(chart);
+    ChartState& s = Orvane4Ctl::Internal::state(*ctl);
+    enum { Refresh, Layout, Render, Clears, Grids, Plot, Composition, Strips, Legend, Scales, Count };
+    static const std::array<const char*, Count> names = {"refresh", "layout",      "render", "clears", "grids",
+                                                         "plot",    "composition", "strips", "legend", "scales"};
+    std::array<double, Count> best;
+    best.fill(1e300);
+    const auto time = [&](int stage, auto&& f) { best[std::size_t(stage)] = std::min(best[std::size_t(stage)], msFor(f)); };
+    for (auto _ : state) {
+        time(Refresh, [&] { ctl->Refresh(); });
+        time(Layout, [&] { PosSizeControls(s); });
+        time(Render, [&] { GenerateChart(s); });
+        time(Clears, [&] { ClearChartSurfaces(s); });
+        time(Grids, [&] { DrawGrids(s); });
+        time(Plot, [&] { DrawPlot(s); });
+        time(Composition, [&] { DisplayGraph(s); });
+        time(Strips, [&] {
+            ShowXScales(s);
+            if (s.YStacking)
+                ShowYScalesStacked(s, true);
+            else
+                ShowYScales(s, true);
+        });
+        time(Legend, [&] {
+            if (!s.CrosshairsMode && s.Legend->Visible())
+                DisplayLegend(s, false);
+        });
+        time(Scales, [&] {
+            for (short i = 0; i < s.NumXScales; ++i)
+                GenerateXScale(s, i);
+            for (short i = 0; i < s.NumYScales; ++i)
+                GenerateYScale(s, i);
+        });
+    }
+    state.SetLabel(chartName(chart));
+    auto& out = results()[chartName(chart)];
+    auto keep = [&](const std::string& key, double v) {
+        state.counters[key] = v;
+        auto it = out.find(key);
+        out[key] = it == out.end() ? v : std::min(it->second, v);
+    };
+    for (int i = 0; i < Count; ++i)
+        keep(names[std::size_t(i)], best[std::size_t(i)]);
+    keep("profiles", best[Plot] - best[Composition]);
+    keep("other", best[Refresh] - best[Layout] - best[Render]);
+}
+BENCHMARK(Stages)->DenseRange(0, 2)->ArgName("chart")->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void LayoutOnly(benchmark::State& state)
 {
-    auto ctl = makeChart(state.range(0) != 0);
+    auto ctl = makeChart(Chart(state.range(0)));
     ChartState& s = Orvane4Ctl::Internal::state(*ctl);
-    ctl->Refresh();
     for (auto _ : state)
         PosSizeControls(s);
 }
-BENCHMARK(LayoutOnly)->Arg(0)->Arg(1)->ArgName("large")->Unit(benchmark::kMillisecond);
+BENCHMARK(LayoutOnly)->DenseRange(0, 2)->ArgName("chart")->Unit(benchmark::kMillisecond);
+
+void printTable()
+{
+    if (results().empty())
+        return;
+    const char* keys[] = {"refresh", "layout", "render", "clears", "grids", "plot",
+                          "profiles", "composition", "strips", "legend", "other", "scales"};
+    std::printf("\nms per unchanged Refresh and per stage (fastest run)\n%-22s", "chart");
+    for (const char* k : keys)
+        std::printf(" %11s", k);
+    std::printf("\n");
+    for (const auto& [chart, figures] : results()) {
+        std::printf("%-22s", chart.c_str());
+        for (const char* k : keys) {
+            auto it = figures.find(k);
+            std::printf(" %11.4f", it == figures.end() ? 0.0 : it->second);
+        }
+        std::printf("\n");
+    }
+}
 
 } // namespace
 
@@ -121,5 +248,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printTable();
     return 0;
 }

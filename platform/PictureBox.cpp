@@ -54,6 +54,47 @@ int toPixelInt(double v)
     return static_cast<int>(std::nearbyint(std::clamp(v, -kMaxCoordinate, kMaxCoordinate)));
 }
 
+// Whether clsAndCopyFrom may share images.
+bool layerSharingOn = true;
+
+QRgb opaque(int color)
+{
+    return toQColor(color).rgb();
+}
+
+// An image of the given size that no other surface holds, so writing it costs no copy.
+bool ownImage(const QImage& img, QSize size)
+{
+    return !img.isNull() && img.size() == size && img.isDetached();
+}
+
+// Fills a block of an opaque 32-bit image.
+void fillBlock(QImage& img, const QRect& block, QRgb color)
+{
+    const QRect r = block & img.rect();
+    if (r.isEmpty())
+        return;
+    if (r == img.rect()) {
+        img.fill(color);
+        return;
+    }
+    // An image over the block's pixels, so that the platform's fast fill does it.
+    uchar* first = img.bits() + qsizetype(r.top()) * img.bytesPerLine() + qsizetype(r.left()) * 4;
+    QImage(first, r.width(), r.height(), img.bytesPerLine(), img.format()).fill(color);
+}
+
+// Copies a block between two opaque 32-bit images, at the same place in both.
+void copyBlock(QImage& to, const QImage& from, const QRect& block)
+{
+    const QRect r = block & to.rect() & from.rect();
+    if (r.isEmpty())
+        return;
+    const std::size_t bytes = std::size_t(r.width()) * sizeof(QRgb);
+    for (int row = r.top(); row <= r.bottom(); ++row)
+        std::memcpy(reinterpret_cast<QRgb*>(to.scanLine(row)) + r.left(),
+                    reinterpret_cast<const QRgb*>(from.constScanLine(row)) + r.left(), bytes);
+}
+
 int roundUpCapacity(int need)
 {
     // Some room beyond the need, in steps, so that small growth does not
@@ -225,6 +266,8 @@ void PictureBox::setAutoRedraw(bool on)
         // is gone.
         // Its image is kept for the next layer of the same size.
         m_spareLayer = std::move(m_layer);
+        m_spareDrawn = m_layerDrawn;
+        m_spareColor = m_layerColor;
         m_layer = QImage();
         m_overlay = QImage();
         changed();
@@ -237,6 +280,7 @@ void PictureBox::setPicture(const QImage& picture)
     if (!m_picture.isNull() && !m_layer.isNull()) {
         QPainter p(&m_layer);
         p.drawImage(0, 0, m_picture);
+        m_layerDrawn |= m_picture.rect() & m_layer.rect();
         changed();
     }
 }
@@ -564,28 +608,20 @@ void PictureBox::ensureLayer(QSize need)
     need = need.boundedTo(QSize(kMaxLayerSide, kMaxLayerSide)).expandedTo(QSize(1, 1));
     if (!m_layer.isNull() && m_layer.width() >= need.width() && m_layer.height() >= need.height())
         return;
-    const QSize old = m_layer.isNull() ? QSize(0, 0) : m_layer.size();
-    const QSize capacity(std::max(old.width(), roundUpCapacity(need.width())),
-                         std::max(old.height(), roundUpCapacity(need.height())));
-    QImage grown;
-    if (m_layer.isNull() && m_spareLayer.size() == capacity)
-        grown = std::move(m_spareLayer);
-    else
-        grown = QImage(capacity, QImage::Format_RGB32);
-    m_spareLayer = QImage();
+    if (m_layer.isNull()) {
+        freshLayer(QSize(roundUpCapacity(need.width()), roundUpCapacity(need.height())));
+        return;
+    }
+    const QSize capacity(std::max(m_layer.width(), roundUpCapacity(need.width())),
+                         std::max(m_layer.height(), roundUpCapacity(need.height())));
+    QImage grown(capacity, QImage::Format_RGB32);
     if (grown.isNull())
         return; // out of memory: keep drawing into what there is
-    grown.fill(toQColor(m_backColor));
-    {
-        QPainter p(&grown);
-        if (m_layer.isNull()) {
-            if (!m_picture.isNull())
-                p.drawImage(0, 0, m_picture);
-        } else {
-            p.drawImage(0, 0, m_layer);
-        }
-    }
+    // Outside its drawn box the layer is the back colour: only that box is copied.
+    grown.fill(m_layerColor);
+    copyBlock(grown, m_layer, m_layerDrawn);
     m_layer = std::move(grown);
+    m_spareLayer = QImage();
     if (!m_overlay.isNull()) {
         QImage overlay(capacity, QImage::Format_ARGB32_Premultiplied);
         overlay.fill(Qt::transparent);
@@ -596,9 +632,46 @@ void PictureBox::ensureLayer(QSize need)
     }
 }
 
+// Makes the persistent layer an image of the given size in the back colour with the
+// picture over it. The current or the spare image is reused when this surface alone
+// holds it, and then only its drawn box is filled; an image that another surface
+// still shows is kept as the spare, for when that surface lets it go.
+void PictureBox::freshLayer(QSize size)
+{
+    if (!ownImage(m_layer, size)) {
+        if (ownImage(m_spareLayer, size)) {
+            std::swap(m_layer, m_spareLayer);
+            std::swap(m_layerDrawn, m_spareDrawn);
+            std::swap(m_layerColor, m_spareColor);
+        } else {
+            m_spareLayer = std::move(m_layer);
+            m_spareDrawn = m_layerDrawn;
+            m_spareColor = m_layerColor;
+            m_layer = QImage(size, QImage::Format_RGB32);
+            m_layerDrawn = m_layer.rect(); // nothing known of a new image
+            if (m_layer.isNull())
+                return; // out of memory
+        }
+    }
+    const QRgb back = opaque(m_backColor);
+    if (m_layerColor != back)
+        m_layerDrawn = m_layer.rect();
+    fillBlock(m_layer, m_layerDrawn, back);
+    m_layerColor = back;
+    m_layerDrawn = QRect();
+    if (!m_picture.isNull()) {
+        QPainter p(&m_layer);
+        p.drawImage(0, 0, m_picture);
+        m_layerDrawn = m_picture.rect() & m_layer.rect();
+    }
+}
+
 void PictureBox::growToCover(const QRect& pixelRect)
 {
     if (pixelRect.isEmpty())
+        return;
+    // Already covered (the drawing target then sees to the inner area).
+    if (!m_layer.isNull() && pixelRect.right() < m_layer.width() && pixelRect.bottom() < m_layer.height())
         return;
     const QSize limit = growthLimit();
     const QSize need(std::clamp(pixelRect.right() + 1, 0, limit.width()),
@@ -606,14 +679,18 @@ void PictureBox::growToCover(const QRect& pixelRect)
     ensureLayer(need.expandedTo(innerSizePx()));
 }
 
-QImage* PictureBox::target()
+// The drawing target, with the persistent layer's drawn box widened by the pixels
+// the caller may change (an invalid rectangle: anywhere).
+QImage* PictureBox::target(const QRect& drawn)
 {
     ++m_changeCount;
     ensureLayer(innerSizePx());
     if (m_layer.isNull())
         return nullptr;
-    if (m_autoRedraw)
+    if (m_autoRedraw) {
+        m_layerDrawn |= (drawn.isValid() ? drawn : m_layer.rect()) & m_layer.rect();
         return &m_layer;
+    }
     if (m_overlay.size() != m_layer.size()) {
         m_overlay = QImage(m_layer.size(), QImage::Format_ARGB32_Premultiplied);
         m_overlay.fill(Qt::transparent);
@@ -623,11 +700,31 @@ QImage* PictureBox::target()
 
 void PictureBox::eraseLayer()
 {
-    m_layer.fill(toQColor(m_backColor));
-    if (!m_picture.isNull()) {
-        QPainter p(&m_layer);
-        p.drawImage(0, 0, m_picture);
-    }
+    freshLayer(m_layer.size());
+}
+
+// After a change of size a layer side larger than the growth limit could make it
+// is cut back: the layer keeps what is drawn within the limit and the inner area.
+void PictureBox::fitLayerToLimit()
+{
+    const QSize limit = growthLimit();
+    const QSize most(roundUpCapacity(limit.width()), roundUpCapacity(limit.height()));
+    const auto tooLarge = [&](const QImage& img) { return img.width() > most.width() || img.height() > most.height(); };
+    if (tooLarge(m_spareLayer))
+        m_spareLayer = QImage();
+    if (m_layer.isNull() || !tooLarge(m_layer))
+        return;
+    const QRect kept = m_layerDrawn & QRect(QPoint(0, 0), limit);
+    const QSize need = kept.isEmpty() ? innerSizePx() : innerSizePx().expandedTo(QSize(kept.right() + 1, kept.bottom() + 1));
+    const QSize capacity = m_layer.size().boundedTo(
+        QSize(roundUpCapacity(std::max(1, need.width())), roundUpCapacity(std::max(1, need.height()))));
+    QImage fitted(capacity, QImage::Format_RGB32);
+    if (fitted.isNull())
+        return;
+    fitted.fill(m_layerColor);
+    copyBlock(fitted, m_layer, kept);
+    m_layer = std::move(fitted);
+    m_layerDrawn = kept;
 }
 
 QImage PictureBox::composed(const QRect& rect, bool withTransient) const
@@ -687,6 +784,7 @@ void PictureBox::sizeChanged(QSize, QSize)
     // Drawing that was never made persistent does not survive a change of size.
     m_overlay = QImage();
     ++m_changeCount;
+    fitLayerToLimit();
     update();
 }
 
@@ -773,8 +871,10 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
     m_currentY = y2;
     const QRect box = cornerBox(a, b);
     const int w = m_drawWidth;
+    // A thin line or box stays inside its corners; a wide pen reaches round them.
+    const QRect reach = w <= 1 ? box : box.adjusted(-w, -w, w, w);
     growToCover(box.adjusted(-w, -w, w, w));
-    QImage* img = target();
+    QImage* img = target(reach);
     if (!img)
         return;
     const QColor c = toQColor(color.value_or(m_foreColor));
@@ -845,8 +945,9 @@ void PictureBox::Circle(double x, double y, double radius, std::optional<int> co
     const int rx = toPixelInt(aspect > 1 ? r / aspect : r);
     const int ry = toPixelInt(aspect > 1 ? r : r * aspect);
     const int w = m_drawWidth;
-    growToCover(QRect(centre.x() - rx - w, centre.y() - ry - w, 2 * (rx + w) + 1, 2 * (ry + w) + 1));
-    QImage* img = target();
+    const QRect reach(centre.x() - rx - w, centre.y() - ry - w, 2 * (rx + w) + 1, 2 * (ry + w) + 1);
+    growToCover(reach);
+    QImage* img = target(reach);
     if (!img)
         return;
     const QColor c = toQColor(color.value_or(m_foreColor));
@@ -876,8 +977,9 @@ void PictureBox::PSet(double x, double y, std::optional<int> color)
     m_currentY = y;
     const QPoint pt = toDevice(x, y);
     const int w = m_drawWidth;
-    growToCover(QRect(pt.x() - w, pt.y() - w, 2 * w + 1, 2 * w + 1));
-    QImage* img = target();
+    const QRect reach(pt.x() - w, pt.y() - w, 2 * w + 1, 2 * w + 1);
+    growToCover(reach);
+    QImage* img = target(reach);
     if (!img)
         return;
     const QColor c = toQColor(color.value_or(m_foreColor));
@@ -906,7 +1008,7 @@ void PictureBox::PaintPicture(const QImage& picture, double x, double y, std::op
     // A negative size draws the picture mirrored, leftwards or upwards from (x, y).
     const QRect dest = extentBox(at.x(), at.y(), w, h);
     growToCover(dest);
-    QImage* img = target();
+    QImage* img = target(dest);
     if (!img)
         return;
     QImage src = (w < 0 || h < 0) ? picture.mirrored(w < 0, h < 0) : picture;
@@ -918,8 +1020,9 @@ void PictureBox::PaintPicture(const QImage& picture, double x, double y, std::op
 
 void PictureBox::PaintWidget(QWidget& widget, int x, int y)
 {
-    growToCover(QRect(QPoint(x, y), widget.size()));
-    QImage* img = target();
+    const QRect reach(QPoint(x, y), widget.size());
+    growToCover(reach);
+    QImage* img = target(reach);
     if (!img)
         return;
     QPainter p(img);
@@ -970,7 +1073,7 @@ void PictureBox::drawPolyline(const QPointF* points, int count, const QRect& cli
 {
     if (!points || count < 2 || m_drawStyle == Invisible)
         return;
-    QImage* img = target();
+    QImage* img = target(clip);
     if (!img)
         return;
     if (m_drawWidth <= 1) {
@@ -1008,7 +1111,7 @@ void PictureBox::drawLines(const QLineF* lines, int count, const QRect& clip)
 {
     if (!lines || count < 1 || m_drawStyle == Invisible)
         return;
-    QImage* img = target();
+    QImage* img = target(clip);
     if (!img)
         return;
     if (m_drawWidth <= 1) {
@@ -1045,9 +1148,9 @@ void PictureBox::drawLines(const QLineF* lines, int count, const QRect& clip)
 
 void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int count, const QRect& clip)
 {
-    if (image.isNull() || !topLefts || count < 1)
+    if (image.isNull() || !topLefts || count < 1 || !clip.isValid())
         return;
-    QImage* img = target();
+    QImage* img = target(clip);
     if (!img)
         return;
     const QRect area = clip & QRect(QPoint(0, 0), img->size());
@@ -1084,10 +1187,13 @@ void PictureBox::Print(const QString& text, bool newLine)
     placement.rotate(-angle); // counter-clockwise on the screen
     const QRect bounds = placement.mapRect(QRect(0, 0, widest, cell.height() * lineCount));
     growToCover(bounds.adjusted(-1, -1, 1, 1));
+    // Glyphs may overhang their advance box; a line's height round it bounds them.
+    const QRect reach = bounds.adjusted(-cell.height(), -cell.height(), cell.height(), cell.height());
 
-    if (QImage* img = target()) {
+    if (QImage* img = target(reach)) {
         QPainter p(img);
         preparePainter(p);
+        p.setClipRect(reach);
         p.setTransform(placement);
         p.setFont(font);
         p.setPen(toQColor(m_foreColor));
@@ -1134,7 +1240,7 @@ bool PictureBox::copyFrom(int x, int y, int cx, int cy, const PictureBox& src, i
         // and what lies left of or above the source's origin keeps the target's
         // pixels. The same result as painting the composed block, without building it.
         growToCover(dest);
-        QImage* img = target();
+        QImage* img = target(dest);
         if (!img)
             return false;
         const QPoint shift(x - xSrc, y - ySrc);
@@ -1143,13 +1249,8 @@ bool PictureBox::copyFrom(int x, int y, int cx, int cy, const PictureBox& src, i
         if (onTarget.isEmpty())
             return true;
         const QRect fromLayer = onTarget.translated(-shift).intersected(src.m_layer.rect());
-        if (fromLayer.translated(shift) != onTarget) {
-            const QRgb back = toQColor(src.m_backColor).rgba() | 0xFF000000u;
-            for (int row = onTarget.top(); row <= onTarget.bottom(); ++row) {
-                auto* line = reinterpret_cast<QRgb*>(img->scanLine(row));
-                std::fill(line + onTarget.left(), line + onTarget.right() + 1, back);
-            }
-        }
+        if (fromLayer.translated(shift) != onTarget)
+            fillBlock(*img, onTarget, opaque(src.m_backColor));
         if (!fromLayer.isEmpty()) {
             const std::size_t bytes = std::size_t(fromLayer.width()) * sizeof(QRgb);
             for (int row = fromLayer.top(); row <= fromLayer.bottom(); ++row) {
@@ -1163,7 +1264,7 @@ bool PictureBox::copyFrom(int x, int y, int cx, int cy, const PictureBox& src, i
     }
     const QImage block = src.composed(dest.translated(xSrc - x, ySrc - y), !src.m_autoRedraw);
     growToCover(dest);
-    QImage* img = target();
+    QImage* img = target(dest);
     if (!img || block.isNull())
         return false;
     QPainter p(img);
@@ -1191,13 +1292,60 @@ bool PictureBox::stretchFrom(int x, int y, int cx, int cy, const PictureBox& src
     block = block.scaled(dest.size(), Qt::IgnoreAspectRatio,
                          m_stretchMode == gdi::HALFTONE ? Qt::SmoothTransformation : Qt::FastTransformation);
     growToCover(dest);
-    QImage* img = target();
+    QImage* img = target(dest);
     if (!img)
         return false;
     QPainter p(img);
     p.drawImage(dest.topLeft(), block);
     changed();
     return true;
+}
+
+bool PictureBox::clsAndCopyFrom(int x, int y, int cx, int cy, const PictureBox& src, int xSrc, int ySrc)
+{
+    // The copy would leave src's pixels in the block and the back colour elsewhere,
+    // on this layer and beyond it. Src's image reads the same there when the two
+    // back colours agree and src holds nothing but its back colour outside the block.
+    const QRect block = QRect(x, y, cx, cy) & QRect(QPoint(0, 0), growthLimit());
+    const bool share = layerSharingOn && m_autoRedraw && m_picture.isNull() && &src != this && src.m_autoRedraw
+                       && !src.m_layer.isNull() && src.m_layer.format() == QImage::Format_RGB32 && x == xSrc
+                       && y == ySrc && cx >= 0 && cy >= 0 && src.m_layerColor == opaque(m_backColor)
+                       && (src.m_layerDrawn.isEmpty() || block.contains(src.m_layerDrawn));
+    if (!share) {
+        Cls();
+        return copyFrom(x, y, cx, cy, src, xSrc, ySrc);
+    }
+    m_overlay = QImage();
+    m_layer = src.m_layer;
+    m_layerDrawn = src.m_layerDrawn;
+    m_layerColor = src.m_layerColor;
+    // No hold on src's other image, which src clears and draws next.
+    m_spareLayer = QImage();
+    m_currentX = 0;
+    m_currentY = 0;
+    changed();
+    return true;
+}
+
+void PictureBox::setLayerSharing(bool on)
+{
+    layerSharingOn = on;
+}
+
+bool PictureBox::layerSharing()
+{
+    return layerSharingOn;
+}
+
+PictureBox::LayerInfo PictureBox::layerInfo() const
+{
+    LayerInfo info;
+    if (!m_layer.isNull()) {
+        info.capacity = m_layer.size();
+        info.drawn = m_layerDrawn;
+        info.key = m_layer.cacheKey();
+    }
+    return info;
 }
 
 // --- Window -----------------------------------------------------------------

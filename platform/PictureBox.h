@@ -5,12 +5,17 @@
 // a window is ever shown.
 //
 // Two layers:
-// - the persistent layer (AutoRedraw on) receives the drawing; it only grows, so a
-//   change of size keeps what is drawn, and drawing beyond the current edge shows
-//   when the surface grows. Switching AutoRedraw off keeps it as the background;
+// - the persistent layer (AutoRedraw on) receives the drawing. It follows the
+//   surface's size with slack: a change of size keeps what is drawn, and drawing
+//   beyond the current edge shows when the surface grows, as long as it lies within
+//   the growth limit (the larger of the screen and the inner area plus 1024
+//   pixels, each way). Switching AutoRedraw off keeps it as the background;
 //   switching it on again starts a fresh layer in the back colour.
 // - with AutoRedraw off, drawing goes to a transient layer over the persistent
 //   one; Cls clears only that, and a change of size discards it.
+// The persistent layer remembers the box of everything drawn since its last clear,
+// so a clear fills only that box, and a surface can show another surface's image
+// itself instead of a copy of it (clsAndCopyFrom).
 //
 // Coordinates of the drawing methods are in the current scale mode and map to
 // whole pixels of the inner area (inside the border); block copies work in pixels.
@@ -232,6 +237,27 @@ public:
     // The same with stretching from a source block of cxSrc x cySrc (negative
     // sizes mirror); smooth when the stretch mode is 4, nearest pixel otherwise.
     bool stretchFrom(int x, int y, int cx, int cy, const PictureBox& src, int xSrc, int ySrc, int cxSrc, int cySrc);
+    // Cls (with AutoRedraw on) followed by copyFrom. When the block lands where it
+    // lies on src, both surfaces clear to the same colour, this one has no
+    // background picture, and everything drawn on src since its last clear lies
+    // inside the block, this surface takes src's image itself (shared, copied only
+    // when either side draws on it) instead of a copy: every pixel reads the same.
+    bool clsAndCopyFrom(int x, int y, int cx, int cy, const PictureBox& src, int xSrc, int ySrc);
+    // Whether clsAndCopyFrom may share images (on by default); tests switch it off
+    // to compare with the copy.
+    static void setLayerSharing(bool on);
+    static bool layerSharing();
+
+    // The persistent layer, for tests and benchmarks: its size in pixels (empty
+    // before first use), the box holding everything drawn on it since its last
+    // clear (outside it the layer is the back colour), and a key that is equal for
+    // two surfaces sharing one image and changes whenever its pixels may change.
+    struct LayerInfo {
+        QSize capacity;
+        QRect drawn;
+        qint64 key = 0;
+    };
+    LayerInfo layerInfo() const;
 
 signals:
     // Mouse events with the desktop's button (1 left, 2 right, 4 middle) and shift
@@ -259,10 +285,12 @@ private:
     QPoint toDevice(double x, double y) const;
     void enterUserScale();
     QSize growthLimit() const;
-    QImage* target();
+    QImage* target(const QRect& drawn = QRect());
     void ensureLayer(QSize need);
     void growToCover(const QRect& pixelRect);
     void eraseLayer();
+    void freshLayer(QSize size);
+    void fitLayerToLimit();
     QImage composed(const QRect& rect, bool withTransient) const;
     QPen pen(const QColor& color) const;
     QBrush fillBrush() const;
@@ -271,8 +299,14 @@ private:
 
     // Layers (allocated on first use; never smaller than the inner area).
     QImage m_layer;
+    QRect m_layerDrawn;     // outside it m_layer holds m_layerColor,
+    QRgb m_layerColor = 0;  // which is the back colour but while that changes
     QImage m_overlay;
-    QImage m_spareLayer; // a discarded layer's image, reused by the next layer of its size
+    // A discarded layer's image (or one another surface still shows), reused by the
+    // next layer of its size; outside m_spareDrawn it holds m_spareColor.
+    QImage m_spareLayer;
+    QRect m_spareDrawn;
+    QRgb m_spareColor = 0;
     QImage m_picture;
     bool m_autoRedraw = false;
 

@@ -122,11 +122,33 @@ void DisplayGraph(ChartState& s)
     platform::PictureBox& v = *s.GraphPictureVisible;
     const double tx = platform::twipsPerPixelX(), ty = platform::twipsPerPixelY();
     // With the persistent layer on, clearing removes both the old plot and any
-    // crosshair drawing over it, and keeps the layer's image for reuse.
+    // crosshair drawing over it. When one plot picture makes the whole visible one,
+    // the clear goes with its copy, so that the visible picture can show the plot
+    // picture's image itself (PictureBox::clsAndCopyFrom); the picture is cleared
+    // alone only when that copy fails.
+    int shown = 1;
+    if (s.YStacking) {
+        shown = 0;
+        for (int i = s.FirstVisibleStack; i <= s.LastVisibleStack; ++i)
+            if (s.YStack[std::size_t(i)]->Visible())
+                ++shown;
+    }
+    bool cleared = false;
     trap(s, proc, [&] {
         v.setAutoRedraw(true);
-        v.Cls();
+        if (shown != 1) {
+            v.Cls();
+            cleared = true;
+        }
     });
+    const auto copyPlot = [&](int y, int W, int H, const platform::PictureBox& g) {
+        if (cleared) {
+            v.copyFrom(-1, y, W, H, g, -1, -1);
+        } else {
+            cleared = true;
+            v.clsAndCopyFrom(-1, y, W, H, g, -1, -1);
+        }
+    };
 
     if (!s.YStacking) {
         const platform::PictureBox& g = *s.GraphPicture[0];
@@ -137,8 +159,10 @@ void DisplayGraph(ChartState& s)
             v.setScaleMode(platform::PictureBox::Pixels);
             const int W = nearest(v.Width() / tx + 1);
             const int H = nearest(v.Height() / ty + 1);
-            v.copyFrom(-1, -1, W, H, g, -1, -1);
+            copyPlot(-1, W, H, g);
         });
+        if (!cleared)
+            trap(s, proc, [&] { v.Cls(); });
         trap(s, proc, [&] {
             v.setScaleMode(platform::PictureBox::Twips);
             v.Refresh();
@@ -182,10 +206,12 @@ void DisplayGraph(ChartState& s)
             s.log.StepText = QStringLiteral("Y-Stacking - Bitblt, index ") + QString::number(i);
             trap(s, proc, [&] {
                 prevTop = nearest(g.Top() / ty);
-                v.copyFrom(-1, nearest(prevTop - v.Top() / ty - 1), W, H, g, -1, -1);
+                copyPlot(nearest(prevTop - v.Top() / ty - 1), W, H, g);
             });
             prev = i;
         }
+        if (!cleared)
+            trap(s, proc, [&] { v.Cls(); });
         trap(s, proc, [&] {
             v.setScaleMode(platform::PictureBox::Twips);
             v.Refresh();

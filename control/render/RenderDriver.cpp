@@ -64,11 +64,9 @@ void setGridBackground(QTableWidget& grid, int color)
 
 // The off-screen plot pictures keep their persistent layer on between renders:
 // they are never shown, and keeping the layer lets every render reuse its image.
-void GenerateChart(ChartState& s)
+void ClearChartSurfaces(ChartState& s)
 {
     static const QString proc = QStringLiteral("GenerateChart");
-    ++s.RenderCount;
-    s.log.StepText.clear();
     s.log.StepText = QStringLiteral("Clear controls");
     forEachPlotPicture(s, [&](platform::PictureBox& g) {
         trap(s, proc, [&] {
@@ -86,6 +84,14 @@ void GenerateChart(ChartState& s)
         for (short i = 0; i < kMaxScales; ++i)
             trap(s, proc, [&] { ClearScalePicture(s, xAxis, i, s.BackColor); });
     trap(s, proc, [&] { setGridBackground(*s.LegendGrid, s.BackColor); });
+}
+
+void GenerateChart(ChartState& s)
+{
+    static const QString proc = QStringLiteral("GenerateChart");
+    ++s.RenderCount;
+    s.log.StepText.clear();
+    ClearChartSurfaces(s);
 
     s.log.StepText = QStringLiteral("DrawGrids");
     trap(s, proc, [&] { DrawGrids(s); });

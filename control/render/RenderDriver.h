@@ -12,6 +12,10 @@ constexpr int optCrossHairsUnSelect = 5; // give that room back to the plot
 // Clears the plot pictures, sets the back colours, draws grids and profiles,
 // composes the scale strips and fills the legend. Reports under "GenerateChart".
 void GenerateChart(ChartState& s);
+// The first stage of GenerateChart: the plot pictures cleared to the plot's back
+// colour, the scale pictures and the legend to the control's. Reports under
+// "GenerateChart" with the step text "Clear controls".
+void ClearChartSurfaces(ChartState& s);
 // Grids, profiles and scale strips again without a new layout; reasons 4 and 5
 // first narrow or widen the plot by 900 twips less one pixel. Reports under
 // "RedrawGridsNPlot".

@@ -64,22 +64,23 @@ inline std::string rowPattern(const QImage& img, int y, int x0, int x1, int colo
     return s;
 }
 
+// A white, borderless surface with a persistent layer in twips (at 15 twips per pixel).
+inline void makePlain(platform::PictureBox& pic, int widthPx, int heightPx)
+{
+    pic.setBorderStyle(0);
+    pic.setAutoRedraw(true);
+    pic.Move(0, 0, widthPx * 15.0, heightPx * 15.0);
+    pic.setBackColor(kWhite);
+    pic.setForeColor(kBlack);
+    pic.Cls();
+}
+
 // Screen metrics of 96 dpi (15 twips per pixel) for every test, whatever the
-// machine; a white, borderless surface with a persistent layer in twips.
+// machine.
 class SurfaceTest : public ::testing::Test {
 protected:
     void SetUp() override { platform::setTwipsPerPixelOverride(15, 15); }
     void TearDown() override { platform::setTwipsPerPixelOverride(0, 0); }
-
-    static void makePlain(platform::PictureBox& pic, int widthPx, int heightPx)
-    {
-        pic.setBorderStyle(0);
-        pic.setAutoRedraw(true);
-        pic.Move(0, 0, widthPx * 15.0, heightPx * 15.0);
-        pic.setBackColor(kWhite);
-        pic.setForeColor(kBlack);
-        pic.Cls();
-    }
 };
 
 } // namespace surface_test

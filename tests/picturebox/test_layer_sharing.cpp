@@ -1,0 +1,295 @@
+// A surface that shows another surface's image instead of a copy of it
+// (clsAndCopyFrom) must read exactly as after Cls and the copy: what it shows,
+// what a copy out of it or Point reads, also beyond its edge and after it grows.
+// The clear of a layer fills only what was drawn on it, and a layer follows its
+// surface's size back down.
+
+#include "SurfaceTestSupport.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <functional>
+
+using namespace platform;
+using namespace surface_test;
+
+namespace {
+
+// Everything a later reader can see of a surface, beyond its edge too.
+struct Reading {
+    QImage image, screen, copiedOut, grown;
+    std::vector<int> points;
+    bool operator==(const Reading&) const = default;
+};
+
+Reading readAll(PictureBox& v)
+{
+    Reading r;
+    r.image = v.image();
+    r.screen = v.screenImage();
+    const QSize inner = v.innerSizePx();
+    for (const QPoint p : {QPoint(0, 0), QPoint(inner.width() / 2, inner.height() / 2),
+                           QPoint(inner.width() - 1, inner.height() - 1)})
+        r.points.push_back(v.Point(v.fromPixelX(p.x()), v.fromPixelY(p.y())));
+    PictureBox probe;
+    makePlain(probe, inner.width() + 40, inner.height() + 40);
+    probe.copyFrom(0, 0, inner.width() + 40, inner.height() + 40, v, 0, 0);
+    r.copiedOut = probe.image();
+    v.Move(v.Left(), v.Top(), v.Width() + 40 * 15.0, v.Height() + 40 * 15.0);
+    r.grown = v.screenImage();
+    return r;
+}
+
+void drawInside(PictureBox& g)
+{
+    g.setScaleMode(PictureBox::Pixels);
+    g.Line(0, 0, 39, 29, kBlue);
+    g.Line(0, 29, 39, 0, kGreen);
+    g.Line(0, 0, 39, 29, kBlack, PictureBox::LineShape::Box);
+}
+
+struct ShareCase {
+    const char* name;
+    std::function<void(PictureBox& g, PictureBox& v)> setUp; // after both are plain
+    int x, y, cx, cy, xSrc, ySrc;
+    bool shared;
+};
+
+const ShareCase kShareCases[] = {
+    {"DrawingInsideTheBlock", [](PictureBox& g, PictureBox&) { drawInside(g); }, -1, -1, 41, 31, -1, -1, true},
+    {"EverythingCleared",
+     [](PictureBox& g, PictureBox&) {
+         drawInside(g);
+         g.Cls();
+     },
+     -1, -1, 41, 31, -1, -1, true},
+    {"SourceNeverDrawn", [](PictureBox&, PictureBox&) {}, -1, -1, 41, 31, -1, -1, false},
+    {"DrawingBeyondTheSourceEdge",
+     [](PictureBox& g, PictureBox&) {
+         drawInside(g);
+         g.Line(45, 5, 50, 8, kRed, PictureBox::LineShape::FilledBox);
+     },
+     -1, -1, 41, 31, -1, -1, false},
+    {"BlockNarrowerThanTheDrawing", [](PictureBox& g, PictureBox&) { drawInside(g); }, -1, -1, 20, 31, -1, -1, false},
+    {"BlockMovedOnTheWay", [](PictureBox& g, PictureBox&) { drawInside(g); }, 0, 0, 40, 30, 2, 3, false},
+    {"BackColoursDiffer",
+     [](PictureBox& g, PictureBox&) {
+         g.setBackColor(kRed);
+         drawInside(g);
+     },
+     -1, -1, 41, 31, -1, -1, false},
+    {"TargetHasABackgroundPicture",
+     [](PictureBox& g, PictureBox& v) {
+         drawInside(g);
+         QImage bg(5, 4, QImage::Format_RGB32);
+         bg.fill(rgbOf(kRed));
+         v.setPicture(bg);
+     },
+     -1, -1, 41, 31, -1, -1, false},
+    {"SourceDrawsTransiently",
+     [](PictureBox& g, PictureBox&) {
+         drawInside(g);
+         g.setAutoRedraw(false);
+         g.Line(3, 3, 9, 9, kRed, PictureBox::LineShape::FilledBox);
+     },
+     -1, -1, 41, 31, -1, -1, false},
+    {"TargetDrawsTransiently",
+     [](PictureBox& g, PictureBox& v) {
+         drawInside(g);
+         v.setAutoRedraw(false);
+     },
+     -1, -1, 41, 31, -1, -1, false},
+};
+
+void PrintTo(const ShareCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LayerSharing : public SurfaceTest, public testing::WithParamInterface<ShareCase> {
+protected:
+    void TearDown() override
+    {
+        PictureBox::setLayerSharing(true);
+        SurfaceTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_P(LayerSharing, ReadsAsClsAndCopy)
+{
+    const ShareCase& c = GetParam();
+    Reading readings[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        PictureBox::setLayerSharing(pass == 0);
+        PictureBox g, v;
+        makePlain(g, 40, 30);
+        makePlain(v, 40, 30);
+        // What the target held before goes, beyond its edge too.
+        v.setScaleMode(PictureBox::Pixels);
+        v.Line(10, 10, 70, 60, kRed, PictureBox::LineShape::FilledBox);
+        v.setScaleMode(PictureBox::Twips);
+        c.setUp(g, v);
+        ASSERT_TRUE(v.clsAndCopyFrom(c.x, c.y, c.cx, c.cy, g, c.xSrc, c.ySrc));
+        EXPECT_EQ(v.CurrentX(), 0);
+        EXPECT_EQ(v.CurrentY(), 0);
+        if (pass == 0) {
+            EXPECT_EQ(v.layerInfo().key == g.layerInfo().key, c.shared) << "shared image";
+        }
+        readings[pass] = readAll(v);
+    }
+    EXPECT_EQ(readings[0].image, readings[1].image);
+    EXPECT_EQ(readings[0].screen, readings[1].screen);
+    EXPECT_EQ(readings[0].points, readings[1].points);
+    EXPECT_EQ(readings[0].copiedOut, readings[1].copiedOut);
+    EXPECT_EQ(readings[0].grown, readings[1].grown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LayerSharing, testing::ValuesIn(kShareCases),
+                         [](const testing::TestParamInfo<ShareCase>& info) { return std::string(info.param.name); });
+
+using SharedLayers = SurfaceTest;
+
+// Each round the source is cleared and drawn anew while the target still shows the
+// last round: the source draws into its other image, never into the one shown.
+TEST_F(SharedLayers, RoundAfterRoundTheShownImageIsTheLastOneCopied)
+{
+    PictureBox g, v;
+    makePlain(g, 40, 30);
+    makePlain(v, 40, 30);
+    g.setScaleMode(PictureBox::Pixels);
+    QImage shown;
+    for (int round = 0; round < 6; ++round) {
+        g.Cls();
+        g.Line(round, 0, 39 - round, 29, kBlue);
+        g.Line(2 * round, 5, 2 * round + 3, 9, kRed, PictureBox::LineShape::FilledBox);
+        if (!shown.isNull())
+            EXPECT_EQ(v.image(), shown) << "round " << round << ": drawing the source changed the target";
+        const QImage drawn = g.image();
+        v.clsAndCopyFrom(-1, -1, 41, 31, g, -1, -1);
+        EXPECT_EQ(v.layerInfo().key, g.layerInfo().key) << "round " << round;
+        EXPECT_EQ(v.image(), drawn) << "round " << round;
+        shown = drawn;
+    }
+    EXPECT_EQ(g.layerInfo().capacity, v.layerInfo().capacity);
+}
+
+TEST_F(SharedLayers, DrawingAfterSharingStaysOnItsOwnSide)
+{
+    PictureBox g, v;
+    makePlain(g, 40, 30);
+    makePlain(v, 40, 30);
+    drawInside(g);
+    const QImage plot = g.image();
+    v.clsAndCopyFrom(-1, -1, 41, 31, g, -1, -1);
+    ASSERT_EQ(v.layerInfo().key, g.layerInfo().key);
+
+    // A crosshair over the shown plot, first over the layer, then into it.
+    v.setScaleMode(PictureBox::Pixels);
+    v.setAutoRedraw(false);
+    v.Line(20, 0, 20, 30, kRed);
+    EXPECT_EQ(v.image(), plot);
+    EXPECT_EQ(countOf(v.screenImage(), kRed), 30);
+    v.setAutoRedraw(true); // a fresh layer, as the plot composition starts with
+    v.clsAndCopyFrom(-1, -1, 41, 31, g, -1, -1);
+    v.Line(0, 15, 40, 15, kRed);
+    EXPECT_EQ(countOf(v.image(), kRed), 40);
+    EXPECT_EQ(g.image(), plot) << "the source keeps its own pixels";
+
+    // The source drawing on without a clear leaves the target alone.
+    v.clsAndCopyFrom(-1, -1, 41, 31, g, -1, -1);
+    g.Line(5, 5, 9, 9, kRed, PictureBox::LineShape::FilledBox);
+    EXPECT_EQ(v.image(), plot);
+}
+
+TEST_F(SharedLayers, ClearFillsOnlyWhatWasDrawnAndSkipsABlankLayer)
+{
+    PictureBox pic;
+    makePlain(pic, 40, 30);
+    pic.setScaleMode(PictureBox::Pixels);
+    EXPECT_TRUE(pic.layerInfo().drawn.isEmpty());
+    pic.Line(5, 6, 9, 8, kRed, PictureBox::LineShape::FilledBox);
+    pic.Line(50, 40, 52, 41, kRed, PictureBox::LineShape::FilledBox); // beyond the edge
+    EXPECT_EQ(pic.layerInfo().drawn, QRect(QPoint(5, 6), QPoint(52, 41)));
+
+    pic.Cls();
+    EXPECT_TRUE(pic.layerInfo().drawn.isEmpty());
+    const qint64 blank = pic.layerInfo().key;
+    pic.Cls();
+    pic.setBackColor(kWhite);
+    EXPECT_EQ(pic.layerInfo().key, blank) << "a blank layer is not written again";
+    pic.Move(0, 0, 60 * 15.0, 50 * 15.0);
+    EXPECT_EQ(countOf(pic.image(), kWhite), 60 * 50) << "and reads as its back colour, beyond the old edge too";
+
+    // A new back colour fills the whole layer, drawn or not.
+    pic.setBackColor(kGreen);
+    EXPECT_EQ(countOf(pic.image(), kGreen), 60 * 50);
+    pic.Move(0, 0, 120 * 15.0, 90 * 15.0);
+    EXPECT_EQ(countOf(pic.image(), kGreen), 120 * 90);
+}
+
+TEST_F(SharedLayers, ClearingASharedImageLeavesTheOtherSurfaceAlone)
+{
+    PictureBox g, v;
+    makePlain(g, 40, 30);
+    makePlain(v, 40, 30);
+    drawInside(g);
+    const QImage plot = g.image();
+    v.clsAndCopyFrom(-1, -1, 41, 31, g, -1, -1);
+    // Either side clearing, or taking a new back colour, clears only itself.
+    g.setBackColor(kRed);
+    EXPECT_EQ(v.image(), plot);
+    EXPECT_EQ(countOf(g.image(), kRed), 40 * 30);
+    v.clsAndCopyFrom(-1, -1, 41, 31, g, -1, -1);
+    drawInside(g);
+    v.Cls();
+    EXPECT_EQ(countOf(v.image(), kWhite), 40 * 30);
+}
+
+using LayerSize = SurfaceTest;
+
+// A surface that was huge for a moment, wide and then tall, keeps no huge layer
+// once it is small again.
+TEST_F(LayerSize, LayerFollowsTheSurfaceBackDown)
+{
+    PictureBox pic;
+    makePlain(pic, 640, 480);
+    const auto fill = [&](int color) {
+        pic.setScaleMode(PictureBox::Pixels);
+        const QSize inner = pic.innerSizePx();
+        pic.Line(0, 0, inner.width() - 1, inner.height() - 1, color, PictureBox::LineShape::FilledBox);
+    };
+    for (const QSize size : {QSize(32767, 1), QSize(1, 32767), QSize(640, 480)}) {
+        pic.Move(0, 0, size.width() * 15.0, size.height() * 15.0);
+        pic.Cls();
+        fill(kRed);
+    }
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    // The limit a layer may grow to by drawing beyond the edge, with the rounding of
+    // a layer's size.
+    const QSize limit(std::max(screen.width(), 640 + 1024) + 80, std::max(screen.height(), 480 + 1024) + 80);
+    const QSize capacity = pic.layerInfo().capacity;
+    EXPECT_LE(capacity.width(), limit.width());
+    EXPECT_LE(capacity.height(), limit.height());
+    EXPECT_EQ(countOf(pic.image(), kRed), 640 * 480);
+    pic.Move(0, 0, 700 * 15.0, 500 * 15.0);
+    EXPECT_EQ(countOf(pic.image(), kRed), 640 * 480) << "what lies beyond the drawing reads as back colour";
+}
+
+TEST_F(LayerSize, DrawingBeyondTheEdgeSurvivesWithinTheGrowthLimitOnly)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const int far = std::max(screen.width(), 100 + 1024) + 200; // beyond the limit of a 100-pixel surface
+    PictureBox pic;
+    makePlain(pic, far + 100, 50);
+    pic.setScaleMode(PictureBox::Pixels);
+    pic.Line(500, 10, 504, 14, kRed, PictureBox::LineShape::FilledBox);
+    pic.Line(far, 10, far + 4, 14, kBlue, PictureBox::LineShape::FilledBox);
+    pic.setWidth(100 * 15.0);
+    pic.setWidth((far + 100) * 15.0);
+    const QImage img = pic.image();
+    EXPECT_EQ(boundsOf(img, kRed), QRect(500, 10, 5, 5)) << "within the limit: kept";
+    EXPECT_EQ(countOf(img, kBlue), 0) << "beyond the limit of the small surface: dropped";
+}
