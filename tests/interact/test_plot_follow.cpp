@@ -186,3 +186,16 @@ TEST_F(PlotFollowTest, MouseSequencesOutOfOrderLeaveNoDrag)
         GraphPictureVisible_MouseUp(s, 1, 0, 15, 15);
     });
 }
+
+TEST_F(PlotFollowTest, StackedBesideThePlotAMoveRaisesNoPlotEventAndAGapClickIsTheControls)
+{
+    stackTwo();
+    auto& s = st();
+    move(0, s.PlotLeft - 5, bandTop(0) + 30);
+    EXPECT_TRUE(events.isEmpty());
+    const double gap = (bandTop(0) + s.GraphPicture[0]->Height() + bandTop(1)) / 2;
+    GraphPictureVisible_MouseDown(s, 1, 0, xAt(0.5), gap);
+    GraphPictureVisible_MouseUp(s, 1, 0, xAt(0.5), gap);
+    GraphPictureVisible_Click(s);
+    EXPECT_EQ(events, QStringList{"Click"});
+}
