@@ -215,6 +215,8 @@ struct ChartState {
     double PanAnchorX = 0, PanAnchorY = 0;
     double PanDeltaX = 0, PanDeltaY = 0;
     bool PlotPanDrag = false, XScaleDrag = false, YScaleDrag = false;
+    // The debug log has been opened (or failed to open) in the current plot drag.
+    bool DebugLogTouched = false;
     short DragIndex = 0;
     float MouseXPos = 0, MouseYPos = 0;
     bool HitOutside = false;

@@ -1,74 +1,346 @@
-// Interim crosshair display: records the values under the crosshair position so
-// that a redraw can put the crosshairs back on their data point; the lines, the
-// read-out texts and the legend values come with the full crosshair display.
+// The crosshair display: the values of every scale under the crosshair, their
+// read-out boxes, the lines over the plot, the legend's value column, and the
+// public placement by data coordinates.
+//
+// The lines go to the plot picture's transient layer (its persistent layer only
+// while the chart is captured), so following the mouse never redraws the plot.
 #include "interact/Crosshairs.h"
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
-#include "interact/ToolbarState.h"
+#include "core/CheckedMath.h"
+#include "platform/Convert.h"
+#include "platform/Format.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
+#include "render/Layout.h"
+#include "render/Legend.h"
 #include "render/RenderDriver.h"
+#include "scales/ScaleFormat.h"
 
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvane4_4 {
 namespace {
+
+const QString kDisplay = QStringLiteral("DisplayCrosshairsNCoords");
+
 template <class F>
 void quietly(F&& f)
 {
     platform::tryStep(std::forward<F>(f), [](const platform::RuntimeError&) {});
 }
 
-double lg(double v)
+template <class F>
+void step(ChartState& s, F&& f)
 {
-    return std::log(v) / std::log(10.0);
+    RunStep(s.log, kDisplay, s.log.ErrorMsgShown, std::forward<F>(f));
 }
 
-// The value of Y scale j at height y of a plot of the given height (log10 on a log scale).
-double yValue(const ChartState& s, int j, double y, double plotHeight)
+// The position of a scale's tick range at fraction f from its low end (log10 on a
+// log scale); fails on a log bound that is not above 0 or a result that is not finite.
+double positionAt(const ScaleTicks& t, bool log, double f)
 {
-    const ScaleTicks& t = s.YScaleState[std::size_t(j)].Ticks;
-    const double g = (y - s.PlotTop) / plotHeight;
-    if (s.YLogScale[std::size_t(j)])
-        return lg(t.Max) - g * (lg(t.Max) - lg(t.Min));
-    return t.Max - g * (t.Max - t.Min);
+    if (log) {
+        const double lo = checked::log10(t.Min), hi = checked::log10(t.Max);
+        return checked::add(lo, checked::mul(f, hi - lo));
+    }
+    return checked::add(t.Min, checked::mul(f, t.Max - t.Min));
 }
+
+// The read-out text of position v (log10 on a log scale) of a scale.
+QString valueText(const ScaleClass& sc, double v, bool log, int decimals)
+{
+    if (sc.FormatStyle() == fsDateTime)
+        return FormatDateTimeMs(v, sc.DateTimeFormat());
+    const double w = log ? checked::pow10(v) : v;
+    if (sc.NumericFormat() == AutoNumericFormat())
+        return platform::formatNumber(w, decimals, true);
+    return platform::format(w, sc.NumericFormat());
+}
+
+// One scale's read-out at fraction f of its range: the position (log10 on a log
+// scale), its decimals and its text. Each part that fails is reported and leaves
+// what it would have written; the flags say which parts succeeded.
+struct ReadOut {
+    bool haveValue = false;
+    bool haveText = false;
+    double value = 0;
+    QString text;
+};
+ReadOut readOut(ChartState& s, const ScaleClass& sc, const ScaleState& rec, bool log, double fracNum, double fracDen,
+                bool fromTop, short& decimals)
+{
+    ReadOut r;
+    step(s, [&] {
+        const double g = checked::div(fracNum, fracDen);
+        r.value = positionAt(rec.Ticks, log, fromTop ? 1 - g : g);
+        r.haveValue = true;
+    });
+    if (!r.haveValue)
+        return r;
+    step(s, [&] { decimals = short(CalcDecimalPlaces(log ? checked::pow10(r.value) : r.value, rec, s.DecimalSeparator)); });
+    step(s, [&] {
+        r.text = valueText(sc, r.value, log, decimals);
+        r.haveText = true;
+    });
+    return r;
+}
+
+// Keeps a widget's left or top edge within one pixel beyond the control's edge,
+// so that a crosshair far off the plot never asks for a position outside the
+// pixel range; a non-finite position counts as 0.
+double withinControl(double v, double size, double controlSize, double pixel)
+{
+    if (!std::isfinite(v))
+        return 0;
+    return std::clamp(v, -size - pixel, controlSize + pixel);
+}
+
+double stackTop(const ChartState& s, int stack)
+{
+    return s.GraphPicture[std::size_t(stack)]->Top() - s.GraphPictureVisible->Top();
+}
+
+// A crosshair line in twips of the plot picture, clipped to the picture (one pen
+// width beyond its edges) so that no position off the plot reaches the painter or
+// grows the layer.
+void drawClipped(ChartState& s, double x1, double y1, double x2, double y2, int color)
+{
+    platform::PictureBox& p = *s.GraphPictureVisible;
+    const double w = s.CrossHairs->Width();
+    const double mx = w * s.TwipsPerPixelX, my = w * s.TwipsPerPixelY;
+    const double left = -mx, right = p.ScaleWidth() + mx, top = -my, bottom = p.ScaleHeight() + my;
+    if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2))
+        return;
+    if (x1 == x2) {
+        if (x1 < left || x1 > right)
+            return;
+        y1 = std::clamp(y1, top, bottom);
+        y2 = std::clamp(y2, top, bottom);
+    } else {
+        if (y1 < top || y1 > bottom)
+            return;
+        x1 = std::clamp(x1, left, right);
+        x2 = std::clamp(x2, left, right);
+    }
+    if (x1 > x2 || y1 > y2)
+        return;
+    p.Line(x1, y1, x2, y2, color);
+}
+
+void xValues(ChartState& s, double x)
+{
+    for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i) {
+        const std::size_t u = std::size_t(i);
+        s.log.StepText = QStringLiteral("update X coordinate");
+        const ReadOut r = readOut(s, *s.XAxis[u].Scale, s.XScaleState[u], s.XLogScale[u], x - s.PlotLeft, s.PlotWidth,
+                                  false, s.XCoordDecimals[u]);
+        if (r.haveValue)
+            s.CrosshairsXValues[u] = r.value;
+        if (i == 0)
+            s.CrosshairsDataX = s.CrosshairsXValues[0];
+        if (!r.haveText)
+            continue;
+        step(s, [&] {
+            platform::Label& t = *s.XCoordText[u];
+            t.setAutoSize(true);
+            t.setCaption(QLatin1Char(' ') + r.text + QLatin1Char(' '));
+            t.setVisible(true);
+            platform::PictureBox& box = *s.XCoordPB[u];
+            box.setWidth(t.Width());
+            box.setHeight(t.Height());
+        });
+    }
+}
+
+void yValues(ChartState& s, double y, short stack)
+{
+    const int crossStack = std::clamp<int>(stack, 0, kMaxStacks - 1);
+    int k = 0;
+    for (int j = 0; j < s.NumYScales && j < kMaxScales; ++j) {
+        const std::size_t u = std::size_t(j);
+        s.log.StepText = QStringLiteral("update Y coordinate (") + QString::number(j) + QLatin1Char(')');
+        const ScaleClass& sc = *s.YAxis[u].Scale;
+        const int own = s.YStacking ? std::clamp<int>(s.StackOfYScale[u], 0, kMaxStacks - 1) : 0;
+        const ReadOut r = readOut(s, sc, s.YScaleState[u], s.YLogScale[u], y - s.PlotTop, s.PlotHeight[std::size_t(own)],
+                                  true, s.YCoordDecimals[u]);
+        if (r.haveValue && j == 0)
+            s.CrosshairsDataY = r.value;
+        if (r.haveValue && s.YStacking && j == s.FirstYScaleOfStack[std::size_t(crossStack)])
+            s.CrosshairsStackDataY = r.value;
+        if (!sc.Visible() || (s.YStacking && own != crossStack) || k >= kMaxScales)
+            continue;
+        platform::Label& t = *s.YCoordText[std::size_t(k)];
+        if (r.haveText)
+            step(s, [&] {
+                if (s.YStacking)
+                    t.setAutoSize(true);
+                t.setCaption(r.text);
+                t.setVisible(true);
+            });
+        ++k;
+    }
+    if (!s.YStacking)
+        s.CrosshairsStackDataY = s.CrosshairsDataY;
+    else
+        for (int i = k; i < kMaxScales; ++i)
+            quietly([&] { s.YCoordText[std::size_t(i)]->setVisible(false); });
+}
+
+void verticalLineAndBoxes(ChartState& s, double x, int w)
+{
+    if (!s.CrossHairs->VerticalVisible()) {
+        for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i)
+            quietly([&] { s.XCoordPB[std::size_t(i)]->setVisible(false); });
+        return;
+    }
+    s.log.StepText = QStringLiteral("vertical crosshair");
+    const int color = s.CrossHairs->Color();
+    if (!s.YStacking) {
+        step(s, [&] { drawClipped(s, x, s.PlotTop + 8 * w, x, s.PlotTop + s.PlotHeight[0] - 13 * w, color); });
+    } else {
+        for (int st = std::max<int>(s.FirstVisibleStack, 0); st <= s.LastVisibleStack && st < kMaxStacks; ++st) {
+            if (!s.YStack[std::size_t(st)]->Visible())
+                continue;
+            step(s, [&] {
+                const double t = stackTop(s, st) + s.PlotBorderWidth;
+                drawClipped(s, x, t + 8 * w, x, t + s.PlotHeight[std::size_t(st)] - 13 * w, color);
+            });
+        }
+    }
+    const double controlWidth = s.ctl->width() * s.TwipsPerPixelX;
+    for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i) {
+        const std::size_t u = std::size_t(i);
+        platform::PictureBox& box = *s.XCoordPB[u];
+        if (!s.XAxis[u].Scale->Visible() || !s.CrossHairs->CoordsVisible()) {
+            quietly([&] { box.setVisible(false); });
+            continue;
+        }
+        step(s, [&] {
+            const double half = double(platform::CInt32(box.Width()) / 2);
+            box.setLeft(withinControl(s.GraphPictureVisible->Left() + x - half, box.Width(), controlWidth, s.TwipsPerPixelX));
+            box.setTop(s.picXScale[u]->Top() + s.MajorTickLength + s.TickLabelGap);
+            box.setBackColor(s.CrossHairs->CoordsBackcolor());
+            box.setVisible(true);
+        });
+    }
+}
+
+// The Y strip: one label per shown scale of the strip, right to left under the
+// Y-scale columns, all as high as the tallest.
+void layOutYStrip(ChartState& s, short stack)
+{
+    int first = 0, count = s.NumYScales;
+    if (s.YStacking) {
+        const std::size_t st = std::size_t(std::clamp<int>(stack, 0, kMaxStacks - 1));
+        first = s.FirstYScaleOfStack[st];
+        count = s.YStack[st]->NumYScales();
+    }
+    platform::PictureBox& box = *s.YCoordsPB;
+    double r = 0, h = 0;
+    step(s, [&] {
+        box.setLeft(s.picYScalesVisible->Left());
+        box.setWidth(std::max(0.0, s.picYScalesVisible->Width() - s.YScaleGap));
+        r = platform::CInt32(box.Width());
+    });
+    int k = 0;
+    for (int j = first; j < first + count && j < kMaxScales && k < kMaxScales; ++j) {
+        if (j < 0 || !s.YAxis[std::size_t(j)].Scale->Visible())
+            continue;
+        platform::Label& t = *s.YCoordText[std::size_t(k)];
+        step(s, [&] {
+            const FontClass& font = *s.YAxis[std::size_t(j)].Scale->TicksFont();
+            t.setForeColor(font.Color());
+            t.setFontSpec(FontSpecOf(font));
+            h = std::max(h, t.Height());
+            t.setAutoSize(false);
+            t.setWidth(std::max(s.picYLabel[std::size_t(j)]->Width(), s.picYScale[std::size_t(j)]->Width()) + s.YScaleGap);
+            t.setLeft(r - t.Width());
+            r = platform::CInt32(t.Left());
+        });
+        ++k;
+    }
+    step(s, [&] { box.setHeight(h); });
+    for (int i = 0; i < s.NumYCoordTexts && i < kMaxScales; ++i)
+        step(s, [&] {
+            platform::Label& t = *s.YCoordText[std::size_t(i)];
+            t.setTop(h / 2 - t.Height() / 2);
+            t.setHeight(h);
+        });
+}
+
+void horizontalLineAndStrip(ChartState& s, double y, short stack, int w)
+{
+    platform::PictureBox& box = *s.YCoordsPB;
+    if (!s.CrossHairs->HorizontalVisible()) {
+        quietly([&] { box.setVisible(false); });
+        return;
+    }
+    s.log.StepText = QStringLiteral("horizontal crosshair");
+    const int st = s.YStacking ? std::clamp<int>(stack, 0, kMaxStacks - 1) : 0;
+    step(s, [&] {
+        const double yv = stackTop(s, st) + y;
+        drawClipped(s, s.PlotLeft + 8 * w, yv, s.PlotLeft + s.PlotWidth - 13 * w, yv, s.CrossHairs->Color());
+    });
+    if (!s.CrossHairs->CoordsVisible() || s.NumYCoordTexts <= 0) {
+        quietly([&] { box.setVisible(false); });
+        return;
+    }
+    step(s, [&] {
+        const double at = (s.YStacking ? s.GraphPicture[std::size_t(st)]->Top() : s.GraphPictureVisible->Top()) + y;
+        const double half = double(platform::CInt32(box.Height()) / 2);
+        box.setTop(withinControl(at - half, box.Height(), s.ctl->height() * s.TwipsPerPixelY, s.TwipsPerPixelY));
+        box.setBackColor(s.CrossHairs->CoordsBackcolor());
+        box.setVisible(true);
+    });
+}
+
 } // namespace
 
 void DisplayCrosshairsNCoords(ChartState& s, double x, double y, short stack)
 {
-    const double f = (x - s.PlotLeft) / s.PlotWidth;
-    for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i) {
-        const ScaleTicks& t = s.XScaleState[std::size_t(i)].Ticks;
-        s.CrosshairsXValues[std::size_t(i)] =
-            s.XLogScale[std::size_t(i)] ? lg(t.Min) + f * (lg(t.Max) - lg(t.Min)) : t.Min + f * (t.Max - t.Min);
-    }
-    s.CrosshairsDataX = s.CrosshairsXValues[0];
-    const int s0 = s.YStacking ? s.StackOfYScale[0] : 0;
-    s.CrosshairsDataY = yValue(s, 0, y, s.PlotHeight[std::size_t(s0)]);
-    if (s.YStacking && stack >= 0 && stack < kMaxStacks) {
-        const int first = s.FirstYScaleOfStack[std::size_t(stack)];
-        if (first >= 0 && first < kMaxScales)
-            s.CrosshairsStackDataY = yValue(s, first, y, s.PlotHeight[std::size_t(stack)]);
-    } else {
-        s.CrosshairsStackDataY = s.CrosshairsDataY;
-    }
+    s.log.StepText = QString();
+    xValues(s, x);
+    yValues(s, y, stack);
+
+    platform::PictureBox& p = *s.GraphPictureVisible;
+    int w = 1;
+    step(s, [&] {
+        if (s.CapturingImage) {
+            p.setAutoRedraw(true);
+        } else {
+            p.setAutoRedraw(false);
+            p.Cls();
+        }
+        p.setScaleMode(platform::PictureBox::Twips);
+        w = s.CrossHairs->Width();
+        p.setDrawWidth(short(w));
+        p.setFillStyle(platform::PictureBox::FillTransparent);
+    });
+    verticalLineAndBoxes(s, x, w);
+    layOutYStrip(s, stack);
+    horizontalLineAndStrip(s, y, stack, w);
     s.CrosshairsDataKnown = true;
+
+    if (s.CrossHairs->YCoordInLegend() && !s.LegendGrid->isHidden()) {
+        s.log.StepText = QStringLiteral("DisplayLegend");
+        step(s, [&] { DisplayLegend(s, true); });
+    }
 }
 
 void DisableCrosshairsNCoords(ChartState& s, bool redraw)
 {
     s.CrosshairsDataKnown = false;
     // Off with the persistent layer, Cls clears only the drawing over the plot
-    // image; the next composition switches the layer on again.
+    // image; switching it on again leaves the plot image for the next composition.
     quietly([&] {
         s.GraphPictureVisible->setAutoRedraw(false);
         s.GraphPictureVisible->Cls();
     });
-    quietly([&] { DisableCrosshairsNCoords(s); });
     quietly([&] { s.YCoordsPB->setVisible(false); });
     for (int i = 0; i < kMaxScales; ++i) {
         quietly([&] {
@@ -95,6 +367,51 @@ void DisableCrosshairsNCoords(ChartState& s, bool redraw)
             quietly([&] { RedrawGridsNPlot(s, 5); });
         }
     }
+}
+
+void SetCrosshairsPosition(ChartState& s, double xValue, double yValue, short& xScaleIndex, short& yScaleIndex)
+{
+    static const QString proc = QStringLiteral("SetCrosshairsPosition");
+    if (!s.CrosshairsMode)
+        return;
+    auto checkIndex = [&](short& index, short count, const char* name) {
+        if (index >= 1 && index <= count && index <= kMaxScales)
+            return;
+        s.log.ErrorMessage = QLatin1String(name) + QStringLiteral(" value (") + QString::number(index) +
+                             QStringLiteral(") out of range, defaulting index to 1.");
+        LogErrorMessage(s.log, proc, s.log.ErrorMessage);
+        index = 1;
+    };
+    checkIndex(xScaleIndex, s.NumXScales, "XScaleIndex");
+    checkIndex(yScaleIndex, s.NumYScales, "YScaleIndex");
+
+    // Both positions are computed before either is stored: a value that has no
+    // place on its scale (not finite, not above 0 on a log scale, a scale of no
+    // span) is reported and leaves the crosshairs where they are.
+    const std::size_t xi = std::size_t(xScaleIndex - 1), yi = std::size_t(yScaleIndex - 1);
+    const int stack = s.YStacking ? std::clamp<int>(s.StackOfYScale[yi], 0, kMaxStacks - 1) : 0;
+    double cx = 0, cy = 0;
+    const bool ok = platform::tryStep(
+        [&] {
+            auto pos = [](double v, bool log) { return log ? checked::log10(checked::finite(v)) : checked::finite(v); };
+            const ScaleTicks& xt = s.XScaleState[xi].Ticks;
+            const bool xl = s.XLogScale[xi];
+            cx = checked::add(checked::mul(checked::div(pos(xValue, xl) - pos(xt.Min, xl), pos(xt.Max, xl) - pos(xt.Min, xl)),
+                                           s.PlotWidth),
+                              s.PlotLeft);
+            const ScaleTicks& yt = s.YScaleState[yi].Ticks;
+            const bool yl = s.YLogScale[yi];
+            cy = checked::add(checked::mul(checked::div(pos(yt.Max, yl) - pos(yValue, yl), pos(yt.Max, yl) - pos(yt.Min, yl)),
+                                           s.PlotHeight[std::size_t(stack)]),
+                              s.PlotTop);
+        },
+        [&](const platform::RuntimeError& e) { LogRuntimeError(s.log, proc, s.log.ErrorMsgShown, e); });
+    if (!ok)
+        return;
+    s.CrosshairsX = cx;
+    s.CrosshairsY = cy;
+    s.CrosshairsStack = short(stack);
+    DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack);
 }
 
 } // namespace Orvane4_4

@@ -1,5 +1,5 @@
 #pragma once
-// The crosshair display as rendering reaches it.
+// The crosshair display: lines, read-outs and the legend's value column.
 
 namespace Orvane4_4 {
 
@@ -14,5 +14,11 @@ void DisplayCrosshairsNCoords(ChartState& s, double x, double y, short stack);
 // the legend shows crosshair values they are emptied and, with redraw, the plot
 // takes the legend's value column back (RedrawGridsNPlot with 5).
 void DisableCrosshairsNCoords(ChartState& s, bool redraw);
+
+// Places the crosshairs at a point given in the displayed units of X scale
+// xScaleIndex and Y scale yScaleIndex (1-based) while crosshair mode is on. An
+// index out of range is reported and replaced by 1; a point with no place on its
+// scales is reported and leaves the crosshairs unchanged. Never throws.
+void SetCrosshairsPosition(ChartState& s, double xValue, double yValue, short& xScaleIndex, short& yScaleIndex);
 
 } // namespace Orvane4_4

@@ -3,7 +3,9 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "interact/CallGuard.h"
+#include "interact/LegendMouse.h"
 #include "interact/PlotMouse.h"
+#include "interact/StripMouse.h"
 #include "interact/Scrollbars.h"
 #include "interact/ToolbarState.h"
 #include "output/OutputActions.h"
@@ -244,6 +246,9 @@ void Set_ZoomOutAll(ChartState& s)
     }
     s.ZoomMode = false;
     s.PanMode = false;
+    // A drag under way (a host calling this from a mouse event) ends here.
+    s.ZoomStarted = false;
+    s.PlotPanDrag = false;
     s.ZoomOutAllPending = true;
     s.XZoomed = false;
     s.YZoomed = false;
@@ -335,6 +340,9 @@ void BindInteraction(ChartState& s)
                      [&s](short b, short sh, double x, double y) { GraphPictureVisible_MouseUp(s, b, sh, x, y); });
     QObject::connect(plot, &platform::PictureBox::Click, ctx, [&s] { GraphPictureVisible_Click(s); });
     QObject::connect(plot, &platform::PictureBox::DblClick, ctx, [&s] { GraphPictureVisible_DblClick(s); });
+
+    BindStripMouse(s);
+    BindSurfaceAndLegendMouse(s);
 }
 
 } // namespace Orvane4_4

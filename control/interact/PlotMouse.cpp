@@ -5,8 +5,10 @@
 #include "core/CheckedMath.h"
 #include "interact/Axes.h"
 #include "interact/Crosshairs.h"
+#include "interact/Pan.h"
 #include "interact/Scrollbars.h"
 #include "interact/ZoomWindow.h"
+#include "platform/Clock.h"
 #include "platform/PictureBox.h"
 #include "render/Layout.h"
 #include "render/RenderDriver.h"
@@ -187,6 +189,65 @@ void zoomOutStep(ChartState& s)
     upStep(s, [&] { emit s.ctl->ZoomOutComplete(); });
 }
 
+// Whether a crosshair update would come within 0.01 s of the last one. The clock
+// is read in single precision, twice as the comparison is made; a clock that has
+// passed midnight (below the stored reading) lets the update through.
+bool crosshairsTooEarly(const ChartState& s)
+{
+    const float last = float(s.LastCrosshairsMoveTime);
+    return last + 0.01f >= float(platform::secondsSinceMidnight()) && last <= float(platform::secondsSinceMidnight());
+}
+
+// The crosshairs follow a left-button move: to the pointer inside a band; between
+// or beside the bands of a stacked plot only the vertical line and the X values.
+void followWithCrosshairs(ChartState& s, const PlotHit& hit, double x)
+{
+    if (hit.inside) {
+        s.CrosshairsY = hit.stackY;
+        s.CrosshairsStack = hit.stack;
+    } else if (!(s.YStacking && hit.xInRange)) {
+        return;
+    }
+    s.CrosshairsX = x;
+    quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+    quietly([&] { emit s.ctl->CrossHairsMove(); });
+    s.CrossHairsLeaveRaised = false;
+    s.LastCrosshairsMoveTime = float(platform::secondsSinceMidnight());
+}
+
+// The span of a scale's displayed window in positions (decades on a log scale).
+double tickSpan(const ScaleState& rec, bool log)
+{
+    return log ? rec.Ticks.LogMax - rec.Ticks.LogMin : rec.Ticks.Max - rec.Ticks.Min;
+}
+
+// One step of a plot pan: the content follows the pointer by the movement since
+// the anchor. A step whose shifts cannot be computed (a plot of no size) is left
+// out and the anchor stays.
+void panStep(ChartState& s, double x, double y)
+{
+    if (s.CrosshairsMode)
+        s.PlotScrolled = true;
+    const int stack = s.YStacking ? std::clamp<int>(s.DragIndex, 0, kMaxStacks - 1) : 0;
+    const int ref = s.YStacking ? s.FirstYScaleOfStack[std::size_t(stack)] : 0;
+    const bool ok = platform::tryStep(
+        [&] {
+            const ScaleState& yRec = checked::at(s.YScaleState, ref);
+            const double dx = checked::mul(checked::div(s.PanAnchorX - x, s.PlotWidth), tickSpan(s.XScaleState[0], s.XLogScale[0]));
+            const double dy = -checked::mul(checked::div(s.PanAnchorY - y, s.PlotHeight[std::size_t(stack)]),
+                                            tickSpan(yRec, s.YLogScale[std::size_t(ref)]));
+            s.PanDeltaX = dx;
+            s.PanDeltaY = dy;
+        },
+        [](const platform::RuntimeError&) {});
+    if (!ok)
+        return;
+    quietly([&] { DisplayPanWindow(s, s.PanDeltaX, s.PanDeltaY, true); });
+    s.PanAnchorX = x;
+    s.PanAnchorY = y;
+    ClearKeepInterval(s);
+}
+
 // A click or double click: over the plot's bands a plot event, elsewhere the
 // control's own, at the position the last mouse event left.
 void raiseClick(ChartState& s, bool twice)
@@ -260,6 +321,7 @@ void GraphPictureVisible_MouseDown(ChartState& s, short button, short, double x,
         s.PanAnchorX = x;
         s.PanAnchorY = y;
         s.PlotPanDrag = true;
+        s.DebugLogTouched = false;
         s.DragIndex = short(s.HitIndex - 1);
     }
     if (!s.HitOutside)
@@ -274,7 +336,12 @@ void GraphPictureVisible_MouseMove(ChartState& s, short button, short, double x,
         return;
     s.MouseXPos = mx;
     s.MouseYPos = my;
-    quietly([&] { hitForMoveOrRelease(s, HitTestPlot(s, x, y)); });
+    const PlotHit hit = HitTestPlot(s, x, y);
+    hitForMoveOrRelease(s, hit);
+    if (button == 1 && s.CrosshairsMode && !crosshairsTooEarly(s))
+        followWithCrosshairs(s, hit, x);
+    if (button == 1 && s.PlotPanDrag && hit.inside && (!s.YStacking || hit.stack == s.DragIndex))
+        panStep(s, x, y);
     if (s.ZoomStarted)
         quietly([&] { drawBand(s, x, y); });
     if (!s.HitOutside)
@@ -313,6 +380,35 @@ void GraphPictureVisible_Click(ChartState& s)
 void GraphPictureVisible_DblClick(ChartState& s)
 {
     raiseClick(s, true);
+}
+
+void UserControl_MouseDown(ChartState& s, short, short, double x, double y)
+{
+    s.MouseXPos = float(x);
+    s.MouseYPos = float(y);
+}
+
+void UserControl_MouseMove(ChartState& s, short, short, double, double)
+{
+    RaiseCrossHairsLeave(s);
+}
+
+void UserControl_Click(ChartState& s)
+{
+    quietly([&] { emit s.ctl->Click(s.MouseXPos, s.MouseYPos); });
+}
+
+void UserControl_DblClick(ChartState& s)
+{
+    quietly([&] { emit s.ctl->DoubleClick(s.MouseXPos, s.MouseYPos); });
+}
+
+void RaiseCrossHairsLeave(ChartState& s)
+{
+    if (!s.CrosshairsMode || s.CrossHairsLeaveRaised)
+        return;
+    s.CrossHairsLeaveRaised = true;
+    quietly([&] { emit s.ctl->CrossHairsLeave(); });
 }
 
 void GraphPictureVisible_Paint(ChartState& s)

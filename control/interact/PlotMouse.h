@@ -1,6 +1,7 @@
 #pragma once
-// The mouse on the visible plot picture: the hit test, the start and the end of a
-// rubber band, the zoom-out step of the right button, and the plot events.
+// The mouse on the visible plot picture: the hit test, crosshair following, the
+// rubber band, the pan steps, the zoom-out step of the right button and the plot
+// events; and the mouse on the control's own surface.
 
 namespace Orvane4_4 {
 
@@ -22,6 +23,16 @@ void GraphPictureVisible_MouseMove(ChartState& s, short button, short shift, dou
 void GraphPictureVisible_MouseUp(ChartState& s, short button, short shift, double x, double y);
 void GraphPictureVisible_Click(ChartState& s);
 void GraphPictureVisible_DblClick(ChartState& s);
+// The control's own surface (positions in control twips): the press keeps the
+// position for Click and DoubleClick; a move in crosshair mode raises one
+// CrossHairsLeave until the crosshairs move again.
+void UserControl_MouseDown(ChartState& s, short button, short shift, double x, double y);
+void UserControl_MouseMove(ChartState& s, short button, short shift, double x, double y);
+void UserControl_Click(ChartState& s);
+void UserControl_DblClick(ChartState& s);
+// CrossHairsLeave, once per exit from the plot while crosshair mode is on.
+void RaiseCrossHairsLeave(ChartState& s);
+
 // Draws the crosshairs again at their last place while crosshair mode is on.
 void GraphPictureVisible_Paint(ChartState& s);
 

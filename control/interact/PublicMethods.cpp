@@ -1,13 +1,18 @@
 // The public zoom, pan and crosshair methods.
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "interact/Crosshairs.h"
 #include "interact/Modes.h"
 #include "interact/ZoomWindow.h"
 #include "platform/Toolbar.h"
 
 namespace Orvane4_4 {
 
-void Orvane4Ctl::SetCrosshairsPosition(double, double, short, short) {}
+void Orvane4Ctl::SetCrosshairsPosition(double XCrossCoordinate, double YCrossCoordinate, short XScaleIndex,
+                                       short YScaleIndex)
+{
+    Orvane4_4::SetCrosshairsPosition(*d, XCrossCoordinate, YCrossCoordinate, XScaleIndex, YScaleIndex);
+}
 
 void Orvane4Ctl::SetZoom(bool ButtonSelected)
 {

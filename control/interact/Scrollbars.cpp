@@ -22,18 +22,6 @@ void step(ChartState& s, const QString& proc, F&& f)
     RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
 }
 
-// UpdatingScrollbars for the life of one bar assignment, cleared however it ends.
-class UpdatingBars {
-public:
-    explicit UpdatingBars(ChartState& s) : m_s(s) { m_s.UpdatingScrollbars = true; }
-    ~UpdatingBars() { m_s.UpdatingScrollbars = false; }
-    UpdatingBars(const UpdatingBars&) = delete;
-    UpdatingBars& operator=(const UpdatingBars&) = delete;
-
-private:
-    ChartState& m_s;
-};
-
 // The ends of scale j in positions: absolute ones, then the displayed window that
 // its ticks were last generated for.
 struct BarInputs {
@@ -214,6 +202,16 @@ void scrollAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platfor
 }
 
 } // namespace
+
+UpdatingBars::UpdatingBars(ChartState& s) : m_s(s)
+{
+    m_s.UpdatingScrollbars = true;
+}
+
+UpdatingBars::~UpdatingBars()
+{
+    m_s.UpdatingScrollbars = false;
+}
 
 void SetBar(ChartState& s, platform::ScrollBar& bar, double a0, double a1, double d0, double d1, double t, bool log,
             bool vertical)

@@ -10,6 +10,18 @@ namespace Orvane4_4 {
 
 struct ChartState;
 
+// UpdatingScrollbars for the life of one bar assignment, cleared however it ends.
+class UpdatingBars {
+public:
+    explicit UpdatingBars(ChartState& s);
+    ~UpdatingBars();
+    UpdatingBars(const UpdatingBars&) = delete;
+    UpdatingBars& operator=(const UpdatingBars&) = delete;
+
+private:
+    ChartState& m_s;
+};
+
 // Brings the scroll bars in line with the Scrollbars settings on the zoomed axes.
 // Failures are reported under "ApplyScrollbarSettings".
 void ApplyScrollbarSettings(ChartState& s);

@@ -2,6 +2,7 @@
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "interact/Crosshairs.h"
 #include "core/ToolbarButtonClassInternal.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
@@ -56,17 +57,10 @@ void PublishPressedStates(ChartState& s)
                                                          state("ZoomOutAll"), state("Pan"));
 }
 
-void DisableCrosshairsNCoords(ChartState& s)
-{
-    // The crosshair display is drawn by the interaction layer; with no crosshairs
-    // drawn yet there is nothing on the plot to remove.
-    (void)s;
-}
-
 void InitToolbarState(ChartState& s)
 {
     if (s.CrosshairsMode) {
-        quietly([&] { DisableCrosshairsNCoords(s); });
+        quietly([&] { DisableCrosshairsNCoords(s, false); });
         quietly([&] { emit s.ctl->CrossHairsNotSelected(); });
     }
     s.CrosshairsMode = false;

@@ -15,9 +15,6 @@ void InitToolbarState(ChartState& s);
 // "ApplyToolbarButtonSettings" and never reaches the caller.
 void ApplyToolbarButtonSettings(ChartState& s);
 
-// Removes the crosshair lines and read-outs from the plot.
-void DisableCrosshairsNCoords(ChartState& s);
-
 // Hands the toolbar buttons' pressed states to the Toolbar settings' Buttons object.
 void PublishPressedStates(ChartState& s);
 

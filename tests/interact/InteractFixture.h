@@ -6,6 +6,7 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
+#include "core/YStackClassInternal.h"
 #include "platform/Container.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
@@ -113,6 +114,26 @@ protected:
         return false;
     }
 
+    // Two stacks of one Y scale each, a profile on each, loaded as loadLine does.
+    void stackTwo()
+    {
+        ctl->setNumProfiles(2);
+        ctl->setNumYScales(2);
+        ctl->setYStacking(true);
+        ctl->setNumYStacks(2);
+        for (short i = 1; i <= 2; ++i) {
+            Orvane4_4::YStackClass::Internal::Class_SetNumYScalesUB(*ctl->YStack(i), 10);
+            ctl->YStack(i)->setNumYScales(1);
+        }
+        ctl->Profile(2)->setYScale(2);
+        loadLine();
+    }
+    // The top of stack k's band inside the visible plot picture.
+    double bandTop(int k)
+    {
+        return st().GraphPicture[std::size_t(k)]->Top() - plot().Top() + st().PlotBorderWidth;
+    }
+
     platform::PictureBox& plot() { return *st().GraphPictureVisible; }
     // A point of the plot picture in pixels from the plot's fractions across
     // (left to right) and down (top to bottom).
@@ -126,6 +147,42 @@ protected:
     // The fraction across the plot that pixel x stands for.
     double fractionX(int x) { return (x * 15.0 - st().PlotLeft) / st().PlotWidth; }
     double fractionDown(int y) { return (y * 15.0 - st().PlotTop) / st().PlotHeight[0]; }
+
+    // Opt-in record of the mouse events that the plot, the strips, the legend and the
+    // control's surface raise, with their arguments.
+    void recordMouseEvents()
+    {
+        using C = Orvane4_4::Orvane4Ctl;
+        auto* c = ctl.get();
+        auto note = [this](const char* name) { return [this, name] { events << QString::fromLatin1(name); }; };
+        auto four = [this](const char* name) {
+            return [this, name](short b, short i, float, float) { events << QStringLiteral("%1(%2,%3)").arg(QLatin1String(name)).arg(b).arg(i); };
+        };
+        auto three = [this](const char* name) {
+            return [this, name](short i, float, float) { events << QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); };
+        };
+        auto legend = [this](const char* name) {
+            return [this, name](short b, short p, short y) { events << QStringLiteral("%1(%2,%3,%4)").arg(QLatin1String(name)).arg(b).arg(p).arg(y); };
+        };
+        QObject::connect(c, &C::CrossHairsMove, c, note("CrossHairsMove"));
+        QObject::connect(c, &C::CrossHairsLeave, c, note("CrossHairsLeave"));
+        QObject::connect(c, &C::PlotMouseMove, c, four("PlotMouseMove"));
+        QObject::connect(c, &C::Click, c, [this](float, float) { events << QStringLiteral("Click"); });
+        QObject::connect(c, &C::DoubleClick, c, [this](float, float) { events << QStringLiteral("DoubleClick"); });
+        QObject::connect(c, &C::PlotClick, c, three("PlotClick"));
+        QObject::connect(c, &C::YScaleMouseDown, c, four("YScaleMouseDown"));
+        QObject::connect(c, &C::YScaleMouseMove, c, four("YScaleMouseMove"));
+        QObject::connect(c, &C::YScaleMouseUp, c, four("YScaleMouseUp"));
+        QObject::connect(c, &C::YScaleClick, c, three("YScaleClick"));
+        QObject::connect(c, &C::XScaleMouseDown, c, four("XScaleMouseDown"));
+        QObject::connect(c, &C::XScaleMouseMove, c, four("XScaleMouseMove"));
+        QObject::connect(c, &C::XScaleMouseUp, c, four("XScaleMouseUp"));
+        QObject::connect(c, &C::XScaleClick, c, three("XScaleClick"));
+        QObject::connect(c, &C::LegendMouseDown, c, legend("LegendMouseDown"));
+        QObject::connect(c, &C::LegendMouseMove, c, legend("LegendMouseMove"));
+        QObject::connect(c, &C::LegendMouseUp, c, legend("LegendMouseUp"));
+        QObject::connect(c, &C::LegendClick, c, legend("LegendClick"));
+    }
 
 public:
     void clickButton(const QString& key)

@@ -3,7 +3,6 @@
 
 #include "InteractFixture.h"
 
-#include "core/YStackClassInternal.h"
 #include "interact/PlotMouse.h"
 
 using namespace Orvane4_4;
@@ -13,24 +12,6 @@ namespace {
 
 class PlotHitTest : public InteractTest {
 protected:
-    void stackTwo()
-    {
-        ctl->setNumProfiles(2);
-        ctl->setNumYScales(2);
-        ctl->setYStacking(true);
-        ctl->setNumYStacks(2);
-        for (short i = 1; i <= 2; ++i) {
-            YStackClass::Internal::Class_SetNumYScalesUB(*ctl->YStack(i), 10);
-            ctl->YStack(i)->setNumYScales(1);
-        }
-        ctl->Profile(2)->setYScale(2);
-        loadLine();
-    }
-    // The top of stack k's band inside the visible plot picture.
-    double bandTop(int k)
-    {
-        return st().GraphPicture[std::size_t(k)]->Top() - plot().Top() + st().PlotBorderWidth;
-    }
     void press(double x, double y) { GraphPictureVisible_MouseDown(st(), 1, 0, x, y); }
     void release(double x, double y) { GraphPictureVisible_MouseUp(st(), 1, 0, x, y); }
 };

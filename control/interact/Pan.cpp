@@ -1,0 +1,175 @@
+#include "interact/Pan.h"
+
+#include "Orvane4_4.h"
+#include "core/ChartState.h"
+#include "core/CheckedMath.h"
+#include "core/ErrorLog.h"
+#include "interact/Axes.h"
+#include "interact/Scrollbars.h"
+#include "platform/ScrollBar.h"
+#include "platform/TextFile.h"
+#include "render/RenderDriver.h"
+
+#include <algorithm>
+
+namespace Orvane4_4 {
+namespace {
+
+using namespace window;
+
+const QString kDisplayPan = QStringLiteral("DisplayPanWindow");
+
+template <class F>
+bool step(ChartState& s, const QString& proc, F&& f)
+{
+    return RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
+}
+
+// The work copies of scale i reloaded from the range its ticks were generated for.
+void reload(AxisArrays& ax, int i)
+{
+    const ScaleTicks& t = ax.State[std::size_t(i)].Ticks;
+    ax.setWork(i, {t.Min, t.Max});
+    ax.LogMin[std::size_t(i)] = t.LogMin;
+    ax.LogMax[std::size_t(i)] = t.LogMax;
+}
+
+void panScale(ChartState& s, AxisArrays ax, double delta, short i, const QString& proc, const QString& setText,
+              const QString& updateText)
+{
+    if (i < 0 || i >= kMaxScales) {
+        step(s, proc, [] { throw platform::RuntimeError(platform::err::SubscriptOutOfRange); });
+        return;
+    }
+    s.log.StepText = QStringLiteral("Get current min/max");
+    reload(ax, i);
+    const QString number = QString::number(i + 1);
+    s.log.StepText = setText + number;
+    Window moved;
+    if (!step(s, proc, [&] { moved = shifted(ax.work(i), ax.extent(i), delta); }))
+        return;
+    s.log.StepText = updateText + number;
+    ax.setWork(i, moved);
+    ScaleState& rec = ax.State[std::size_t(i)];
+    rec.Min = moved.Min;
+    rec.Max = moved.Max;
+    rec.KeepInterval = true;
+    step(s, proc, [&] { ax.generate(s, i); });
+}
+
+// The debug log is opened for appending and closed again once per drag, on the
+// first proportional step, so that it exists (empty) afterwards. A failure to
+// create it is reported once per drag and the pan goes on.
+void touchDebugLog(ChartState& s)
+{
+    if (s.DebugLogTouched)
+        return;
+    s.DebugLogTouched = true;
+    step(s, kDisplayPan, [] { platform::touchAppend(DebugLogPath()); });
+}
+
+// Moves scales first..last by dShift scaled from the reference scale's span to
+// each scale's own.
+void panShare(ChartState& s, AxisArrays ax, double d, int first, int last, bool x)
+{
+    double ref = 0;
+    if (!step(s, kDisplayPan, [&] { ref = span(ax.work(first), ax.Log[AxisArrays::index(first)]); }))
+        return;
+    for (int i = first; i <= last && i < kMaxScales; ++i) {
+        double delta = 0;
+        if (!step(s, kDisplayPan, [&] { delta = checked::mul(checked::div(d, ref), span(ax.work(i), ax.Log[AxisArrays::index(i)])); }))
+            continue;
+        touchDebugLog(s);
+        x ? PanXScale(s, delta, short(i)) : PanYScale(s, delta, short(i));
+    }
+}
+
+// A bar's value from scale f of an axis: thousandths of the absolute range from
+// its minimum (horizontal) or its maximum (vertical), in decades on a log scale.
+void setBarValue(ChartState& s, platform::ScrollBar& bar, const AxisArrays& ax, int f, bool vertical)
+{
+    step(s, kDisplayPan, [&] {
+        const Extent e = ax.extent(f);
+        const Window w = ax.work(f);
+        const double a0 = position(e.AbsMin, e.Log), a1 = position(e.AbsMax, e.Log);
+        const double v = vertical ? checked::div(checked::mul(a1 - position(w.Max, e.Log), 1000), a1 - a0)
+                                  : checked::div(checked::mul(position(w.Min, e.Log) - a0, 1000), a1 - a0);
+        const std::int16_t value = roundBar(v);
+        UpdatingBars updating(s);
+        bar.setValueChecked(value);
+    });
+}
+
+} // namespace
+
+void PanXScale(ChartState& s, double delta, short index)
+{
+    panScale(s, xArrays(s), delta, index, QStringLiteral("PanXScale"), QStringLiteral("XScale Pan - Set min and max for index "),
+             QStringLiteral("XScale Pan - Update min/max for index "));
+}
+
+void PanYScale(ChartState& s, double delta, short index)
+{
+    panScale(s, yArrays(s), delta, index, QStringLiteral("PanYScale"), QStringLiteral("YScale Pan - Set min and max Y for index "),
+             QStringLiteral("YScale Pan - Update min/max for index "));
+}
+
+void DisplayPanWindow(ChartState& s, double dX, double dY, bool plotPan)
+{
+    s.log.StepText = QString();
+    AxisArrays xa = xArrays(s);
+    AxisArrays ya = yArrays(s);
+    s.log.StepText = QStringLiteral("Get current min/max X");
+    for (int i = 0; i < kMaxScales; ++i)
+        reload(xa, i);
+    s.log.StepText = QStringLiteral("Get current min/max Y");
+    for (int i = 0; i < kMaxScales; ++i)
+        reload(ya, i);
+
+    if (plotPan) {
+        if (!s.HScroll1->isHidden())
+            step(s, kDisplayPan, [&] { SyncAllXScales(s, dX); });
+        else
+            panShare(s, xa, dX, 0, s.NumXScales - 1, true);
+
+        // With stacking the dragged stack's own bar tells whether its axis follows a bar.
+        const int stack = s.YStacking ? std::clamp<int>(s.DragIndex, 0, kMaxStacks - 1) : 0;
+        if (!s.VScroll1[std::size_t(stack)]->isHidden()) {
+            step(s, kDisplayPan, [&] { SyncAllYScales(s, dY); });
+        } else {
+            int first = 0, last = s.NumYScales - 1;
+            if (s.YStacking) {
+                first = s.FirstYScaleOfStack[std::size_t(stack)];
+                last = first + s.YStack[std::size_t(stack)]->NumYScales() - 1;
+            }
+            if (first >= 0 && first < kMaxScales)
+                panShare(s, ya, dY, first, last, false);
+        }
+    } else {
+        if (s.XScaleDrag) {
+            PanXScale(s, dX, s.DragIndex);
+            setBarValue(s, *s.HScroll1, xa, 0, false);
+        }
+        if (s.YScaleDrag) {
+            int bar = 0, f = 0;
+            if (s.YStacking && s.DragIndex >= 0 && s.DragIndex < kMaxScales) {
+                bar = std::clamp<int>(s.StackOfYScale[std::size_t(s.DragIndex)], 0, kMaxStacks - 1);
+                f = s.FirstYScaleOfStack[std::size_t(bar)];
+            }
+            PanYScale(s, dY, s.DragIndex);
+            setBarValue(s, *s.VScroll1[std::size_t(bar)], ya, f, true);
+        }
+    }
+    s.log.StepText = QStringLiteral("RedrawGridsNPlot");
+    step(s, kDisplayPan, [&] { RedrawGridsNPlot(s, 6); });
+}
+
+void ClearKeepInterval(ChartState& s)
+{
+    for (auto& r : s.XScaleState)
+        r.KeepInterval = false;
+    for (auto& r : s.YScaleState)
+        r.KeepInterval = false;
+}
+
+} // namespace Orvane4_4

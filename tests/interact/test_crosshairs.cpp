@@ -1,0 +1,251 @@
+// The crosshair display: values and texts under the crosshair, the read-out boxes,
+// the lines on the plot's drawing layer, the stacked case, and the placement by
+// data coordinates with its bad input.
+
+#include "InteractFixture.h"
+
+#include "Orvane4_4/CrossHairsClass.h"
+#include "interact/Crosshairs.h"
+#include "platform/Format.h"
+#include "platform/Label.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace Orvane4_4;
+using interacttest::InteractTest;
+
+namespace {
+
+class CrosshairsTest : public InteractTest {
+protected:
+    void on()
+    {
+        ctl->SetCrosshairs(true);
+        ASSERT_TRUE(st().CrosshairsMode);
+        clearReports();
+    }
+    void showAt(double fx, double fy)
+    {
+        auto& s = st();
+        s.CrosshairsX = s.PlotLeft + fx * s.PlotWidth;
+        s.CrosshairsY = s.PlotTop + fy * s.PlotHeight[0];
+        DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, 0);
+    }
+    QString xCaption(int i) { return st().XCoordText[std::size_t(i)]->Caption(); }
+    bool boxShown(int i) { return st().XCoordPB[std::size_t(i)]->Visible(); }
+    // Whether the shown plot has the crosshair colour at a pixel.
+    bool lineAt(int px, int py)
+    {
+        const QImage img = plot().screenImage();
+        if (!img.rect().contains(px, py))
+            return false;
+        return (img.pixel(px, py) & 0xffffff) == QColor(Qt::black).rgb() - 0xff000000u;
+    }
+    int px(double twips) { return int(std::lround(twips / 15)); }
+};
+
+} // namespace
+
+TEST_F(CrosshairsTest, AutoFormatHalfwayHoldsTheMiddleBetweenBlanks)
+{
+    loadLine();
+    on();
+    showAt(0.5, 0.5);
+    auto& s = st();
+    EXPECT_DOUBLE_EQ(s.CrosshairsXValues[0], 50);
+    EXPECT_DOUBLE_EQ(s.CrosshairsDataX, 50);
+    EXPECT_DOUBLE_EQ(s.CrosshairsDataY, 5);
+    EXPECT_EQ(xCaption(0), QStringLiteral(" ") + platform::formatNumber(50, s.XCoordDecimals[0]) + QStringLiteral(" "));
+    EXPECT_TRUE(boxShown(0));
+    EXPECT_TRUE(s.YCoordsPB->Visible());
+    EXPECT_EQ(s.YCoordText[0]->Caption(), platform::formatNumber(5, s.YCoordDecimals[0]));
+}
+
+TEST_F(CrosshairsTest, TextsByScaleKind)
+{
+    struct Case {
+        const char* what;
+        int type;
+        std::pair<double, double> range;
+        QString numericFormat;
+        double value; // expected CrosshairsXValues(0) in the middle
+        QString text; // expected read-out between the blanks; empty: the automatic format
+    } cases[] = {
+        {"log 1..1000 holds the decade in the middle", stLog, {1, 1000}, QStringLiteral("(Auto)"), 1.5, {}},
+        {"(auto) in other letters is a pattern", stLinear, {0, 100}, QStringLiteral("(auto)"), 50,
+         platform::format(50.0, QStringLiteral("(auto)"))},
+        {"a pattern", stLinear, {0, 100}, QStringLiteral("0.000"), 50, QStringLiteral("50.000")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        manual(*ctl->XScale(1), c.range, c.type);
+        ctl->XScale(1)->setNumericFormat(c.numericFormat);
+        loadLine(c.range);
+        ctl->XScale(1)->setScaleType(c.type);
+        ctl->Refresh();
+        on();
+        showAt(0.5, 0.5);
+        auto& s = st();
+        EXPECT_NEAR(s.CrosshairsXValues[0], c.value, 1e-12);
+        const QString text =
+            c.text.isEmpty() ? platform::formatNumber(std::pow(10.0, c.value), s.XCoordDecimals[0]) : c.text;
+        EXPECT_EQ(xCaption(0), QStringLiteral(" ") + text + QStringLiteral(" "));
+        ctl->SetCrosshairs(false);
+    }
+}
+
+TEST_F(CrosshairsTest, LinesAndBoxesFollowTheSettings)
+{
+    loadLine();
+    struct Case {
+        const char* what;
+        bool vertical, horizontal, coords;
+    } cases[] = {
+        {"all shown", true, true, true},
+        {"no vertical line: no line and no X box, values kept", false, true, true},
+        {"no read-outs: lines only", true, true, false},
+        {"no horizontal line: no Y strip", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctl->CrossHairs()->setVerticalVisible(c.vertical);
+        ctl->CrossHairs()->setHorizontalVisible(c.horizontal);
+        ctl->CrossHairs()->setCoordsVisible(c.coords);
+        ctl->CrossHairs()->setColor(0);
+        ctl->CrossHairs()->setWidth(3);
+        on();
+        showAt(0.25, 0.75);
+        auto& s = st();
+        const int x = px(s.CrosshairsX), y = px(s.CrosshairsY);
+        EXPECT_DOUBLE_EQ(s.CrosshairsXValues[0], 25);
+        EXPECT_EQ(lineAt(x, px(s.PlotTop + s.PlotHeight[0] / 3)), c.vertical);
+        EXPECT_EQ(lineAt(px(s.PlotLeft + s.PlotWidth * 0.6), y), c.horizontal);
+        // Width 3: the lines stay inside the plot's inner area.
+        EXPECT_FALSE(lineAt(x, px(s.PlotTop) - 2));
+        EXPECT_FALSE(lineAt(x, px(s.PlotTop + s.PlotHeight[0]) + 2));
+        EXPECT_FALSE(lineAt(px(s.PlotLeft + s.PlotWidth) + 2, y));
+        EXPECT_EQ(boxShown(0), c.vertical && c.coords);
+        EXPECT_EQ(s.YCoordsPB->Visible(), c.horizontal && c.coords);
+        if (boxShown(0)) {
+            const auto& box = *s.XCoordPB[0];
+            EXPECT_NEAR(box.Left() + box.Width() / 2, plot().Left() + s.CrosshairsX, 15);
+        }
+        ctl->SetCrosshairs(false);
+        EXPECT_FALSE(boxShown(0));
+        EXPECT_FALSE(s.YCoordsPB->Visible());
+        EXPECT_FALSE(lineAt(x, px(s.PlotTop + s.PlotHeight[0] / 3)));
+    }
+}
+
+TEST_F(CrosshairsTest, StackedTheVerticalLineCrossesEveryStackTheRestOnlyItsOwn)
+{
+    ctl->CrossHairs()->setColor(0);
+    stackTwo();
+    on();
+    auto& s = st();
+    s.CrosshairsX = s.PlotLeft + s.PlotWidth / 2;
+    s.CrosshairsY = s.PlotTop + s.PlotHeight[1] / 4;
+    s.CrosshairsStack = 1;
+    DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, 1);
+    const int x = px(s.CrosshairsX);
+    const double mid0 = bandTop(0) + s.PlotHeight[0] / 2, mid1 = bandTop(1) + s.PlotHeight[1] / 2;
+    EXPECT_TRUE(lineAt(x, px(mid0)));
+    EXPECT_TRUE(lineAt(x, px(mid1)));
+    const int xh = px(s.PlotLeft + s.PlotWidth / 4);
+    EXPECT_TRUE(lineAt(xh, px(bandTop(1) - s.PlotBorderWidth + s.CrosshairsY)));
+    EXPECT_FALSE(lineAt(xh, px(bandTop(0) - s.PlotBorderWidth + s.CrosshairsY)));
+    // One Y value shown: stack 2's scale; the label of stack 1's is hidden.
+    EXPECT_TRUE(s.YCoordText[0]->Visible());
+    EXPECT_FALSE(s.YCoordText[1]->Visible());
+    EXPECT_DOUBLE_EQ(s.CrosshairsStackDataY, 7.5);
+}
+
+TEST_F(CrosshairsTest, SetCrosshairsPositionMapsDataToThePlot)
+{
+    loadLine({0, 10});
+    on();
+    auto& s = st();
+    s.PlotLeft = 15;
+    s.PlotWidth = 3000;
+    ctl->SetCrosshairsPosition(2.5, 5, 1, 1);
+    EXPECT_DOUBLE_EQ(s.CrosshairsX, 765);
+    EXPECT_DOUBLE_EQ(s.CrosshairsY, s.PlotHeight[0] / 2 + s.PlotTop);
+    EXPECT_DOUBLE_EQ(s.CrosshairsXValues[0], 2.5);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(CrosshairsTest, SetCrosshairsPositionBadInput)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        double x, y;
+        short xi, yi;
+        QString message; // the composed message, if any
+        bool moves;      // the crosshairs move
+        bool runtime;    // a run-time failure is reported
+    } cases[] = {
+        {"X index 0", 25, 5, 0, 1, QStringLiteral("(SetCrosshairsPosition) - XScaleIndex value (0) out of range, defaulting index to 1."), true, false},
+        {"X index 11", 25, 5, 11, 1, QStringLiteral("(SetCrosshairsPosition) - XScaleIndex value (11) out of range, defaulting index to 1."), true, false},
+        {"Y index -5", 25, 5, 1, -5, QStringLiteral("(SetCrosshairsPosition) - YScaleIndex value (-5) out of range, defaulting index to 1."), true, false},
+        {"NaN", nan, 5, 1, 1, {}, false, true},
+        {"infinite", 25, inf, 1, 1, {}, false, true},
+        {"beyond a double on the plot", 1e308, 5, 1, 1, {}, false, true},
+        {"far off the plot", 1e300, -1e300, 1, 1, {}, true, false},
+        {"off the plot", 1e12, -1e12, 1, 1, {}, true, false},
+    };
+    loadLine();
+    on();
+    auto& s = st();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.CrosshairsX = 1;
+        s.CrosshairsY = 2;
+        clearReports();
+        const QSize layer = plot().image().size();
+        EXPECT_NO_THROW(ctl->SetCrosshairsPosition(c.x, c.y, c.xi, c.yi));
+        EXPECT_EQ(s.CrosshairsX != 1, c.moves);
+        if (c.moves) {
+            EXPECT_NEAR(s.CrosshairsXValues[0] / c.x, 1, 1e-9);
+        }
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(messages(), QStringList{c.message});
+        }
+        EXPECT_EQ(runtimeReported(QStringLiteral("SetCrosshairsPosition")), c.runtime);
+        // No line off the plot grows the layer; the boxes stay by the control.
+        EXPECT_EQ(plot().image().size(), layer);
+        EXPECT_LE(std::abs(s.XCoordPB[0]->Left()), (ctl->width() + 1) * 15 + s.XCoordPB[0]->Width());
+        EXPECT_LE(std::abs(s.YCoordsPB->Top()), (ctl->height() + 1) * 15 + s.YCoordsPB->Height());
+    }
+}
+
+TEST_F(CrosshairsTest, SetCrosshairsPositionOnScalesWithoutPlaceForTheValue)
+{
+    ctl->setNumProfiles(2);
+    ctl->setNumXScales(2);
+    loadLine();
+    manual(*ctl->XScale(1), {1, 1000}, stLog);
+    ctl->Refresh();
+    on();
+    auto& s = st();
+    for (auto [x, xi] : {std::pair<double, short>{0, 1}, {-3, 1}, {4, 2}}) {
+        SCOPED_TRACE(x);
+        clearReports();
+        s.XScaleState[1].Ticks.Min = s.XScaleState[1].Ticks.Max = 4; // a scale of no span
+        s.CrosshairsX = 1;
+        EXPECT_NO_THROW(ctl->SetCrosshairsPosition(x, 5, xi, 1));
+        EXPECT_EQ(s.CrosshairsX, 1);
+        EXPECT_TRUE(runtimeReported(QStringLiteral("SetCrosshairsPosition")));
+    }
+}
+
+TEST_F(CrosshairsTest, SetCrosshairsPositionOutsideCrosshairModeDoesNothing)
+{
+    loadLine();
+    st().CrosshairsX = 1;
+    ctl->SetCrosshairsPosition(25, 5, 0, 0);
+    EXPECT_EQ(st().CrosshairsX, 1);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(logLines().isEmpty());
+}

@@ -1,0 +1,107 @@
+// The legend's mouse: the row under the pointer turned into a profile or a Y
+// scale, the left press taking the current row, the empty grid, and the scroll
+// position kept across fills.
+
+#include "InteractFixture.h"
+
+#include "interact/LegendMouse.h"
+
+#include <QScrollBar>
+#include <QTableWidget>
+
+using namespace Orvane4_4;
+using interacttest::InteractTest;
+
+namespace {
+
+class LegendMouseTest : public InteractTest {
+protected:
+    void SetUp() override
+    {
+        InteractTest::SetUp();
+        recordMouseEvents();
+    }
+    // Two Y scales with captions and headers, a profile on each.
+    void twoScales(int profiles = 2)
+    {
+        ctl->setNumProfiles(short(profiles));
+        ctl->setNumYScales(2);
+        ctl->YScale(1)->setLabel(QStringLiteral("Volts"));
+        ctl->YScale(2)->setLabel(QStringLiteral("Amps"));
+        for (short p = 1; p <= profiles; ++p)
+            ctl->Profile(p)->setYScale(short(p % 2 ? 1 : 2));
+        ctl->Legend()->setVisible(true);
+        ctl->Legend()->setYScaleVisible(true);
+        loadLine();
+        ASSERT_FALSE(grid().isHidden());
+    }
+    QTableWidget& grid() { return *st().LegendGrid; }
+    QWidget* view() { return grid().viewport(); }
+    int rowOf(bool profile, int number)
+    {
+        for (int r = 0; r < grid().rowCount(); ++r)
+            if (bool(st().LegendRowMap[std::size_t(r)].IsProfile) == profile && st().LegendRowMap[std::size_t(r)].Number == number)
+                return r;
+        return -1;
+    }
+    QPoint middleOf(int row) { return QPoint(5, grid().rowViewportPosition(row) + grid().rowHeight(row) / 2); }
+};
+
+} // namespace
+
+TEST_F(LegendMouseTest, ALeftClickOnAHeaderNamesItsScale)
+{
+    twoScales();
+    const int r = rowOf(false, 2);
+    ASSERT_GE(r, 0);
+    QTest::mouseClick(view(), Qt::LeftButton, {}, middleOf(r));
+    EXPECT_EQ(events, (QStringList{"LegendMouseDown(1,0,2)", "LegendMouseUp(1,0,2)", "LegendClick(1,0,2)"}));
+}
+
+TEST_F(LegendMouseTest, ARightPressTakesTheRowUnderTheMouseNotTheCurrentRow)
+{
+    twoScales();
+    const int profile2 = rowOf(true, 2);
+    ASSERT_GE(profile2, 0);
+    grid().setCurrentCell(0, 1);
+    QTest::mousePress(view(), Qt::RightButton, {}, middleOf(profile2));
+    EXPECT_EQ(events.value(0), QStringLiteral("LegendMouseDown(2,2,0)"));
+    QTest::mouseRelease(view(), Qt::RightButton, {}, middleOf(profile2));
+}
+
+TEST_F(LegendMouseTest, BelowTheLastRowTheLastRowCounts)
+{
+    twoScales();
+    const int last = grid().rowCount() - 1;
+    const auto& e = st().LegendRowMap[std::size_t(last)];
+    const int y = grid().rowViewportPosition(last) + grid().rowHeight(last) + 3;
+    LegendGrid_MouseMove(st(), 0, 0, 5, y);
+    EXPECT_EQ(events, QStringList{QStringLiteral("LegendMouseMove(0,%1,%2)").arg(e.IsProfile ? e.Number : 0).arg(e.IsProfile ? 0 : e.Number)});
+}
+
+TEST_F(LegendMouseTest, AnEmptyGridReportsNothingUnderTheMouse)
+{
+    loadLine();
+    grid().setRowCount(0);
+    LegendGrid_MouseMove(st(), 0, 0, 5, 40);
+    LegendGrid_MouseUp(st(), 1, 0, 5, 40);
+    LegendGrid_MouseDown(st(), 2, 0, 5, -4);
+    EXPECT_EQ(events, (QStringList{"LegendMouseMove(0,0,0)", "LegendMouseUp(1,0,0)", "LegendMouseDown(2,0,0)"}));
+}
+
+TEST_F(LegendMouseTest, AScrolledTopRowSurvivesAFillAndRefreshResetsIt)
+{
+    twoScales(40);
+    ctl->resize(800, 300);
+    ctl->Refresh();
+    QScrollBar& bar = *grid().verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 3);
+    bar.setValue(3);
+    EXPECT_EQ(st().LegendTopRow, 3);
+    ctl->Redraw();
+    EXPECT_EQ(bar.value(), 3);
+    EXPECT_EQ(st().LegendTopRow, 3);
+    ctl->Refresh();
+    EXPECT_EQ(st().LegendTopRow, 0);
+    EXPECT_EQ(bar.value(), 0);
+}
