@@ -89,8 +89,9 @@ TEST_P(ScaleMemoInputTest, ChangingTheInputRunsTheGenerationAndNothingElseDoes)
     c.change(*s, record(), pic());
     generate();
     EXPECT_EQ(runs(), settled + 1) << "the changed input runs the generation";
-    if (c.shows)
+    if (c.shows) {
         EXPECT_TRUE(pic().image() != image || !SameScaleState(record(), rec)) << "the change shows";
+    }
     settle();
 }
 
