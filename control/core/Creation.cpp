@@ -31,9 +31,8 @@ void UserControl_Initialize(ChartState& s)
     s.RedrawPending = false;
 }
 
-void InitProperties(ChartState& s)
+void InitLogFolderAndNames(ChartState& s)
 {
-    // Steps whose failures are ignored: the log folder and the names in the container.
     platform::tryStep([&] { InitLogFolder(s.log); }, [](const platform::RuntimeError&) {});
     const bool named = platform::tryStep(
         [&] {
@@ -45,6 +44,11 @@ void InitProperties(ChartState& s)
         s.ExtenderName.clear();
         s.ParentFormName.clear();
     }
+}
+
+void InitProperties(ChartState& s)
+{
+    InitLogFolderAndNames(s);
 
     s.log.StepText.clear();
     bool shown = false;
@@ -238,16 +242,36 @@ void ValidateProperties(ChartState& s)
     }
 }
 
-void BindMemberEvents(ChartState& s)
+void BindLogFileEvents(ChartState& s)
 {
     QObject::connect(s.log.m_LogFile.get(), &LogClass::LogClear, s.ctl, [&s] { LogClearHandler(s.log); });
+}
+
+void BindTrendEvents(ChartState& s)
+{
     QObject::connect(s.m_Trend.get(), &TrendClass::TrendDataAdded, s.ctl,
                      [&s](int n, const platform::Variant& data, AppendOpts) { m_Trend_TrendDataAdded(s, n, data); });
     QObject::connect(s.m_Trend.get(), &TrendClass::TrendDataAddedSingleProfile, s.ctl,
                      [&s](short idx, int n, const platform::Variant& data, AppendOpts) { m_Trend_TrendDataAddedSingleProfile(s, idx, n, data); });
     QObject::connect(s.m_Trend.get(), &TrendClass::TrendDispLength, s.ctl, [&s] { m_Trend_TrendDispLength(s); });
+}
+
+void BindToolbarEvents(ChartState& s)
+{
     QObject::connect(s.m_Toolbar.get(), &ToolbarClass::ToolbarButtonChange, s.ctl, [&s] { ApplyToolbarButtonSettings(s); });
+}
+
+void BindScrollbarEvents(ChartState& s)
+{
     QObject::connect(s.m_Scrollbars.get(), &ScrollbarClass::ScrollbarChange, s.ctl, [&s] { s.ScrollbarChangePending = true; });
+}
+
+void BindMemberEvents(ChartState& s)
+{
+    BindLogFileEvents(s);
+    BindTrendEvents(s);
+    BindToolbarEvents(s);
+    BindScrollbarEvents(s);
 }
 
 } // namespace Orvane4_4

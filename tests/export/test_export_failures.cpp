@@ -31,8 +31,9 @@ TEST_P(BadTargets, AreReportedOnceAndLeaveFilesAlone)
     ctl->SaveChartDataToFile(path);
     ASSERT_EQ(boxes.calls().size(), 1);
     EXPECT_TRUE(boxes.texts()[0].contains(boxNumber(GetParam().error))) << boxes.texts()[0].toStdString();
-    if (QFileInfo(path).isFile())
+    if (QFileInfo(path).isFile()) {
         EXPECT_EQ(fileText(path), before);
+    }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter("export").size(), QFileInfo(path).isFile() ? 1 : 0);
 }
 
