@@ -71,6 +71,10 @@ void escapeInto(QByteArray& out, const QString& text)
 // Undoes escapeInto; false on a backslash not followed by one of \ t r n.
 bool unescape(QByteArrayView in, QByteArray& out)
 {
+    if (!in.contains('\\')) {
+        out = in.toByteArray();
+        return true;
+    }
     out.clear();
     out.reserve(in.size());
     for (qsizetype i = 0; i < in.size(); ++i) {
@@ -269,6 +273,9 @@ PropertyBag PropertyBag::fromText(const QByteArray& text)
     }
     auto problem = [&](int line, const char* what) { bag.m_problems.push_back({line, lineError(what)}); };
 
+    const qsizetype lines = text.count('\n') + 1;
+    bag.m_entries.reserve(std::size_t(lines));
+    bag.m_index.reserve(lines);
     qsizetype pos = 0;
     int lineNo = 0;
     QByteArray key;

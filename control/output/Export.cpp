@@ -163,15 +163,22 @@ void reportOverflow(ChartState& s, const QString& procedure, const ScaledOverflo
     report(s, procedure, platform::RuntimeError(platform::err::Overflow));
 }
 
-// The whole text in memory; nothing after a reported failure.
-std::optional<QByteArray> buildText(ChartState& s, const QString& delimiter, bool visibleOnly, const QString& procedure)
+// The whole text in memory, converted block by block while the block is still in
+// the cache; nothing after a reported failure. A text beyond maxChars fails with 7.
+std::optional<QString> buildText(ChartState& s, const QString& delimiter, bool visibleOnly, const QString& procedure, qsizetype maxChars)
 {
-    std::optional<QByteArray> text;
+    std::optional<QString> text;
     RunStep(s.log, procedure, s.log.ErrorMsgShown, [&] {
         const ExportPlan plan = makePlan(s, delimiter, visibleOnly);
-        QByteArray all = plan.header;
-        const auto failed = writeRows(plan, delimiter.toUtf8(), qsizetype(1) << 20,
-                                      [&](const char* p, qsizetype n) { all.append(p, n); });
+        QString all;
+        auto append = [&](const char* p, qsizetype n) {
+            // A UTF-8 text never has fewer bytes than UTF-16 units.
+            if (n > maxChars - all.size())
+                throw platform::RuntimeError(platform::err::OutOfMemory);
+            all += QString::fromUtf8(p, n);
+        };
+        append(plan.header.constData(), plan.header.size());
+        const auto failed = writeRows(plan, delimiter.toUtf8(), qsizetype(1) << 18, append);
         if (failed)
             reportOverflow(s, procedure, *failed);
         else
@@ -248,15 +255,9 @@ void SaveChartDataToClipboard(ChartState& s, const QString& delimiter, bool visi
 {
     s.log.StepText.clear();
     const QString proc = QStringLiteral("SaveChartDataToClipboard");
-    const std::optional<QByteArray> text = buildText(s, delimiter, visibleOnly, proc);
-    if (!text)
-        return;
-    RunStep(s.log, proc, s.log.ErrorMsgShown, [&] {
-        // A UTF-8 text never has fewer bytes than UTF-16 units.
-        if (text->size() > maxChars)
-            throw platform::RuntimeError(platform::err::OutOfMemory);
-        QGuiApplication::clipboard()->setText(QString::fromUtf8(*text));
-    });
+    const std::optional<QString> text = buildText(s, delimiter, visibleOnly, proc, maxChars);
+    if (text)
+        RunStep(s.log, proc, s.log.ErrorMsgShown, [&] { QGuiApplication::clipboard()->setText(*text); });
 }
 
 void ExportChartData(ChartState& s)

@@ -325,10 +325,79 @@ void release(ChartState& s, const std::shared_ptr<QObject>& old)
         QObject::disconnect(old.get(), nullptr, s.ctl, nullptr);
 }
 
+// The stored keys of indexed sections, found by reading every stored key once,
+// so that restoring thousands of profiles builds no key text for a missing key.
+class StoredKeys {
+public:
+    explicit StoredKeys(const platform::PropertyBag& bag)
+    {
+        const auto& table = keyTable();
+        m_byRow.resize(table.size());
+        for (const QString& key : bag.keys()) {
+            const qsizetype first = indexOfDigit(key);
+            qsizetype end = first;
+            while (end < key.size() && key[end].isDigit())
+                ++end;
+            if (first <= 0 || end == first)
+                continue;
+            bool ok = false;
+            const int n = QStringView(key).sliced(first, end - first).toInt(&ok);
+            // Only the index's own decimal form: "Profile01Label" is not profile 1.
+            if (!ok || QString::number(n).size() != end - first)
+                continue;
+            const QStringView prefix = QStringView(key).first(first), suffix = QStringView(key).sliced(end);
+            const std::span<const KeyRow> rows = candidates(prefix);
+            const auto row = std::find_if(rows.begin(), rows.end(), [&](const KeyRow& r) {
+                return prefix == QLatin1String(r.prefix) && suffix == QLatin1String(r.suffix);
+            });
+            if (row == rows.end())
+                continue;
+            auto& byIndex = m_byRow[std::size_t(&*row - table.data())];
+            if (int(byIndex.size()) <= n)
+                byIndex.resize(std::size_t(n) + 1);
+            byIndex[std::size_t(n)] = key;
+        }
+    }
+
+    // The stored key of a row and index, or null when the bag does not hold it.
+    const QString* find(const KeyRow& r, int n) const
+    {
+        const auto& byIndex = m_byRow[std::size_t(&r - keyTable().data())];
+        return n < int(byIndex.size()) && !byIndex[std::size_t(n)].isNull() ? &byIndex[std::size_t(n)] : nullptr;
+    }
+
+private:
+    // The rows an indexed key can belong to, by its prefix.
+    static std::span<const KeyRow> candidates(QStringView prefix)
+    {
+        auto span2 = [](Section a, Section b) {
+            return std::span<const KeyRow>(rowsOf(a).data(), rowsOf(b).data() + rowsOf(b).size());
+        };
+        if (prefix == u"Profile")
+            return rowsOf(Section::Profile);
+        if (prefix == u"YStack")
+            return rowsOf(Section::Stack);
+        if (prefix == u"X")
+            return span2(Section::XGrid, Section::XScale);
+        if (prefix == u"Y")
+            return span2(Section::YGrid, Section::YScale);
+        return {};
+    }
+
+    static qsizetype indexOfDigit(const QString& key)
+    {
+        for (qsizetype i = 0; i < key.size(); ++i)
+            if (key[i].isDigit())
+                return i;
+        return -1;
+    }
+    std::vector<std::vector<QString>> m_byRow;
+};
+
 // Restoring runs each key as a step of its own.
 class Restorer {
 public:
-    Restorer(ChartState& s, const platform::PropertyBag& bag) : s(s), bag(bag) {}
+    Restorer(ChartState& s, const platform::PropertyBag& bag) : s(s), bag(bag), stored(bag) {}
 
     template <class F>
     void step(F&& f)
@@ -364,15 +433,17 @@ public:
 
     ChartState& s;
     const platform::PropertyBag& bag;
+    const StoredKeys stored;
     const QString proc = QStringLiteral("UserControl_ReadProperties");
     bool shown = false;
 
 private:
     void applyRow(const KeyRow& r, int n)
     {
-        const QString key = keyOf(r, n);
-        if (bag.contains(key)) {
-            r.set(s, n, bag.ReadProperty(key, r.dflt));
+        const QString fixedKey = *r.prefix ? QString() : QLatin1String(r.suffix);
+        const QString* key = *r.prefix ? stored.find(r, n) : (bag.contains(fixedKey) ? &fixedKey : nullptr);
+        if (key) {
+            r.set(s, n, bag.ReadProperty(*key, r.dflt));
             return;
         }
         // A missing key restores its default; a new object that holds it already is left alone.
