@@ -196,7 +196,9 @@ void printRatios()
     resetPeakRss();
     const long before = currentRssKiB();
     b.ctl->SaveChartDataToFile(path);
-    std::printf("resident memory growth during a file export: %.1f MiB (goal <= 32)\n", double(peakRssKiB() - before) / 1024.0);
+    const long peak = peakRssKiB();
+    std::printf("resident memory growth during a file export: %.1f MiB (resident %.1f MiB before, peak %.1f MiB; goal <= 32)\n",
+                double(peak - before) / 1024.0, before / 1024.0, peak / 1024.0);
 
     Setup& s = small();
     const QString smallPath = tempPath("small.txt");

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QSaveFile>
 
 #include <cmath>
@@ -163,19 +164,27 @@ void reportOverflow(ChartState& s, const QString& procedure, const ScaledOverflo
     report(s, procedure, platform::RuntimeError(platform::err::Overflow));
 }
 
-// The whole text in memory, converted block by block while the block is still in
-// the cache; nothing after a reported failure. A text beyond maxChars fails with 7.
-std::optional<QString> buildText(ChartState& s, const QString& delimiter, bool visibleOnly, const QString& procedure, qsizetype maxChars)
+// The whole text in memory as UTF-8; nothing after a reported failure. A text
+// beyond maxChars fails with 7.
+std::optional<QByteArray> buildText(ChartState& s, const QString& delimiter, bool visibleOnly, const QString& procedure, qsizetype maxChars)
 {
-    std::optional<QString> text;
+    std::optional<QByteArray> text;
     RunStep(s.log, procedure, s.log.ErrorMsgShown, [&] {
         const ExportPlan plan = makePlan(s, delimiter, visibleOnly);
-        QString all;
+        QByteArray all;
+        // Room for the longest text the rows can take; pages never written are never
+        // touched, so the text is built without a copy as it grows.
+        const qsizetype fieldMax = 28 + delimiter.toUtf8().size();
+        try {
+            all.reserve(std::min<qsizetype>(maxChars, plan.header.size() + qsizetype(plan.rows) * (qsizetype(plan.columns.size()) * 2 * fieldMax + 2)));
+        } catch (const std::bad_alloc&) {
+            // No room reserved: the text grows as it is written.
+        }
         auto append = [&](const char* p, qsizetype n) {
             // A UTF-8 text never has fewer bytes than UTF-16 units.
             if (n > maxChars - all.size())
                 throw platform::RuntimeError(platform::err::OutOfMemory);
-            all += QString::fromUtf8(p, n);
+            all.append(p, n);
         };
         append(plan.header.constData(), plan.header.size());
         const auto failed = writeRows(plan, delimiter.toUtf8(), qsizetype(1) << 18, append);
@@ -255,9 +264,15 @@ void SaveChartDataToClipboard(ChartState& s, const QString& delimiter, bool visi
 {
     s.log.StepText.clear();
     const QString proc = QStringLiteral("SaveChartDataToClipboard");
-    const std::optional<QString> text = buildText(s, delimiter, visibleOnly, proc, maxChars);
+    const std::optional<QByteArray> text = buildText(s, delimiter, visibleOnly, proc, maxChars);
+    // Plain text handed over as UTF-8: half the memory of the same text as a QString,
+    // which readers of the clipboard's text get decoded.
     if (text)
-        RunStep(s.log, proc, s.log.ErrorMsgShown, [&] { QGuiApplication::clipboard()->setText(*text); });
+        RunStep(s.log, proc, s.log.ErrorMsgShown, [&] {
+            auto* mime = new QMimeData;
+            mime->setData(QStringLiteral("text/plain"), *text);
+            QGuiApplication::clipboard()->setMimeData(mime);
+        });
 }
 
 void ExportChartData(ChartState& s)

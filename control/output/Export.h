@@ -31,7 +31,7 @@ platform::Variant ChartDataAtScaleFactor(ChartState& s);
 // file as it was. Every failure is reported once under "SaveChartDataToFile".
 void SaveChartDataToFile(ChartState& s, const QString& path, const QString& delimiter, bool visibleOnly);
 
-// Builds the whole text, then replaces the clipboard's text with it; after a
+// Builds the whole text, then replaces the clipboard's plain text with it; after a
 // failure (reported under "SaveChartDataToClipboard") the clipboard is unchanged.
 // maxChars bounds the text (a QString's capacity; smaller in tests).
 void SaveChartDataToClipboard(ChartState& s, const QString& delimiter, bool visibleOnly,
