@@ -68,14 +68,12 @@ void escapeInto(QByteArray& out, const QString& text)
     }
 }
 
-// Undoes escapeInto; false on a backslash not followed by one of \ t r n.
-bool unescape(QByteArrayView in, QByteArray& out)
+// Undoes escapeInto; nothing on a backslash not followed by one of \\ t r n.
+std::optional<QString> unescape(QByteArrayView in)
 {
-    if (!in.contains('\\')) {
-        out = in.toByteArray();
-        return true;
-    }
-    out.clear();
+    if (!in.contains('\\'))
+        return QString::fromUtf8(in);
+    QByteArray out;
     out.reserve(in.size());
     for (qsizetype i = 0; i < in.size(); ++i) {
         const char c = in[i];
@@ -84,16 +82,16 @@ bool unescape(QByteArrayView in, QByteArray& out)
             continue;
         }
         if (++i == in.size())
-            return false;
+            return std::nullopt;
         switch (in[i]) {
         case '\\': out += '\\'; break;
         case 't': out += '\t'; break;
         case 'r': out += '\r'; break;
         case 'n': out += '\n'; break;
-        default: return false;
+        default: return std::nullopt;
         }
     }
-    return true;
+    return QString::fromUtf8(out);
 }
 
 template <class T>
@@ -145,9 +143,8 @@ std::optional<Variant> parseValue(QByteArrayView type, QByteArrayView text, cons
         if (parseWhole(text, v))
             return Variant::boolean16(v);
     } else if (type == "BSTR") {
-        QByteArray raw;
-        if (unescape(text, raw))
-            return Variant(QString::fromUtf8(raw));
+        if (const std::optional<QString> t = unescape(text))
+            return Variant(*t);
         why = "Invalid escape";
     } else {
         why = "Unknown type";
@@ -278,7 +275,6 @@ PropertyBag PropertyBag::fromText(const QByteArray& text)
     bag.m_index.reserve(lines);
     qsizetype pos = 0;
     int lineNo = 0;
-    QByteArray key;
     while (pos < text.size()) {
         qsizetype end = text.indexOf('\n', pos);
         if (end < 0)
@@ -305,7 +301,8 @@ PropertyBag PropertyBag::fromText(const QByteArray& text)
             problem(lineNo, "Line has fewer than three fields");
             continue;
         }
-        if (!unescape(line.first(t1), key)) {
+        const std::optional<QString> k = unescape(line.first(t1));
+        if (!k) {
             problem(lineNo, "Invalid escape");
             continue;
         }
@@ -315,12 +312,11 @@ PropertyBag PropertyBag::fromText(const QByteArray& text)
             problem(lineNo, why);
             continue;
         }
-        const QString k = QString::fromUtf8(key);
-        if (bag.contains(k)) {
+        if (bag.contains(*k)) {
             problem(lineNo, "Duplicate key");
             continue;
         }
-        bag.put(k, *v);
+        bag.put(*k, *v);
     }
     if (lineNo == 0)
         problem(1, "Not a property bag header");
