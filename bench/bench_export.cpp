@@ -152,8 +152,9 @@ Setup& small()
 void BM_ExportFile8x1M(benchmark::State& state)
 {
     const QString path = tempPath("export.txt");
+    Setup& b = big();
     for (auto _ : state)
-        big().ctl->SaveChartDataToFile(path);
+        b.ctl->SaveChartDataToFile(path);
     state.SetBytesProcessed(state.iterations() * fileBytes(path));
 }
 BENCHMARK(BM_ExportFile8x1M)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -161,24 +162,27 @@ BENCHMARK(BM_ExportFile8x1M)->Unit(benchmark::kMillisecond)->Iterations(2);
 void BM_ToCharsFile8x1M(benchmark::State& state)
 {
     const QString path = tempPath("baseline.txt");
+    Setup& b = big();
     for (auto _ : state)
-        writeToChars(big().data, big().rows, path);
+        writeToChars(b.data, b.rows, path);
     state.SetBytesProcessed(state.iterations() * fileBytes(path));
 }
 BENCHMARK(BM_ToCharsFile8x1M)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_ExportClipboard8x100k(benchmark::State& state)
 {
+    Setup& s = small();
     for (auto _ : state)
-        small().ctl->SaveChartDataToClipboard();
+        s.ctl->SaveChartDataToClipboard();
 }
 BENCHMARK(BM_ExportClipboard8x100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ExportFile8x100k(benchmark::State& state)
 {
     const QString path = tempPath("small.txt");
+    Setup& s = small();
     for (auto _ : state)
-        small().ctl->SaveChartDataToFile(path);
+        s.ctl->SaveChartDataToFile(path);
 }
 BENCHMARK(BM_ExportFile8x100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
