@@ -159,7 +159,11 @@ Variant PropertyBag::ReadProperty(const QString& key, const Variant& defaultValu
     const auto it = m_index.constFind(key);
     if (it == m_index.constEnd())
         return defaultValue;
-    const Variant& v = m_entries[std::size_t(*it)].value;
+    return convert(m_entries[std::size_t(*it)].value, defaultValue);
+}
+
+Variant PropertyBag::convert(const Variant& v, const Variant& defaultValue)
+{
     const VarType want = defaultValue.type();
     if (want == VarType::String)
         return Variant(v.toString());

@@ -39,6 +39,8 @@ public:
     // the asked width with 6, a non-finite number with 380; a non-zero number read
     // as a Boolean is True.
     Variant ReadProperty(const QString& key, const Variant& defaultValue) const;
+    // The conversion ReadProperty applies to a stored value.
+    static Variant convert(const Variant& stored, const Variant& defaultValue);
     // Stores the value unless it equals the default (numbers compare by value
     // across widths, Booleans as -1 and 0); a value equal to its default removes a
     // value stored before. Only 16- and 32-bit integers, singles, doubles, Booleans

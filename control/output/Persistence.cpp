@@ -325,11 +325,11 @@ void release(ChartState& s, const std::shared_ptr<QObject>& old)
         QObject::disconnect(old.get(), nullptr, s.ctl, nullptr);
 }
 
-// The stored keys of indexed sections, found by reading every stored key once,
+// The stored values of indexed sections, found by reading every stored key once,
 // so that restoring thousands of profiles builds no key text for a missing key.
-class StoredKeys {
+class StoredValues {
 public:
-    explicit StoredKeys(const platform::PropertyBag& bag)
+    explicit StoredValues(const platform::PropertyBag& bag)
     {
         const auto& table = keyTable();
         m_byRow.resize(table.size());
@@ -340,10 +340,12 @@ public:
                 ++end;
             if (first <= 0 || end == first)
                 continue;
+            // Only the index's own decimal form: "Profile01Label" is not profile 1.
+            if (key[first] == QLatin1Char('0') && end - first > 1)
+                continue;
             bool ok = false;
             const int n = QStringView(key).sliced(first, end - first).toInt(&ok);
-            // Only the index's own decimal form: "Profile01Label" is not profile 1.
-            if (!ok || QString::number(n).size() != end - first)
+            if (!ok)
                 continue;
             const QStringView prefix = QStringView(key).first(first), suffix = QStringView(key).sliced(end);
             const std::span<const KeyRow> rows = candidates(prefix);
@@ -355,15 +357,15 @@ public:
             auto& byIndex = m_byRow[std::size_t(&*row - table.data())];
             if (int(byIndex.size()) <= n)
                 byIndex.resize(std::size_t(n) + 1);
-            byIndex[std::size_t(n)] = key;
+            byIndex[std::size_t(n)] = bag.value(key);
         }
     }
 
-    // The stored key of a row and index, or null when the bag does not hold it.
-    const QString* find(const KeyRow& r, int n) const
+    // The stored value of a row and index, or null when the bag does not hold it.
+    const Variant* find(const KeyRow& r, int n) const
     {
         const auto& byIndex = m_byRow[std::size_t(&r - keyTable().data())];
-        return n < int(byIndex.size()) && !byIndex[std::size_t(n)].isNull() ? &byIndex[std::size_t(n)] : nullptr;
+        return n < int(byIndex.size()) && !byIndex[std::size_t(n)].isEmpty() ? &byIndex[std::size_t(n)] : nullptr;
     }
 
 private:
@@ -391,7 +393,7 @@ private:
                 return i;
         return -1;
     }
-    std::vector<std::vector<QString>> m_byRow;
+    std::vector<std::vector<Variant>> m_byRow;
 };
 
 // Restoring runs each key as a step of its own.
@@ -433,17 +435,17 @@ public:
 
     ChartState& s;
     const platform::PropertyBag& bag;
-    const StoredKeys stored;
+    const StoredValues stored;
     const QString proc = QStringLiteral("UserControl_ReadProperties");
     bool shown = false;
 
 private:
     void applyRow(const KeyRow& r, int n)
     {
-        const QString fixedKey = *r.prefix ? QString() : QLatin1String(r.suffix);
-        const QString* key = *r.prefix ? stored.find(r, n) : (bag.contains(fixedKey) ? &fixedKey : nullptr);
-        if (key) {
-            r.set(s, n, bag.ReadProperty(*key, r.dflt));
+        const Variant fixed = *r.prefix ? Variant() : bag.value(QLatin1String(r.suffix));
+        const Variant* value = *r.prefix ? stored.find(r, n) : (fixed.isEmpty() ? nullptr : &fixed);
+        if (value) {
+            r.set(s, n, platform::PropertyBag::convert(*value, r.dflt));
             return;
         }
         // A missing key restores its default; a new object that holds it already is left alone.
