@@ -334,12 +334,13 @@ public:
         const auto& table = keyTable();
         m_byRow.resize(table.size());
         for (const QString& key : bag.keys()) {
+            // A prefix, then the index: fixed keys have no digit.
             const qsizetype first = indexOfDigit(key);
+            if (first <= 0)
+                continue;
             qsizetype end = first;
             while (end < key.size() && key[end].isDigit())
                 ++end;
-            if (first <= 0 || end == first)
-                continue;
             // Only the index's own decimal form: "Profile01Label" is not profile 1.
             if (key[first] == QLatin1Char('0') && end - first > 1)
                 continue;
