@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 namespace platform {
 
@@ -77,29 +78,43 @@ bool isRadixDigit(QChar c, int base)
     return false;
 }
 
-} // namespace
-
 // The hot path: exact 15-digit decimal conversion without intermediate strings.
-QString doubleToText(double v)
+// Writes the default text of v into buf as characters of type Ch (QChar or UTF-8
+// bytes), with the decimal separator given as a run of such characters; returns the
+// count written (at most 27 plus the separator's length).
+template <class Ch>
+int writeDoubleText(double v, const Ch* sep, int sepLen, Ch* buf)
 {
-    if (std::isnan(v))
-        return QStringLiteral("NaN");
-    if (std::isinf(v))
-        return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-    if (v == 0)
-        return QStringLiteral("0");
+    int n = 0;
+    auto put = [&](char c) {
+        if constexpr (std::is_same_v<Ch, QChar>)
+            buf[n++] = QLatin1Char(c);
+        else
+            buf[n++] = c;
+    };
+    auto putText = [&](const char* t) {
+        while (*t)
+            put(*t++);
+    };
+    if (std::isnan(v)) {
+        putText("NaN");
+        return n;
+    }
+    if (std::isinf(v)) {
+        putText(v < 0 ? "-Inf" : "Inf");
+        return n;
+    }
+    if (v == 0) {
+        put('0');
+        return n;
+    }
 
     // 15 significant digits give the digits and the exponent.
     const detail::DecimalDigits d = detail::toDigits15(v);
-    const QString& sep = localeSymbols().decimal;
     const int exponent = d.point - 1;
-
-    QChar buf[48];
-    int n = 0;
-    auto put = [&](char c) { buf[n++] = QLatin1Char(c); };
     auto putSep = [&] {
-        for (QChar c : sep)
-            buf[n++] = c;
+        for (int i = 0; i < sepLen; ++i)
+            buf[n++] = sep[i];
     };
     if (d.negative)
         put('-');
@@ -133,7 +148,22 @@ QString doubleToText(double v)
                 put(d.digits[i]);
         }
     }
+    return n;
+}
+
+} // namespace
+
+QString doubleToText(double v)
+{
+    const QString& sep = localeSymbols().decimal;
+    QChar buf[48];
+    const int n = writeDoubleText(v, sep.constData(), int(sep.size()), buf);
     return QString(buf, n);
+}
+
+int doubleToUtf8(double v, const QByteArray& separator, char* out)
+{
+    return writeDoubleText(v, separator.constData(), int(separator.size()), out);
 }
 
 QString singleToText(float v)

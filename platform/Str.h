@@ -1,6 +1,7 @@
 #pragma once
 // Numbers as text the way the runtime's default conversions write and read them.
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,11 @@ QString decimalSeparator();
 // no grouping, the locale's decimal separator; exponent form ("1E-05", "1.79E+308")
 // when the decimal exponent is below -4 or 15 or more.
 QString doubleToText(double v);
+
+// The same text as UTF-8 bytes into out (room for 28 bytes plus the separator),
+// with the separator given as UTF-8 (decimalSeparator().toUtf8(), taken once by a
+// caller that writes many numbers). Returns the count of bytes written.
+int doubleToUtf8(double v, const QByteArray& separator, char* out);
 
 // The default text of a single-precision value: the same form with at most 7
 // significant digits, and exponent form from 1E+07.

@@ -56,6 +56,19 @@ void touchAppend(const QString& path)
     f.close();
 }
 
+void checkWritableTarget(const QString& path)
+{
+    if (path.isEmpty())
+        throw RuntimeError(err::BadFileName);
+    const QFileInfo fi(path);
+    if (fi.isDir())
+        throw RuntimeError(err::PathFileAccessError);
+    if (!fi.absoluteDir().exists())
+        throw RuntimeError(err::PathNotFound);
+    if (isReadOnly(fi))
+        throw RuntimeError(err::PermissionDenied);
+}
+
 void deleteFileNoForce(const QString& path)
 {
     QFileInfo fi(path);

@@ -29,6 +29,11 @@ private:
 // Opens for appending and closes at once, writing nothing (creates an empty file).
 void touchAppend(const QString& path);
 
+// Checks that a whole file can be written at the path before anything is written:
+// 52 for an empty name, 76 when the folder is missing, 75 for a folder, 70 for a
+// file without any write permission bit (refused for every user, root included).
+void checkWritableTarget(const QString& path);
+
 // Deletes a file without forcing: 53 when it does not exist, 70 when it is read-only.
 void deleteFileNoForce(const QString& path);
 

@@ -19,19 +19,18 @@ namespace Orvane4_4 {
 
 short LayoutGap = 0;
 
-namespace {
-void giveLogContext(ChartState& s, CheckingSetting& obj)
+void GiveLogContext(ChartState& s, CheckingSetting& obj)
 {
     CheckingSetting::Internal::Class_SetLogContext(obj, s.log.LogFolder, s.log.m_LogFile);
 }
 
-void giveFontsLogContext(ChartState& s, const ScaleClass& scale)
+void GiveScaleLogContext(ChartState& s, ScaleClass& scale)
 {
+    GiveLogContext(s, scale);
     for (const auto& font : {scale.LabelFont(), scale.LabelVerticalFont(), scale.TicksFont()})
         if (font)
-            giveLogContext(s, *font);
+            GiveLogContext(s, *font);
 }
-} // namespace
 
 void UserControl_Initialize(ChartState& s)
 {
@@ -39,9 +38,8 @@ void UserControl_Initialize(ChartState& s)
     s.RedrawPending = false;
 }
 
-void InitProperties(ChartState& s)
+void InitLogFolderAndNames(ChartState& s)
 {
-    // Steps whose failures are ignored: the log folder and the names in the container.
     platform::tryStep([&] { InitLogFolder(s.log); }, [](const platform::RuntimeError&) {});
     const bool named = platform::tryStep(
         [&] {
@@ -53,6 +51,11 @@ void InitProperties(ChartState& s)
         s.ExtenderName.clear();
         s.ParentFormName.clear();
     }
+}
+
+void InitProperties(ChartState& s)
+{
+    InitLogFolderAndNames(s);
 
     s.log.StepText.clear();
     bool shown = false;
@@ -66,7 +69,7 @@ void InitProperties(ChartState& s)
     });
     step([&] {
         s.m_Trend = std::make_shared<TrendClass>();
-        giveLogContext(s, *s.m_Trend);
+        GiveLogContext(s, *s.m_Trend);
     });
 
     s.log.StepText = QStringLiteral("General page initialization");
@@ -80,7 +83,7 @@ void InitProperties(ChartState& s)
             s.YStack[i] = std::make_shared<YStackClass>();
             s.LastYStackVisible[i] = s.YStack[i]->Visible();
             YStackClass::Internal::Class_SetNumYScalesUB(*s.YStack[i], s.NumYScales);
-            giveLogContext(s, *s.YStack[i]);
+            GiveLogContext(s, *s.YStack[i]);
         });
     }
     step([&] {
@@ -91,14 +94,14 @@ void InitProperties(ChartState& s)
         s.PrintSettings = std::make_shared<PrintClass>();
     });
     step([&] {
-        giveLogContext(s, *s.CrossHairs);
-        giveLogContext(s, *s.m_Toolbar);
-        giveLogContext(s, *s.m_Toolbar->Buttons());
+        GiveLogContext(s, *s.CrossHairs);
+        GiveLogContext(s, *s.m_Toolbar);
+        GiveLogContext(s, *s.m_Toolbar->Buttons());
     });
     step([&] {
         s.Title.clear();
         s.TitleFont = std::make_shared<FontClass>();
-        giveLogContext(s, *s.TitleFont);
+        GiveLogContext(s, *s.TitleFont);
     });
 
     s.log.StepText = QStringLiteral("Chart page initialization");
@@ -107,7 +110,7 @@ void InitProperties(ChartState& s)
     s.log.StepText = QStringLiteral("Plot page initialization");
     step([&] {
         s.Plot = std::make_shared<PlotClass>();
-        giveLogContext(s, *s.Plot->Border());
+        GiveLogContext(s, *s.Plot->Border());
     });
 
     s.log.StepText = QStringLiteral("Grid page initialization - X-Axis");
@@ -115,9 +118,8 @@ void InitProperties(ChartState& s)
         step([&] {
             s.XAxis[i].Grid = std::make_shared<LineClass>();
             s.XAxis[i].Scale = std::make_shared<ScaleClass>();
-            giveLogContext(s, *s.XAxis[i].Grid);
-            giveLogContext(s, *s.XAxis[i].Scale);
-            giveFontsLogContext(s, *s.XAxis[i].Scale);
+            GiveLogContext(s, *s.XAxis[i].Grid);
+            GiveScaleLogContext(s, *s.XAxis[i].Scale);
             s.XAxis[i].Scale->setLabel(QStringLiteral("Time (s)"));
             s.XScaleFactor[i] = 1;
         });
@@ -128,9 +130,8 @@ void InitProperties(ChartState& s)
         step([&] {
             s.YAxis[i].Grid = std::make_shared<LineClass>();
             s.YAxis[i].Scale = std::make_shared<ScaleClass>();
-            giveLogContext(s, *s.YAxis[i].Grid);
-            giveLogContext(s, *s.YAxis[i].Scale);
-            giveFontsLogContext(s, *s.YAxis[i].Scale);
+            GiveLogContext(s, *s.YAxis[i].Grid);
+            GiveScaleLogContext(s, *s.YAxis[i].Scale);
             s.YScaleFactor[i] = 1;
         });
     }
@@ -145,7 +146,7 @@ void InitProperties(ChartState& s)
             ProfileClass::Internal::Class_SetXScaleUB(*p, s.NumXScales);
             ProfileClass::Internal::Class_SetProfileIndex(*p, short(i));
             p->setLabel(QStringLiteral("Profile") + QString::number(i + 1));
-            giveLogContext(s, *p);
+            GiveLogContext(s, *p);
             s.Profile[std::size_t(i)] = std::move(p);
         });
     }
@@ -251,17 +252,37 @@ void ValidateProperties(ChartState& s)
     }
 }
 
-void BindMemberEvents(ChartState& s)
+void BindLogFileEvents(ChartState& s)
 {
     QObject::connect(s.log.m_LogFile.get(), &LogClass::LogClear, s.ctl, [&s] { LogClearHandler(s.log); });
+}
+
+void BindTrendEvents(ChartState& s)
+{
     QObject::connect(s.m_Trend.get(), &TrendClass::TrendDataAdded, s.ctl,
                      [&s](int n, const platform::Variant& data, AppendOpts) { m_Trend_TrendDataAdded(s, n, data); });
     QObject::connect(s.m_Trend.get(), &TrendClass::TrendDataAddedSingleProfile, s.ctl,
                      [&s](short idx, int n, const platform::Variant& data, AppendOpts) { m_Trend_TrendDataAddedSingleProfile(s, idx, n, data); });
     QObject::connect(s.m_Trend.get(), &TrendClass::TrendDispLength, s.ctl, [&s] { m_Trend_TrendDispLength(s); });
+}
+
+void BindToolbarEvents(ChartState& s)
+{
     QObject::connect(s.m_Toolbar.get(), &ToolbarClass::ToolbarButtonChange, s.ctl, [&s] { ApplyToolbarButtonSettings(s); });
+}
+
+void BindScrollbarEvents(ChartState& s)
+{
     QObject::connect(s.m_Scrollbars.get(), &ScrollbarClass::ScrollbarChange, s.ctl, [&s] { s.ScrollbarChangePending = true; });
     BindInteraction(s);
+}
+
+void BindMemberEvents(ChartState& s)
+{
+    BindLogFileEvents(s);
+    BindTrendEvents(s);
+    BindToolbarEvents(s);
+    BindScrollbarEvents(s);
 }
 
 } // namespace Orvane4_4

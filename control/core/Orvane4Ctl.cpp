@@ -19,22 +19,27 @@ void ChartState::notify(const QString& propertyName)
         container->propertyChanged(propertyName);
 }
 
-Orvane4Ctl::Orvane4Ctl(QWidget* parent, platform::Container* container)
-    : QWidget(parent), d(std::make_unique<ChartState>())
+void AttachControl(ChartState& s, Orvane4Ctl* ctl, platform::Container* container)
 {
-    d->ctl = this;
+    s.ctl = ctl;
     if (container) {
-        d->container = container;
+        s.container = container;
     } else {
-        d->ownContainer = std::make_unique<platform::WidgetContainer>(this);
-        d->container = d->ownContainer.get();
+        s.ownContainer = std::make_unique<platform::WidgetContainer>(ctl);
+        s.container = s.ownContainer.get();
     }
     // Stable handles for the control's own window and device context.
     static int nextHandle = 0x40000;
-    d->ownWindowHandle = (nextHandle += 4);
-    d->ownDeviceContext = d->ownWindowHandle + 1;
-    CreateChildWindows(*d, this);
-    UserControl_Initialize(*d);
+    s.ownWindowHandle = (nextHandle += 4);
+    s.ownDeviceContext = s.ownWindowHandle + 1;
+    CreateChildWindows(s, ctl);
+    UserControl_Initialize(s);
+}
+
+Orvane4Ctl::Orvane4Ctl(QWidget* parent, platform::Container* container)
+    : QWidget(parent), d(std::make_unique<ChartState>())
+{
+    AttachControl(*d, this, container);
     InitProperties(*d);
     BindMemberEvents(*d);
 }

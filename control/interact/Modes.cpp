@@ -8,6 +8,7 @@
 #include "interact/StripMouse.h"
 #include "interact/Scrollbars.h"
 #include "interact/ToolbarState.h"
+#include "output/Export.h"
 #include "output/OutputActions.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"

@@ -1,5 +1,5 @@
-// The toolbar's output actions. Saving pictures and exporting data are not built
-// yet: the buttons raise their events and then do nothing more.
+// The toolbar's Save Image action. Saving pictures is not built yet: the button
+// raises its event and then does nothing more.
 #include "output/OutputActions.h"
 
 #include "core/ChartState.h"
@@ -7,6 +7,5 @@
 namespace Orvane4_4 {
 
 void SaveImageSelected(ChartState&) {}
-void ExportChartData(ChartState&) {}
 
 } // namespace Orvane4_4

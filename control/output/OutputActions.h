@@ -1,5 +1,6 @@
 #pragma once
-// The output actions behind the toolbar's Save Image and Export Data buttons.
+// The output action behind the toolbar's Save Image button (Export Data's is in
+// output/Export.h).
 
 namespace Orvane4_4 {
 
@@ -7,7 +8,5 @@ struct ChartState;
 
 // Asks for a file and saves the chart as a bitmap or a metafile.
 void SaveImageSelected(ChartState& s);
-// Exports the chart data to the clipboard or to a file the user picks.
-void ExportChartData(ChartState& s);
 
 } // namespace Orvane4_4

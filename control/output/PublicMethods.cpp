@@ -1,11 +1,20 @@
 // Export, pictures and printing through the public interface.
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "output/Export.h"
 
 namespace Orvane4_4 {
 
-void Orvane4Ctl::SaveChartDataToFile(const QString&, const QString&, bool) {}
-void Orvane4Ctl::SaveChartDataToClipboard(const QString&, bool) {}
+void Orvane4Ctl::SaveChartDataToFile(const QString& PathAndFilename, const QString& strDelimiter, bool bVisibleProfilesOnly)
+{
+    Orvane4_4::SaveChartDataToFile(*d, PathAndFilename, strDelimiter, bVisibleProfilesOnly);
+}
+
+void Orvane4Ctl::SaveChartDataToClipboard(const QString& strDelimiter, bool bVisibleProfilesOnly)
+{
+    Orvane4_4::SaveChartDataToClipboard(*d, strDelimiter, bVisibleProfilesOnly);
+}
+
 void Orvane4Ctl::PrintChart() {}
 void Orvane4Ctl::SaveChartImageToBitmap(const QString&) {}
 void Orvane4Ctl::SaveChartImageToMetafile(const QString&) {}

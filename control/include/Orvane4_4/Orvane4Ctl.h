@@ -10,6 +10,7 @@
 
 namespace platform {
 class Container;
+class PropertyBag;
 }
 
 namespace Orvane4_4 {
@@ -38,6 +39,9 @@ public:
     // by default the names come from objectName() of the control and its window,
     // read when the control is created.
     explicit Orvane4Ctl(QWidget* parent = nullptr, platform::Container* container = nullptr);
+    // Creates a control restored from a saved property bag instead of given the
+    // defaults; the bag's reading problems and refused values are reported.
+    explicit Orvane4Ctl(const platform::PropertyBag& bag, QWidget* parent = nullptr, platform::Container* container = nullptr);
     ~Orvane4Ctl() override;
 
     // ---- methods ----
@@ -55,6 +59,16 @@ public:
     void SaveChartImageToBitmap(const QString& PathAndFilename);
     void SaveChartImageToMetafile(const QString& PathAndFilename);
     void ShowAboutBox();
+
+    // ---- property bag ----
+    // Writes every persisted setting that differs from its default.
+    void WriteProperties(platform::PropertyBag& bag);
+    // Restores the settings as a form loader does after construction. Every member
+    // setting object (profiles, scales, grids, stacks, toolbar, legend, crosshairs,
+    // plot, log, trend, ...) is replaced by a new one: objects a host obtained before
+    // are no longer the control's, and changing them changes nothing here. Sample
+    // data are cleared and scale factors reset to 1.
+    void ReadProperties(const platform::PropertyBag& bag);
     void SetZoomOutAll();
     void SetCrosshairs(bool ButtonSelected);
 

@@ -1,0 +1,305 @@
+#include "output/Export.h"
+
+#include "Orvane4_4.h"
+#include "core/ChartState.h"
+#include "core/DataStore.h"
+#include "platform/CommonDialog.h"
+#include "platform/Str.h"
+#include "platform/TextFile.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace Orvane4_4 {
+namespace {
+
+const QString kNoStep;
+
+// One included profile as the writers need it.
+struct ExportColumn {
+    const double* x = nullptr;
+    const double* y = nullptr;
+    int n = 0;
+    double fx = 1, fy = 1;
+    int profile = 0; // 0-based
+};
+
+struct ExportPlan {
+    std::vector<ExportColumn> columns;
+    int rows = 1;
+    QByteArray header; // with its CR LF
+};
+
+QString num(long long v)
+{
+    return QString::number(v);
+}
+
+QString sampleStep(int profile, int n, int sample)
+{
+    return QStringLiteral("idxProfile=") + num(profile + 1) + QStringLiteral(" NumSamples=") + num(n) + QStringLiteral(" idxSamples=")
+        + num(sample + 1);
+}
+
+// Profile p's factors, read once: its X and Y scales' multipliers.
+void factorsOf(const ChartState& s, const ProfileClass& p, double& fx, double& fy)
+{
+    fx = s.XScaleFactor.at(std::size_t(p.XScale() - 1));
+    fy = s.YScaleFactor.at(std::size_t(p.YScale() - 1));
+}
+
+// The sizes and factors of every profile, arrays brought to their NumSamples.
+ExportPlan makePlan(ChartState& s, const QString& delimiter, bool visibleOnly)
+{
+    ExportPlan plan;
+    const QByteArray delim = delimiter.toUtf8();
+    bool first = true;
+    for (int p = 0; p < s.NumProfiles; ++p) {
+        ResizeProfileSamplesIfChanged(s, p);
+        ProfileClass& prof = ProfileAt(s, p);
+        if (visibleOnly && !prof.Visible())
+            continue;
+        ProfileSamples& d = SamplesAt(s, p);
+        ExportColumn c;
+        c.n = prof.NumSamples();
+        if (int(d.X.size()) < c.n || int(d.Y.size()) < c.n)
+            throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+        c.x = d.X.data();
+        c.y = d.Y.data();
+        c.profile = p;
+        factorsOf(s, prof, c.fx, c.fy);
+        plan.columns.push_back(c);
+        plan.rows = std::max(plan.rows, c.n);
+
+        QString yCaption = s.YAxis.at(std::size_t(prof.YScale() - 1)).Scale->Label();
+        const qsizetype crlf = yCaption.indexOf(QStringLiteral("\r\n"));
+        if (crlf >= 0)
+            yCaption.replace(crlf, 2, QStringLiteral(" "));
+        if (!first)
+            plan.header += delim;
+        first = false;
+        plan.header += s.XAxis.at(std::size_t(prof.XScale() - 1)).Scale->Label().toUtf8();
+        plan.header += delim;
+        plan.header += (prof.Label() + QStringLiteral(" - ") + yCaption).toUtf8();
+    }
+    plan.header += "\r\n";
+    return plan;
+}
+
+// A scaled value beyond the double range, named by profile and sample.
+struct ScaledOverflow {
+    int profile, n, sample;
+};
+
+// Writes the rows into blocks of about blockBytes, handing each to sink(const char*,
+// qsizetype). Returns the failing sample, if any; nothing is handed on after it.
+template <class Sink>
+std::optional<ScaledOverflow> writeRows(const ExportPlan& plan, const QByteArray& delim, qsizetype blockBytes, Sink&& sink)
+{
+    const QByteArray sep = platform::decimalSeparator().toUtf8();
+    const qsizetype fieldMax = 32 + sep.size() + delim.size();
+    const qsizetype rowMax = qsizetype(plan.columns.size()) * 2 * fieldMax + 2;
+    std::vector<char> buf(std::size_t(std::max(blockBytes, rowMax) + rowMax));
+    char* const begin = buf.data();
+    char* out = begin;
+    auto putDelim = [&] {
+        std::memcpy(out, delim.constData(), std::size_t(delim.size()));
+        out += delim.size();
+    };
+    // False when the scaled value leaves the double range.
+    auto putValue = [&](double raw, double f) {
+        double v = raw;
+        if (!IsNullValue(raw)) {
+            v = raw * f;
+            if (!std::isfinite(v))
+                return false;
+        }
+        out += platform::doubleToUtf8(v, sep, out);
+        return true;
+    };
+    for (int r = 0; r < plan.rows; ++r) {
+        bool first = true;
+        for (const ExportColumn& c : plan.columns) {
+            if (!first)
+                putDelim();
+            first = false;
+            if (r >= c.n) {
+                putDelim();
+                continue;
+            }
+            if (!putValue(c.x[r], c.fx))
+                return ScaledOverflow{c.profile, c.n, r};
+            putDelim();
+            if (!putValue(c.y[r], c.fy))
+                return ScaledOverflow{c.profile, c.n, r};
+        }
+        *out++ = '\r';
+        *out++ = '\n';
+        if (out - begin >= blockBytes) {
+            sink(begin, out - begin);
+            out = begin;
+        }
+    }
+    if (out != begin)
+        sink(begin, out - begin);
+    return std::nullopt;
+}
+
+// Reports one failure of a writer under its name, with the control's shown flag.
+void report(ChartState& s, const QString& procedure, const platform::RuntimeError& e)
+{
+    LogRuntimeError(s.log, procedure, s.log.ErrorMsgShown, e);
+    s.log.ErrorMsgShown = true;
+}
+
+void reportOverflow(ChartState& s, const QString& procedure, const ScaledOverflow& o)
+{
+    s.log.StepText = sampleStep(o.profile, o.n, o.sample);
+    report(s, procedure, platform::RuntimeError(platform::err::Overflow));
+}
+
+// The whole text in memory as UTF-8; nothing after a reported failure. A text
+// beyond maxChars fails with 7.
+std::optional<QByteArray> buildText(ChartState& s, const QString& delimiter, bool visibleOnly, const QString& procedure, qsizetype maxChars)
+{
+    std::optional<QByteArray> text;
+    RunStep(s.log, procedure, s.log.ErrorMsgShown, [&] {
+        const ExportPlan plan = makePlan(s, delimiter, visibleOnly);
+        QByteArray all;
+        // Room for the longest text the rows can take; pages never written are never
+        // touched, so the text is built without a copy as it grows.
+        const qsizetype fieldMax = 28 + delimiter.toUtf8().size();
+        try {
+            all.reserve(std::min<qsizetype>(maxChars, plan.header.size() + qsizetype(plan.rows) * (qsizetype(plan.columns.size()) * 2 * fieldMax + 2)));
+        } catch (const std::bad_alloc&) {
+            // No room reserved: the text grows as it is written.
+        }
+        auto append = [&](const char* p, qsizetype n) {
+            // A UTF-8 text never has fewer bytes than UTF-16 units.
+            if (n > maxChars - all.size())
+                throw platform::RuntimeError(platform::err::OutOfMemory);
+            all.append(p, n);
+        };
+        append(plan.header.constData(), plan.header.size());
+        const auto failed = writeRows(plan, delimiter.toUtf8(), qsizetype(1) << 18, append);
+        if (failed)
+            reportOverflow(s, procedure, *failed);
+        else
+            text = std::move(all);
+    });
+    return text;
+}
+
+} // namespace
+
+platform::Variant ChartDataAtScaleFactor(ChartState& s)
+{
+    s.log.StepText.clear();
+    const QString proc = QStringLiteral("ChartDataAtScaleFactor");
+    platform::Variant result;
+    RunStep(s.log, proc, s.log.ErrorMsgShown, [&] {
+        s.log.StepText = QStringLiteral("Determine greatest number of samples");
+        int rows = 0;
+        for (int p = 0; p < s.NumProfiles; ++p)
+            rows = std::max(rows, ProfileAt(s, p).NumSamples());
+        s.log.StepText = QStringLiteral("Greatest number of samples - ") + num(rows);
+        auto table = std::make_shared<platform::VariantArray>(1, rows, 1, 2 * s.NumProfiles);
+        for (int p = 0; p < s.NumProfiles; ++p) {
+            ResizeProfileSamplesIfChanged(s, p);
+            ProfileClass& prof = ProfileAt(s, p);
+            const ProfileSamples& d = SamplesAt(s, p);
+            const int n = prof.NumSamples();
+            double fx, fy;
+            factorsOf(s, prof, fx, fy);
+            s.log.StepText = QStringLiteral("idxProfile=") + num(p + 1) + QStringLiteral(" NumSamples=") + num(n);
+            if (int(d.X.size()) < n || int(d.Y.size()) < n)
+                throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+            for (int k = 0; k < n; ++k) {
+                const double x = IsNullValue(d.X[std::size_t(k)]) ? d.X[std::size_t(k)] : d.X[std::size_t(k)] * fx;
+                const double y = IsNullValue(d.Y[std::size_t(k)]) ? d.Y[std::size_t(k)] : d.Y[std::size_t(k)] * fy;
+                if (!std::isfinite(x) || !std::isfinite(y)) {
+                    s.log.StepText = sampleStep(p, n, k);
+                    throw platform::RuntimeError(platform::err::Overflow);
+                }
+                table->at(k + 1, 2 * p + 1) = x;
+                table->at(k + 1, 2 * p + 2) = y;
+            }
+        }
+        result = platform::Variant(std::move(table));
+    });
+    return result;
+}
+
+void SaveChartDataToFile(ChartState& s, const QString& path, const QString& delimiter, bool visibleOnly)
+{
+    s.log.StepText.clear();
+    const QString proc = QStringLiteral("SaveChartDataToFile");
+    RunStep(s.log, proc, s.log.ErrorMsgShown, [&] {
+        const ExportPlan plan = makePlan(s, delimiter, visibleOnly);
+        platform::checkWritableTarget(path);
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            throw platform::RuntimeError(platform::err::PermissionDenied);
+        bool written = file.write(plan.header) == plan.header.size();
+        const auto failed = writeRows(plan, delimiter.toUtf8(), qsizetype(1) << 20, [&](const char* p, qsizetype n) {
+            written = written && file.write(p, n) == n;
+        });
+        if (failed) {
+            file.cancelWriting();
+            reportOverflow(s, proc, *failed);
+            return;
+        }
+        if (!written || !file.commit())
+            throw platform::RuntimeError(platform::err::DeviceIOError);
+    });
+}
+
+void SaveChartDataToClipboard(ChartState& s, const QString& delimiter, bool visibleOnly, qsizetype maxChars)
+{
+    s.log.StepText.clear();
+    const QString proc = QStringLiteral("SaveChartDataToClipboard");
+    const std::optional<QByteArray> text = buildText(s, delimiter, visibleOnly, proc, maxChars);
+    // Plain text handed over as UTF-8: half the memory of the same text as a QString,
+    // which readers of the clipboard's text get decoded.
+    if (text)
+        RunStep(s.log, proc, s.log.ErrorMsgShown, [&] {
+            auto* mime = new QMimeData;
+            mime->setData(QStringLiteral("text/plain"), *text);
+            QGuiApplication::clipboard()->setMimeData(mime);
+        });
+}
+
+void ExportChartData(ChartState& s)
+{
+    s.log.StepText.clear();
+    const auto buttons = s.m_Toolbar->Buttons();
+    if (buttons->ExportDataDestination() != edFile) {
+        SaveChartDataToClipboard(s, buttons->ExportDataDelimiter(), buttons->ExportDataVisibleProfilesOnly());
+        return;
+    }
+    try {
+        if (!s.dlgCommonDialog)
+            s.dlgCommonDialog = new platform::CommonDialog(s.ctl);
+        platform::CommonDialog& dlg = *s.dlgCommonDialog;
+        dlg.DialogTitle = buttons->ExportDataToolTipText();
+        dlg.Filter = QStringLiteral("(*.txt)|*.txt");
+        // The library's folder, unless this user cannot write there.
+        const QString libDir = platform::moduleDirectory();
+        dlg.InitDir = QFileInfo(libDir).isWritable() ? libDir : QDir::homePath();
+        dlg.DefaultExt = QStringLiteral("txt");
+        dlg.Flags = platform::CommonDialog::kOverwritePrompt | platform::CommonDialog::kPathMustExist;
+        dlg.CancelError = true;
+        dlg.ShowSave(s.ctl);
+    } catch (...) {
+        return;
+    }
+    SaveChartDataToFile(s, s.dlgCommonDialog->FileName, buttons->ExportDataDelimiter(), buttons->ExportDataVisibleProfilesOnly());
+}
+
+} // namespace Orvane4_4

@@ -1,0 +1,58 @@
+#pragma once
+// The control's common dialog: one object whose settings stay between uses, so
+// each use sets only what it needs (a file name or filter index chosen last is
+// offered again). Shown as a QFileDialog; tests install a hook that answers
+// instead, so nothing ever waits for a user.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+class CommonDialog : public QObject {
+    Q_OBJECT
+public:
+    // Failure number of a cancelled dialog while CancelError is set.
+    static constexpr int kCancelError = 32755;
+    // Flags: ask before replacing a file; the folder must exist.
+    static constexpr int kOverwritePrompt = 0x2;
+    static constexpr int kPathMustExist = 0x800;
+
+    explicit CommonDialog(QObject* parent = nullptr);
+
+    QString DialogTitle;
+    // Pairs of description and pattern separated by "|": "(*.txt)|*.txt".
+    QString Filter;
+    // 1-based index of the filter offered first; the one chosen is read back.
+    int FilterIndex = 0;
+    QString InitDir;
+    QString DefaultExt;
+    QString FileName;
+    int Flags = 0;
+    bool CancelError = false;
+
+    // Shows the Save As dialog. On OK sets FileName (with DefaultExt added when the
+    // name has no extension) and FilterIndex. On Cancel, fails with kCancelError
+    // while CancelError is set, else returns with FileName unchanged.
+    void ShowSave(QWidget* parentWindow = nullptr);
+
+    // What a test hook answers instead of the user: nothing for Cancel, or the
+    // chosen file name and the 1-based filter index.
+    struct Answer {
+        QString fileName;
+        int filterIndex = 1;
+    };
+    using Hook = std::function<std::optional<Answer>(const CommonDialog&)>;
+    // Installs a hook answering every dialog of the process; returns the previous one.
+    static Hook setTestHook(Hook hook);
+
+    // The Qt name filters of Filter, in order ("(*.txt) (*.txt)").
+    QStringList nameFilters() const;
+};
+
+} // namespace platform

@@ -1,0 +1,170 @@
+// Export failures: bad targets, overflowing factors and an oversized clipboard text
+// are reported once and leave existing files and the clipboard as they were; the
+// Export Data action through its dialog.
+#include "ExportFixture.h"
+
+#include "output/Export.h"
+#include "platform/CommonDialog.h"
+
+#include <QDir>
+
+namespace export_test {
+namespace {
+
+QString boxNumber(int number)
+{
+    return QString::number(number) + QLatin1Char(' ') + platform::RuntimeError::describe(number);
+}
+
+struct TargetCase {
+    const char* name;
+    int error;
+    std::function<QString(const QTemporaryDir&)> prepare; // returns the path to export to
+};
+
+class BadTargets : public ExportTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(BadTargets, AreReportedOnceAndLeaveFilesAlone)
+{
+    const QString path = GetParam().prepare(dir);
+    const QByteArray before = QFileInfo(path).isFile() ? fileText(path) : QByteArray();
+    ctl->SaveChartDataToFile(path);
+    ASSERT_EQ(boxes.calls().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].contains(boxNumber(GetParam().error))) << boxes.texts()[0].toStdString();
+    if (QFileInfo(path).isFile()) {
+        EXPECT_EQ(fileText(path), before);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter("export").size(), QFileInfo(path).isFile() ? 1 : 0);
+}
+
+QString readOnlyFile(const QTemporaryDir& d)
+{
+    const QString path = d.filePath("export.txt");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write("old contents");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(ExportTest, BadTargets,
+                         ::testing::Values(TargetCase{"EmptyName", 52, [](const QTemporaryDir&) { return QString(); }},
+                                           TargetCase{"Folder", 75, [](const QTemporaryDir& d) { return d.path(); }},
+                                           TargetCase{"MissingFolder", 76,
+                                                      [](const QTemporaryDir& d) { return d.filePath("none/export.txt"); }},
+                                           TargetCase{"ReadOnlyFile", 70, readOnlyFile}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExportTest, SavingOverAFileReplacesItWhole)
+{
+    const QString path = dir.filePath("export.txt");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(QByteArray(100000, 'x'));
+    f.close();
+    setProfiles({{"P", {1}, {2}}});
+    ctl->SaveChartDataToFile(path);
+    EXPECT_EQ(fileText(path), QByteArray("Time (s)\tP - \r\n1\t2\r\n"));
+}
+
+TEST_F(ExportTest, OverflowingFactorWritesNothingAndIsReportedOnceWithItsSample)
+{
+    setProfiles({{"P", {1, 1e300, 1e300}, {1, 2, 3}}});
+    const QString path = dir.filePath("export.txt");
+    ctl->SaveChartDataToFile(path);
+    const QByteArray old = fileText(path);
+    ctl->setXScaleFactor(1, 1e10);
+    boxes.clear();
+
+    ctl->SaveChartDataToFile(path);
+    ctl->SaveChartDataToClipboard();
+    EXPECT_FALSE(ChartDataAtScaleFactor(s()).isArray());
+    EXPECT_EQ(fileText(path), old);
+    EXPECT_EQ(clipboardText(), QByteArray("before"));
+    ASSERT_EQ(boxes.calls().size(), 1); // the control's shown flag holds the later ones back
+    EXPECT_TRUE(boxes.texts()[0].contains("idxProfile=1 NumSamples=3 idxSamples=2"));
+    EXPECT_TRUE(boxes.texts()[0].contains(boxNumber(6)));
+}
+
+TEST_F(ExportTest, OverflowCreatesNoFile)
+{
+    setProfiles({{"P", {1e300}, {1}}});
+    ctl->setXScaleFactor(1, 1e10);
+    ctl->SaveChartDataToFile(dir.filePath("new.txt"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".txt").isEmpty());
+}
+
+TEST_F(ExportTest, ClipboardTextBeyondItsCapacityIsRefused)
+{
+    setProfiles({{"P", {1, 2}, {3, 4}}});
+    SaveChartDataToClipboard(s(), "\t", false, 10);
+    EXPECT_EQ(clipboardText(), QByteArray("before"));
+    ASSERT_EQ(boxes.calls().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].contains(boxNumber(7)));
+}
+
+// Answers every dialog with a fixed reply and keeps what the dialog was set to.
+class DialogHook {
+public:
+    explicit DialogHook(std::optional<platform::CommonDialog::Answer> reply)
+    {
+        m_previous = platform::CommonDialog::setTestHook([this, reply](const platform::CommonDialog& d) {
+            ++shown;
+            title = d.DialogTitle;
+            filter = d.Filter;
+            ext = d.DefaultExt;
+            flags = d.Flags;
+            initDir = d.InitDir;
+            return reply;
+        });
+    }
+    ~DialogHook() { platform::CommonDialog::setTestHook(m_previous); }
+
+    int shown = 0;
+    QString title, filter, ext, initDir;
+    int flags = 0;
+
+private:
+    platform::CommonDialog::Hook m_previous;
+};
+
+TEST_F(ExportTest, ExportButtonToTheClipboardShowsNoDialog)
+{
+    DialogHook hook(std::nullopt);
+    setProfiles({{"P", {1}, {2}}});
+    ctl->Toolbar()->Buttons()->setExportDataDestination(edClipboard);
+    ctl->Toolbar()->Buttons()->setExportDataDelimiter(";");
+    ExportChartData(s());
+    EXPECT_EQ(hook.shown, 0);
+    EXPECT_EQ(clipboardText(), QByteArray("Time (s);P - \r\n1;2\r\n"));
+}
+
+TEST_F(ExportTest, ExportButtonToAFileThroughTheDialog)
+{
+    const QString chosen = dir.filePath("chosen");
+    DialogHook hook(platform::CommonDialog::Answer{chosen, 1});
+    setProfiles({{"P", {1}, {2}}});
+    ExportChartData(s());
+    EXPECT_EQ(hook.shown, 1);
+    EXPECT_EQ(hook.title, "Export Data");
+    EXPECT_EQ(hook.filter, "(*.txt)|*.txt");
+    EXPECT_EQ(hook.ext, "txt");
+    EXPECT_EQ(hook.flags, 2050);
+    EXPECT_TRUE(QFileInfo(hook.initDir).isDir());
+    EXPECT_EQ(fileText(chosen + ".txt"), QByteArray("Time (s)\tP - \r\n1\t2\r\n"));
+    EXPECT_TRUE(boxes.calls().isEmpty());
+}
+
+TEST_F(ExportTest, CancelledDialogWritesAndReportsNothing)
+{
+    DialogHook hook(std::nullopt);
+    ExportChartData(s());
+    EXPECT_EQ(hook.shown, 1);
+    EXPECT_TRUE(boxes.calls().isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).filter(".txt").isEmpty());
+    EXPECT_EQ(clipboardText(), QByteArray("before"));
+}
+
+} // namespace
+} // namespace export_test

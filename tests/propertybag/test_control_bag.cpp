@@ -1,0 +1,304 @@
+// Saving a control's settings to a bag and restoring a control from one.
+#include "Orvane4_4.h"
+#include "core/ChartState.h"
+#include "core/OrvaneCtlInternal.h"
+#include "output/Persistence.h"
+#include "platform/MessageBox.h"
+#include "platform/PropertyBag.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <map>
+
+using namespace Orvane4_4;
+using platform::PropertyBag;
+using platform::Variant;
+using platform::VarType;
+
+namespace {
+
+class BagTest : public ::testing::Test {
+protected:
+    static PropertyBag saved(Orvane4Ctl& c)
+    {
+        PropertyBag bag;
+        c.WriteProperties(bag);
+        return bag;
+    }
+    static PropertyBag bagOf(const QByteArray& lines) { return PropertyBag::fromText("OrvanePropertyBag\t1\n" + lines); }
+
+    platform::RecordingMessageSink boxes;
+};
+
+// Same keys in the same order with the same types and bit-identical values.
+void expectSameBags(const PropertyBag& a, const PropertyBag& b)
+{
+    ASSERT_EQ(a.keys(), b.keys());
+    for (const QString& k : a.keys()) {
+        const Variant x = a.value(k), y = b.value(k);
+        EXPECT_EQ(x.type(), y.type()) << k.toStdString();
+        EXPECT_EQ(x.toString(), y.toString()) << k.toStdString();
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(x.rawDouble()), std::bit_cast<std::uint64_t>(y.rawDouble())) << k.toStdString();
+    }
+}
+
+TEST_F(BagTest, NewControlSavedAtOnceWritesOnlyTheFirstProfileLabel)
+{
+    Orvane4Ctl ctl;
+    const PropertyBag bag = saved(ctl);
+    EXPECT_EQ(bag.keys(), QStringList{"Profile0Label"});
+    EXPECT_EQ(bag.value("Profile0Label").toString(), "Profile1");
+    EXPECT_TRUE(boxes.calls().isEmpty());
+}
+
+TEST_F(BagTest, KeysAreIndexedFromZeroAndStacksComeBeforeTheOptions)
+{
+    const QStringList keys = PropertyBagKeys(11);
+    for (const char* k : {"X0XGridOption", "Profile10Visible", "YStack3HeightPercentage", "Y2LabelVerticalFontSize", "Y9TicksFontUnderline"})
+        EXPECT_TRUE(keys.contains(k)) << k;
+    EXPECT_FALSE(keys.contains("X0LabelVertical"));
+    EXPECT_FALSE(keys.contains("Profile11Visible"));
+    const auto at = [&](const char* k) { return keys.indexOf(k); };
+    EXPECT_LT(at("YStacking"), at("YStack0Visible"));
+    EXPECT_LT(at("YStack0Visible"), at("YStack0HeightPercentage"));
+    EXPECT_LT(at("YStack0HeightPercentage"), at("YStack1Visible"));
+    EXPECT_LT(at("YStack9HeightPercentage"), at("ScrollbarHorizontal"));
+    EXPECT_LT(at("X0Max"), at("X1XGridOption"));
+    EXPECT_LT(at("X9Max"), at("Y0YGridOption"));
+    EXPECT_LT(at("Y9Max"), at("Profile0Visible"));
+}
+
+TEST_F(BagTest, ValuesAreWrittenWithTheirKeysTypes)
+{
+    Orvane4Ctl ctl;
+    ctl.XScale(1)->LabelFont()->setSize(12);
+    ctl.XScale(1)->setTickLabelSpacing(2);
+    ctl.Profile(1)->setMarkerSize(5);
+    ctl.YStack(1)->setHeightPercentage(50);
+    const PropertyBag bag = saved(ctl);
+    EXPECT_EQ(bag.value("X0LabelFontSize").type(), VarType::Single);
+    EXPECT_EQ(bag.value("X0TickLabelSpacing").type(), VarType::Double);
+    EXPECT_EQ(bag.value("Profile0MarkerSize").type(), VarType::Integer);
+    EXPECT_EQ(bag.value("YStack0HeightPercentage").type(), VarType::Single);
+}
+
+// A valid value other than the default for every key pattern, by its suffix.
+Variant nonDefault(const QString& key)
+{
+    static const QRegularExpression indexed("^(YStack|Profile|X|Y)\\d+(.*)$");
+    const auto m = indexed.match(key);
+    const QString suffix = m.hasMatch() ? m.captured(1).left(m.captured(1).startsWith("YStack") ? 6 : 0) + m.captured(2) : key;
+    static const std::map<QString, Variant> fonts = {
+        {"Name", Variant("Courier New")}, {"Size", Variant(9.5f)},   {"Color", Variant(std::int32_t(0x112233))},
+        {"Italic", Variant(true)},        {"Bold", Variant(true)},   {"Strikethru", Variant(true)},
+        {"Underline", Variant(true)}};
+    if (suffix.contains("Font")) {
+        for (const auto& [end, v] : fonts)
+            if (suffix.endsWith(end))
+                return v;
+    }
+    static const std::map<QString, Variant> values = {
+        {"NumProfiles", Variant(std::int16_t(2))}, {"NumYScales", Variant(std::int16_t(2))},
+        {"NumXScales", Variant(std::int16_t(2))}, {"YStacking", Variant(true)},
+        {"YStackVisible", Variant(false)}, {"YStackHeightPercentage", Variant(40.5f)},
+        {"BackColor", Variant(std::int32_t(0x808080))}, {"PlotBackColor", Variant(std::int32_t(0))},
+        {"PlotBorderOption", Variant(std::int32_t(0))}, {"PlotBorderLineStyle", Variant(std::int32_t(2))},
+        {"PlotBorderLineWidth", Variant(std::int32_t(2))}, {"PlotBorderLineColor", Variant(std::int32_t(0xFF))},
+        {"LegendBorderVisible", Variant(true)}, {"LegendYScaleVisible", Variant(true)},
+        {"CrosshairsColor", Variant(std::int32_t(0xFF00))}, {"CrosshairsWidth", Variant(std::int32_t(3))},
+        {"CoordsBackcolor", Variant(std::int32_t(0xFF))}, {"YCoordInLegend", Variant(true)},
+        {"XGridOption", Variant(std::int32_t(0))}, {"XGridStyle", Variant(std::int32_t(2))},
+        {"XGridWidth", Variant(std::int32_t(3))}, {"XGridColor", Variant(std::int32_t(0xFF))},
+        {"YGridOption", Variant(std::int32_t(0))}, {"YGridStyle", Variant(std::int32_t(2))},
+        {"YGridWidth", Variant(std::int32_t(3))}, {"YGridColor", Variant(std::int32_t(0xFF))},
+        {"Visible", Variant(false)}, {"Label", Variant(QString::fromUtf8("Depth\tm\\ ∑\r\nsecond"))},
+        {"LabelVertical", Variant("Vert")}, {"FormatStyle", Variant(std::int32_t(1))},
+        {"NumericFormat", Variant("0.00")}, {"DateTimeFormat", Variant("hh:mm")},
+        {"TickLabelSpacing", Variant(0.1)}, {"ScaleType", Variant(std::int32_t(1))},
+        {"ScaleMode", Variant(std::int32_t(1))}, {"Min", Variant(0.1 + 0.2)}, {"Max", Variant(1e300 / 3)},
+        {"YScale", Variant(std::int16_t(2))}, {"XScale", Variant(std::int16_t(2))},
+        {"NumSamples", Variant(std::int32_t(250))}, {"LineOption", Variant(std::int32_t(0))},
+        {"LineColor", Variant(std::int32_t(0x123))}, {"LineStyle", Variant(std::int32_t(3))},
+        {"LineWidth", Variant(std::int32_t(4))}, {"MarkerOption", Variant(std::int32_t(0))},
+        {"MarkerBordercolor", Variant(std::int32_t(0x456))}, {"MarkerFillcolor", Variant(std::int32_t(0x789))},
+        {"MarkerStyle", Variant(std::int32_t(3))}, {"MarkerSize", Variant(std::int16_t(7))}};
+    const auto it = values.find(suffix);
+    if (it != values.end())
+        return it->second;
+    return Variant(false); // the remaining keys are visibility switches that default to True
+}
+
+TEST_F(BagTest, EveryKeyPatternRoundTripsThroughTextIntoANewControl)
+{
+    PropertyBag given;
+    for (const QString& key : PropertyBagKeys(2))
+        given.WriteProperty(key, nonDefault(key), Variant("never"));
+    ASSERT_EQ(given.count(), PropertyBagKeys(2).size());
+
+    Orvane4Ctl ctl(PropertyBag::fromText(given.toText()));
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join("\n").toStdString();
+    expectSameBags(saved(ctl), given);
+}
+
+TEST_F(BagTest, ConfiguredChartSavedToAFileComesBackIdentical)
+{
+    Orvane4Ctl ctl;
+    ctl.setNumProfiles(3);
+    ctl.setNumYScales(2);
+    ctl.Profile(3)->setYScale(2);
+    ctl.Profile(2)->setLineColor(0xFF);
+    ctl.YScale(2)->setLabel("Pressure\r\nkPa");
+    ctl.XScale(1)->setScaleMode(smManual);
+    ctl.XScale(1)->setMin(-0.1);
+    ctl.XScale(1)->setMax(1.0 / 3);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("form.bag");
+    saved(ctl).saveFile(path);
+
+    Orvane4Ctl back(PropertyBag::loadFile(path));
+    expectSameBags(saved(back), saved(ctl));
+    EXPECT_EQ(back.NumProfiles(), 3);
+    EXPECT_EQ(back.XScale(1)->Max(), 1.0 / 3);
+    EXPECT_TRUE(boxes.calls().isEmpty());
+}
+
+TEST_F(BagTest, EmptyBagGivesANewControlWithoutAnyReport)
+{
+    Orvane4Ctl fresh;
+    Orvane4Ctl ctl{PropertyBag()};
+    EXPECT_EQ(ctl.Profile(1)->Label(), "Profile1");
+    EXPECT_TRUE(boxes.calls().isEmpty());
+    expectSameBags(saved(ctl), saved(fresh));
+    EXPECT_EQ(ctl.XScale(1)->Label(), "Time (s)");
+    EXPECT_EQ(ctl.Profile(1)->NumSamples(), 100);
+    EXPECT_EQ(Orvane4Ctl::Internal::state(ctl).m_ChartData[0].X.size(), 100u);
+}
+
+TEST_F(BagTest, AllTenAxesAreRestoredWhateverTheCounts)
+{
+    Orvane4Ctl ctl(bagOf("X9Label\tBSTR\tFar\nY9YGridColor\tI4\t255\nYStack9Visible\tBOOL\t0\n"));
+    EXPECT_EQ(ctl.NumXScales(), 1);
+    EXPECT_EQ(ctl.XScale(10)->Label(), "Far");
+    EXPECT_EQ(ctl.YGrid(10)->LineColor(), 255);
+    EXPECT_FALSE(ctl.YStack(10)->Visible());
+}
+
+TEST_F(BagTest, AutomaticScaleKeepsItsStoredRange)
+{
+    Orvane4Ctl ctl(bagOf("X0Min\tR8\t2\nX0Max\tR8\t5\n"));
+    EXPECT_EQ(ctl.XScale(1)->ScaleMode(), smAuto);
+    EXPECT_EQ(ctl.XScale(1)->Min(), 2);
+    EXPECT_EQ(ctl.XScale(1)->Max(), 5);
+    EXPECT_TRUE(boxes.calls().isEmpty());
+}
+
+TEST_F(BagTest, NonZeroBooleanReadsTrue)
+{
+    Orvane4Ctl ctl(bagOf("LegendBorderVisible\tBOOL\t5\n"));
+    EXPECT_TRUE(ctl.Legend()->BorderVisible());
+}
+
+TEST_F(BagTest, RefusedValueIsReportedWithTheObjectsOwnMessageAndTheDefaultKept)
+{
+    Orvane4Ctl ctl(bagOf("NumProfiles\tI2\t2\nProfile0YScale\tI2\t3\nProfile1LineWidth\tI4\t9\n"));
+    EXPECT_EQ(ctl.Profile(1)->YScale(), 1);
+    EXPECT_EQ(ctl.Profile(2)->LineWidth(), 1);
+    ASSERT_EQ(boxes.calls().size(), 1); // one box per restore
+    EXPECT_TRUE(boxes.texts()[0].contains("Profile 1 - Invalid input (3) for YScale.  Valid range is 1..1 (NumYScales)."))
+        << boxes.texts()[0].toStdString();
+}
+
+TEST_F(BagTest, ProfileKeysPastTheStoredCountAreNotRead)
+{
+    Orvane4Ctl ctl(bagOf("Profile1Label\tBSTR\t\nProfile1YScale\tI2\t9\n"));
+    EXPECT_EQ(ctl.NumProfiles(), 1);
+    EXPECT_TRUE(boxes.calls().isEmpty());
+}
+
+TEST_F(BagTest, LiveControlRestoredDropsUnpersistedStateAndHeldObjects)
+{
+    Orvane4Ctl ctl;
+    ctl.setNumProfiles(2);
+    ctl.setNumYScales(2);
+    ctl.setYStacking(true);
+    ctl.setNumYStacks(2);
+    ASSERT_EQ(ctl.NumYStacks(), 2);
+    ctl.setXScaleFactor(3, 5);
+    ctl.setYScaleFactor(1, 5);
+    ctl.setTitle("Old");
+    const auto held = ctl.Profile(1);
+    const auto heldButtons = ctl.Toolbar()->Buttons();
+    ctl.ReadProperties(bagOf("Profile0Label\tBSTR\tRestored\n"));
+    EXPECT_EQ(ctl.NumYStacks(), 1);
+    EXPECT_EQ(ctl.XScaleFactor(3), 1);
+    EXPECT_EQ(ctl.YScaleFactor(1), 1);
+    EXPECT_EQ(ctl.Title(), "");
+    EXPECT_NE(ctl.Profile(1), held);
+    EXPECT_EQ(ctl.Profile(1)->Label(), "Restored");
+    heldButtons->setPanVisible(false); // an object the control let go of changes nothing
+    EXPECT_TRUE(ctl.Toolbar()->Buttons()->PanVisible());
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+struct CountCase {
+    const char* name;
+    QByteArray lines;
+    short profiles, xScales, yScales;
+};
+
+class BadCounts : public BagTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(BadCounts, AreCorrectedBeforeAnythingIsSizedAndReported)
+{
+    const CountCase& c = GetParam();
+    Orvane4Ctl ctl(bagOf(c.lines));
+    EXPECT_EQ(ctl.NumProfiles(), c.profiles);
+    EXPECT_EQ(ctl.NumXScales(), c.xScales);
+    EXPECT_EQ(ctl.NumYScales(), c.yScales);
+    EXPECT_EQ(Orvane4Ctl::Internal::state(ctl).Profile.size(), std::size_t(c.profiles));
+    ASSERT_EQ(boxes.calls().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].contains("out of range")) << boxes.texts()[0].toStdString();
+    ctl.Refresh();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BagTest, BadCounts,
+    ::testing::Values(CountCase{"NoProfiles", "NumProfiles\tI2\t0\n", 1, 1, 1},
+                      CountCase{"TooManyProfiles", "NumProfiles\tI2\t9000\nNumXScales\tI2\t3\n", 1, 1, 1},
+                      CountCase{"ElevenXScales", "NumProfiles\tI2\t20\nNumXScales\tI2\t11\n", 20, 10, 1},
+                      CountCase{"MoreYScalesThanProfiles", "NumProfiles\tI2\t2\nNumYScales\tI2\t5\n", 2, 1, 2},
+                      CountCase{"NegativeYScales", "NumYScales\tI2\t-4\n", 1, 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BagTest, UnreadableValuesKeepTheDefaultAndAreReportedOnce)
+{
+    Orvane4Ctl ctl(bagOf("X0TickLabelSpacing\tR8\tinf\nNumProfiles\tBSTR\tmany\nY0Label\tBSTR\tkept\n"));
+    EXPECT_EQ(ctl.XScale(1)->TickLabelSpacing(), 1);
+    EXPECT_EQ(ctl.NumProfiles(), 1);
+    EXPECT_EQ(ctl.YScale(1)->Label(), "kept");
+    EXPECT_EQ(boxes.calls().size(), 1);
+}
+
+TEST_F(BagTest, ProblemsOfTheBagTextAreReportedWithTheirLine)
+{
+    Orvane4Ctl ctl(bagOf("Y0Label\tBSTR\tfirst\nY0Label\tBSTR\tsecond\nbroken line\nLegendVisible\tBOOL\t0\n"));
+    EXPECT_EQ(ctl.YScale(1)->Label(), "first");
+    EXPECT_FALSE(ctl.Legend()->Visible());
+    ASSERT_EQ(boxes.calls().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].contains("Property bag line 3")) << boxes.texts()[0].toStdString();
+}
+
+TEST_F(BagTest, MissingFileGivesDefaultsAndOneReport)
+{
+    QTemporaryDir dir;
+    Orvane4Ctl ctl(PropertyBag::loadFile(dir.filePath("none.bag")));
+    EXPECT_EQ(ctl.Profile(1)->Label(), "Profile1");
+    ASSERT_EQ(boxes.calls().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].contains("53 "));
+}
+
+} // namespace
