@@ -138,9 +138,10 @@ public:
     const Variant& at(int i, int j) const;
     Variant& at(int i, int j);
 
-    // Bulk read access to every element in order: a 2-D array row by row, each row
+    // Bulk access to every element in order: a 2-D array row by row, each row
     // holding count(2) elements. Null when the array holds no element.
     const Variant* data() const { return m_data.empty() ? nullptr : m_data.data(); }
+    Variant* data() { return m_data.empty() ? nullptr : m_data.data(); }
 
     // Resizes keeping values whose indexes still exist (like ReDim Preserve on both bounds).
     void resize1(int lower, int upper);

@@ -450,7 +450,7 @@ void SetChartDataDoubles(ChartState& s, const double* values, int rows, int colu
     }
 }
 
-platform::Variant GetProfileArray(ChartState& s, short profileIndex, ProfileArray which)
+SampleView ViewProfileSamples(ChartState& s, short profileIndex, ProfileArray which)
 {
     const QString name = arrayName(which);
     const QString procedure = QStringLiteral("Get ") + name;
@@ -460,29 +460,46 @@ platform::Variant GetProfileArray(ChartState& s, short profileIndex, ProfileArra
     try {
         const int p = profileIndex - 1;
         ResizeProfileSamplesIfChanged(s, p);
-        const int n = std::max(ProfileAt(s, p).NumSamples(), 0);
-        VariantArray arr = which == ProfileArray::XY ? VariantArray(1, n, 1, 2) : VariantArray(1, n);
-        s.log.StepText = QStringLiteral("profileIndex=") + num(profileIndex) + QStringLiteral(" NumSamples=") + num(n);
+        SampleView view;
+        view.rows = std::max(ProfileAt(s, p).NumSamples(), 0);
+        s.log.StepText = QStringLiteral("profileIndex=") + num(profileIndex) + QStringLiteral(" NumSamples=") + num(view.rows);
         const ProfileSamples& d = SamplesAt(s, p);
-        if (which != ProfileArray::Y)
-            requireSamples(s, d.X, n);
-        if (which != ProfileArray::X)
-            requireSamples(s, d.Y, n);
-        for (int r = 1; r <= n; ++r) {
-            switch (which) {
-            case ProfileArray::XY:
-                arr.at(r, 1) = Variant(d.X[std::size_t(r - 1)]);
-                arr.at(r, 2) = Variant(d.Y[std::size_t(r - 1)]);
-                break;
-            case ProfileArray::X: arr.at(r) = Variant(d.X[std::size_t(r - 1)]); break;
-            case ProfileArray::Y: arr.at(r) = Variant(d.Y[std::size_t(r - 1)]); break;
-            }
+        if (which != ProfileArray::Y) {
+            requireSamples(s, d.X, view.rows);
+            view.x = d.X.data();
         }
-        if (n > 0)
-            s.log.StepText = QStringLiteral("idxSamples=") + num(n);
-        return Variant(std::make_shared<VariantArray>(std::move(arr)));
+        if (which != ProfileArray::X) {
+            requireSamples(s, d.Y, view.rows);
+            view.y = d.Y.data();
+        }
+        if (view.rows > 0)
+            s.log.StepText = QStringLiteral("idxSamples=") + num(view.rows);
+        view.valid = true;
+        return view;
     } catch (...) {
         reportFailure(s, procedure, platform::toRuntimeError(std::current_exception()));
+        return {};
+    }
+}
+
+platform::Variant GetProfileArray(ChartState& s, short profileIndex, ProfileArray which)
+{
+    const SampleView view = ViewProfileSamples(s, profileIndex, which);
+    if (!view.valid)
+        return {};
+    try {
+        const int n = view.rows;
+        VariantArray arr = which == ProfileArray::XY ? VariantArray(1, n, 1, 2) : VariantArray(1, n);
+        Variant* cell = arr.data();
+        for (int r = 0; r < n; ++r) {
+            if (view.x)
+                *cell++ = Variant(view.x[r]);
+            if (view.y)
+                *cell++ = Variant(view.y[r]);
+        }
+        return Variant(std::make_shared<VariantArray>(std::move(arr)));
+    } catch (...) {
+        reportFailure(s, QStringLiteral("Get ") + arrayName(which), platform::toRuntimeError(std::current_exception()));
         return {};
     }
 }
