@@ -1,6 +1,7 @@
 // Assigning ChartData: through the double overload and through a VariantArray of
 // doubles, against a plain loop that copies the same doubles into two vectors per
-// profile. Prints each path's time as a multiple of the plain loop's.
+// profile. Prints each path's processor time as a multiple of the plain loop's (processor time
+// rather than wall time, so that other work on the machine disturbs the ratios less).
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,7 +28,8 @@ struct Shape {
     int rows;
     int profiles;
 };
-const Shape kShapes[] = {{"100000x2", 100000, 1}, {"5000x16", 5000, 8}};
+const Shape kShapes[] = {{"1000000x2", 1000000, 1}, {"100000x2", 100000, 1}, {"5000x16", 5000, 8}};
+constexpr int kShapeCount = int(std::size(kShapes));
 
 // A row-major block of the shape's doubles.
 std::vector<double> block(const Shape& sh)
@@ -112,9 +115,9 @@ void BM_VariantArray(benchmark::State& state)
     state.SetLabel(sh.name);
 }
 
-BENCHMARK(BM_PlainLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DoubleOverload)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_VariantArray)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainLoop)->DenseRange(0, kShapeCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DoubleOverload)->DenseRange(0, kShapeCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VariantArray)->DenseRange(0, kShapeCount - 1)->Unit(benchmark::kMicrosecond);
 
 // Console output as usual, plus the time of each run kept for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -123,7 +126,7 @@ public:
     {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+                times[r.benchmark_name()] = r.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
@@ -138,8 +141,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nTime as a multiple of the plain loop (goal: double <= 1.5, VariantArray <= 5):\n");
-    for (int i = 0; i < 2; ++i) {
+    std::printf("\nTime as a multiple of the plain loop (goal: double <= 1.5, VariantArray <= 3):\n");
+    for (int i = 0; i < kShapeCount; ++i) {
         char key[64];
         std::snprintf(key, sizeof key, "BM_PlainLoop/%d", i);
         const auto base = reporter.times.find(key);
@@ -149,7 +152,7 @@ int main(int argc, char** argv)
             std::snprintf(key, sizeof key, "%s/%d", path, i);
             const auto t = reporter.times.find(key);
             if (t != reporter.times.end())
-                std::printf("  %-9s %-18s %.2f\n", kShapes[i].name, path + 3, t->second / base->second);
+                std::printf("  %-10s %-18s %.2f\n", kShapes[i].name, path + 3, t->second / base->second);
         }
     }
     benchmark::Shutdown();

@@ -92,6 +92,19 @@ public:
     double rawDouble() const { return holdsNumber() ? m_u.num : 0.0; }
     std::int32_t rawInt() const { return m_int; }
 
+    // Bulk reading of arrays of Doubles: copies the values of up to n cells, each
+    // `stride` cells after the one before, into `out` while they hold Doubles, and
+    // answers how many it copied (the index of the first other cell, or n).
+    static std::size_t copyDoubles(const Variant* cells, std::size_t stride, std::size_t n, double* out) noexcept
+    {
+        for (std::size_t k = 0; k < n; ++k, cells += stride) {
+            if (cells->m_type != VarType::Double)
+                return k;
+            out[k] = cells->m_u.num;
+        }
+        return n;
+    }
+
 private:
     void swap(Variant& o) noexcept
     {
@@ -138,9 +151,10 @@ public:
     const Variant& at(int i, int j) const;
     Variant& at(int i, int j);
 
-    // Bulk read access to every element in order: a 2-D array row by row, each row
+    // Bulk access to every element in order: a 2-D array row by row, each row
     // holding count(2) elements. Null when the array holds no element.
     const Variant* data() const { return m_data.empty() ? nullptr : m_data.data(); }
+    Variant* data() { return m_data.empty() ? nullptr : m_data.data(); }
 
     // Resizes keeping values whose indexes still exist (like ReDim Preserve on both bounds).
     void resize1(int lower, int upper);

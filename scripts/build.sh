@@ -19,4 +19,4 @@ if [ "$(cat "$BUILD_DIR"/.qobject-headers 2>/dev/null)" != "$list" ]; then
   rm -rf "$BUILD_DIR"/*/*_autogen "$BUILD_DIR"/*_autogen
   echo "$list" > "$BUILD_DIR"/.qobject-headers
 fi
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}"

@@ -4,6 +4,8 @@
 #include "core/DataStore.h"
 #include "platform/Str.h"
 
+#include <algorithm>
+
 namespace Orvane4_4 {
 
 namespace {
@@ -108,6 +110,48 @@ platform::Variant Orvane4Ctl::ProfileYData(short profileIndex) const { return Ge
 void Orvane4Ctl::setProfileYData(short profileIndex, const platform::Variant& value)
 {
     SetProfileArray(*d, profileIndex, ProfileArray::Y, value);
+}
+
+namespace {
+
+std::span<const double> viewOf(ChartState& s, short profileIndex, ProfileArray which)
+{
+    const SampleView v = ViewProfileSamples(s, profileIndex, which);
+    return {which == ProfileArray::X ? v.x : v.y, std::size_t(v.valid ? v.rows : 0)};
+}
+
+int copySamples(ChartState& s, short profileIndex, ProfileArray which, double* values, int rows)
+{
+    const SampleView v = ViewProfileSamples(s, profileIndex, which);
+    if (!v.valid)
+        return -1;
+    const std::size_t n = std::size_t(std::clamp(rows, 0, v.rows));
+    if (which != ProfileArray::XY) {
+        std::copy_n(which == ProfileArray::X ? v.x : v.y, n, values);
+        return v.rows;
+    }
+    for (std::size_t r = 0; r < n; ++r) {
+        values[2 * r] = v.x[r];
+        values[2 * r + 1] = v.y[r];
+    }
+    return v.rows;
+}
+
+} // namespace
+
+std::span<const double> Orvane4Ctl::ProfileXDataView(short profileIndex) const { return viewOf(*d, profileIndex, ProfileArray::X); }
+std::span<const double> Orvane4Ctl::ProfileYDataView(short profileIndex) const { return viewOf(*d, profileIndex, ProfileArray::Y); }
+int Orvane4Ctl::ProfileData(short profileIndex, double* values, int rows) const
+{
+    return copySamples(*d, profileIndex, ProfileArray::XY, values, rows);
+}
+int Orvane4Ctl::ProfileXData(short profileIndex, double* values, int rows) const
+{
+    return copySamples(*d, profileIndex, ProfileArray::X, values, rows);
+}
+int Orvane4Ctl::ProfileYData(short profileIndex, double* values, int rows) const
+{
+    return copySamples(*d, profileIndex, ProfileArray::Y, values, rows);
 }
 
 int Orvane4Ctl::Row() const { return d->Row; }

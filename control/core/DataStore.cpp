@@ -186,8 +186,8 @@ void storeFromVariant(ChartState& s, const QString& name, bool chartForm, int di
         maxRows = std::max(maxRows, reads[i].rows);
     }
 
-    // The host's array is stored row by row, so the cells are visited in that
-    // order; the bad-cell reports are then put back into the order of the reads.
+    // The host's array is stored row by row, so the cells are visited in blocks of
+    // rows; the bad-cell reports are then put back into the order of the reads.
     struct Bad {
         std::size_t read;
         BadCell cell;
@@ -206,22 +206,36 @@ void storeFromVariant(ChartState& s, const QString& name, bool chartForm, int di
             }
             dst[i][row - 1] = x;
         };
+        // Runs of Double cells are copied as they stand, with one type test per
+        // cell and no conversion; any other cell is classified on its own. The
+        // cells of read i from `firstRow` to `lastRow` start at `cells`.
+        auto convertRows = [&](std::size_t i, const Variant* cells, std::size_t stride, int firstRow, int lastRow) {
+            for (int row = firstRow; row <= lastRow; ++row) {
+                const Variant* at = cells + std::size_t(row - firstRow) * stride;
+                row += int(Variant::copyDoubles(at, stride, std::size_t(lastRow - row + 1), dst[i] + (row - 1)));
+                if (row <= lastRow)
+                    convert(i, row, cells[std::size_t(row - firstRow) * stride]);
+            }
+        };
         if (maxRows > 0 && dims == 2) {
-            // Every cell read is inside the bounds (checked above).
+            // Every cell read is inside the bounds (checked above). The rows go in
+            // blocks, small enough that a block's cells stay in the cache while
+            // each read takes its column out of them.
+            constexpr int kBlockRows = 512;
             const std::size_t stride = std::size_t(arr->count(2));
             std::vector<std::size_t> offset(reads.size());
             for (std::size_t i = 0; i < reads.size(); ++i)
                 offset[i] = std::size_t(reads[i].column - arr->lbound(2));
-            const Variant* cells = arr->data() + std::size_t(1 - arr->lbound(1)) * stride;
-            for (int row = 1; row <= maxRows; ++row, cells += stride)
+            const Variant* rowOne = arr->data() + std::size_t(1 - arr->lbound(1)) * stride;
+            for (int first = 1; first <= maxRows; first += kBlockRows) {
+                const Variant* block = rowOne + std::size_t(first - 1) * stride;
                 for (std::size_t i = 0; i < reads.size(); ++i)
-                    if (row <= reads[i].rows)
-                        convert(i, row, cells[offset[i]]);
+                    convertRows(i, block + offset[i], stride, first, std::min(first + kBlockRows - 1, reads[i].rows));
+            }
         } else if (maxRows > 0) {
             const Variant* cells = arr->data() + std::size_t(1 - arr->lbound(1));
             for (std::size_t i = 0; i < reads.size(); ++i)
-                for (int row = 1; row <= reads[i].rows; ++row)
-                    convert(i, row, cells[row - 1]);
+                convertRows(i, cells, 1, 1, reads[i].rows);
         }
     } catch (...) {
         // Find the cell that fails first in the order of the reads and report it.
@@ -457,7 +471,7 @@ void SetChartDataDoubles(ChartState& s, const double* values, int rows, int colu
     }
 }
 
-platform::Variant GetProfileArray(ChartState& s, short profileIndex, ProfileArray which)
+SampleView ViewProfileSamples(ChartState& s, short profileIndex, ProfileArray which)
 {
     const QString name = arrayName(which);
     const QString procedure = QStringLiteral("Get ") + name;
@@ -467,29 +481,46 @@ platform::Variant GetProfileArray(ChartState& s, short profileIndex, ProfileArra
     try {
         const int p = profileIndex - 1;
         ResizeProfileSamplesIfChanged(s, p);
-        const int n = std::max(ProfileAt(s, p).NumSamples(), 0);
-        VariantArray arr = which == ProfileArray::XY ? VariantArray(1, n, 1, 2) : VariantArray(1, n);
-        s.log.StepText = QStringLiteral("profileIndex=") + num(profileIndex) + QStringLiteral(" NumSamples=") + num(n);
+        SampleView view;
+        view.rows = std::max(ProfileAt(s, p).NumSamples(), 0);
+        s.log.StepText = QStringLiteral("profileIndex=") + num(profileIndex) + QStringLiteral(" NumSamples=") + num(view.rows);
         const ProfileSamples& d = SamplesAt(s, p);
-        if (which != ProfileArray::Y)
-            requireSamples(s, d.X, n);
-        if (which != ProfileArray::X)
-            requireSamples(s, d.Y, n);
-        for (int r = 1; r <= n; ++r) {
-            switch (which) {
-            case ProfileArray::XY:
-                arr.at(r, 1) = Variant(d.X[std::size_t(r - 1)]);
-                arr.at(r, 2) = Variant(d.Y[std::size_t(r - 1)]);
-                break;
-            case ProfileArray::X: arr.at(r) = Variant(d.X[std::size_t(r - 1)]); break;
-            case ProfileArray::Y: arr.at(r) = Variant(d.Y[std::size_t(r - 1)]); break;
-            }
+        if (which != ProfileArray::Y) {
+            requireSamples(s, d.X, view.rows);
+            view.x = d.X.data();
         }
-        if (n > 0)
-            s.log.StepText = QStringLiteral("idxSamples=") + num(n);
-        return Variant(std::make_shared<VariantArray>(std::move(arr)));
+        if (which != ProfileArray::X) {
+            requireSamples(s, d.Y, view.rows);
+            view.y = d.Y.data();
+        }
+        if (view.rows > 0)
+            s.log.StepText = QStringLiteral("idxSamples=") + num(view.rows);
+        view.valid = true;
+        return view;
     } catch (...) {
         reportFailure(s, procedure, platform::toRuntimeError(std::current_exception()));
+        return {};
+    }
+}
+
+platform::Variant GetProfileArray(ChartState& s, short profileIndex, ProfileArray which)
+{
+    const SampleView view = ViewProfileSamples(s, profileIndex, which);
+    if (!view.valid)
+        return {};
+    try {
+        const int n = view.rows;
+        VariantArray arr = which == ProfileArray::XY ? VariantArray(1, n, 1, 2) : VariantArray(1, n);
+        Variant* cell = arr.data();
+        for (int r = 0; r < n; ++r) {
+            if (view.x)
+                *cell++ = Variant(view.x[r]);
+            if (view.y)
+                *cell++ = Variant(view.y[r]);
+        }
+        return Variant(std::make_shared<VariantArray>(std::move(arr)));
+    } catch (...) {
+        reportFailure(s, QStringLiteral("Get ") + arrayName(which), platform::toRuntimeError(std::current_exception()));
         return {};
     }
 }

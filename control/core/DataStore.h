@@ -65,6 +65,18 @@ platform::Variant GetChartDataArray(ChartState& s);
 void SetChartDataArray(ChartState& s, const platform::Variant& value);
 void SetChartDataDoubles(ChartState& s, const double* values, int rows, int columns);
 
+// Profile profileIndex's samples as the getters read them: `rows` samples of X
+// (unless `which` is Y) and of Y (unless it is X), straight from the store and
+// valid until the store next changes. A refused index or a failure is reported
+// under "Get <name>" and gives an invalid view.
+struct SampleView {
+    const double* x = nullptr;
+    const double* y = nullptr;
+    int rows = 0;
+    bool valid = false;
+};
+SampleView ViewProfileSamples(ChartState& s, short profileIndex, ProfileArray which);
+
 platform::Variant GetProfileArray(ChartState& s, short profileIndex, ProfileArray which);
 void SetProfileArray(ChartState& s, short profileIndex, ProfileArray which, const platform::Variant& value);
 void SetProfileDataDoubles(ChartState& s, short profileIndex, const double* values, int rows);

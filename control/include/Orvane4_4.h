@@ -1,6 +1,11 @@
 #pragma once
-// The one header a host includes to use the Orvane4 chart control.
+// The one header a host includes to use the Orvane4 chart control: the control, its
+// setting classes, late-bound access, and the platform pieces a host deals with
+// (values and arrays, run-time errors, its container, the message-box service).
 
+#include "platform/Container.h"
+#include "platform/MessageBox.h"
+#include "platform/RuntimeError.h"
 #include "platform/Variant.h"
 
 #include "Orvane4_4/Enums.h"

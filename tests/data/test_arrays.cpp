@@ -179,6 +179,69 @@ TEST_F(DataTest, CellsAreClassifiedOneByOne)
     }
 }
 
+// Long columns whose cells change type here and there, across the blocks the copy
+// reads in: every cell is converted as it would be alone, and the reports come in
+// the order of the reads (profile 1 X rows, profile 1 Y rows, profile 2 X, ...).
+TEST_F(DataTest, MixedColumnsConvertCellByCellAcrossBlocks)
+{
+    constexpr int kRows = 1300, kShortRows = 700;
+    auto mixed = [](int r, int c) -> Variant {
+        if (r % 97 == 0 && c != 2)
+            return Variant(std::int16_t(r % 1000));
+        if (r == 1 || r == 511 || r == 512 || r == 513 || (r == 1024 && c == 4))
+            return Variant("t" + QString::number(r * 10 + c));
+        if (r == 1025 && c == 1)
+            return Variant::null();
+        if (r == kShortRows + 1 && c >= 3)
+            return Variant::error(1); // below profile 2's rows: never read
+        if (r % 200 == 0)
+            return Variant(float(r) / 4);
+        return Variant(cellValue(r, c));
+    };
+    auto expected = [&](int r, int c) {
+        const Variant v = mixed(r, c);
+        return v.type() == platform::VarType::String || v.isNull() ? 0.0 : v.toDouble();
+    };
+    setProfiles({kRows, kShortRows});
+    ctl->setChartData(makeArray(1, kRows + 2, 1, 4, mixed));
+
+    const int rows[] = {kRows, kRows, kShortRows, kShortRows};
+    std::vector<double>* stored[] = {&X(1), &Y(1), &X(2), &Y(2)};
+    QStringList lines;
+    for (int c = 1; c <= 4; ++c) {
+        ASSERT_EQ(stored[c - 1]->size(), std::size_t(rows[c - 1]));
+        for (int r = 1; r <= rows[c - 1]; ++r) {
+            ASSERT_EQ((*stored[c - 1])[std::size_t(r - 1)], expected(r, c)) << "row " << r << ", column " << c;
+            const Variant v = mixed(r, c);
+            if (v.type() == platform::VarType::String || v.isNull())
+                lines << messageLine("ChartData", QString(c % 2 ? "X" : "Y") + " data not numeric.  Defaulting to 0.  (Data obtained: "
+                                                      + (v.isNull() ? QString() : v.toString()) + ", at index: " + QString::number((c + 1) / 2)
+                                                      + ", row: " + QString::number(r) + ")");
+        }
+    }
+    EXPECT_EQ(logLines(), lines);
+    EXPECT_EQ(boxes.calls().size(), 1);
+
+    // One column the same way through the one-dimensional setter.
+    clearLog();
+    auto column = std::make_shared<VariantArray>(1, kShortRows);
+    for (int r = 1; r <= kShortRows; ++r)
+        column->at(r) = mixed(r, 3);
+    ctl->setProfileYData(2, Variant(column));
+    for (int r = 1; r <= kShortRows; ++r)
+        ASSERT_EQ(Y(2)[std::size_t(r - 1)], expected(r, 3)) << "row " << r;
+    EXPECT_EQ(logLines().size(), 4); // rows 1, 511, 512, 513
+
+    // A cell that cannot be read, blocks after bad ones, stores nothing and reports
+    // only the failure.
+    clearLog();
+    fill(1, 0);
+    auto objectCell = std::make_shared<QObject>();
+    ctl->setChartData(makeArray(1, kRows, 1, 4, [&](int r, int c) { return r == 1200 && c == 2 ? Variant(objectCell) : mixed(r, c); }));
+    EXPECT_EQ(X(1)[0], 1.0);
+    EXPECT_EQ(logLines(), QStringList{failureLine("Let ChartData", "read Y data at sample index 1200, profile= 0", 13)});
+}
+
 TEST_F(DataTest, BadCellsAreLoggedInOrderWithOneSummaryBox)
 {
     setProfiles({5, 5});

@@ -5,6 +5,7 @@
 #include "PlotFixture.h"
 
 #include "Orvane4_4.h"
+#include "support/ParamName.h"
 
 #include <cmath>
 
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Axes, Spans,
                          ::testing::Values(AxisCase{"linear", false, false, -5, 15, 0, 200},
                                            AxisCase{"logY", false, true, 0, 10, 1, 1000},
                                            AxisCase{"logX", true, false, 0.1, 100, -1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ParamName());
 
 TEST_P(Spans, LineRunsThroughItsSamplePixels)
 {

@@ -3,6 +3,7 @@
 #include "ScalePictureFixture.h"
 
 #include "platform/Convert.h"
+#include "support/ParamName.h"
 
 #include <cmath>
 
@@ -66,6 +67,7 @@ TEST_F(XScalePictureTest, LinearScaleOverhangTicksLabelsAndBaseline)
 }
 
 struct XCaptionCase {
+    const char* name;
     const char* label;
     double scaleWidthHeight;
     bool keepInterval;
@@ -93,11 +95,12 @@ TEST_P(XCaptionTest, HeightAndOverhang)
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, XCaptionTest,
-                         ::testing::Values(XCaptionCase{"", 0, false, 315 + 15, true},
-                                           XCaptionCase{"Time", 0, false, 315 + 195, true},
-                                           XCaptionCase{"Time\r\n(s)", 0, false, 315 + 2 * 195, true},
-                                           XCaptionCase{"Time\r\n(s)", 900, false, 900, false},
-                                           XCaptionCase{"Time", 0, true, 315 + 195, false}));
+                         ::testing::Values(XCaptionCase{"NoCaption", "", 0, false, 315 + 15, true},
+                                           XCaptionCase{"OneLine", "Time", 0, false, 315 + 195, true},
+                                           XCaptionCase{"TwoLines", "Time\r\n(s)", 0, false, 315 + 2 * 195, true},
+                                           XCaptionCase{"FixedHeightKeepsTheOverhang", "Time\r\n(s)", 900, false, 900, false},
+                                           XCaptionCase{"KeptIntervalKeepsTheOverhang", "Time", 0, true, 315 + 195, false}),
+                         testsupport::ParamName());
 
 TEST_F(XScalePictureTest, CaptionLinesAreCentredBelowTheLabels)
 {

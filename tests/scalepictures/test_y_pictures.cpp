@@ -3,6 +3,7 @@
 #include "ScalePictureFixture.h"
 
 #include "platform/Convert.h"
+#include "support/ParamName.h"
 #include "platform/Gdi.h"
 
 #include <cmath>
@@ -92,6 +93,7 @@ TEST_F(YScalePictureTest, AxisEndsAtTheBandOnLogScalesAndOnePixelLowerOnLinearOn
 // "0", a whole number ".0" when the scale shows decimals; exponent texts stay as
 // they are.
 struct WidestLabelCase {
+    const char* name;
     double max;
     const char* numericFormat;
     const char* measuredText;
@@ -110,13 +112,15 @@ TEST_P(YWidestLabelTest, WidthHoldsTheWidenedLabel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, YWidestLabelTest,
-                         ::testing::Values(WidestLabelCase{100, "(Auto)", "100.0"},
-                                           WidestLabelCase{2.5, "(Auto)", "2.50"},
-                                           WidestLabelCase{100, "0.00E+00", "1.00E+02"}));
+                         ::testing::Values(WidestLabelCase{"WholeNumberGainsADecimal", 100, "(Auto)", "100.0"},
+                                           WidestLabelCase{"DecimalGainsADigit", 2.5, "(Auto)", "2.50"},
+                                           WidestLabelCase{"ExponentStaysAsItIs", 100, "0.00E+00", "1.00E+02"}),
+                         testsupport::ParamName());
 
 // The label count follows the usable height and the label spacing; the step chosen
 // for the range tells how many labels were asked for.
 struct LabelCountCase {
+    const char* name;
     double max;
     double usableHeight;
     double tickLabelSpacing;
@@ -136,10 +140,11 @@ TEST_P(YLabelCountTest, StepFollowsTheLabelsThatFit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, YLabelCountTest,
-                         ::testing::Values(LabelCountCase{14, 3000, 1, 2, "3000 / 390 - 1 = 6.69 rounds to 7 labels"},
-                                           LabelCountCase{14, 3000, 2, 5, "3000 / 585 - 1 = 4.1: 4 labels"},
-                                           LabelCountCase{20, 600, 1, 10, "0.54 rounds to 1, raised to 2 labels"},
-                                           LabelCountCase{20, 300, 1, 10, "-0.23 rounds to 0, raised to 2 labels"}));
+                         ::testing::Values(LabelCountCase{"SevenLabelsFit", 14, 3000, 1, 2, "3000 / 390 - 1 = 6.69 rounds to 7 labels"},
+                                           LabelCountCase{"FourLabelsAtDoubleSpacing", 14, 3000, 2, 5, "3000 / 585 - 1 = 4.1: 4 labels"},
+                                           LabelCountCase{"OneLabelRaisedToTwo", 20, 600, 1, 10, "0.54 rounds to 1, raised to 2 labels"},
+                                           LabelCountCase{"NoLabelRaisedToTwo", 20, 300, 1, 10, "-0.23 rounds to 0, raised to 2 labels"}),
+                         testsupport::ParamName());
 
 TEST_F(YScalePictureTest, BooleanFormatTakesTheWholeRangeWithOneLabelAndNoMinorTicks)
 {
@@ -249,6 +254,7 @@ TEST_F(YScalePictureTest, TickOutsideTheBandLosesItsMarkButNotItsMinorTick)
 
 // The caption's columns widen the picture by 3 pixels plus one "Ag" height per line.
 struct CaptionCase {
+    const char* name;
     const char* label;
     int expectedCaptionWidth;
 };
@@ -266,10 +272,12 @@ TEST_P(YCaptionTest, CaptionColumnsWidenThePicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, YCaptionTest,
-                         ::testing::Values(CaptionCase{"", 0}, CaptionCase{"Volts", 45 + 195},
-                                           CaptionCase{"Volts\r\nAmps", 45 + 2 * 195},
-                                           CaptionCase{"Volts\r\n", 45 + 2 * 195}, CaptionCase{"Vo\nlts", 45 + 195},
-                                           CaptionCase{"A\rB\rC", 45 + 3 * 195}));
+                         ::testing::Values(CaptionCase{"NoCaption", "", 0}, CaptionCase{"OneLine", "Volts", 45 + 195},
+                                           CaptionCase{"TwoLines", "Volts\r\nAmps", 45 + 2 * 195},
+                                           CaptionCase{"TrailingBreakOpensALine", "Volts\r\n", 45 + 2 * 195},
+                                           CaptionCase{"LineFeedAloneBreaksNothing", "Vo\nlts", 45 + 195},
+                                           CaptionCase{"CarriageReturnsBreak", "A\rB\rC", 45 + 3 * 195}),
+                         testsupport::ParamName());
 
 TEST_F(YScalePictureTest, CaptionReadsUpwardsCentredInColumns)
 {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <span>
 
 namespace platform {
 class Container;
@@ -126,6 +127,20 @@ public:
     void setProfileXData(short profileIndex, const platform::Variant& value);
     platform::Variant ProfileYData(short profileIndex) const;
     void setProfileYData(short profileIndex, const platform::Variant& value);
+    // Fast read path for hosts with large data: a profile's samples as the stored
+    // doubles (no scale factor, NULL samples as the NULL value), read as the Variant
+    // getters read them. The views point into the control's store and stay valid
+    // until its samples or counts next change; a refused index or a failure is
+    // logged as by the Variant getters and gives an empty view.
+    std::span<const double> ProfileXDataView(short profileIndex) const;
+    std::span<const double> ProfileYDataView(short profileIndex) const;
+    // Copies into a host buffer: ProfileData writes rows of (X, Y) pairs, row-major,
+    // as its fast setter takes them; ProfileXData and ProfileYData one double per
+    // sample. At most `rows` samples are written; the answer is the profile's sample
+    // count (call with rows 0 to size a buffer), or -1 when nothing could be read.
+    int ProfileData(short profileIndex, double* values, int rows) const;
+    int ProfileXData(short profileIndex, double* values, int rows) const;
+    int ProfileYData(short profileIndex, double* values, int rows) const;
     int Row() const;
     void setRow(int value);
     short Column() const;

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the library and the tests with the address and undefined-behaviour
+# sanitizers into build-sanitize/ and runs every test there (offscreen). Any report
+# stops the test that made it. GCC's `undefined` set leaves out float-cast-overflow
+# (a NaN or a huge double turned into an integer), so it is named on its own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# -O1 keeps the build and the run fast enough for CI; -g1 gives reports their lines.
+BUILD_DIR=build-sanitize BUILD_TYPE=Sanitize bash scripts/build.sh \
+  -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_DEMO=OFF \
+  -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1 $flags" \
+  -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$flags" -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="$flags"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+cd build-sanitize
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@"
