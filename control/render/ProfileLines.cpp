@@ -22,6 +22,9 @@ constexpr std::size_t kChunk = 1 << 16;
 // Positions are rounded as the surface rounds them: to the nearest whole pixel,
 // halves to even, after limiting them to this magnitude.
 constexpr double kMaxCoordinate = 1 << 24;
+// Samples walked back along a column's final stretch of equal rows before the rest
+// of the column is tested as a whole.
+constexpr int kLongStretch = 8;
 
 // Nearest whole number, halves to even (the default rounding mode), for |v| < 2^51.
 inline double roundEven(double v)
@@ -647,9 +650,22 @@ void drawColumnRanges(Sink& sink, const LineJob& job, std::int64_t i0, std::int6
         width = e - i + 1;
         if (e > i) {
             // The final stretch of rows equal to the last one, whole blocks at a time.
+            // A stretch that runs on (a line held at the plot's edge while Y is zoomed)
+            // may fill the column: when the extremes of what is left map to the tail
+            // row, every sample between does too (the mapping and the rounding are
+            // monotonic), and the whole column is the stretch.
             const int tail = rowOfValue(y[e]);
             std::int64_t s = e;
+            int walked = 0;
             while (s > i) {
+                if (++walked == kLongStretch) {
+                    double lo, hi;
+                    yrange(i, s - 1, lo, hi);
+                    if (rowOfValue(lo) == tail && rowOfValue(hi) == tail) {
+                        s = i;
+                        break;
+                    }
+                }
                 const std::int64_t j = s - 1;
                 if (((j + 1) & (size - 1)) == 0 && j + 1 - size >= i) {
                     const std::size_t b = std::size_t(j >> yf.shift);
