@@ -32,6 +32,11 @@ struct CullCase {
     bool culled = true; // whether the window may leave samples out
 };
 
+void PrintTo(const CullCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 void wave(std::vector<double>& x, std::vector<double>& y)
 {
     std::mt19937_64 r(7);
