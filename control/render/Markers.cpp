@@ -141,12 +141,18 @@ void DrawProfileMarkers(ChartState& s, platform::PictureBox& pic, const MarkerJo
         spots.clear();
     };
 
+    // With X in order only the markers near the plot box are visited: one further
+    // out than `half` pixels sets no pixel of it, and cannot be a repeat of one
+    // nearer (its position differs), so leaving it out changes nothing.
+    const std::int64_t lastJ = (job.count - 1) / job.step;
+    SampleWindow w{0, lastJ, false};
+    if (knownStyle && cache.allowColumnRanges)
+        w = SamplesInView(job, job.box.L - half - 1, job.box.R + half + 1);
+
     bool haveLast = false, styleReported = false;
     double lastX = 0, lastY = 0;
-    std::int64_t lastK = -1;
-    const std::int64_t last = job.count - 1;
-    for (std::int64_t k = 0; k <= last; k += job.step) {
-        lastK = k;
+    for (std::int64_t j = w.j0; j <= w.j1; ++j) {
+        const std::int64_t k = j * job.step;
         const double xs = job.x[k], ys = job.y[k];
         double px = 0, py = 0;
         const MapResult rx = mapValue(job.xmap, xs, px);
@@ -187,8 +193,8 @@ void DrawProfileMarkers(ChartState& s, platform::PictureBox& pic, const MarkerJo
         lastY = py;
     }
     flush();
-    if (lastK >= 0)
-        s.log.StepText = QStringLiteral("Draw markers for profile %1, datapoint index %2").arg(job.profile + 1).arg(lastK + 1);
+    s.log.StepText =
+        QStringLiteral("Draw markers for profile %1, datapoint index %2").arg(job.profile + 1).arg(lastJ * job.step + 1);
 }
 
 } // namespace Orvane4_4

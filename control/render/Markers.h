@@ -12,12 +12,7 @@ namespace Orvane4_4 {
 
 struct ChartState;
 
-struct MarkerJob {
-    const double* x = nullptr;
-    const double* y = nullptr;
-    std::int64_t count = 0;
-    std::int64_t step = 1;
-    AxisMapping xmap, ymap;
+struct MarkerJob : SampleSeries {
     PixelBox box;
     // The displayed ranges in scaled units: a marker outside both is left out.
     double minX = 0, maxX = 0, minY = 0, maxY = 0;

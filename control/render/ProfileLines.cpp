@@ -22,6 +22,9 @@ constexpr std::size_t kChunk = 1 << 16;
 // Positions are rounded as the surface rounds them: to the nearest whole pixel,
 // halves to even, after limiting them to this magnitude.
 constexpr double kMaxCoordinate = 1 << 24;
+// Samples walked back along a column's final stretch of equal rows before the rest
+// of the column is tested as a whole.
+constexpr int kLongStretch = 8;
 
 // Nearest whole number, halves to even (the default rounding mode), for |v| < 2^51.
 inline double roundEven(double v)
@@ -486,13 +489,6 @@ struct LinearMap {
     double operator()(double v) const { return origin + (scale * v - tmin) * k; }
 };
 
-// The samples step * j0 .. step * j1 whose segments can set a pixel; the whole
-// line when X is not known to be in order.
-struct SampleWindow {
-    std::int64_t j0 = 0, j1 = 0; // in steps
-    bool ordered = false;        // X in order, mapping increasing, all positions finite
-};
-
 // The last j in lo..hi for which pred holds, pred(lo) holding; the search starts
 // at `guess`, gallops away from it, then halves.
 template <class Pred>
@@ -535,34 +531,37 @@ std::int64_t lastTrue(std::int64_t lo, std::int64_t hi, std::int64_t guess, Pred
     return lo;
 }
 
+// The samples whose segments can set a pixel of the plot box.
 SampleWindow sampleWindow(const LineJob& job)
 {
-    SampleWindow w;
-    const std::int64_t st = job.step;
-    w.j1 = (job.count - 1) / st;
-    const ArrayFacts* xf = job.xFacts;
-    if (job.xmap.log || job.ymap.log || !xf || !xf->sorted || xf->count < std::size_t(job.count)
-        || !(job.xmap.scale > 0) || !(job.xmap.k > 0))
-        return w;
-    const LinearMap mx(job.xmap);
-    const double* x = job.x;
-    // Monotonic: finite at both ends, finite everywhere between.
-    if (!std::isfinite(mx(x[0])) || !std::isfinite(mx(x[w.j1 * st])))
-        return w;
-    w.ordered = true;
-    const double L = job.box.L, R = job.box.R;
-    const std::int64_t last = w.j1;
-    // Samples left of the box, and those right of it, join nothing that shows but
-    // the segments that cross into the box.
-    if (mx(x[0]) < L) {
-        const std::int64_t jl = lastTrue(0, last, 0, [&](std::int64_t j) { return mx(x[j * st]) < L; });
-        w.j0 = jl;
+    return SamplesInView(job, job.box.L, job.box.R);
+}
+
+// Whether no Y value of the series is reported on its axis: always on a linear
+// axis; on a log axis when the scaled extremes of the usable values are positive
+// and no other value (infinite, as NULL and NaN are not reported) maps as invalid.
+bool yReportsNothing(const SampleSeries& s)
+{
+    if (!s.ymap.log)
+        return true;
+    const ArrayFacts* yf = s.yFacts;
+    if (!yf || yf->count < std::size_t(s.count))
+        return false;
+    const UsableRange r = RangeOfFacts(*yf);
+    if (r.any && !(s.ymap.scale * r.lo > 0 && s.ymap.scale * r.hi > 0))
+        return false;
+    const std::size_t size = yf->blockSize();
+    for (std::size_t b = 0; b < yf->blocks(); ++b) {
+        if (yf->clean[b])
+            continue;
+        const std::size_t end = std::min(std::size_t(s.count), (b + 1) * size);
+        for (std::size_t k = b * size; k < end; ++k) {
+            double p;
+            if (mapValue(s.ymap, s.y[k], p) == MapResult::Invalid)
+                return false;
+        }
     }
-    if (mx(x[last * st]) > R) {
-        const std::int64_t jr = lastTrue(w.j0, last, last, [&](std::int64_t j) { return mx(x[j * st]) <= R; });
-        w.j1 = std::min(last, jr + 1);
-    }
-    return w;
+    return true;
 }
 
 // The extremes of Y over samples a..b from the block extremes and the partial
@@ -599,7 +598,7 @@ struct YRange {
 // at least two samples per plot column.
 bool columnRangesApply(const LineJob& job, const SampleWindow& w)
 {
-    if (!w.ordered || job.step != 1 || !job.yFacts || job.yFacts->count < std::size_t(job.count))
+    if (!w.ordered || job.xmap.log || job.ymap.log || job.step != 1 || !job.yFacts || job.yFacts->count < std::size_t(job.count))
         return false;
     const std::int64_t width = std::int64_t(job.box.R) - job.box.L + 1;
     if (w.j1 - w.j0 + 1 < 2 * width)
@@ -651,9 +650,22 @@ void drawColumnRanges(Sink& sink, const LineJob& job, std::int64_t i0, std::int6
         width = e - i + 1;
         if (e > i) {
             // The final stretch of rows equal to the last one, whole blocks at a time.
+            // A stretch that runs on (a line held at the plot's edge while Y is zoomed)
+            // may fill the column: when the extremes of what is left map to the tail
+            // row, every sample between does too (the mapping and the rounding are
+            // monotonic), and the whole column is the stretch.
             const int tail = rowOfValue(y[e]);
             std::int64_t s = e;
+            int walked = 0;
             while (s > i) {
+                if (++walked == kLongStretch) {
+                    double lo, hi;
+                    yrange(i, s - 1, lo, hi);
+                    if (rowOfValue(lo) == tail && rowOfValue(hi) == tail) {
+                        s = i;
+                        break;
+                    }
+                }
                 const std::int64_t j = s - 1;
                 if (((j + 1) & (size - 1)) == 0 && j + 1 - size >= i) {
                     const std::size_t b = std::size_t(j >> yf.shift);
@@ -732,6 +744,39 @@ MapResult mapValue(const AxisMapping& a, double stored, double& pixel)
         return MapResult::Overflow;
     pixel = p;
     return MapResult::Ok;
+}
+
+SampleWindow SamplesInView(const SampleSeries& s, double left, double right)
+{
+    SampleWindow w;
+    const std::int64_t st = s.step;
+    w.j1 = s.count > 0 && st > 0 ? (s.count - 1) / st : 0;
+    const ArrayFacts* xf = s.xFacts;
+    if (s.count < 1 || st < 1 || !xf || !xf->sorted || xf->count < std::size_t(s.count) || !(s.xmap.scale > 0)
+        || !(s.xmap.k > 0))
+        return w;
+    // In order, the first X positive on a log axis and both ends finite: every
+    // position between is finite and none falls as j grows, and no X is reported.
+    auto position = [&](std::int64_t j) {
+        double p = 0;
+        return mapValue(s.xmap, s.x[j * st], p) == MapResult::Ok ? p : std::numeric_limits<double>::quiet_NaN();
+    };
+    const std::int64_t last = w.j1;
+    if (!std::isfinite(position(0)) || !std::isfinite(position(last)) || !yReportsNothing(s))
+        return w;
+    w.ordered = true;
+    // log10 is not promised to be monotonic to the last bit: a pixel of slack.
+    if (s.xmap.log) {
+        left -= 1;
+        right += 1;
+    }
+    if (position(0) < left)
+        w.j0 = lastTrue(0, last, 0, [&](std::int64_t j) { return position(j) < left; });
+    if (position(last) > right) {
+        const std::int64_t jr = lastTrue(w.j0, last, last, [&](std::int64_t j) { return position(j) <= right; });
+        w.j1 = std::min(last, jr + 1);
+    }
+    return w;
 }
 
 int segmentLines(double x1, double y1, double x2, double y2, LineForm form, const PixelBox& box,
@@ -840,13 +885,13 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
     }
     // A job without facts of its samples finds them here when they may pay.
     LineJob withFacts = job;
-    if (cache.allowColumnRanges && !job.xmap.log && !job.ymap.log && (!job.xFacts || !job.yFacts)) {
+    if (cache.allowColumnRanges && (!job.xFacts || !job.yFacts)) {
         const std::size_t n = std::size_t(job.count);
         if (!job.xFacts) {
             ComputeFacts(cache.xFacts, job.x, n, ArrayFacts::kXShift, 0);
             withFacts.xFacts = &cache.xFacts;
         }
-        if (!job.yFacts && reducible && job.step == 1) {
+        if (!job.yFacts && (job.ymap.log || (reducible && job.step == 1))) {
             ComputeFacts(cache.yFacts, job.y, n, ArrayFacts::kYShift, 0);
             withFacts.yFacts = &cache.yFacts;
         }
@@ -856,8 +901,8 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
         drawColumnRanges(sink, withFacts, w.j0, w.j1);
         ++cache.columnRangeJobs;
     } else if (w.ordered) {
-        // Linear axes report nothing, so the samples outside the window can be
-        // left out whatever the path.
+        // The samples outside the window report nothing (the window says so), so
+        // they can be left out whatever the path.
         const LineJob sub = windowJob(withFacts, w);
         if (reducible)
             drawReduced(s, sink, sub);

@@ -56,20 +56,36 @@ enum class LineForm : std::uint8_t { Straight, StepAcrossFirst, StepUpFirst };
 int segmentLines(double x1, double y1, double x2, double y2, LineForm form, const PixelBox& box,
                  std::vector<QLineF>& out);
 
-// One profile's line: samples 0, step, 2*step, ... joined while a next sample
-// exists. The picture's pen (style, width, colour) is used as it stands.
-struct LineJob {
+// The samples a line or its markers read: 0, step, 2*step, ... below count.
+struct SampleSeries {
     const double* x = nullptr;
     const double* y = nullptr;
     std::int64_t count = 0;
     std::int64_t step = 1;
     AxisMapping xmap, ymap;
-    PixelBox box;
-    LineForm form = LineForm::Straight;
-    int profile = 0; // from 0, for the step texts
     // Facts of x and y over at least `count` samples, when the caller keeps them.
     const ArrayFacts* xFacts = nullptr;
     const ArrayFacts* yFacts = nullptr;
+};
+
+// The samples step * j0 .. step * j1 of a series outside which no sample lies in
+// a stretch of pixel columns, with the one sample beyond each end of the stretch
+// (whose segment may cross into it). `ordered` is false, and the window the whole
+// series, when that cannot be known or leaving samples out would change what is
+// reported: X not known to be in order, the X mapping not increasing, an X end
+// without a finite position, or a Y value that a log axis would report.
+struct SampleWindow {
+    std::int64_t j0 = 0, j1 = 0; // in steps
+    bool ordered = false;
+};
+SampleWindow SamplesInView(const SampleSeries& s, double left, double right);
+
+// One profile's line: samples 0, step, 2*step, ... joined while a next sample
+// exists. The picture's pen (style, width, colour) is used as it stands.
+struct LineJob : SampleSeries {
+    PixelBox box;
+    LineForm form = LineForm::Straight;
+    int profile = 0; // from 0, for the step texts
 };
 
 // The lines of one job found ahead of its drawing (off the user-interface thread).
@@ -88,7 +104,7 @@ struct ProfileDrawCache {
     // When clear, thin solid lines take the per-segment path too (for comparisons).
     bool allowReduction = true;
     // When clear, the facts of the samples are not used: no window of samples in
-    // order of X, no per-column search (for comparisons).
+    // order of X for lines and markers, no per-column search (for comparisons).
     bool allowColumnRanges = true;
     // Lines drawn through the per-column search so far (read by tests).
     int columnRangeJobs = 0;

@@ -84,19 +84,15 @@ std::int64_t drawnSamples(const ProfileClass& prof, const ProfileSamples* data)
     return n;
 }
 
-// The facts of every line that will be drawn on linear axes and whose samples
-// changed, found together before the profiles are drawn (over the worker pool
-// when there are many samples).
-void refreshLineFacts(ChartState& s)
+// The facts of every line and every set of markers that will be drawn and whose
+// samples changed, found together before the profiles are drawn (over the worker
+// pool when there are many samples).
+void refreshDrawnFacts(ChartState& s)
 {
     std::vector<FactsRequest> requests;
     for (int p = 0; p < s.NumProfiles && std::size_t(p) < s.m_ChartData.size(); ++p) {
         const ProfileClass* prof = s.Profile.at(std::size_t(p)).get();
-        if (!prof || !prof->Visible() || prof->LineOption() != loCustom)
-            continue;
-        const int xs = prof->XScale() - 1, ys = prof->YScale() - 1;
-        if (xs < 0 || xs >= kMaxScales || ys < 0 || ys >= kMaxScales || s.XLogScale[std::size_t(xs)]
-            || s.YLogScale[std::size_t(ys)])
+        if (!prof || !prof->Visible() || (prof->LineOption() != loCustom && prof->MarkerOption() != loCustom))
             continue;
         ProfileSamples& d = s.m_ChartData[std::size_t(p)];
         const std::size_t n = std::size_t(drawnSamples(*prof, &d));
@@ -242,10 +238,8 @@ void drawProfile(ChartState& s, int p, const Frame& f)
                 job.box = box;
                 job.form = form;
                 job.profile = p;
-                if (!xm.log && !ym.log) {
-                    job.xFacts = &XFacts(*data, std::size_t(n));
-                    job.yFacts = &YFacts(*data, std::size_t(n));
-                }
+                job.xFacts = &XFacts(*data, std::size_t(n));
+                job.yFacts = &YFacts(*data, std::size_t(n));
                 DrawProfileLine(s, pic, job);
             });
         }
@@ -279,6 +273,8 @@ void drawProfile(ChartState& s, int p, const Frame& f)
             job.style = prof->MarkerStyle();
             job.size = prof->MarkerSize();
             job.profile = p;
+            job.xFacts = &XFacts(*data, std::size_t(n));
+            job.yFacts = &YFacts(*data, std::size_t(n));
             DrawProfileMarkers(s, pic, job);
         });
     }
@@ -343,7 +339,7 @@ void DrawPlot(ChartState& s)
         if (g)
             trap(s, [&] { g->setScaleMode(platform::PictureBox::Pixels); });
     if (s.ChartDataLoaded) {
-        trap(s, [&] { refreshLineFacts(s); });
+        trap(s, [&] { refreshDrawnFacts(s); });
         trap(s, [&] { planLines(s, f); });
     }
 
