@@ -2,6 +2,7 @@
 // assignment and the size of the log it leaves ("log_kB"). Only the first lines of
 // one assignment are written, through one open file, then one line with the count.
 
+#include "BenchMain.h"
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
@@ -49,10 +50,5 @@ BENCHMARK(BM_ChartDataAllCellsBad)->Arg(10000)->Arg(1000000)->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -10,6 +10,7 @@
 //   scaledrag   one X-scale drag step at a 10 % window
 // CH_ITER sets the moves per case (40 by default).
 
+#include "BenchMain.h"
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
@@ -154,9 +155,7 @@ BENCHMARK(Follow)->Apply(cases)->UseManualTime()->Iterations(kIterations)->Unit(
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    {
+    return RunBenchmarks(argc, argv, [] {
         auto ctl = makeChart(1, 1000000);
         constexpr int n = 8;
         g_refreshSeconds = seconds([&] {
@@ -164,9 +163,5 @@ int main(int argc, char** argv)
                                    ctl->Refresh();
                            }) /
                            n;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

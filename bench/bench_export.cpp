@@ -3,6 +3,7 @@
 // delimiters into 1 MiB blocks; the clipboard text of 8 x 100,000 samples against
 // the file path per sample; and the growth of resident memory while a file export
 // runs. Prints the ratios at the end.
+#include "BenchMain.h"
 #include "Orvane4_4.h"
 
 #include <QApplication>
@@ -215,12 +216,8 @@ void printRatios()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (!std::getenv("BENCH_NO_RATIOS"))
-        printRatios();
-    return 0;
+    return RunBenchmarks(argc, argv, {}, [] {
+        if (!std::getenv("BENCH_NO_RATIOS"))
+            printRatios();
+    });
 }

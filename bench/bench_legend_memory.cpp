@@ -2,6 +2,7 @@
 // per 10,000 Refreshes with one and with eight profiles (counter "growth_kB"), which
 // stays flat once the legend's sample pictures are reused and painted directly.
 
+#include "BenchMain.h"
 #include "Orvane4_4.h"
 
 #include <QApplication>
@@ -65,10 +66,5 @@ BENCHMARK(BM_RefreshWithLegend)->Arg(1)->Arg(8)->Iterations(10)->Unit(benchmark:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Cost of the drawing-surface operations the chart uses most: thin lines, text,
 // dense polylines and whole-picture block copies.
 
+#include "BenchMain.h"
 #include "platform/PictureBox.h"
 #include "platform/PixelRaster.h"
 
@@ -137,10 +138,5 @@ BENCHMARK(WholePictureCopy);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

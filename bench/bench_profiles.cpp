@@ -5,6 +5,7 @@
 // 10,000 markers of each style against stamping 10,000 pre-drawn marker images.
 // Prints each ratio to its baseline at the end.
 
+#include "BenchMain.h"
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
@@ -641,16 +642,16 @@ void printRatios()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    // BENCH_PER_LINE=1 draws thin solid lines one by one instead of in batches.
-    if (std::getenv("BENCH_PER_LINE"))
-        platform::raster::setBatchesSolidLines(false);
-    registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (!std::getenv("BENCH_NO_RATIOS"))
-        printRatios();
-    return 0;
+    return RunBenchmarks(
+        argc, argv,
+        [] {
+            // BENCH_PER_LINE=1 draws thin solid lines one by one instead of in batches.
+            if (std::getenv("BENCH_PER_LINE"))
+                platform::raster::setBatchesSolidLines(false);
+            registerAll();
+        },
+        [] {
+            if (!std::getenv("BENCH_NO_RATIOS"))
+                printRatios();
+        });
 }

@@ -3,6 +3,7 @@
 // typed values; and a control of 8000 profiles restored from its bag text,
 // against a new control given the same values through the public setters.
 // Prints the ratios at the end.
+#include "BenchMain.h"
 #include "Orvane4_4.h"
 #include "output/Persistence.h"
 #include "platform/PropertyBag.h"
@@ -186,14 +187,10 @@ void printRatios()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (!std::getenv("BENCH_NO_RATIOS"))
-        printRatios();
-    return 0;
+    return RunBenchmarks(argc, argv, {}, [] {
+        if (!std::getenv("BENCH_NO_RATIOS"))
+            printRatios();
+    });
 }
 // The two halves of a restore from text: parsing, and restoring from a parsed bag.
 namespace {

@@ -14,6 +14,7 @@
 // layout and grids).
 // At the end a table lists every figure per chart.
 
+#include "BenchMain.h"
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
@@ -243,11 +244,5 @@ void printTable()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    printTable();
-    return 0;
+    return RunBenchmarks(argc, argv, {}, printTable);
 }

@@ -8,6 +8,7 @@
 //   setzoom   SetZoom(True)
 // Profiles are drawn as lines only. ZS_ITER sets the steps per case (8 by default).
 
+#include "BenchMain.h"
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
@@ -173,10 +174,5 @@ BENCHMARK(ZoomScroll)->Apply(steps)->UseManualTime()->Iterations(kIterations)->U
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -8,6 +8,8 @@
 #include "Orvane4_4/ToolbarButtonClass.h"
 #include "interact/Modes.h"
 
+#include "platform/CommonDialog.h"
+
 #include <QPointer>
 #include <QTimer>
 
@@ -166,7 +168,14 @@ TEST_F(Modes, OutputButtonsRaiseTheirEventAndOverridesStopTheAction)
         const char* key;
         const char* event;
     } cases[] = {{"SaveImage", "SaveImageButtonSelected"}, {"ExportData", "ExportDataButtonSelected"}, {"PrintChart", "PrintButtonSelected"}};
+    // The export action asks for a file; the answer is Cancel.
+    int dialogs = 0;
+    const auto previous = platform::CommonDialog::setTestHook([&](const platform::CommonDialog&) {
+        ++dialogs;
+        return std::optional<platform::CommonDialog::Answer>();
+    });
     for (bool overridden : {true, false}) {
+        dialogs = 0;
         ctl->setOverrideSaveImageButton(overridden);
         ctl->setOverrideExportDataButton(overridden);
         ctl->setOverridePrintButton(overridden);
@@ -175,11 +184,13 @@ TEST_F(Modes, OutputButtonsRaiseTheirEventAndOverridesStopTheAction)
             clickButton(QString::fromLatin1(c.key));
             EXPECT_EQ(events, QStringList{QString::fromLatin1(c.event)}) << c.key;
         }
+        EXPECT_EQ(dialogs, overridden ? 0 : 1) << "the export action runs unless overridden";
         EXPECT_EQ(st().PrintWait->isActive(), !overridden);
         QTest::qWait(kPrintWaitMs + 200);
         EXPECT_EQ(st().PrintRunCount, overridden ? 0u : 1u);
         st().PrintRunCount = 0;
     }
+    platform::CommonDialog::setTestHook(previous);
 }
 
 TEST_F(Modes, ASecondPrintClickDuringTheWaitStartsNoSecondPrint)

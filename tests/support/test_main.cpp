@@ -1,8 +1,11 @@
 // Shared main of the test programs: an application object on the offscreen
-// platform, a fixed "." locale, and a recording message-box sink by default.
+// platform, a fixed "." locale, a recording message-box sink by default, and file
+// dialogs answered with Cancel unless a test installs its own answer.
 
 #include <QApplication>
 #include <QLocale>
+
+#include "platform/CommonDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    platform::CommonDialog::setTestHook([](const platform::CommonDialog&) { return std::nullopt; });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
