@@ -1,10 +1,11 @@
-// Fuzzing of the readers that take outside text: the number and date pattern engine
-// and the default number text reader. A short fixed campaign runs with the tests;
+// Fuzzing of the readers that take outside text: the number and date pattern engine,
+// the default number text reader and the property bag's text form. A short fixed campaign runs with the tests;
 // scripts/fuzz.sh runs a longer one with any seed.
 
 #include "fuzz/FuzzDriver.h"
 
 #include "platform/Format.h"
+#include "platform/PropertyBag.h"
 #include "platform/RuntimeError.h"
 #include "platform/Str.h"
 #include "platform/Variant.h"
@@ -116,6 +117,32 @@ fuzz::Target numberReader()
     return t;
 }
 
+// The bag's text form: whatever a file holds, reading it keeps what it can, and what
+// was kept writes a text that reads back to the same bag without a problem.
+fuzz::Target bagTextReader()
+{
+    fuzz::Target t;
+    t.name = "property bag text reader";
+    const QString header = QStringLiteral("OrvanePropertyBag\t1\n");
+    t.corpus = {header + QStringLiteral("Profile0Label\tBSTR\tVolts\\t \\n\n"),
+                header + QStringLiteral("NumProfiles\tI2\t3\nX0Min\tR8\t0.1\nX0Max\tR8\t1e308\n"),
+                header + QStringLiteral("Y1TicksFontSize\tR4\t8.25\nLegendVisible\tBOOL\t-1\nColor\tI4\t-2147483648\n"),
+                header + QStringLiteral("A\tI2\t1\nA\tI2\t2\nB\tR8\tnan\nC\tXX\t1\nD\tBSTR\n"),
+                header + QStringLiteral("Key\tBSTR\t\\q\r\nE\tR8\t-0\n"), header, QString()};
+    t.alphabet = QStringLiteral("\t\n\r\\IRBOLSTE0123456789.-+e ");
+    t.check = [](const QString& input, std::mt19937_64&) -> std::string {
+        const platform::PropertyBag bag = platform::PropertyBag::fromText(input.toUtf8());
+        const QByteArray text = bag.toText();
+        const platform::PropertyBag again = platform::PropertyBag::fromText(text);
+        if (!again.problems().empty())
+            return "the written text of what was read has problems";
+        if (again.toText() != text || again.keys() != bag.keys())
+            return "what was read does not read back the same";
+        return {};
+    };
+    return t;
+}
+
 } // namespace
 
 TEST(Fuzz, PatternEngine)
@@ -126,6 +153,11 @@ TEST(Fuzz, PatternEngine)
 TEST(Fuzz, NumberTextReader)
 {
     expectNoFindings(numberReader());
+}
+
+TEST(Fuzz, PropertyBagTextReader)
+{
+    expectNoFindings(bagTextReader());
 }
 
 // The driver itself: the same seed gives the same inputs, and a finding is reported
