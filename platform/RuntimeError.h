@@ -3,6 +3,7 @@
 // control was designed against raises one, and caught at the boundaries where the
 // control reports them to its error log.
 
+#include <utility>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -71,6 +72,13 @@ bool tryStep(Step&& step, OnFailure&& onFailure)
         onFailure(toRuntimeError(std::current_exception()));
         return false;
     }
+}
+
+// Runs one step whose failure is passed over without a report.
+template <class Step>
+void quietly(Step&& step)
+{
+    tryStep(std::forward<Step>(step), [](const RuntimeError&) {});
 }
 
 } // namespace platform

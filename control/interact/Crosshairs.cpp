@@ -29,12 +29,6 @@ namespace {
 const QString kDisplay = QStringLiteral("DisplayCrosshairsNCoords");
 
 template <class F>
-void quietly(F&& f)
-{
-    platform::tryStep(std::forward<F>(f), [](const platform::RuntimeError&) {});
-}
-
-template <class F>
 void step(ChartState& s, F&& f)
 {
     RunStep(s.log, kDisplay, s.log.ErrorMsgShown, std::forward<F>(f));
@@ -188,14 +182,14 @@ void yValues(ChartState& s, double y, short stack)
         s.CrosshairsStackDataY = s.CrosshairsDataY;
     else
         for (int i = k; i < kMaxScales; ++i)
-            quietly([&] { s.YCoordText[std::size_t(i)]->setVisible(false); });
+            platform::quietly([&] { s.YCoordText[std::size_t(i)]->setVisible(false); });
 }
 
 void verticalLineAndBoxes(ChartState& s, double x, int w)
 {
     if (!s.CrossHairs->VerticalVisible()) {
         for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i)
-            quietly([&] { s.XCoordPB[std::size_t(i)]->setVisible(false); });
+            platform::quietly([&] { s.XCoordPB[std::size_t(i)]->setVisible(false); });
         return;
     }
     s.log.StepText = QStringLiteral("vertical crosshair");
@@ -217,7 +211,7 @@ void verticalLineAndBoxes(ChartState& s, double x, int w)
         const std::size_t u = std::size_t(i);
         platform::PictureBox& box = *s.XCoordPB[u];
         if (!s.XAxis[u].Scale->Visible() || !s.CrossHairs->CoordsVisible()) {
-            quietly([&] { box.setVisible(false); });
+            platform::quietly([&] { box.setVisible(false); });
             continue;
         }
         step(s, [&] {
@@ -277,7 +271,7 @@ void horizontalLineAndStrip(ChartState& s, double y, short stack, int w)
 {
     platform::PictureBox& box = *s.YCoordsPB;
     if (!s.CrossHairs->HorizontalVisible()) {
-        quietly([&] { box.setVisible(false); });
+        platform::quietly([&] { box.setVisible(false); });
         return;
     }
     s.log.StepText = QStringLiteral("horizontal crosshair");
@@ -287,7 +281,7 @@ void horizontalLineAndStrip(ChartState& s, double y, short stack, int w)
         drawClipped(s, s.PlotLeft + 8 * w, yv, s.PlotLeft + s.PlotWidth - 13 * w, yv, s.CrossHairs->Color());
     });
     if (!s.CrossHairs->CoordsVisible() || s.NumYCoordTexts <= 0) {
-        quietly([&] { box.setVisible(false); });
+        platform::quietly([&] { box.setVisible(false); });
         return;
     }
     step(s, [&] {
@@ -337,25 +331,25 @@ void DisableCrosshairsNCoords(ChartState& s, bool redraw)
     s.CrosshairsDataKnown = false;
     // Off with the persistent layer, Cls clears only the drawing over the plot
     // image; switching it on again leaves the plot image for the next composition.
-    quietly([&] {
+    platform::quietly([&] {
         s.GraphPictureVisible->setAutoRedraw(false);
         s.GraphPictureVisible->Cls();
     });
-    quietly([&] { s.YCoordsPB->setVisible(false); });
+    platform::quietly([&] { s.YCoordsPB->setVisible(false); });
     for (int i = 0; i < kMaxScales; ++i) {
-        quietly([&] {
+        platform::quietly([&] {
             s.XCoordText[std::size_t(i)]->setVisible(false);
             s.XCoordText[std::size_t(i)]->setCaption(QString());
             s.XCoordPB[std::size_t(i)]->setVisible(false);
         });
     }
     for (auto* t : s.YCoordText)
-        quietly([&] {
+        platform::quietly([&] {
             t->setVisible(false);
             t->setCaption(QString());
         });
     if (s.CrossHairs->YCoordInLegend() && !s.LegendGrid->isHidden()) {
-        quietly([&] {
+        platform::quietly([&] {
             QTableWidget& g = *s.LegendGrid;
             if (g.columnCount() > 3)
                 for (int r = 0; r < g.rowCount(); ++r)
@@ -364,7 +358,7 @@ void DisableCrosshairsNCoords(ChartState& s, bool redraw)
         });
         if (redraw) {
             s.log.StepText = QStringLiteral("RedrawGridsNPlot");
-            quietly([&] { RedrawGridsNPlot(s, 5); });
+            platform::quietly([&] { RedrawGridsNPlot(s, 5); });
         }
     }
 }

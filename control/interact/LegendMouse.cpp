@@ -12,12 +12,6 @@
 namespace Orvane4_4 {
 namespace {
 
-template <class F>
-void quietly(F&& f)
-{
-    platform::tryStep(std::forward<F>(f), [](const platform::RuntimeError&) {});
-}
-
 short buttonCode(Qt::MouseButtons b)
 {
     return short((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
@@ -130,7 +124,7 @@ void surfaceUp(ChartState&, QMouseEvent&) {}
 
 void legendRaise(ChartState& s, void (Orvane4Ctl::*signal)(short, short, short))
 {
-    quietly([&] { emit(s.ctl->*signal)(s.LegendButton, s.LegendProfile, s.LegendYScaleLabel); });
+    platform::quietly([&] { emit(s.ctl->*signal)(s.LegendButton, s.LegendProfile, s.LegendYScaleLabel); });
 }
 
 } // namespace
@@ -147,7 +141,7 @@ int LegendRowAt(const QTableWidget& grid, int y)
 void LegendGrid_MouseDown(ChartState& s, short button, short, double, int y)
 {
     int r = -1;
-    quietly([&] { r = button == 1 ? s.LegendGrid->currentRow() : LegendRowAt(*s.LegendGrid, y); });
+    platform::quietly([&] { r = button == 1 ? s.LegendGrid->currentRow() : LegendRowAt(*s.LegendGrid, y); });
     takeRow(s, button, r);
     legendRaise(s, &Orvane4Ctl::LegendMouseDown);
 }
@@ -155,7 +149,7 @@ void LegendGrid_MouseDown(ChartState& s, short button, short, double, int y)
 void LegendGrid_MouseMove(ChartState& s, short button, short, double, int y)
 {
     int r = -1;
-    quietly([&] { r = LegendRowAt(*s.LegendGrid, y); });
+    platform::quietly([&] { r = LegendRowAt(*s.LegendGrid, y); });
     takeRow(s, button, r);
     legendRaise(s, &Orvane4Ctl::LegendMouseMove);
 }
@@ -163,7 +157,7 @@ void LegendGrid_MouseMove(ChartState& s, short button, short, double, int y)
 void LegendGrid_MouseUp(ChartState& s, short button, short, double, int y)
 {
     int r = -1;
-    quietly([&] { r = LegendRowAt(*s.LegendGrid, y); });
+    platform::quietly([&] { r = LegendRowAt(*s.LegendGrid, y); });
     takeRow(s, button, r);
     legendRaise(s, &Orvane4Ctl::LegendMouseUp);
 }
@@ -175,7 +169,7 @@ void LegendGrid_Click(ChartState& s)
 
 void LegendGrid_DblClick(ChartState& s)
 {
-    quietly([&] { emit s.ctl->LegendDoubleClick(s.LegendProfile, s.LegendYScaleLabel); });
+    platform::quietly([&] { emit s.ctl->LegendDoubleClick(s.LegendProfile, s.LegendYScaleLabel); });
 }
 
 void LegendGrid_Scroll(ChartState& s)

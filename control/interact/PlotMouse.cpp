@@ -22,12 +22,6 @@ namespace {
 
 using namespace window;
 
-template <class F>
-void quietly(F&& f)
-{
-    platform::tryStep(std::forward<F>(f), [](const platform::RuntimeError&) {});
-}
-
 const QString kMouseUp = QStringLiteral("GraphPictureVisible_MouseUp");
 
 template <class F>
@@ -93,7 +87,7 @@ std::vector<Window> bandWindows(const AxisArrays& ax, int used, double lo, doubl
             w.push_back(bandWindow(ax.work(i), ax.extent(i), lo, hi, length));
         } else {
             Window keep = ax.work(i);
-            quietly([&] { keep = bandWindow(ax.work(i), ax.extent(i), lo, hi, length); });
+            platform::quietly([&] { keep = bandWindow(ax.work(i), ax.extent(i), lo, hi, length); });
             w.push_back(keep);
         }
     }
@@ -209,8 +203,8 @@ void followWithCrosshairs(ChartState& s, const PlotHit& hit, double x)
         return;
     }
     s.CrosshairsX = x;
-    quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
-    quietly([&] { emit s.ctl->CrossHairsMove(); });
+    platform::quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+    platform::quietly([&] { emit s.ctl->CrossHairsMove(); });
     s.CrossHairsLeaveRaised = false;
     s.LastCrosshairsMoveTime = float(platform::secondsSinceMidnight());
 }
@@ -242,7 +236,7 @@ void panStep(ChartState& s, double x, double y)
         [](const platform::RuntimeError&) {});
     if (!ok)
         return;
-    quietly([&] { DisplayPanWindow(s, s.PanDeltaX, s.PanDeltaY, true); });
+    platform::quietly([&] { DisplayPanWindow(s, s.PanDeltaX, s.PanDeltaY, true); });
     s.PanAnchorX = x;
     s.PanAnchorY = y;
     ClearKeepInterval(s);
@@ -252,7 +246,7 @@ void panStep(ChartState& s, double x, double y)
 // control's own, at the position the last mouse event left.
 void raiseClick(ChartState& s, bool twice)
 {
-    quietly([&] {
+    platform::quietly([&] {
         if (s.HitOutside)
             twice ? emit s.ctl->DoubleClick(s.MouseXPos, s.MouseYPos) : emit s.ctl->Click(s.MouseXPos, s.MouseYPos);
         else
@@ -292,7 +286,7 @@ PlotHit HitTestPlot(const ChartState& s, double x, double y)
 void GraphPictureVisible_MouseDown(ChartState& s, short button, short, double x, double y)
 {
     PlotHit hit;
-    quietly([&] {
+    platform::quietly([&] {
         storeMousePosition(s, x, y);
         s.HitOutside = false;
         s.HitIndex = 0;
@@ -307,7 +301,7 @@ void GraphPictureVisible_MouseDown(ChartState& s, short button, short, double x,
         s.CrosshairsX = x;
         s.CrosshairsY = s.YStacking ? hit.stackY : y;
         s.CrosshairsStack = hit.stack;
-        quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+        platform::quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
         s.CrossHairsLeaveRaised = false;
     }
     if (button == 1 && s.ZoomMode && hit.inside) {
@@ -315,7 +309,7 @@ void GraphPictureVisible_MouseDown(ChartState& s, short button, short, double x,
         s.ZoomStartY = y;
         s.CrosshairsStack = hit.stack;
         s.ZoomStarted = true;
-        quietly([&] { emit s.ctl->ZoomInSelected(); });
+        platform::quietly([&] { emit s.ctl->ZoomInSelected(); });
     }
     if (button == 1 && s.PanMode && hit.inside) {
         s.PanAnchorX = x;
@@ -325,7 +319,7 @@ void GraphPictureVisible_MouseDown(ChartState& s, short button, short, double x,
         s.DragIndex = short(s.HitIndex - 1);
     }
     if (!s.HitOutside)
-        quietly([&] { emit s.ctl->PlotMouseDown(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
+        platform::quietly([&] { emit s.ctl->PlotMouseDown(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void GraphPictureVisible_MouseMove(ChartState& s, short button, short, double x, double y)
@@ -343,9 +337,9 @@ void GraphPictureVisible_MouseMove(ChartState& s, short button, short, double x,
     if (button == 1 && s.PlotPanDrag && hit.inside && (!s.YStacking || hit.stack == s.DragIndex))
         panStep(s, x, y);
     if (s.ZoomStarted)
-        quietly([&] { drawBand(s, x, y); });
+        platform::quietly([&] { drawBand(s, x, y); });
     if (!s.HitOutside)
-        quietly([&] { emit s.ctl->PlotMouseMove(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
+        platform::quietly([&] { emit s.ctl->PlotMouseMove(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void GraphPictureVisible_MouseUp(ChartState& s, short button, short, double x, double y)
@@ -395,12 +389,12 @@ void UserControl_MouseMove(ChartState& s, short, short, double, double)
 
 void UserControl_Click(ChartState& s)
 {
-    quietly([&] { emit s.ctl->Click(s.MouseXPos, s.MouseYPos); });
+    platform::quietly([&] { emit s.ctl->Click(s.MouseXPos, s.MouseYPos); });
 }
 
 void UserControl_DblClick(ChartState& s)
 {
-    quietly([&] { emit s.ctl->DoubleClick(s.MouseXPos, s.MouseYPos); });
+    platform::quietly([&] { emit s.ctl->DoubleClick(s.MouseXPos, s.MouseYPos); });
 }
 
 void RaiseCrossHairsLeave(ChartState& s)
@@ -408,13 +402,13 @@ void RaiseCrossHairsLeave(ChartState& s)
     if (!s.CrosshairsMode || s.CrossHairsLeaveRaised)
         return;
     s.CrossHairsLeaveRaised = true;
-    quietly([&] { emit s.ctl->CrossHairsLeave(); });
+    platform::quietly([&] { emit s.ctl->CrossHairsLeave(); });
 }
 
 void GraphPictureVisible_Paint(ChartState& s)
 {
     if (s.CrosshairsMode)
-        quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+        platform::quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
 }
 
 } // namespace Orvane4_4

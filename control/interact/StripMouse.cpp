@@ -12,12 +12,6 @@
 namespace Orvane4_4 {
 namespace {
 
-template <class F>
-void quietly(F&& f)
-{
-    platform::tryStep(std::forward<F>(f), [](const platform::RuntimeError&) {});
-}
-
 void storePosition(ChartState& s, const platform::PictureBox& p, double x, double y)
 {
     s.MouseXPos = float(p.Left() + x);
@@ -120,7 +114,7 @@ void dragStep(ChartState& s, bool xAxis, double at)
         },
         [](const platform::RuntimeError&) {});
     if (ok) {
-        quietly([&] { DisplayPanWindow(s, s.PanDeltaX, s.PanDeltaY, false); });
+        platform::quietly([&] { DisplayPanWindow(s, s.PanDeltaX, s.PanDeltaY, false); });
         s.PanAnchorX = xAxis ? at : 0;
         s.PanAnchorY = xAxis ? 0 : at;
     }
@@ -137,9 +131,9 @@ void captionEvent(ChartState& s, short index, double x, double y, Raise&& raise)
 {
     if (s.YStacking || index < 0 || index >= kMaxScales)
         return;
-    quietly([&] { storePosition(s, *s.picYLabel[std::size_t(index)], x, y); });
+    platform::quietly([&] { storePosition(s, *s.picYLabel[std::size_t(index)], x, y); });
     s.HitIndex = short(index + 1);
-    quietly(raise);
+    platform::quietly(raise);
 }
 } // namespace
 
@@ -174,7 +168,7 @@ void picYLabel_DblClick(ChartState& s, short)
 
 void picYScalesVisible_MouseDown(ChartState& s, short button, short, double x, double y)
 {
-    quietly([&] {
+    platform::quietly([&] {
         storePosition(s, *s.picYScalesVisible, x, y);
         hitYStrip(s, y, false);
     });
@@ -185,12 +179,12 @@ void picYScalesVisible_MouseDown(ChartState& s, short button, short, double x, d
         s.YScaleDrag = true;
     }
     if (!s.HitOutside)
-        quietly([&] { emit s.ctl->YScaleMouseDown(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
+        platform::quietly([&] { emit s.ctl->YScaleMouseDown(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void picYScalesVisible_MouseMove(ChartState& s, short button, short, double x, double y)
 {
-    quietly([&] {
+    platform::quietly([&] {
         storePosition(s, *s.picYScalesVisible, x, y);
         hitYStrip(s, y, !s.YStacking);
     });
@@ -198,18 +192,18 @@ void picYScalesVisible_MouseMove(ChartState& s, short button, short, double x, d
         dragStep(s, false, y);
     RaiseCrossHairsLeave(s);
     if (!s.HitOutside)
-        quietly([&] { emit s.ctl->YScaleMouseMove(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
+        platform::quietly([&] { emit s.ctl->YScaleMouseMove(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void picYScalesVisible_MouseUp(ChartState& s, short button, short, double x, double y)
 {
-    quietly([&] {
+    platform::quietly([&] {
         storePosition(s, *s.picYScalesVisible, x, y);
         hitYStrip(s, y, false);
     });
     s.YScaleDrag = false;
     if (!s.HitOutside)
-        quietly([&] { emit s.ctl->YScaleMouseUp(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
+        platform::quietly([&] { emit s.ctl->YScaleMouseUp(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void picYScalesVisible_Click(ChartState& s)
@@ -232,7 +226,7 @@ void picYScalesVisible_DblClick(ChartState& s)
 
 void picXScalesVisible_MouseDown(ChartState& s, short button, short, double x, double y)
 {
-    quietly([&] {
+    platform::quietly([&] {
         storePosition(s, *s.picXScalesVisible, x, y);
         hitXStrip(s);
     });
@@ -242,12 +236,12 @@ void picXScalesVisible_MouseDown(ChartState& s, short button, short, double x, d
         s.DragIndex = short(s.HitXScaleIndex - 1);
         s.XScaleDrag = true;
     }
-    quietly([&] { emit s.ctl->XScaleMouseDown(button, s.HitXScaleIndex, s.MouseXPos, s.MouseYPos); });
+    platform::quietly([&] { emit s.ctl->XScaleMouseDown(button, s.HitXScaleIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void picXScalesVisible_MouseMove(ChartState& s, short button, short, double x, double y)
 {
-    quietly([&] {
+    platform::quietly([&] {
         storePosition(s, *s.picXScalesVisible, x, y);
         hitXStrip(s);
     });
@@ -255,17 +249,17 @@ void picXScalesVisible_MouseMove(ChartState& s, short button, short, double x, d
     if (button == 1 && s.XScaleDrag && strip.ScaleLeft() < x && x < strip.ScaleWidth())
         dragStep(s, true, x);
     RaiseCrossHairsLeave(s);
-    quietly([&] { emit s.ctl->XScaleMouseMove(button, s.HitXScaleIndex, s.MouseXPos, s.MouseYPos); });
+    platform::quietly([&] { emit s.ctl->XScaleMouseMove(button, s.HitXScaleIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void picXScalesVisible_MouseUp(ChartState& s, short button, short, double x, double y)
 {
-    quietly([&] {
+    platform::quietly([&] {
         storePosition(s, *s.picXScalesVisible, x, y);
         hitXStrip(s);
     });
     s.XScaleDrag = false;
-    quietly([&] { emit s.ctl->XScaleMouseUp(button, s.HitXScaleIndex, s.MouseXPos, s.MouseYPos); });
+    platform::quietly([&] { emit s.ctl->XScaleMouseUp(button, s.HitXScaleIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void picXScalesVisible_Click(ChartState& s)

@@ -10,12 +10,6 @@
 
 namespace Orvane4_4 {
 namespace {
-template <class F>
-void quietly(F&& f)
-{
-    platform::tryStep(std::forward<F>(f), [](const platform::RuntimeError&) {});
-}
-
 // Shows, hides and titles the buttons and sizes the bar to the buttons shown.
 void applyButtonSettings(ChartState& s)
 {
@@ -60,8 +54,8 @@ void PublishPressedStates(ChartState& s)
 void InitToolbarState(ChartState& s)
 {
     if (s.CrosshairsMode) {
-        quietly([&] { DisableCrosshairsNCoords(s, false); });
-        quietly([&] { emit s.ctl->CrossHairsNotSelected(); });
+        platform::quietly([&] { DisableCrosshairsNCoords(s, false); });
+        platform::quietly([&] { emit s.ctl->CrossHairsNotSelected(); });
     }
     s.CrosshairsMode = false;
     s.CrossHairsLeaveRaised = false;
@@ -82,20 +76,20 @@ void InitToolbarState(ChartState& s)
     s.YScaleDrag = false;
 
     if (auto* tb = s.PicToolbar) {
-        quietly([&] { tb->setPressed(QStringLiteral("Crosshairs"), false); });
-        quietly([&] { tb->setPressed(QStringLiteral("ZoomInOut"), false); });
-        quietly([&] { tb->setPressed(QStringLiteral("ZoomOutAll"), !s.TrendModeActive); });
-        quietly([&] { tb->setPressed(QStringLiteral("Pan"), false); });
-        quietly([&] { tb->setButtonEnabled(QStringLiteral("Pan"), false); });
+        platform::quietly([&] { tb->setPressed(QStringLiteral("Crosshairs"), false); });
+        platform::quietly([&] { tb->setPressed(QStringLiteral("ZoomInOut"), false); });
+        platform::quietly([&] { tb->setPressed(QStringLiteral("ZoomOutAll"), !s.TrendModeActive); });
+        platform::quietly([&] { tb->setPressed(QStringLiteral("Pan"), false); });
+        platform::quietly([&] { tb->setButtonEnabled(QStringLiteral("Pan"), false); });
     }
-    quietly([&] { PublishPressedStates(s); });
+    platform::quietly([&] { PublishPressedStates(s); });
     if (s.GraphPictureVisible)
-        quietly([&] { s.GraphPictureVisible->unsetCursor(); });
+        platform::quietly([&] { s.GraphPictureVisible->unsetCursor(); });
     if (s.HScroll1)
-        quietly([&] { s.HScroll1->hide(); });
+        platform::quietly([&] { s.HScroll1->hide(); });
     for (auto* v : s.VScroll1)
         if (v)
-            quietly([&] { v->hide(); });
+            platform::quietly([&] { v->hide(); });
 }
 
 void ApplyToolbarButtonSettings(ChartState& s)

@@ -22,13 +22,6 @@
 namespace Orvane4_4 {
 namespace {
 
-// Runs one statement whose failure is passed over without a report.
-template <class F>
-void quietly(F&& f)
-{
-    platform::tryStep(std::forward<F>(f), [](const platform::RuntimeError&) {});
-}
-
 // Runs one part of the paint handler; a failure is reported and the next part runs.
 template <class F>
 void paintPart(ChartState& s, F&& f)
@@ -43,7 +36,7 @@ bool noteScaleChanges(ChartState& s, Ten<AxisSettings>& axis, Ten<std::int32_t>&
 {
     bool changed = false;
     for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
-        quietly([&] {
+        platform::quietly([&] {
             const ScaleClass& sc = *axis[i].Scale;
             const std::int32_t m = sc.ScaleMode();
             const bool differs =
@@ -211,13 +204,13 @@ void RefreshChart(ChartState& s)
     if (xChanged || yChanged)
         s.RescaleNeeded = true;
 
-    quietly([&] {
+    platform::quietly([&] {
         if (s.m_Trend->Enable()) {
             s.TrendModeActive = true;
-            quietly([&] { InitToolbarState(s); });
+            platform::quietly([&] { InitToolbarState(s); });
         } else if (s.TrendModeActive) {
             if (s.XScaleState[0].Ticks.Min > s.AbsMinX[0])
-                quietly([&] { SetScrollProps(s); });
+                platform::quietly([&] { SetScrollProps(s); });
             s.TrendModeActive = false;
         }
     });
@@ -230,7 +223,7 @@ void RedrawChart(ChartState& s)
 {
     if (s.ScaleFactorChanged) {
         s.ScaleFactorChanged = false;
-        quietly([&] { CalculateAbsXY(s); });
+        platform::quietly([&] { CalculateAbsXY(s); });
         for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
             ScaleState& r = s.XScaleState[i];
             r.Min = s.MinX[i];
@@ -247,16 +240,16 @@ void RedrawChart(ChartState& s)
         }
     }
     s.RescaleNeeded = false;
-    quietly([&] { PosSizeControls(s); });
-    quietly([&] { GenerateChart(s); });
+    platform::quietly([&] { PosSizeControls(s); });
+    platform::quietly([&] { GenerateChart(s); });
 }
 
 void UserControl_Show(ChartState& s)
 {
     if (!s.ChartInitialised)
         return;
-    quietly([&] { PosSizeControls(s); });
-    quietly([&] { GenerateChart(s); });
+    platform::quietly([&] { PosSizeControls(s); });
+    platform::quietly([&] { GenerateChart(s); });
 }
 
 void UserControl_Resize(ChartState& s)
@@ -264,12 +257,12 @@ void UserControl_Resize(ChartState& s)
     if (!s.ChartInitialised)
         return;
     bool runTime = true;
-    quietly([&] { runTime = s.container->userMode(); });
+    platform::quietly([&] { runTime = s.container->userMode(); });
     if (!runTime) {
-        quietly([&] { PosSizeControls(s); });
-        quietly([&] { GenerateChart(s); });
+        platform::quietly([&] { PosSizeControls(s); });
+        platform::quietly([&] { GenerateChart(s); });
     } else {
-        quietly([&] { emit s.ctl->Resize(); });
+        platform::quietly([&] { emit s.ctl->Resize(); });
     }
 }
 
