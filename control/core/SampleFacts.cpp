@@ -18,11 +18,10 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kLargest = std::numeric_limits<double>::max();
-constexpr double kNull = 1.79E+308;
 
 inline bool usable(double v)
 {
-    return std::fabs(v) <= kLargest && v != kNull;
+    return std::fabs(v) <= kLargest && v != kNullValue;
 }
 
 // The first zero of values[0..n), with its sign.
@@ -51,7 +50,7 @@ BlockScan scanBlock(const double* v, std::size_t m, double prev)
     // flags send the block to the exact scan below.
     __m128d mn = _mm_set1_pd(kInf), mx = _mm_set1_pd(-kInf);
     __m128d bad = _mm_setzero_pd(), down = _mm_setzero_pd();
-    const __m128d sign = _mm_set1_pd(-0.0), largest = _mm_set1_pd(kLargest), null = _mm_set1_pd(kNull);
+    const __m128d sign = _mm_set1_pd(-0.0), largest = _mm_set1_pd(kLargest), null = _mm_set1_pd(kNullValue);
     __m128d before = _mm_set_pd(v[0], prev); // the sample before each of v[0], v[1]
     for (; i + 2 <= m; i += 2) {
         const __m128d x = _mm_loadu_pd(v + i);

@@ -342,7 +342,6 @@ struct LinearBlock {
         const double xsc = job.xmap.scale, xt = job.xmap.tmin, xk = job.xmap.k, xo = job.xmap.origin;
         const double ysc = job.ymap.scale, yt = job.ymap.tmin, yk = job.ymap.k, yo = job.ymap.origin;
         const double L = job.box.L, R = job.box.R, T = job.box.T, B = job.box.B;
-        constexpr double nullValue = 1.79E+308;
         constexpr double big = std::numeric_limits<double>::max();
         int bad = 0;
         for (int i = 0; i < count; ++i) {
@@ -351,7 +350,7 @@ struct LinearBlock {
             const double x = xo + (xsc * xv - xt) * xk;
             const double y = yo + (ysc * yv - yt) * yk;
             // NULL is a finite value: equality with it is equality of all 64 bits.
-            bad |= int(xv == nullValue) | int(yv == nullValue) | int(!(std::abs(x) <= big))
+            bad |= int(xv == kNullValue) | int(yv == kNullValue) | int(!(std::abs(x) <= big))
                    | int(!(std::abs(y) <= big));
             px[i] = x;
             py[i] = y;
