@@ -42,6 +42,25 @@ struct AxisArrays {
         Min[index(i)] = w.Min;
         Max[index(i)] = w.Max;
     }
+    // The work window of scale i reloaded from the range its ticks were generated for.
+    void reload(int i)
+    {
+        const ScaleTicks& t = State[index(i)].Ticks;
+        setWork(i, {t.Min, t.Max});
+        LogMin[index(i)] = t.LogMin;
+        LogMax[index(i)] = t.LogMax;
+    }
+    void reloadAll()
+    {
+        for (int i = 0; i < kMaxScales; ++i)
+            reload(i);
+    }
+    // Lets every scale of the axis choose its interval again at its next generation.
+    void clearKeepInterval()
+    {
+        for (auto& r : State)
+            r.KeepInterval = false;
+    }
     // Whether the absolute range is exactly 0.1 to 0.1, a pair the followers leave alone.
     bool pinned(int i) const { return AbsMax[index(i)] == AbsMin[index(i)] && AbsMin[index(i)] == 0.1; }
 };

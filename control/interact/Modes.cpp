@@ -236,8 +236,7 @@ void Set_ZoomOutAll(ChartState& s)
     step([&] { PublishPressedStates(s); });
     step([&] {
         s.HScroll1->hide();
-        for (auto* v : s.VScroll1)
-            v->hide();
+        HideVerticalBars(s);
     });
     step([&] { defaultPointer(s); });
     if (s.CrosshairsMode) {

@@ -25,15 +25,6 @@ bool step(ChartState& s, const QString& proc, F&& f)
     return RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
 }
 
-// The work copies of scale i reloaded from the range its ticks were generated for.
-void reload(AxisArrays& ax, int i)
-{
-    const ScaleTicks& t = ax.State[std::size_t(i)].Ticks;
-    ax.setWork(i, {t.Min, t.Max});
-    ax.LogMin[std::size_t(i)] = t.LogMin;
-    ax.LogMax[std::size_t(i)] = t.LogMax;
-}
-
 void panScale(ChartState& s, AxisArrays ax, double delta, short i, const QString& proc, const QString& setText,
               const QString& updateText)
 {
@@ -42,7 +33,7 @@ void panScale(ChartState& s, AxisArrays ax, double delta, short i, const QString
         return;
     }
     s.log.StepText = QStringLiteral("Get current min/max");
-    reload(ax, i);
+    ax.reload(i);
     const QString number = QString::number(i + 1);
     s.log.StepText = setText + number;
     Window moved;
@@ -120,11 +111,9 @@ void DisplayPanWindow(ChartState& s, double dX, double dY, bool plotPan)
     AxisArrays xa = xArrays(s);
     AxisArrays ya = yArrays(s);
     s.log.StepText = QStringLiteral("Get current min/max X");
-    for (int i = 0; i < kMaxScales; ++i)
-        reload(xa, i);
+    xa.reloadAll();
     s.log.StepText = QStringLiteral("Get current min/max Y");
-    for (int i = 0; i < kMaxScales; ++i)
-        reload(ya, i);
+    ya.reloadAll();
 
     if (plotPan) {
         if (!s.HScroll1->isHidden())
@@ -166,10 +155,8 @@ void DisplayPanWindow(ChartState& s, double dX, double dY, bool plotPan)
 
 void ClearKeepInterval(ChartState& s)
 {
-    for (auto& r : s.XScaleState)
-        r.KeepInterval = false;
-    for (auto& r : s.YScaleState)
-        r.KeepInterval = false;
+    xArrays(s).clearKeepInterval();
+    yArrays(s).clearKeepInterval();
 }
 
 } // namespace Orvane4_4

@@ -52,11 +52,6 @@ bool setPropsOfBar(ChartState& s, platform::ScrollBar& bar, const BarInputs& in,
     return true;
 }
 
-void hideVerticalBars(ChartState& s)
-{
-    for (auto* v : s.VScroll1)
-        v->hide();
-}
 
 // Writes the work windows of all ten scales of an axis back into their records
 // with KeepInterval set and regenerates them.
@@ -75,17 +70,6 @@ void writeBack(ChartState& s, AxisArrays& ax, const QString& proc, const QString
     }
 }
 
-void reloadWork(AxisArrays& ax)
-{
-    for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
-        const ScaleTicks& t = ax.State[i].Ticks;
-        ax.Min[i] = t.Min;
-        ax.Max[i] = t.Max;
-        ax.LogMin[i] = t.LogMin;
-        ax.LogMax[i] = t.LogMax;
-    }
-}
-
 // Lines the followers up below their absolute maxima by gap / refSpan of their
 // own ranges; a scale that cannot be placed keeps its window.
 void placeFollowers(ChartState& s, AxisArrays& ax, const std::vector<int>& followers, double gap, double refSpan,
@@ -99,17 +83,11 @@ void placeFollowers(ChartState& s, AxisArrays& ax, const std::vector<int>& follo
     }
 }
 
-void clearKeepInterval(AxisArrays& ax)
-{
-    for (auto& r : ax.State)
-        r.KeepInterval = false;
-}
-
 void syncAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platform::ScrollBar& bar, bool vertical,
               double delta, const QString& proc, const std::function<QString(int)>& followerText, const QString& barText)
 {
     s.log.StepText = QStringLiteral("Get current min/max");
-    reloadWork(ax);
+    ax.reloadAll();
     const int r = scales.reference;
     s.log.StepText = QStringLiteral("Sync all - Set min and max ") + ax.letter;
     step(s, proc, [&] { ax.setWork(r, shifted(ax.work(r), ax.extent(r), delta)); });
@@ -148,7 +126,7 @@ void scrollAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platfor
                 const QString& proc)
 {
     s.log.StepText = QStringLiteral("Get current min/max");
-    reloadWork(ax);
+    ax.reloadAll();
     const QString setText = QStringLiteral("Set min and max ") + ax.letter;
     s.log.StepText = setText;
     int v = 0, max = 0;
@@ -198,7 +176,7 @@ void scrollAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platfor
         s.PlotScrolled = true;
     s.log.StepText = QStringLiteral("RedrawGridsNPlot");
     step(s, proc, [&] { RedrawGridsNPlot(s, vertical ? 0 : 1); });
-    clearKeepInterval(ax);
+    ax.clearKeepInterval();
 }
 
 } // namespace
@@ -239,7 +217,7 @@ void SetScrollProps(ChartState& s)
         s.log.StepText = QStringLiteral("Set HS scroll properties");
         s.XZoomed = setPropsOfBar(s, *s.HScroll1, in, false, s.m_Scrollbars->HorizontalVisible());
     });
-    step(s, proc, [&] { hideVerticalBars(s); });
+    step(s, proc, [&] { HideVerticalBars(s); });
 
     if (s.YStacking) {
         bool anyVisibleZoomed = false;
@@ -264,6 +242,26 @@ void SetScrollProps(ChartState& s)
     }
 }
 
+void HideVerticalBars(ChartState& s)
+{
+    for (auto* v : s.VScroll1)
+        v->hide();
+}
+
+void ShowVerticalBars(ChartState& s)
+{
+    HideVerticalBars(s);
+    if (!s.m_Scrollbars->VerticalVisible())
+        return;
+    if (!s.YStacking) {
+        s.VScroll1[0]->show();
+        return;
+    }
+    for (int i = 0; i < s.NumYStacks && i < kMaxStacks; ++i)
+        if (s.YStack[std::size_t(i)]->Visible())
+            s.VScroll1[std::size_t(i)]->show();
+}
+
 void ApplyScrollbarSettings(ChartState& s)
 {
     static const QString proc = QStringLiteral("ApplyScrollbarSettings");
@@ -272,27 +270,18 @@ void ApplyScrollbarSettings(ChartState& s)
         if (s.m_Scrollbars->HorizontalVisible()) {
             step(s, proc, [&] { s.HScroll1->show(); });
             SyncAllXScales(s, 0);
-            for (auto& r : s.XScaleState)
-                r.KeepInterval = false;
+            xArrays(s).clearKeepInterval();
         } else {
             step(s, proc, [&] { s.HScroll1->hide(); });
         }
     }
     if (!s.YZoomed)
         return;
-    step(s, proc, [&] { hideVerticalBars(s); });
-    if (!s.m_Scrollbars->VerticalVisible())
+    step(s, proc, [&] { ShowVerticalBars(s); });
+    if (!s.m_Scrollbars->VerticalVisible() || s.YStacking)
         return;
-    if (s.YStacking) {
-        for (int i = 0; i < s.NumYStacks && i < kMaxStacks; ++i)
-            if (s.YStack[std::size_t(i)]->Visible())
-                step(s, proc, [&] { s.VScroll1[std::size_t(i)]->show(); });
-        return;
-    }
-    step(s, proc, [&] { s.VScroll1[0]->show(); });
     SyncAllYScales(s, 0);
-    for (auto& r : s.YScaleState)
-        r.KeepInterval = false;
+    yArrays(s).clearKeepInterval();
 }
 
 void SyncAllXScales(ChartState& s, double delta)

@@ -25,6 +25,11 @@ private:
 // Brings the scroll bars in line with the Scrollbars settings on the zoomed axes.
 // Failures are reported under "ApplyScrollbarSettings".
 void ApplyScrollbarSettings(ChartState& s);
+// Hides every vertical bar.
+void HideVerticalBars(ChartState& s);
+// Hides every vertical bar, then, while the vertical bars are to be shown, shows the
+// bar of each visible stack (with stacking) or the first.
+void ShowVerticalBars(ChartState& s);
 // Sets the scroll-bar ranges and values from the displayed windows, hides the bar
 // of an axis shown in full and records XZoomed and YZoomed (with Y stacking,
 // YZoomed when any visible stack is zoomed). Reports under "SetScrollProps".

@@ -163,18 +163,7 @@ void SetScalesWithNewMinMax(ChartState& s)
     s.XZoomed = true;
     s.YZoomed = true;
     step([&] { s.HScroll1->setVisible(s.m_Scrollbars->HorizontalVisible()); });
-    step([&] {
-        for (auto* v : s.VScroll1)
-            v->hide();
-        if (!s.m_Scrollbars->VerticalVisible())
-            return;
-        if (!s.YStacking)
-            s.VScroll1[0]->show();
-        else
-            for (int i = 0; i < s.NumYStacks && i < kMaxStacks; ++i)
-                if (s.YStack[std::size_t(i)]->Visible())
-                    s.VScroll1[std::size_t(i)]->show();
-    });
+    step([&] { ShowVerticalBars(s); });
     step([&] { s.PicToolbar->setButtonEnabled(QStringLiteral("Pan"), true); });
     step([&] { PosSizeControls(s); });
     step([&] { GenerateChart(s); });
