@@ -105,6 +105,11 @@ void PanYScale(ChartState& s, double delta, short index)
              QStringLiteral("YScale Pan - Update min/max for index "));
 }
 
+double TickSpan(const ScaleState& rec, bool log)
+{
+    return log ? rec.Ticks.LogMax - rec.Ticks.LogMin : rec.Ticks.Max - rec.Ticks.Min;
+}
+
 void DisplayPanWindow(ChartState& s, double dX, double dY, bool plotPan)
 {
     s.log.StepText = QString();

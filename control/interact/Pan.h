@@ -5,6 +5,11 @@
 namespace Orvane4_4 {
 
 struct ChartState;
+struct ScaleState;
+
+// The span of a scale's displayed window in positions (decades on a log scale): what
+// a drag across the whole plot moves it by.
+double TickSpan(const ScaleState& rec, bool log);
 
 // Moves X (Y) scale `index` (0-based) by delta, in decades on a log scale, pushed
 // back into its absolute range; sets its KeepInterval and regenerates it. Reports

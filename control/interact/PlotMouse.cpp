@@ -38,8 +38,7 @@ bool between(double lo, double v, double hi)
 
 void storeMousePosition(ChartState& s, double x, double y)
 {
-    s.MouseXPos = float(s.GraphPictureVisible->Left() + x);
-    s.MouseYPos = float(s.GraphPictureVisible->Top() + y);
+    StoreMousePosition(s, *s.GraphPictureVisible, x, y);
 }
 
 // The hit test of a move or a release: with stacking only a hit inside a band
@@ -209,12 +208,6 @@ void followWithCrosshairs(ChartState& s, const PlotHit& hit, double x)
     s.LastCrosshairsMoveTime = float(platform::secondsSinceMidnight());
 }
 
-// The span of a scale's displayed window in positions (decades on a log scale).
-double tickSpan(const ScaleState& rec, bool log)
-{
-    return log ? rec.Ticks.LogMax - rec.Ticks.LogMin : rec.Ticks.Max - rec.Ticks.Min;
-}
-
 // One step of a plot pan: the content follows the pointer by the movement since
 // the anchor. A step whose shifts cannot be computed (a plot of no size) is left
 // out and the anchor stays.
@@ -227,9 +220,9 @@ void panStep(ChartState& s, double x, double y)
     const bool ok = platform::tryStep(
         [&] {
             const ScaleState& yRec = checked::at(s.YScaleState, ref);
-            const double dx = checked::mul(checked::div(s.PanAnchorX - x, s.PlotWidth), tickSpan(s.XScaleState[0], s.XLogScale[0]));
+            const double dx = checked::mul(checked::div(s.PanAnchorX - x, s.PlotWidth), TickSpan(s.XScaleState[0], s.XLogScale[0]));
             const double dy = -checked::mul(checked::div(s.PanAnchorY - y, s.PlotHeight[std::size_t(stack)]),
-                                            tickSpan(yRec, s.YLogScale[std::size_t(ref)]));
+                                            TickSpan(yRec, s.YLogScale[std::size_t(ref)]));
             s.PanDeltaX = dx;
             s.PanDeltaY = dy;
         },
@@ -281,6 +274,12 @@ PlotHit HitTestPlot(const ChartState& s, double x, double y)
         }
     }
     return hit;
+}
+
+void StoreMousePosition(ChartState& s, const platform::PictureBox& pic, double x, double y)
+{
+    s.MouseXPos = float(pic.Left() + x);
+    s.MouseYPos = float(pic.Top() + y);
 }
 
 void GraphPictureVisible_MouseDown(ChartState& s, short button, short, double x, double y)

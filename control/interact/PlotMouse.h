@@ -3,9 +3,17 @@
 // rubber band, the pan steps, the zoom-out step of the right button and the plot
 // events; and the mouse on the control's own surface.
 
+namespace platform {
+class PictureBox;
+}
+
 namespace Orvane4_4 {
 
 struct ChartState;
+
+// Keeps a position (x, y in the twips of picture `pic`) as the control's mouse
+// position (MouseXPos, MouseYPos: the control's twips).
+void StoreMousePosition(ChartState& s, const platform::PictureBox& pic, double x, double y);
 
 // Where a position of the plot picture (twips) lies: whether its x is within the
 // plot, whether it is inside a plot band, the 0-based stack hit and the y inside

@@ -12,12 +12,6 @@
 namespace Orvane4_4 {
 namespace {
 
-void storePosition(ChartState& s, const platform::PictureBox& p, double x, double y)
-{
-    s.MouseXPos = float(p.Left() + x);
-    s.MouseYPos = float(p.Top() + y);
-}
-
 const ScaleClass& yScale(const ChartState& s, int k)
 {
     return *s.YAxis[std::size_t(k)].Scale;
@@ -78,11 +72,6 @@ void hitXStrip(ChartState& s)
     }
 }
 
-double tickSpan(const ScaleState& rec, bool log)
-{
-    return log ? rec.Ticks.LogMax - rec.Ticks.LogMin : rec.Ticks.Max - rec.Ticks.Min;
-}
-
 void setKeepInterval(ScaleStateArray& a)
 {
     for (auto& r : a)
@@ -100,12 +89,12 @@ void dragStep(ChartState& s, bool xAxis, double at)
     const bool ok = platform::tryStep(
         [&] {
             if (xAxis) {
-                const double span = tickSpan(s.XScaleState[i], s.XLogScale[i]);
+                const double span = TickSpan(s.XScaleState[i], s.XLogScale[i]);
                 setKeepInterval(s.XScaleState);
                 s.PanDeltaX = checked::mul(checked::div(s.PanAnchorX - at, s.PlotWidth), span);
                 s.PanDeltaY = 0;
             } else {
-                const double span = tickSpan(s.YScaleState[i], s.YLogScale[i]);
+                const double span = TickSpan(s.YScaleState[i], s.YLogScale[i]);
                 setKeepInterval(s.YScaleState);
                 const int stack = s.YStacking ? std::clamp<int>(s.StackOfYScale[i], 0, kMaxStacks - 1) : 0;
                 s.PanDeltaX = 0;
@@ -131,7 +120,7 @@ void captionEvent(ChartState& s, short index, double x, double y, Raise&& raise)
 {
     if (s.YStacking || index < 0 || index >= kMaxScales)
         return;
-    platform::quietly([&] { storePosition(s, *s.picYLabel[std::size_t(index)], x, y); });
+    platform::quietly([&] { StoreMousePosition(s, *s.picYLabel[std::size_t(index)], x, y); });
     s.HitIndex = short(index + 1);
     platform::quietly(raise);
 }
@@ -169,7 +158,7 @@ void picYLabel_DblClick(ChartState& s, short)
 void picYScalesVisible_MouseDown(ChartState& s, short button, short, double x, double y)
 {
     platform::quietly([&] {
-        storePosition(s, *s.picYScalesVisible, x, y);
+        StoreMousePosition(s, *s.picYScalesVisible, x, y);
         hitYStrip(s, y, false);
     });
     if (button == 1 && !s.HitOutside && !s.m_Scrollbars->VerticalVisible()) {
@@ -185,7 +174,7 @@ void picYScalesVisible_MouseDown(ChartState& s, short button, short, double x, d
 void picYScalesVisible_MouseMove(ChartState& s, short button, short, double x, double y)
 {
     platform::quietly([&] {
-        storePosition(s, *s.picYScalesVisible, x, y);
+        StoreMousePosition(s, *s.picYScalesVisible, x, y);
         hitYStrip(s, y, !s.YStacking);
     });
     if (button == 1 && s.YScaleDrag && !s.HitOutside)
@@ -198,7 +187,7 @@ void picYScalesVisible_MouseMove(ChartState& s, short button, short, double x, d
 void picYScalesVisible_MouseUp(ChartState& s, short button, short, double x, double y)
 {
     platform::quietly([&] {
-        storePosition(s, *s.picYScalesVisible, x, y);
+        StoreMousePosition(s, *s.picYScalesVisible, x, y);
         hitYStrip(s, y, false);
     });
     s.YScaleDrag = false;
@@ -227,7 +216,7 @@ void picYScalesVisible_DblClick(ChartState& s)
 void picXScalesVisible_MouseDown(ChartState& s, short button, short, double x, double y)
 {
     platform::quietly([&] {
-        storePosition(s, *s.picXScalesVisible, x, y);
+        StoreMousePosition(s, *s.picXScalesVisible, x, y);
         hitXStrip(s);
     });
     if (button == 1 && !s.m_Scrollbars->HorizontalVisible()) {
@@ -242,7 +231,7 @@ void picXScalesVisible_MouseDown(ChartState& s, short button, short, double x, d
 void picXScalesVisible_MouseMove(ChartState& s, short button, short, double x, double y)
 {
     platform::quietly([&] {
-        storePosition(s, *s.picXScalesVisible, x, y);
+        StoreMousePosition(s, *s.picXScalesVisible, x, y);
         hitXStrip(s);
     });
     const platform::PictureBox& strip = *s.picXScalesVisible;
@@ -255,7 +244,7 @@ void picXScalesVisible_MouseMove(ChartState& s, short button, short, double x, d
 void picXScalesVisible_MouseUp(ChartState& s, short button, short, double x, double y)
 {
     platform::quietly([&] {
-        storePosition(s, *s.picXScalesVisible, x, y);
+        StoreMousePosition(s, *s.picXScalesVisible, x, y);
         hitXStrip(s);
     });
     s.XScaleDrag = false;
