@@ -62,10 +62,18 @@ void AppendLogLine(const QString& logFolder, const QString& line)
     }
 }
 
+namespace {
+// The log line of a composed message.
+QString messageLine(const LogClass* logFile, const QString& procedure, const QString& message)
+{
+    return LogLinePrefix(logFile) + QStringLiteral(" Error message: (") + procedure + QStringLiteral(") ") + message;
+}
+} // namespace
+
 void ReportMessage(const QString& logFolder, const LogClass* logFile, const QString& procedure, const QString& message)
 {
     if (logFile && logFile->Enable())
-        AppendLogLine(logFolder, LogLinePrefix(logFile) + QStringLiteral(" Error message: (") + procedure + QStringLiteral(") ") + message);
+        AppendLogLine(logFolder, messageLine(logFile, procedure, message));
     if (!logFile || logFile->DisplayErrorMsg())
         platform::MessageBox::show(QLatin1Char('(') + procedure + QStringLiteral(") - ") + message);
 }
@@ -82,7 +90,7 @@ void CellReportLog::write(const QString& message)
 {
     if (!m_s.m_LogFile || !m_s.m_LogFile->Enable() || m_unwritable)
         return;
-    const QString line = LogLinePrefix(m_s.m_LogFile.get()) + QStringLiteral(" Error message: (") + m_procedure + QStringLiteral(") ") + message;
+    const QString line = messageLine(m_s.m_LogFile.get(), m_procedure, message);
     try {
         if (!m_file)
             m_file.emplace(ErrorLogPath(m_s.LogFolder));
