@@ -24,6 +24,24 @@ void GiveLogContext(ChartState& s, CheckingSetting& obj)
     CheckingSetting::Internal::Class_SetLogContext(obj, s.log.LogFolder, s.log.m_LogFile);
 }
 
+std::shared_ptr<YStackClass> NewYStack(ChartState& s)
+{
+    auto st = std::make_shared<YStackClass>();
+    YStackClass::Internal::Class_SetNumYScalesUB(*st, s.NumYScales);
+    GiveLogContext(s, *st);
+    return st;
+}
+
+std::shared_ptr<ProfileClass> NewProfile(ChartState& s, int n)
+{
+    auto p = std::make_shared<ProfileClass>();
+    ProfileClass::Internal::Class_SetYScaleUB(*p, s.NumYScales);
+    ProfileClass::Internal::Class_SetXScaleUB(*p, s.NumXScales);
+    ProfileClass::Internal::Class_SetProfileIndex(*p, short(n));
+    GiveLogContext(s, *p);
+    return p;
+}
+
 void GiveScaleLogContext(ChartState& s, ScaleClass& scale)
 {
     GiveLogContext(s, scale);
@@ -80,10 +98,8 @@ void InitProperties(ChartState& s)
     s.NumYStacks = 1;
     for (int i = 0; i < kMaxStacks; ++i) {
         step([&] {
-            s.YStack[i] = std::make_shared<YStackClass>();
+            s.YStack[i] = NewYStack(s);
             s.LastYStackVisible[i] = s.YStack[i]->Visible();
-            YStackClass::Internal::Class_SetNumYScalesUB(*s.YStack[i], s.NumYScales);
-            GiveLogContext(s, *s.YStack[i]);
         });
     }
     step([&] {
@@ -141,12 +157,8 @@ void InitProperties(ChartState& s)
     s.m_ChartData.assign(std::size_t(s.NumProfiles), ProfileSamples{});
     for (int i = 0; i < s.NumProfiles; ++i) {
         step([&] {
-            auto p = std::make_shared<ProfileClass>();
-            ProfileClass::Internal::Class_SetYScaleUB(*p, s.NumYScales);
-            ProfileClass::Internal::Class_SetXScaleUB(*p, s.NumXScales);
-            ProfileClass::Internal::Class_SetProfileIndex(*p, short(i));
+            auto p = NewProfile(s, i);
             p->setLabel(QStringLiteral("Profile") + QString::number(i + 1));
-            GiveLogContext(s, *p);
             s.Profile[std::size_t(i)] = std::move(p);
         });
     }

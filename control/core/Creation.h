@@ -2,6 +2,8 @@
 // How a control comes into being: the start values, the member objects with their
 // defaults, the internal variables, and the check of restored profile settings.
 
+#include <memory>
+
 namespace platform {
 class Container;
 }
@@ -11,12 +13,19 @@ namespace Orvane4_4 {
 struct ChartState;
 class CheckingSetting;
 class Orvane4Ctl;
+class ProfileClass;
 class ScaleClass;
+class YStackClass;
 
 // Gives a checking setting object the control's log folder and file, so that what it
 // refuses is reported in the control's log; a scale's fonts get it with their scale.
 void GiveLogContext(ChartState& s, CheckingSetting& obj);
 void GiveScaleLogContext(ChartState& s, ScaleClass& scale);
+// A new stack object, bounded by the current Y scale count, with the log context.
+std::shared_ptr<YStackClass> NewYStack(ChartState& s);
+// A new profile object n (0-based), bounded by the current scale counts, with the
+// log context.
+std::shared_ptr<ProfileClass> NewProfile(ChartState& s, int n);
 
 // The start of every instance, new or restored: the state's owner and container,
 // the handles, the child windows, then UserControl_Initialize. The container, when

@@ -532,10 +532,7 @@ void UserControl_ReadProperties(ChartState& s, const platform::PropertyBag& bag)
     // refused value is reported with the object's own message.
     for (int n = 0; n < kMaxStacks; ++n) {
         run.step([&] {
-            auto st = std::make_shared<YStackClass>();
-            YStackClass::Internal::Class_SetNumYScalesUB(*st, s.NumYScales);
-            GiveLogContext(s, *st);
-            s.YStack[std::size_t(n)] = std::move(st);
+            s.YStack[std::size_t(n)] = NewYStack(s);
         });
         run.apply(Section::Stack, n);
         run.step([&] { s.LastYStackVisible[std::size_t(n)] = s.YStack[std::size_t(n)]->Visible(); });
@@ -601,12 +598,7 @@ void UserControl_ReadProperties(ChartState& s, const platform::PropertyBag& bag)
     for (int n = 0; n < s.NumProfiles; ++n) {
         s.log.StepText = numbered("Profile", n);
         run.step([&] {
-            auto p = std::make_shared<ProfileClass>();
-            ProfileClass::Internal::Class_SetYScaleUB(*p, s.NumYScales);
-            ProfileClass::Internal::Class_SetXScaleUB(*p, s.NumXScales);
-            ProfileClass::Internal::Class_SetProfileIndex(*p, short(n));
-            GiveLogContext(s, *p);
-            s.Profile[std::size_t(n)] = std::move(p);
+            s.Profile[std::size_t(n)] = NewProfile(s, n);
         });
         run.apply(Section::Profile, n);
     }
