@@ -39,8 +39,9 @@ bool isNumber(VarType t)
     return t == VarType::Integer || t == VarType::Long || t == VarType::Single || t == VarType::Double || t == VarType::Boolean;
 }
 
-// Numbers by value whatever their width, texts exactly.
-bool sameValue(const Variant& a, const Variant& b)
+} // namespace
+
+bool PropertyBag::sameValue(const Variant& a, const Variant& b)
 {
     if (isNumber(a.type()) && isNumber(b.type()))
         return a.toDouble() == b.toDouble();
@@ -48,6 +49,8 @@ bool sameValue(const Variant& a, const Variant& b)
         return a.toString() == b.toString();
     return false;
 }
+
+namespace {
 
 RuntimeError lineError(const char* what)
 {

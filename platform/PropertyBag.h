@@ -41,6 +41,9 @@ public:
     Variant ReadProperty(const QString& key, const Variant& defaultValue) const;
     // The conversion ReadProperty applies to a stored value.
     static Variant convert(const Variant& stored, const Variant& defaultValue);
+    // Whether two values are the same as WriteProperty compares them with a default:
+    // numbers by value whatever their width, texts exactly.
+    static bool sameValue(const Variant& a, const Variant& b);
     // Stores the value unless it equals the default (numbers compare by value
     // across widths, Booleans as -1 and 0); a value equal to its default removes a
     // value stored before. Only 16- and 32-bit integers, singles, doubles, Booleans

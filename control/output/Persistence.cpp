@@ -236,12 +236,6 @@ QString keyOf(const KeyRow& r, int n)
     return key + QLatin1String(r.suffix);
 }
 
-// Same typed value (both come from one key's type).
-bool sameTyped(const Variant& a, const Variant& b)
-{
-    return a.type() == platform::VarType::String ? a.toString() == b.toString() : a.toDouble() == b.toDouble();
-}
-
 // ---- the order of the sections ----
 
 QString numbered(const char* what, int n)
@@ -446,7 +440,7 @@ private:
         }
         // A missing key restores its default; a new object that holds it already is left alone.
         const Variant v = r.whenMissing ? r.whenMissing(n) : r.dflt;
-        if (!sameTyped(r.get(s, n), v))
+        if (!platform::PropertyBag::sameValue(r.get(s, n), v))
             r.set(s, n, v);
     }
 };
