@@ -19,6 +19,13 @@
 namespace Orvane4_4 {
 namespace {
 
+// A sample as exported: NULL keeps its stored value whatever the factor, anything
+// else is scaled (and may leave the double range, which the callers refuse).
+double scaledSample(double raw, double factor)
+{
+    return IsNullValue(raw) ? raw : raw * factor;
+}
+
 const QString kNoStep;
 
 // One included profile as the writers need it.
@@ -114,12 +121,9 @@ std::optional<ScaledOverflow> writeRows(const ExportPlan& plan, const QByteArray
     };
     // False when the scaled value leaves the double range.
     auto putValue = [&](double raw, double f) {
-        double v = raw;
-        if (!IsNullValue(raw)) {
-            v = raw * f;
-            if (!std::isfinite(v))
-                return false;
-        }
+        const double v = scaledSample(raw, f);
+        if (!std::isfinite(v))
+            return false;
         out += platform::doubleToUtf8(v, sep, out);
         return true;
     };
@@ -221,8 +225,8 @@ platform::Variant ChartDataAtScaleFactor(ChartState& s)
             if (int(d.X.size()) < n || int(d.Y.size()) < n)
                 throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
             for (int k = 0; k < n; ++k) {
-                const double x = IsNullValue(d.X[std::size_t(k)]) ? d.X[std::size_t(k)] : d.X[std::size_t(k)] * fx;
-                const double y = IsNullValue(d.Y[std::size_t(k)]) ? d.Y[std::size_t(k)] : d.Y[std::size_t(k)] * fy;
+                const double x = scaledSample(d.X[std::size_t(k)], fx);
+                const double y = scaledSample(d.Y[std::size_t(k)], fy);
                 if (!std::isfinite(x) || !std::isfinite(y)) {
                     s.log.StepText = sampleStep(p, n, k);
                     throw platform::RuntimeError(platform::err::Overflow);
