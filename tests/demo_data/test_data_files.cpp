@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -151,15 +152,19 @@ TEST_F(DataFileTest, MissingFileAndFolderForAFile)
 
 TEST_F(DataFileTest, UnreadableFile)
 {
-    const QString path = write("1,2");
+    // A file without read permission; a user who reads it anyway gets a file that
+    // opens and fails at the first read instead.
+    QString path = write("1,2");
     QFile::setPermissions(path, QFileDevice::Permissions());
-    QFile probe(path);
-    if (probe.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "this user reads files without read permission";
+    if (QFile probe(path); probe.open(QIODevice::ReadOnly))
+        path = QStringLiteral("/proc/self/mem");
+    if (!QFileInfo::exists(path))
+        GTEST_SKIP() << "no unreadable file to try";
     DataArray a;
     QString fault;
     EXPECT_FALSE(LoadDataFile(a, path, 1, 2, &fault));
     EXPECT_TRUE(fault.startsWith(QStringLiteral("unreadable"))) << fault.toStdString();
+    EXPECT_TRUE(a.empty());
 }
 
 // Writes every data file of the right shape into `folder`, each value being its
