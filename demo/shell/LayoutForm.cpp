@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QToolBar>
 
+#include <cmath>
+
 namespace tallowby {
 
 namespace {
@@ -46,12 +48,12 @@ void frmMain::LayoutForm()
 {
     using namespace twips;
     // 1. The minimum outer size; resizing raises a nested layout at the new size.
+    // Whole pixels, rounded up so that the snapped size is not below the minimum.
     const QRect outer = frameGeometry();
-    if (fromPixelsX(outer.width()) < MinOuterWidth || fromPixelsY(outer.height()) < MinOuterHeight) {
-        const int dw = std::max(0, toPixelsX(MinOuterWidth) - outer.width());
-        const int dh = std::max(0, toPixelsY(MinOuterHeight) - outer.height());
-        resize(width() + dw, height() + dh);
-    }
+    const int minWidth = int(std::ceil(MinOuterWidth / fromPixelsX(1)));
+    const int minHeight = int(std::ceil(MinOuterHeight / fromPixelsY(1)));
+    if (outer.width() < minWidth || outer.height() < minHeight)
+        resize(width() + std::max(0, minWidth - outer.width()), height() + std::max(0, minHeight - outer.height()));
 
     if (!isMinimized()) {
         const double innerWidth = InnerWidth(client);
