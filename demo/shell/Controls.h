@@ -47,6 +47,8 @@ public:
 
     // True while the timer would tick (enabled with an interval above 0).
     bool isRunning() const { return m_clock.isActive(); }
+    // Milliseconds to the next tick, -1 when none is due.
+    int remainingTime() const { return m_clock.remainingTime(); }
     // One tick as the clock would give it now (tests); false when none would run.
     bool fire();
 

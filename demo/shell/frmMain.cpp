@@ -182,6 +182,14 @@ void frmMain::createControls()
     Orvane4Ctl1->setObjectName(QStringLiteral("Orvane4Ctl1"));
     m_times.control = clock.nsecsElapsed() / 1e6;
     Move(Orvane4Ctl1, 0, 0, 14670, 6000);
+    // The option boxes start as the new chart is; no handler runs for that.
+    const std::array<CheckBox*, 6> boxes = {chkVertVisible,   chkHorzVisible,           chkToolbarVisible,
+                                            chkLegendVisible, chkProfileValuesInLegend, chkScrollbarsVisible};
+    for (CheckBox* box : boxes)
+        box->blockSignals(true);
+    SyncOptionChecks();
+    for (CheckBox* box : boxes)
+        box->blockSignals(false);
 
     tbrChart = named(new HostToolbar(picChart), "tbrChart");
     Move(tbrChart, 0, 0, 14610, 690);
