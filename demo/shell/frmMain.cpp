@@ -8,6 +8,7 @@
 
 #include "Orvane4_4.h"
 #include "platform/Container.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 
@@ -141,6 +142,12 @@ frmMain::frmMain(const QStringList& dataFolders, QWidget* parent)
       m_dataFolders(dataFolders.isEmpty() ? DataFolders() : dataFolders)
 {
     setObjectName(QStringLiteral("frmMain"));
+    // The form's controls use the classic 8-point dialog face; sizes are in twips
+    // and made for it.
+    platform::registerFontSubstitutions();
+    QFont formFont(QStringLiteral("MS Sans Serif"));
+    formFont.setPixelSize(platform::fontPixelHeight(8));
+    setFont(formFont);
     createControls();
     connectHandlers();
     RunFormHooks(*this);
@@ -324,8 +331,8 @@ void frmMain::connectHandlers()
     connect(TreeView, &ExampleTree::NodeClick, this, [this](QTreeWidgetItem* node) {
         RunGuarded(QStringLiteral("TreeView_NodeClick"), [this, node] { TreeView_NodeClick(node); });
     });
-    connect(TreeView, &ExampleTree::MouseMove, this, guard("TreeView_MouseMove", &frmMain::HideTooltip));
-    connect(txtDescription, &RichTextBox::MouseMove, this, guard("txtDescription_MouseMove", &frmMain::HideTooltip));
+    connect(TreeView, &ExampleTree::MouseMove, this, guard("TreeView_MouseMove", &frmMain::PaneMouseMove));
+    connect(txtDescription, &RichTextBox::MouseMove, this, guard("txtDescription_MouseMove", &frmMain::PaneMouseMove));
     for (int i = 0; i < 3; ++i)
         connect(optView[i], &OptionButton::Click, this,
                 [this, i] { RunGuarded(QStringLiteral("optView_Click"), [this, i] { optView_Click(i); }); });
@@ -420,6 +427,13 @@ void frmMain::Form_Activate()
     TreeView->setFocus();
     FormActivated = true;
     m_times.firstExample = clock.nsecsElapsed() / 1e6;
+}
+
+void frmMain::PaneMouseMove()
+{
+    // The scale handlers may have set a hand on the form; over the panes it is the arrow.
+    unsetCursor();
+    HideTooltip();
 }
 
 void frmMain::TreeView_NodeClick(QTreeWidgetItem* node)

@@ -153,6 +153,9 @@ public:
     void Form_Activate();
     void Form_Resize();
     void TreeView_NodeClick(QTreeWidgetItem* node);
+    // Mouse moves over the tree and the description: the form's pointer (its own
+    // cursor, setCursor on the form) back to the default, and the tooltip hidden.
+    void PaneMouseMove();
     void ShowExample(short n);
     void LayoutForm();
     void SyncOptionChecks();

@@ -2,6 +2,8 @@
 
 #include "ShellFixture.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 using namespace shelltest;
@@ -124,6 +126,31 @@ TEST_F(StartTest, LaterActivationsChangeNothing)
     form->CurrentExample = 42;
     form->Form_Activate();
     EXPECT_EQ(form->CurrentExample, 42);
+}
+
+} // namespace
+
+namespace {
+
+using PaneTest = ShellTest;
+
+TEST_F(PaneTest, MouseOverTheTreeOrTheDescriptionRestoresThePointerAndHidesTheTooltip)
+{
+    for (QWidget* pane : {form->TreeView->viewport(), form->txtDescription->viewport()}) {
+        form->setCursor(Qt::OpenHandCursor);
+        form->TooltipText = QStringLiteral("Tooltip: Profile1");
+        form->LegendTooltipShown = true;
+        form->txtTooltip->show();
+        form->tmrLegendTooltip->setEnabled(true);
+        QTest::mouseMove(pane, QPoint(10, 10));
+        QMouseEvent move(QEvent::MouseMove, QPointF(12, 12), pane->mapToGlobal(QPointF(12, 12)), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(pane, &move);
+        EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_TRUE(form->TooltipText.isEmpty());
+        EXPECT_FALSE(form->LegendTooltipShown);
+        EXPECT_TRUE(form->txtTooltip->isHidden());
+        EXPECT_FALSE(form->tmrLegendTooltip->Enabled());
+    }
 }
 
 } // namespace
