@@ -24,8 +24,14 @@ short mapped(short n)
 
 class WalkTest : public ShellTest {
 protected:
+    // A mouse click on the node; in the "Chart" view, where the tree is hidden, the
+    // tree's click notification itself.
     void click(QTreeWidgetItem* item)
     {
+        if (form->TreeView->isHidden()) {
+            emit form->TreeView->NodeClick(item);
+            return;
+        }
         form->TreeView->scrollToItem(item);
         QTest::mouseClick(form->TreeView->viewport(), Qt::LeftButton, {}, form->TreeView->visualItemRect(item).center());
     }
@@ -54,15 +60,9 @@ TEST_F(WalkTest, EveryNodeInEveryViewInAnyOrder)
     for (int view : {0, 2, 1, 0}) {
         SCOPED_TRACE(view);
         form->optView[view]->click();
-        // The tree is hidden in the chart view: click it in the layout of the
-        // other views, then come back.
-        if (view == 2)
-            form->optView[0]->click();
         walk(nodes);
         std::shuffle(nodes.begin(), nodes.end(), shuffle);
         walk(nodes);
-        if (view == 2)
-            form->optView[2]->click();
     }
 }
 
