@@ -20,44 +20,50 @@ void frmMain::SyncOptionChecks()
     chkScrollbarsVisible->setValue(chart.Scrollbars()->HorizontalVisible());
 }
 
+namespace {
+// What every box does: writes its state to the chart, then redraws the chart.
+template <class Write>
+void writeBox(Orvane4_4::Orvane4Ctl& chart, const CheckBox* box, Write write)
+{
+    write(box->Value() != 0);
+    chart.Refresh();
+}
+} // namespace
+
 void frmMain::chkVertVisible_MouseUp()
 {
-    Orvane4Ctl1->CrossHairs()->setVerticalVisible(chkVertVisible->Value() != 0);
-    Orvane4Ctl1->Refresh();
+    writeBox(*Orvane4Ctl1, chkVertVisible, [this](bool on) { Orvane4Ctl1->CrossHairs()->setVerticalVisible(on); });
 }
 
 void frmMain::chkHorzVisible_MouseUp()
 {
-    Orvane4Ctl1->CrossHairs()->setHorizontalVisible(chkHorzVisible->Value() != 0);
-    Orvane4Ctl1->Refresh();
+    writeBox(*Orvane4Ctl1, chkHorzVisible, [this](bool on) { Orvane4Ctl1->CrossHairs()->setHorizontalVisible(on); });
 }
 
 void frmMain::chkToolbarVisible_Click()
 {
-    Orvane4Ctl1->Toolbar()->setVisible(chkToolbarVisible->Value() != 0);
-    Orvane4Ctl1->Refresh();
+    writeBox(*Orvane4Ctl1, chkToolbarVisible, [this](bool on) { Orvane4Ctl1->Toolbar()->setVisible(on); });
 }
 
 void frmMain::chkLegendVisible_Click()
 {
-    Orvane4Ctl1->Legend()->setVisible(chkLegendVisible->Value() != 0);
-    Orvane4Ctl1->Refresh();
+    writeBox(*Orvane4Ctl1, chkLegendVisible, [this](bool on) { Orvane4Ctl1->Legend()->setVisible(on); });
     // The value grid stands in for the legend's values while the legend is hidden.
     UpdateCrosshairValuesGrid();
 }
 
 void frmMain::chkProfileValuesInLegend_Click()
 {
-    Orvane4Ctl1->CrossHairs()->setYCoordInLegend(chkProfileValuesInLegend->Value() != 0);
-    Orvane4Ctl1->Refresh();
+    writeBox(*Orvane4Ctl1, chkProfileValuesInLegend, [this](bool on) { Orvane4Ctl1->CrossHairs()->setYCoordInLegend(on); });
 }
 
 void frmMain::chkScrollbarsVisible_Click()
 {
-    const bool on = chkScrollbarsVisible->Value() != 0;
-    Orvane4Ctl1->Scrollbars()->setHorizontalVisible(on);
-    Orvane4Ctl1->Scrollbars()->setVerticalVisible(on);
-    Orvane4Ctl1->Refresh();
+    // The box stands for both bars.
+    writeBox(*Orvane4Ctl1, chkScrollbarsVisible, [this](bool on) {
+        Orvane4Ctl1->Scrollbars()->setHorizontalVisible(on);
+        Orvane4Ctl1->Scrollbars()->setVerticalVisible(on);
+    });
 }
 
 } // namespace tallowby
