@@ -336,16 +336,21 @@ void frmMain::connectHandlers()
     for (int i = 0; i < 3; ++i)
         connect(optView[i], &OptionButton::Click, this,
                 [this, i] { RunGuarded(QStringLiteral("optView_Click"), [this, i] { optView_Click(i); }); });
-    connect(imgSplitter, &SplitterBar::MouseDown, this, &frmMain::imgSplitter_MouseDown);
-    connect(imgSplitter, &SplitterBar::MouseMove, this, &frmMain::imgSplitter_MouseMove);
-    connect(imgSplitter, &SplitterBar::MouseUp, this, [this](short b, short s, float x, float y) {
-        RunGuarded(QStringLiteral("imgSplitter_MouseUp"), [&] { imgSplitter_MouseUp(b, s, x, y); });
-    });
+    using MouseHandler = void (frmMain::*)(short, short, float, float);
+    auto guardMouse = [this](const char* name, MouseHandler handler) {
+        return [this, name, handler](short b, short s, float x, float y) {
+            RunGuarded(QLatin1String(name), [&] { (this->*handler)(b, s, x, y); });
+        };
+    };
+    connect(imgSplitter, &SplitterBar::MouseDown, this, guardMouse("imgSplitter_MouseDown", &frmMain::imgSplitter_MouseDown));
+    connect(imgSplitter, &SplitterBar::MouseMove, this, guardMouse("imgSplitter_MouseMove", &frmMain::imgSplitter_MouseMove));
+    connect(imgSplitter, &SplitterBar::MouseUp, this, guardMouse("imgSplitter_MouseUp", &frmMain::imgSplitter_MouseUp));
     connect(mnu_Exit, &QAction::triggered, this, &frmMain::mnu_Exit_Click);
     connect(mnu_About, &QAction::triggered, this, guard("mnu_About_Click", &frmMain::mnu_About_Click));
-    connect(mnu_ViewCodeChart, &QAction::triggered, this, [this] { selectViewFromMenu(0); });
-    connect(mnuViewCode, &QAction::triggered, this, [this] { selectViewFromMenu(1); });
-    connect(mnuViewChart, &QAction::triggered, this, [this] { selectViewFromMenu(2); });
+    const std::array<QAction*, 3> viewItems = {mnu_ViewCodeChart, mnuViewCode, mnuViewChart};
+    for (int i = 0; i < 3; ++i)
+        connect(viewItems[i], &QAction::triggered, this,
+                [this, i] { RunGuarded(QStringLiteral("mnu_View_Click"), [this, i] { selectViewFromMenu(i); }); });
 
     connect(chkVertVisible, &CheckBox::MouseUp, this, guard("chkVertVisible_MouseUp", &frmMain::chkVertVisible_MouseUp));
     connect(chkHorzVisible, &CheckBox::MouseUp, this, guard("chkHorzVisible_MouseUp", &frmMain::chkHorzVisible_MouseUp));
