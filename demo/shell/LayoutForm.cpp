@@ -202,9 +202,7 @@ void frmMain::optView_Click(int index)
 
 void frmMain::selectViewFromMenu(int index)
 {
-    mnu_ViewCodeChart->setChecked(index == 0);
-    mnuViewCode->setChecked(index == 1);
-    mnuViewChart->setChecked(index == 2);
+    // The option's Click sets the three marks (a checkable item has just flipped its own).
     optView[index]->setValue(true);
 }
 

@@ -98,6 +98,8 @@ TEST_F(LayoutTest, ViewsShowTheirPanesAndMarkTheirMenuItem)
     EXPECT_EQ(marks(), (std::vector<bool>{false, false, true}));
     form->mnuViewCode->trigger();
     EXPECT_EQ(form->currentView(), View::Text);
+    form->mnuViewCode->trigger(); // the current view's item keeps its mark
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(LayoutTest, SplitterStopsBelowTheOptionBar)
