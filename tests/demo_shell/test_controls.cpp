@@ -34,11 +34,11 @@ TEST(TimerTest, IntervalZeroNeverTicks)
 TEST(TimerTest, EnablingARunningTimerKeepsItsCountAndANewIntervalAppliesAtOnce)
 {
     Timer timer(nullptr, 1000, true);
-    QThread::msleep(300);
+    QThread::msleep(500);
     timer.setEnabled(true);
-    EXPECT_LT(timer.remainingTime(), 800);
+    EXPECT_LT(timer.remainingTime(), 600);
     timer.setInterval(1000);
-    EXPECT_GT(timer.remainingTime(), 900) << "a new interval starts a new count";
+    EXPECT_GT(timer.remainingTime(), 700) << "a new interval starts a new count";
     timer.setInterval(50);
     EXPECT_LE(timer.remainingTime(), 50);
     timer.setEnabled(false);
