@@ -154,7 +154,13 @@ frmMain::frmMain(const QStringList& dataFolders, QWidget* parent)
     Form_Load();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The chart keeps a pointer to its container, a member destroyed before the
+    // window's children: the chart goes first.
+    delete Orvane4Ctl1;
+    Orvane4Ctl1 = nullptr;
+}
 
 void frmMain::createControls()
 {

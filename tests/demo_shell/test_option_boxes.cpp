@@ -51,8 +51,9 @@ TEST_F(OptionBoxTest, CaptionsAndToolTips)
     };
     for (const Expected& e : expected) {
         EXPECT_EQ(e.box->text().toStdString(), e.caption);
-        if (e.tip)
+        if (e.tip) {
             EXPECT_EQ(e.box->toolTip().toStdString(), e.tip);
+        }
     }
 }
 
