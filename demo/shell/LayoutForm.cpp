@@ -1,0 +1,225 @@
+// The window's layout in its three views, the splitter, the view options and menus,
+// Exit and About.
+
+#include "shell/frmMain.h"
+
+#include "shell/Twips.h"
+#include "shell/frmAbout.h"
+
+#include "Orvane4_4.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QToolBar>
+
+#include <cmath>
+
+namespace tallowby {
+
+namespace {
+constexpr double MinOuterWidth = 4000;
+constexpr double MinOuterHeight = 3800;
+constexpr double StartSplitterTop = 2580;
+constexpr double GridInset = 120;
+} // namespace
+
+View frmMain::currentView() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (optView[i]->Value())
+            return View(i);
+    return View::TextAndChart;
+}
+
+double frmMain::splitterTop() const
+{
+    return twips::Top(imgSplitter);
+}
+
+void frmMain::Form_Resize()
+{
+    if (!isMinimized())
+        LayoutForm();
+}
+
+void frmMain::LayoutForm()
+{
+    using namespace twips;
+    // 1. The minimum outer size; resizing raises a nested layout at the new size.
+    // Whole pixels, rounded up so that the snapped size is not below the minimum.
+    const QRect outer = frameGeometry();
+    const int minWidth = int(std::ceil(MinOuterWidth / fromPixelsX(1)));
+    const int minHeight = int(std::ceil(MinOuterHeight / fromPixelsY(1)));
+    if (outer.width() < minWidth || outer.height() < minHeight)
+        resize(width() + std::max(0, minWidth - outer.width()), height() + std::max(0, minHeight - outer.height()));
+
+    if (!isMinimized()) {
+        const double innerWidth = InnerWidth(client);
+        const double innerHeight = InnerHeight(client);
+        const View view = currentView();
+
+        // 3.
+        setTop(picSelectContainer, 0);
+        setLeft(TreeView, 0);
+        setLeft(picChart, 0);
+        setLeft(Orvane4Ctl1, 0);
+        // 4. The host toolbar, when shown, sits above the chart.
+        if (view != View::Chart) {
+            picChart->show();
+            double chartTop = 0;
+            if (tbrChart->isVisibleTo(picChart)) {
+                Move(tbrChart, 0, 0, innerWidth - fromPixelsX(4), Height(tbrChart));
+                chartTop = Top(tbrChart) + Height(tbrChart);
+            }
+            setTop(Orvane4Ctl1, chartTop);
+        }
+        // 5.
+        setTop(TreeView, Top(picSelectContainer) + Height(picSelectContainer));
+        setTop(txtDescription, Top(TreeView));
+
+        auto placeDescription = [&] {
+            setLeft(txtDescription, Left(TreeView) + Width(TreeView));
+            const double w = innerWidth - Left(TreeView) - Width(TreeView);
+            if (w > 0)
+                setWidth(txtDescription, w);
+            setHeight(txtDescription, Height(TreeView));
+        };
+        auto chartWidths = [&] {
+            if (innerWidth > 0)
+                setWidth(picChart, innerWidth);
+            setWidth(Orvane4Ctl1, InnerWidth(picChart));
+        };
+        auto chartPanelHeight = [&] {
+            const double h = innerHeight - Top(picChart) - Height(StatusBar);
+            if (h > 0)
+                setHeight(picChart, h);
+        };
+
+        switch (view) {
+        case View::TextAndChart: {
+            TreeView->show();
+            txtDescription->show();
+            picChart->show();
+            frameChartOptions->show();
+            setHeight(TreeView, splitterTop() - Height(picSelectContainer));
+            setTop(picChart, Top(TreeView) + Height(TreeView) + Height(imgSplitter));
+            placeDescription();
+            chartWidths();
+            chartPanelHeight();
+            const double h = InnerHeight(picChart) - Top(Orvane4Ctl1);
+            if (h > 0)
+                setHeight(Orvane4Ctl1, h);
+            Orvane4Ctl1->Refresh();
+            if (flxCrosshairValues->isVisibleTo(picChart)) {
+                const auto stack = Orvane4Ctl1->YStack(1);
+                setLeft(flxCrosshairValues, stack->Left() + stack->Width() - Width(flxCrosshairValues) - GridInset);
+            }
+            break;
+        }
+        case View::Text:
+            TreeView->show();
+            txtDescription->show();
+            picChart->hide();
+            frameChartOptions->hide();
+            setHeight(TreeView, innerHeight - 2 * Height(picSelectContainer));
+            placeDescription();
+            break;
+        case View::Chart:
+            TreeView->hide();
+            txtDescription->hide();
+            picChart->show();
+            frameChartOptions->show();
+            setTop(picSelectContainer, 0);
+            setTop(picChart, Top(picSelectContainer) + Height(picSelectContainer));
+            setHeight(picChart, innerHeight - Top(picChart));
+            chartWidths();
+            chartPanelHeight();
+            setHeight(Orvane4Ctl1, InnerHeight(picChart) - Top(Orvane4Ctl1));
+            if (flxCrosshairValues->isVisibleTo(picChart))
+                setLeft(flxCrosshairValues, innerWidth - Width(flxCrosshairValues) - GridInset);
+            Orvane4Ctl1->Refresh();
+            break;
+        }
+        // 9.
+        setWidth(picSelectContainer, innerWidth);
+        setWidth(imgSplitter, innerWidth);
+        setWidth(picSplitter, Width(imgSplitter));
+        // The Swap Scales button sits at the right end of the option bar.
+        Move(cmdSwapScales, innerWidth - 1335, 30, 1275, 315);
+    }
+    // 10.
+    if (DataPointLabelsMode)
+        PositionDataPointLabels();
+}
+
+// ---- splitter ----
+
+void frmMain::imgSplitter_MouseDown(short, short, float, float)
+{
+    using namespace twips;
+    Move(picSplitter, Left(imgSplitter), Top(imgSplitter), Width(imgSplitter), Height(imgSplitter) - fromPixelsY(1));
+    picSplitter->show();
+    picSplitter->raise();
+    SplitterDragging = true;
+}
+
+void frmMain::imgSplitter_MouseMove(short, short, float, float Y)
+{
+    using namespace twips;
+    if (!SplitterDragging)
+        return;
+    double top = Top(imgSplitter) + Y;
+    const double upper = Top(picSelectContainer) + Height(picSelectContainer);
+    if (top < upper)
+        top = upper;
+    const double lower = Top(StatusBar) - Height(imgSplitter) - fromPixelsY(4);
+    if (top > lower)
+        top = lower;
+    setTop(picSplitter, top);
+}
+
+void frmMain::imgSplitter_MouseUp(short, short, float, float)
+{
+    twips::setTop(imgSplitter, twips::Top(picSplitter));
+    picSplitter->hide();
+    SplitterDragging = false;
+    LayoutForm();
+}
+
+// ---- views ----
+
+void frmMain::optView_Click(int index)
+{
+    mnu_ViewCodeChart->setChecked(index == 0);
+    mnuViewCode->setChecked(index == 1);
+    mnuViewChart->setChecked(index == 2);
+    if (index == 0 && twips::Top(StatusBar) < splitterTop())
+        twips::setTop(imgSplitter, StartSplitterTop);
+    LayoutForm();
+}
+
+void frmMain::selectViewFromMenu(int index)
+{
+    // The option's Click sets the three marks (a checkable item has just flipped its own).
+    optView[index]->setValue(true);
+}
+
+// ---- menus ----
+
+void frmMain::mnu_Exit_Click()
+{
+    // Ends at once: no further events of the examples run.
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+    QApplication::exit(0);
+}
+
+void frmMain::mnu_About_Click()
+{
+    frmAbout about(this);
+    about.showModal();
+}
+
+} // namespace tallowby

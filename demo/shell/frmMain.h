@@ -1,0 +1,220 @@
+#pragma once
+// Tallowby's main window: the example tree, the description, the option bar,
+// the chart and the host's own tools around it, and the state all of them share.
+//
+// For example authors: a set-up is a function `void Setup...(frmMain& form)`
+// registered under its number (ExampleRegistry.h). It reaches everything through
+// `form`:
+// - the chart: `form.Orvane4Ctl1->...` (the control's public interface);
+// - the data arrays loaded at start-up: `form.Data001` ... `form.Data084`
+//   (tallowby::DataArray, rows x columns, 1-based; `.data()` hands them to
+//   `setChartData(values, rows, columns)`); an array whose file failed is empty,
+//   see DataFileAvailable in SetupFrame.h;
+// - the flags set-ups set: `CrosshairValuesGridMode` (every set-up, early),
+//   `DrawLinesMode`, `MoveDataPointsMode`, `HoverValuesMode`,
+//   `DataPointLabelsMode`, `TrendSample`, `DataPointLabelData`, `DateTimeTrendData`;
+// - the host controls: `frameTrend`, `lblUpdateTime`, `cbTrendUpdateTime`,
+//   `lblUpdateTimeUnits`, `cmdStartTrend`, `cmdStopTrend`, `cmdSwapScales`,
+//   `tbrChart`, `chkScrollbarsVisible` and the other option boxes, `Timer1`..`Timer3`,
+//   `txtDescription` (assign the whole text with `setText`);
+// - `SyncOptionChecks()` once the chart is configured and refreshed, and
+//   `LayoutForm()` where an example needs it.
+// The dispatcher `ShowExample` resets the chart and the host before every set-up
+// (ShowExample.cpp lists what it resets) and colours the description afterwards.
+// A set-up that throws is reported in one box naming the example; the program
+// goes on.
+//
+// Members keep the names of the form's controls and variables, so handlers read
+// as the form's own code. Integer variables are `short`, long ones `int`.
+
+#include "shell/Controls.h"
+#include "shell/DataFiles.h"
+#include "shell/HostToolbar.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QMenu;
+class QAction;
+class QStatusBar;
+class QTableWidget;
+class QLineEdit;
+
+namespace platform {
+class PictureBox;
+class Container;
+} // namespace platform
+
+namespace Orvane4_4 {
+class Orvane4Ctl;
+}
+
+namespace tallowby {
+
+// The views of the window, in the order of optView.
+enum class View { TextAndChart = 0, Text = 1, Chart = 2 };
+
+class frmMain : public QMainWindow, public SampleDataArrays {
+    Q_OBJECT
+public:
+    // Creates the window and its controls and runs Load. `dataFolders` are the
+    // folders searched for the data files; empty means DataFolders().
+    explicit frmMain(const QStringList& dataFolders = {}, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // ---- controls ----
+    QWidget* client = nullptr; // the window's inner area, parent of the panes
+
+    QFrame* picSelectContainer = nullptr;
+    QFrame* frameViewSelect = nullptr;
+    QLabel* lblView = nullptr;
+    std::array<OptionButton*, 3> optView{}; // 0 "Text + Chart", 1 "Text", 2 "Chart"
+    QFrame* frameChartOptions = nullptr;
+    CheckBox* chkVertVisible = nullptr;
+    CheckBox* chkHorzVisible = nullptr;
+    CheckBox* chkToolbarVisible = nullptr;
+    CheckBox* chkLegendVisible = nullptr;
+    CheckBox* chkProfileValuesInLegend = nullptr;
+    CheckBox* chkScrollbarsVisible = nullptr;
+    QFrame* frameTrend = nullptr;
+    QLabel* lblTrend = nullptr;
+    CommandButton* cmdStartTrend = nullptr;
+    CommandButton* cmdStopTrend = nullptr;
+    QLabel* lblUpdateTime = nullptr;
+    ComboBox* cbTrendUpdateTime = nullptr;
+    QLabel* lblUpdateTimeUnits = nullptr;
+    CommandButton* cmdSwapScales = nullptr;
+
+    ExampleTree* TreeView = nullptr;
+    RichTextBox* txtDescription = nullptr;
+    SplitterBar* imgSplitter = nullptr;
+    QWidget* picSplitter = nullptr;
+
+    QFrame* picChart = nullptr;
+    Orvane4_4::Orvane4Ctl* Orvane4Ctl1 = nullptr;
+    HostToolbar* tbrChart = nullptr;
+    QTableWidget* flxCrosshairValues = nullptr;
+    // The data-point labels; element 0 is unused, picLabel[1] is the template.
+    std::vector<platform::PictureBox*> picLabel;
+
+    QLineEdit* txtTooltip = nullptr;
+    QStatusBar* StatusBar = nullptr;
+
+    Timer* Timer1 = nullptr;
+    Timer* Timer2 = nullptr;
+    Timer* Timer3 = nullptr;
+    Timer* tmrDataPointTooltip = nullptr;
+    Timer* tmrLegendTooltip = nullptr;
+
+    QMenu* mnu_File = nullptr;
+    QAction* mnu_Exit = nullptr;
+    QMenu* mnu_View = nullptr;
+    QAction* mnu_ViewCodeChart = nullptr;
+    QAction* mnuViewCode = nullptr;
+    QAction* mnuViewChart = nullptr;
+    QMenu* mnu_Help = nullptr;
+    QAction* mnu_About = nullptr;
+    QMenu* mnuScale = nullptr;
+    std::vector<QAction*> mnuScaleUnits; // element 0 made at start
+
+    // ---- form state ----
+    bool FormActivated = false;
+    bool ChartZoomedIn = false;
+    bool CrosshairValuesGridMode = false;
+    bool ChartCrosshairsOn = false;
+    short CurrentExample = 0;
+    bool SplitterDragging = false;
+    double TrendSample = 0;
+    short ExampleLineWidth = 0;
+    bool HoverValuesMode = false;
+    short TooltipProfile = 0;
+    double TooltipX = 0;
+    double TooltipY = 0;
+    bool DrawLinesMode = false;
+    bool DrawingLine = false;
+    bool MoveDataPointsMode = false;
+    bool DraggingDataPoint = false;
+    short HitProfile = 0;
+    int HitSample = 0;
+    DataArray DateTimeTrendData;
+    QString TooltipText;
+    bool LegendTooltipShown = false;
+    short BooleanTrendState = 0;
+    bool DataPointLabelsMode = false;
+    DataArray DataPointLabelData;
+
+    // ---- procedures ----
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void TreeView_NodeClick(QTreeWidgetItem* node);
+    // Mouse moves over the tree and the description: the form's pointer (its own
+    // cursor, setCursor on the form) back to the default, and the tooltip hidden.
+    void PaneMouseMove();
+    void ShowExample(short n);
+    void LayoutForm();
+    void SyncOptionChecks();
+    void HideTooltip();
+    void UpdateCrosshairValuesGrid();
+    void PositionDataPointLabels();
+
+    // The view the options show.
+    View currentView() const;
+    // The splitter's top in twips (imgSplitter's top).
+    double splitterTop() const;
+
+    // The folders the data files were searched in, and the files that failed.
+    const QStringList& dataFolders() const { return m_dataFolders; }
+    const QList<DataFileFault>& dataFileFaults() const { return m_dataFaults; }
+
+    // Start-up times in milliseconds (Tallowby's --startup-times).
+    struct StartupTimes {
+        double data = 0;    // reading the data files
+        double control = 0; // creating the chart control
+        double firstExample = 0; // the first Activate: example 1 and the layout
+    };
+    const StartupTimes& startupTimes() const { return m_times; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void createOptionBar();
+    void createMenus();
+    void connectHandlers();
+    void buildExampleTree();
+
+    void optView_Click(int index);
+    void imgSplitter_MouseDown(short Button, short Shift, float X, float Y);
+    void imgSplitter_MouseMove(short Button, short Shift, float X, float Y);
+    void imgSplitter_MouseUp(short Button, short Shift, float X, float Y);
+    void mnu_About_Click();
+    void mnu_Exit_Click();
+    void selectViewFromMenu(int index);
+    void placeStatusBar();
+
+    void chkVertVisible_MouseUp();
+    void chkHorzVisible_MouseUp();
+    void chkToolbarVisible_Click();
+    void chkLegendVisible_Click();
+    void chkProfileValuesInLegend_Click();
+    void chkScrollbarsVisible_Click();
+
+    void resetChart();
+    void resetHost();
+
+    std::unique_ptr<platform::Container> m_container;
+    QStringList m_dataFolders;
+    QList<DataFileFault> m_dataFaults;
+    StartupTimes m_times;
+};
+
+} // namespace tallowby

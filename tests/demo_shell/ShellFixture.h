@@ -1,0 +1,49 @@
+#pragma once
+// A started Tallowby main window for tests: created, shown and activated once, as
+// the program starts, with every message box recorded.
+
+#include "shell/SetupFrame.h"
+#include "shell/frmMain.h"
+
+#include "Orvane4_4.h"
+#include "platform/MessageBox.h"
+#include "platform/Screen.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace shelltest {
+
+// The data files the build writes beside Tallowby.
+inline QStringList BuildDataFolders()
+{
+    return {QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../demo/Data")).absolutePath()};
+}
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::setTwipsPerPixelOverride(15, 15);
+        tallowby::ResetRnd();
+        form = std::make_unique<tallowby::frmMain>(BuildDataFolders());
+        form->show();
+        form->Form_Activate();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        platform::setTwipsPerPixelOverride(0, 0);
+    }
+
+    Orvane4_4::Orvane4Ctl& chart() { return *form->Orvane4Ctl1; }
+
+    platform::RecordingMessageSink boxes;
+    std::unique_ptr<tallowby::frmMain> form;
+};
+
+} // namespace shelltest

@@ -1,0 +1,187 @@
+// The window's layout: minimum size, views and their menu marks, the splitter.
+
+#include "ShellFixture.h"
+
+#include "shell/ExampleRegistry.h"
+#include "shell/Twips.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+using namespace shelltest;
+namespace tw = tallowby::twips;
+using tallowby::View;
+
+namespace {
+
+class LayoutTest : public ShellTest {
+protected:
+    // Drags the splitter by `dy` twips and releases it.
+    void dragSplitter(double dy)
+    {
+        QWidget* bar = form->imgSplitter;
+        const QPoint start(bar->width() / 2, 0);
+        QTest::mousePress(bar, Qt::LeftButton, {}, start);
+        EXPECT_TRUE(form->SplitterDragging);
+        EXPECT_TRUE(form->picSplitter->isVisible());
+        EXPECT_EQ(form->picSplitter->height(), bar->height() - 1);
+        QMouseEvent move(QEvent::MouseMove, QPointF(start.x(), start.y() + tw::toPixelsY(dy)), bar->mapToGlobal(QPointF(start)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(bar, &move);
+        EXPECT_EQ(form->imgSplitter->y(), bar->y()) << "the splitter stays until the release";
+        dropAt = form->picSplitter->y();
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, start);
+    }
+
+    void setView(int index) { form->optView[index]->click(); }
+    std::vector<bool> marks() const
+    {
+        return {form->mnu_ViewCodeChart->isChecked(), form->mnuViewCode->isChecked(), form->mnuViewChart->isChecked()};
+    }
+
+    int dropAt = 0;
+};
+
+TEST_F(LayoutTest, StartsInTextAndChartWithTheSplitterAt2580)
+{
+    EXPECT_EQ(form->currentView(), View::TextAndChart);
+    EXPECT_EQ(marks(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(form->splitterTop(), 2580);
+    EXPECT_EQ(tw::Top(form->TreeView), 375);
+    EXPECT_EQ(tw::Height(form->TreeView), 2580 - 375);
+    EXPECT_EQ(tw::Width(form->TreeView), 3435);
+    EXPECT_EQ(tw::Left(form->txtDescription), 3435);
+    EXPECT_EQ(form->txtDescription->geometry().right(), form->client->width() - 1);
+    EXPECT_EQ(form->picChart->y(), form->imgSplitter->geometry().bottom() + 1);
+    EXPECT_EQ(form->picChart->geometry().bottom() + 1, form->StatusBar->y());
+    EXPECT_EQ(form->Orvane4Ctl1->size(), form->picChart->contentsRect().size());
+    EXPECT_EQ(form->StatusBar->geometry().bottom(), form->client->height() - 1);
+}
+
+TEST_F(LayoutTest, ShrinkingBelowTheMinimumSnapsBack)
+{
+    form->resize(100, 80);
+    const QRect outer = form->frameGeometry();
+    EXPECT_GE(tw::fromPixelsX(outer.width()), 4000);
+    EXPECT_GE(tw::fromPixelsY(outer.height()), 3800);
+    EXPECT_LT(tw::fromPixelsX(outer.width()), 4000 + 15);
+    EXPECT_LT(tw::fromPixelsY(outer.height()), 3800 + 15);
+}
+
+TEST_F(LayoutTest, ViewsShowTheirPanesAndMarkTheirMenuItem)
+{
+    setView(1);
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(form->TreeView->isVisible() && form->txtDescription->isVisible());
+    EXPECT_FALSE(form->picChart->isVisible() || form->frameChartOptions->isVisible());
+    EXPECT_EQ(tw::Height(form->TreeView), tw::InnerHeight(form->client) - 2 * 375);
+    EXPECT_EQ(tw::Height(form->txtDescription), tw::Height(form->TreeView));
+
+    setView(2);
+    EXPECT_EQ(marks(), (std::vector<bool>{false, false, true}));
+    EXPECT_FALSE(form->TreeView->isVisible() || form->txtDescription->isVisible());
+    EXPECT_TRUE(form->picChart->isVisible() && form->frameChartOptions->isVisible());
+    EXPECT_EQ(tw::Top(form->picChart), 375);
+    EXPECT_EQ(form->picChart->geometry().bottom() + 1, form->StatusBar->y());
+    EXPECT_EQ(form->Orvane4Ctl1->width(), form->client->width());
+
+    form->mnu_ViewCodeChart->trigger();
+    EXPECT_EQ(form->currentView(), View::TextAndChart);
+    EXPECT_EQ(marks(), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(form->TreeView->isVisible() && form->picChart->isVisible());
+    form->mnuViewChart->trigger();
+    EXPECT_EQ(form->currentView(), View::Chart);
+    EXPECT_EQ(marks(), (std::vector<bool>{false, false, true}));
+    form->mnuViewCode->trigger();
+    EXPECT_EQ(form->currentView(), View::Text);
+    form->mnuViewCode->trigger(); // the current view's item keeps its mark
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(LayoutTest, SplitterStopsBelowTheOptionBar)
+{
+    dragSplitter(-5000);
+    EXPECT_EQ(tw::Top(form->picSplitter), 375);
+    EXPECT_EQ(form->splitterTop(), 375);
+    EXPECT_FALSE(form->SplitterDragging);
+    EXPECT_FALSE(form->picSplitter->isVisible());
+    EXPECT_EQ(form->TreeView->height(), 0);
+}
+
+TEST_F(LayoutTest, SplitterStopsAboveTheStatusBar)
+{
+    dragSplitter(50000);
+    const int lowest = form->StatusBar->y() - form->imgSplitter->height() - 4;
+    EXPECT_EQ(dropAt, lowest);
+    EXPECT_EQ(form->imgSplitter->y(), lowest);
+    EXPECT_EQ(form->picChart->y(), form->imgSplitter->geometry().bottom() + 1);
+}
+
+TEST_F(LayoutTest, SplitterSurvivesViewChangesAndComesBackWhenTheWindowGotTooShort)
+{
+    dragSplitter(1500);
+    const double dragged = form->splitterTop();
+    EXPECT_EQ(dragged, 2580 + 1500);
+    setView(2);
+    setView(0);
+    EXPECT_EQ(form->splitterTop(), dragged);
+
+    setView(2);
+    form->resize(form->width(), tw::toPixelsY(3900));
+    ASSERT_LT(tw::Top(form->StatusBar), dragged);
+    setView(0);
+    EXPECT_EQ(form->splitterTop(), 2580);
+}
+
+TEST_F(LayoutTest, HostToolbarSitsAboveTheChartAndChartViewLeavesIt)
+{
+    tallowby::ScopedExample ownToolbar(126, [](tallowby::frmMain& f) {
+        f.tbrChart->show();
+        f.LayoutForm();
+    });
+    form->ShowExample(4);
+    EXPECT_EQ(form->tbrChart->pos(), QPoint(0, 0));
+    EXPECT_EQ(form->tbrChart->width(), form->client->width() - 4);
+    EXPECT_EQ(form->Orvane4Ctl1->y(), form->tbrChart->height());
+
+    const int toolbarWidth = form->tbrChart->width();
+    setView(2);
+    form->resize(form->width() + 120, form->height() + 60);
+    EXPECT_EQ(form->tbrChart->width(), toolbarWidth);
+    EXPECT_EQ(form->Orvane4Ctl1->y(), form->tbrChart->height());
+    EXPECT_EQ(form->Orvane4Ctl1->width(), form->client->width());
+
+    form->ShowExample(0);
+    EXPECT_TRUE(form->tbrChart->isHidden());
+    EXPECT_EQ(form->Orvane4Ctl1->y(), 0);
+}
+
+TEST_F(LayoutTest, ValueGridStaysInsideTheFirstStack)
+{
+    form->flxCrosshairValues->show();
+    form->LayoutForm();
+    for (int grow : {0, 200, -100}) {
+        if (grow)
+            form->resize(form->width() + grow, form->height());
+        const auto stack = chart().YStack(1);
+        EXPECT_NEAR(tw::Left(form->flxCrosshairValues) + tw::Width(form->flxCrosshairValues) + 120, stack->Left() + stack->Width(), 15)
+            << grow;
+    }
+}
+
+TEST_F(LayoutTest, MinimizingChangesNoPane)
+{
+    const QRect tree = form->TreeView->geometry(), chartRect = form->picChart->geometry(), text = form->txtDescription->geometry();
+    form->setWindowState(Qt::WindowMinimized);
+    form->Form_Resize();
+    form->LayoutForm();
+    EXPECT_EQ(form->TreeView->geometry(), tree);
+    EXPECT_EQ(form->picChart->geometry(), chartRect);
+    EXPECT_EQ(form->txtDescription->geometry(), text);
+}
+
+} // namespace
