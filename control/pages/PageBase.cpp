@@ -1,0 +1,81 @@
+#include "pages/PageBase.h"
+
+#include "Orvane4_4.h"
+#include "platform/MessageBox.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace Orvane4_4::pages {
+
+PropertyPage::PropertyPage(const QString& caption, QWidget* parent) : QWidget(parent), m_caption(caption)
+{
+    setObjectName(caption);
+}
+
+void PropertyPage::setChanged(bool changed)
+{
+    if (m_changed == changed)
+        return;
+    m_changed = changed;
+    emit ChangedChanged(changed);
+}
+
+void PropertyPage::markChanged()
+{
+    if (!Loading())
+        setChanged(true);
+}
+
+void PropertyPage::refreshControl(Orvane4Ctl& ctl)
+{
+    if (m_refresher)
+        m_refresher(ctl);
+    else
+        ctl.Refresh();
+}
+
+void PropertyPage::reject(QWidget* field, const QString& message)
+{
+    platform::MessageBox::show(message);
+    if (field)
+        field->setFocus();
+}
+
+namespace {
+template <class W>
+W* named(W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+} // namespace
+
+QCheckBox* newCheck(const QString& name, const QString& caption, QWidget* parent)
+{
+    return named(new QCheckBox(caption, parent), name);
+}
+
+QRadioButton* newOption(const QString& name, const QString& caption, QWidget* parent)
+{
+    return named(new QRadioButton(caption, parent), name);
+}
+
+QLabel* newLabel(const QString& name, const QString& caption, QWidget* parent)
+{
+    return named(new QLabel(caption, parent), name);
+}
+
+QGroupBox* newFrame(const QString& name, const QString& caption, QWidget* parent)
+{
+    return named(new QGroupBox(caption, parent), name);
+}
+
+void showBool(QCheckBox& box, bool value)
+{
+    box.setChecked(value);
+}
+
+} // namespace Orvane4_4::pages
