@@ -1,6 +1,7 @@
 #include "pages/PropertyPagesDialog.h"
 
 #include "Orvane4_4.h"
+#include "pages/AxisPage.h"
 #include "pages/GeneralPage.h"
 #include "pages/PlotPage.h"
 #include "pages/PropertyPages.h"
@@ -33,7 +34,7 @@ PropertyPagesDialog::PropertyPagesDialog(const QList<Orvane4Ctl*>& selectedContr
     layout->addWidget(buttons);
 
     // The control's page order.
-    m_pages = {new ChartPPGeneral, new ChartPPPlot};
+    m_pages = {new ChartPPGeneral, new ChartPPPlot, new AxisPage(AxisPage::Axis::X), new AxisPage(AxisPage::Axis::Y)};
     for (PropertyPage* page : m_pages) {
         m_tabs->addTab(page, page->caption());
         connect(page, &PropertyPage::ChangedChanged, this, &PropertyPagesDialog::updateApply);
