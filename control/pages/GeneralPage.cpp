@@ -205,19 +205,21 @@ void ChartPPGeneral::PropertyPage_SelectionChanged()
 ChartPPGeneral::CountCheck ChartPPGeneral::checkNumProfiles(const QString& text)
 {
     const QString limit = QString::number(kMaxProfiles);
-    if (text.isEmpty())
+    int value = 0;
+    switch (checkCountText(text, kMaxProfiles, value)) {
+    case CountText::Empty:
         return {std::nullopt, QStringLiteral("Number of Profiles cannot be empty.")};
-    if (text.front() == QLatin1Char('0'))
+    case CountText::Zero:
         return {std::nullopt, QStringLiteral("Invalid input.  Number of Profiles cannot be zero.")};
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return {std::nullopt,
-                    QStringLiteral("Invalid input.  Number of Profiles field requires a numerical value between 1 and ") + limit +
-                        QStringLiteral(".")};
-    // Digits only and no leading zero: more than four of them is above the limit.
-    if (text.size() > 4 || text.toInt() > kMaxProfiles)
+    case CountText::NotDigits:
+        return {std::nullopt,
+                QStringLiteral("Invalid input.  Number of Profiles field requires a numerical value between 1 and ") + limit + QStringLiteral(".")};
+    case CountText::AboveLimit:
         return {std::nullopt, QStringLiteral("Invalid input.  Number of Profiles must be between 1 and ") + limit + QStringLiteral(".")};
-    return {short(text.toInt()), QString()};
+    case CountText::Valid:
+        break;
+    }
+    return {short(value), QString()};
 }
 
 void ChartPPGeneral::NumProfilesText_Change()

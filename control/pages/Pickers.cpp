@@ -269,4 +269,20 @@ std::optional<double> numericValue(const QString& text)
     return v;
 }
 
+CountText checkCountText(const QString& text, int limit, int& value)
+{
+    if (text.isEmpty())
+        return CountText::Empty;
+    if (text.front() == QLatin1Char('0'))
+        return CountText::Zero;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return CountText::NotDigits;
+    // Digits without a leading zero: more of them than the limit has is above it.
+    if (text.size() > QString::number(limit).size() || text.toLongLong() > limit)
+        return CountText::AboveLimit;
+    value = text.toInt();
+    return CountText::Valid;
+}
+
 } // namespace Orvane4_4::pages

@@ -88,4 +88,10 @@ platform::PictureBox* newSamplePicture(int width, int height, const QString& obj
 // nothing when it is not a finite number.
 std::optional<double> numericValue(const QString& text);
 
+// A count typed as decimal digits (no sign, no leading zero) from 1 to `limit`.
+enum class CountText { Valid, Empty, Zero, NotDigits, AboveLimit };
+// Checks in that order: empty, a first "0", a character that is not a digit, above
+// the limit (any number of digits). `value` receives a valid count.
+CountText checkCountText(const QString& text, int limit, int& value);
+
 } // namespace Orvane4_4::pages

@@ -4,6 +4,7 @@
 #include "pages/AxisPage.h"
 #include "pages/GeneralPage.h"
 #include "pages/PlotPage.h"
+#include "pages/ProfilePage.h"
 #include "pages/PropertyPages.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
@@ -34,7 +35,8 @@ PropertyPagesDialog::PropertyPagesDialog(const QList<Orvane4Ctl*>& selectedContr
     layout->addWidget(buttons);
 
     // The control's page order.
-    m_pages = {new ChartPPGeneral, new ChartPPPlot, new AxisPage(AxisPage::Axis::X), new AxisPage(AxisPage::Axis::Y)};
+    m_pages = {new ChartPPGeneral, new ChartPPPlot, new AxisPage(AxisPage::Axis::X), new AxisPage(AxisPage::Axis::Y),
+               new ChartPPProfile};
     for (PropertyPage* page : m_pages) {
         m_tabs->addTab(page, page->caption());
         connect(page, &PropertyPage::ChangedChanged, this, &PropertyPagesDialog::updateApply);
