@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -125,7 +126,12 @@ AxisPage::AxisPage(Axis axis, QWidget* parent)
     for (int i : {0, 1}) {
         FormatStringCombo[i] = new QComboBox;
         FormatStringCombo[i]->setObjectName(QStringLiteral("FormatStringCombo%1").arg(i));
-        FormatStringCombo[i]->setEditable(true);
+        // Editable through a line edit of its own. It brings a completer without
+        // candidates, so the combo box does not build its completion popup for a
+        // page that may never be shown; the presets are in the drop-down list.
+        auto* edit = new QLineEdit;
+        edit->setCompleter(new QCompleter(edit));
+        FormatStringCombo[i]->setLineEdit(edit);
         FormatStringCombo[i]->setInsertPolicy(QComboBox::NoInsert);
     }
     TickLabelSpacingText = new QLineEdit;

@@ -28,14 +28,26 @@ ColorButton::ColorButton(const QString& objectName, QWidget* parent) : QPushButt
     setObjectName(objectName);
     setToolTip(QStringLiteral("Edit color"));
     setFixedSize(33, 21);
-    setFaceColor(0);
 }
 
 void ColorButton::setFaceColor(int color)
 {
     m_color = color;
-    const QColor c = platform::toQColor(color);
-    setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(c.name()));
+    update();
+}
+
+void ColorButton::paintEvent(QPaintEvent*)
+{
+    // The face is the colour; a plain frame, and a dotted one inside while focused.
+    QPainter p(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    p.fillRect(r, isEnabled() ? platform::toQColor(m_color) : palette().color(QPalette::Disabled, QPalette::Button));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Shadow));
+    p.drawRect(r);
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(2, 2, -2, -2));
+    }
 }
 
 namespace {
@@ -192,6 +204,11 @@ void drawMarkerSample(platform::PictureBox& pic, int style, int r, int cx, int c
 
 namespace {
 
+QSize pictureSize(PictureList list)
+{
+    return list == PictureList::MarkerStyle ? QSize(15, 15) : QSize(100, 15);
+}
+
 void sizeInPixels(platform::PictureBox& pic, int width, int height)
 {
     pic.Move(0, 0, width * platform::twipsPerPixelX(), height * platform::twipsPerPixelY());
@@ -206,12 +223,12 @@ const std::vector<QIcon>& pictures(PictureList list)
         return icons;
     platform::PictureBox pic;
     pic.setBorderStyle(0);
-    const bool markers = list == PictureList::MarkerStyle;
-    sizeInPixels(pic, markers ? 15 : 100, 15);
+    const QSize size = pictureSize(list);
+    sizeInPixels(pic, size.width(), size.height());
     pic.setScaleMode(platform::PictureBox::Pixels);
     pic.setAutoRedraw(true);
     pic.setBackColor(0xFFFFFF);
-    for (int item = 1; item <= (markers ? 4 : 5); ++item) {
+    for (int item = 1; item <= (list == PictureList::MarkerStyle ? 4 : 5); ++item) {
         pic.setDrawStyle(0);
         pic.Cls();
         if (list == PictureList::LineStyle)
@@ -225,13 +242,30 @@ const std::vector<QIcon>& pictures(PictureList list)
     return icons;
 }
 
+// A combo box of pictures. Its picture size is set when it is first shown: setting
+// it builds the drop-down list, which a page that is never shown does not need.
+class PictureCombo : public QComboBox {
+public:
+    PictureCombo(PictureList list, QWidget* parent) : QComboBox(parent), m_list(list) {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (iconSize() != pictureSize(m_list))
+            setIconSize(pictureSize(m_list));
+        QComboBox::showEvent(event);
+    }
+
+private:
+    PictureList m_list;
+};
+
 } // namespace
 
 QComboBox* newPictureCombo(PictureList list, const QString& objectName, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new PictureCombo(list, parent);
     combo->setObjectName(objectName);
-    combo->setIconSize(list == PictureList::MarkerStyle ? QSize(15, 15) : QSize(100, 15));
     for (const QIcon& icon : pictures(list))
         combo->addItem(icon, QString());
     combo->setCurrentIndex(0);

@@ -40,6 +40,9 @@ public:
     // left them, and the answer is true; on Cancel nothing changes.
     bool pick();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     int m_color = 0;
 };

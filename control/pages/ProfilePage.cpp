@@ -216,7 +216,9 @@ void ChartPPProfile::setProfileItems(const QStringList& labels)
 void ChartPPProfile::PropertyPage_Initialize()
 {
     const LoadingGuard loading(*this);
-    ProfileCache.assign(std::size_t(kMaxProfiles), ProfileCacheEntry{});
+    // Entries at their defaults; the cache grows with the largest number of profiles
+    // read, and entries beyond the current number keep their last values.
+    ProfileCache.assign(1, ProfileCacheEntry{});
     {
         const QSignalBlocker quiet(ProfileCombo);
         ProfileItems->setStringList({itemText(1, QStringLiteral("Profile 1"))});
@@ -251,6 +253,8 @@ void ChartPPProfile::PropertyPage_SelectionChanged()
     {
         const LoadingGuard loading(*this);
         const int n = std::clamp<int>(ctl->NumProfiles(), 1, kMaxProfiles);
+        if (ProfileCache.size() < std::size_t(n))
+            ProfileCache.resize(std::size_t(n));
         QStringList labels;
         labels.reserve(n);
         for (int k = 1; k <= n; ++k) {
