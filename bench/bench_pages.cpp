@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -282,33 +281,21 @@ void BM_SettersAndRefresh8000(benchmark::State& state)
 }
 BENCHMARK(BM_SettersAndRefresh8000)->Unit(benchmark::kMillisecond);
 
-template <class F>
-double best(F&& f, int repeats)
-{
-    double t = 1e300;
-    for (int i = 0; i < repeats; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        t = std::min(t, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return t;
-}
-
 void printRatios()
 {
     chart();
-    const double open = best(openDialog, 7);
-    const double read = best(readAndFill, 7);
+    const double open = BestSeconds(openDialog, 7);
+    const double read = BestSeconds(readAndFill, 7);
     std::printf("\nOpening the pages: dialog %.2f ms  getters + 8000-item combo %.2f ms  ratio %.3f (goal <= 2)\n", open * 1e3,
                 read * 1e3, open / read);
     pages::PropertyPagesDialog dialog({&chart()});
     double apply = 1e300;
     for (int i = 0; i < 7; ++i) {
         markAllChanged(dialog);
-        apply = std::min(apply, best([&] { dialog.applyChanges(); }, 1));
+        apply = std::min(apply, BestSeconds([&] { dialog.applyChanges(); }, 1));
     }
     const Snapshot s = readByGetters(chart());
-    const double setters = best([&] { writeBySetters(s); }, 7);
+    const double setters = BestSeconds([&] { writeBySetters(s); }, 7);
     std::printf("Applying every page: dialog %.2f ms  setters + one Refresh %.2f ms  ratio %.3f (goal <= 1.3)\n", apply * 1e3,
                 setters * 1e3, apply / setters);
 }

@@ -68,17 +68,10 @@ AxisPage::AxisPage(Axis axis, QWidget* parent)
         e.scale = std::make_shared<ScaleClass>();
     }
 
-    auto* top = new QVBoxLayout(this);
-    auto* chooser = new QHBoxLayout;
-    chooser->addWidget(newLabel(p + QStringLiteral("ScaleLabel"), y ? QStringLiteral("Y-Axis") : QStringLiteral("X-Axis")));
     ScaleCombo = new QComboBox;
     ScaleCombo->setObjectName(p + QStringLiteral("ScaleCombo"));
-    chooser->addWidget(ScaleCombo);
-    chooser->addStretch();
-    top->addLayout(chooser);
-    auto* tabs = new QTabWidget;
-    tabs->setObjectName(QStringLiteral("SSTab1"));
-    top->addWidget(tabs);
+    QTabWidget* tabs =
+        layOutTabs(newLabel(p + QStringLiteral("ScaleLabel"), y ? QStringLiteral("Y-Axis") : QStringLiteral("X-Axis")), ScaleCombo);
 
     // General: visibility and captions.
     auto* general = new QWidget;
@@ -394,8 +387,7 @@ void AxisPage::showGrid(const Entry& entry)
 
 void AxisPage::showGridState(bool custom)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{StyleLabel, StyleImageCombo, WidthLabel, WidthImageCombo, ColorLabel, ColorCommand})
-        w->setEnabled(custom);
+    setEnabledAll({StyleLabel, StyleImageCombo, WidthLabel, WidthImageCombo, ColorLabel, ColorCommand}, custom);
 }
 
 void AxisPage::showScale(const Entry& entry)
@@ -439,8 +431,7 @@ void AxisPage::showFormatStyle(int style, const ScaleClass& scale)
 
 void AxisPage::showManual(bool manual)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{MinLabel, MinText, MaxLabel, MaxText})
-        w->setEnabled(manual);
+    setEnabledAll({MinLabel, MinText, MaxLabel, MaxText}, manual);
 }
 
 void AxisPage::rangeText_Change(QLineEdit& box, QString Entry::*field, const QString& name)

@@ -23,9 +23,7 @@ constexpr int kMaxProfiles = 8000;
 
 ChartPPGeneral::ChartPPGeneral(QWidget* parent) : PropertyPage(QStringLiteral("General"), parent)
 {
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("SSTab1"));
-    (new QVBoxLayout(this))->addWidget(tabs);
+    QTabWidget* tabs = layOutTabs();
 
     // Display
     auto* display = new QWidget;
@@ -249,17 +247,14 @@ void ChartPPGeneral::rebuildScaleList(QComboBox& list, short& items, int count)
 void ChartPPGeneral::applyEnablingRules()
 {
     const bool toolbar = ToolbarCheck->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{CrosshairsVisibleCheck, ZoomButtonsCheck, PanCheck, ExportDataCheck,
-                                                      SaveImageCheck, PrintCheck, CrosshairsFrame, CrosshairsWidthLabel,
-                                                      CrosshairsWidthImageCombo, CrosshairsColorLabel, CrosshairsColorCommand,
-                                                      CrosshairsHorizontalCheck, CrosshairsVerticalCheck, CoordinatesFrame,
-                                                      CoordsVisibleCheck, CoordsColorLabel, CoordsColorCommand})
-        w->setEnabled(toolbar);
+    setEnabledAll({CrosshairsVisibleCheck, ZoomButtonsCheck, PanCheck, ExportDataCheck, SaveImageCheck, PrintCheck, CrosshairsFrame,
+                   CrosshairsWidthLabel, CrosshairsWidthImageCombo, CrosshairsColorLabel, CrosshairsColorCommand,
+                   CrosshairsHorizontalCheck, CrosshairsVerticalCheck, CoordinatesFrame, CoordsVisibleCheck, CoordsColorLabel,
+                   CoordsColorCommand},
+                  toolbar);
     const bool legend = LegendCheck->isChecked();
-    LegendBorderCheck->setEnabled(legend);
-    LegendYScaleCheck->setEnabled(legend);
-    ProfileCoordFrame->setEnabled(toolbar && legend);
-    YCoordInLegendCheck->setEnabled(toolbar && legend);
+    setEnabledAll({LegendBorderCheck, LegendYScaleCheck}, legend);
+    setEnabledAll({ProfileCoordFrame, YCoordInLegendCheck}, toolbar && legend);
 }
 
 void ChartPPGeneral::pickColor(ColorButton& button)

@@ -6,7 +6,11 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace Orvane4_4::pages {
 
@@ -42,6 +46,27 @@ void PropertyPage::reject(QWidget* field, const QString& message)
     platform::MessageBox::show(message);
     if (field)
         field->setFocus();
+}
+
+QTabWidget* PropertyPage::layOutTabs(QLabel* chooserLabel, QComboBox* chooser)
+{
+    auto* top = new QVBoxLayout(this);
+    if (chooser) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(chooserLabel);
+        row->addWidget(chooser, 1);
+        top->addLayout(row);
+    }
+    auto* tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("SSTab1"));
+    top->addWidget(tabs);
+    return tabs;
+}
+
+void setEnabledAll(std::initializer_list<QWidget*> widgets, bool enabled)
+{
+    for (QWidget* w : widgets)
+        w->setEnabled(enabled);
 }
 
 namespace {

@@ -9,11 +9,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class QTabWidget;
 
 namespace Orvane4_4 {
 class Orvane4Ctl;
@@ -77,6 +80,9 @@ protected:
     void refreshControl(Orvane4Ctl& ctl);
     // Shows a page message in an OK box and puts the focus back into the widget.
     void reject(QWidget* field, const QString& message);
+    // Lays the page out as a tab widget named "SSTab1", below a row with a label and
+    // the list that chooses what the tabs show when there is one; returns the tabs.
+    QTabWidget* layOutTabs(QLabel* chooserLabel = nullptr, QComboBox* chooser = nullptr);
 
 private:
     QString m_caption;
@@ -91,6 +97,9 @@ QCheckBox* newCheck(const QString& name, const QString& caption, QWidget* parent
 QRadioButton* newOption(const QString& name, const QString& caption, QWidget* parent = nullptr);
 QLabel* newLabel(const QString& name, const QString& caption, QWidget* parent = nullptr);
 QGroupBox* newFrame(const QString& name, const QString& caption, QWidget* parent = nullptr);
+
+// Enables or disables every widget of a group.
+void setEnabledAll(std::initializer_list<QWidget*> widgets, bool enabled);
 
 // Sets a check box from a Boolean (ticked for True).
 void showBool(QCheckBox& box, bool value);

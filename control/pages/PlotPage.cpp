@@ -106,9 +106,8 @@ void ChartPPPlot::showBorderState(bool custom)
 {
     BorderOption[0]->setChecked(!custom);
     BorderOption[1]->setChecked(custom);
-    for (QWidget* w : std::initializer_list<QWidget*>{BorderStyleLabel, BorderStyleImageCombo, BorderWidthLabel,
-                                                      BorderWidthImageCombo, BorderColorLabel, BorderColorCommand})
-        w->setEnabled(custom);
+    setEnabledAll({BorderStyleLabel, BorderStyleImageCombo, BorderWidthLabel, BorderWidthImageCombo, BorderColorLabel, BorderColorCommand},
+                  custom);
 }
 
 void ChartPPPlot::BorderOption_Click(int index)

@@ -36,18 +36,11 @@ QString itemText(int k, const QString& label)
 
 ChartPPProfile::ChartPPProfile(QWidget* parent) : PropertyPage(QStringLiteral("Profiles"), parent)
 {
-    auto* top = new QVBoxLayout(this);
-    auto* chooser = new QHBoxLayout;
-    chooser->addWidget(newLabel(QStringLiteral("ProfileLabel"), QStringLiteral("Profile")));
     ProfileCombo = new QComboBox;
     ProfileCombo->setObjectName(QStringLiteral("ProfileCombo"));
     ProfileItems = new QStringListModel(this);
     ProfileCombo->setModel(ProfileItems);
-    chooser->addWidget(ProfileCombo, 1);
-    top->addLayout(chooser);
-    auto* tabs = new QTabWidget;
-    tabs->setObjectName(QStringLiteral("SSTab1"));
-    top->addWidget(tabs);
+    QTabWidget* tabs = layOutTabs(newLabel(QStringLiteral("ProfileLabel"), QStringLiteral("Profile")), ProfileCombo);
 
     // General: visibility, samples, label and scales.
     auto* general = new QWidget;
@@ -346,17 +339,14 @@ void ChartPPProfile::showEntry(const ProfileCacheEntry& e)
 
 void ChartPPProfile::showLineGroup(bool custom)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{LineStyleLabel, LineWidthLabel, LineColorLabel, LineStyleImageCombo,
-                                                      LineWidthImageCombo, LineColorCommand})
-        w->setEnabled(custom);
+    setEnabledAll({LineStyleLabel, LineWidthLabel, LineColorLabel, LineStyleImageCombo, LineWidthImageCombo, LineColorCommand}, custom);
 }
 
 void ChartPPProfile::showMarkerGroup(bool custom)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{MarkStyleLabel, MarkSizeLabel, MarkForeColorLabel, MarkBackColorLabel,
-                                                      MarkStyleImageCombo, MarkSizeTextBox, MarkSizeUpDown,
-                                                      MarkForeColorCommand, MarkBackColorCommand})
-        w->setEnabled(custom);
+    setEnabledAll({MarkStyleLabel, MarkSizeLabel, MarkForeColorLabel, MarkBackColorLabel, MarkStyleImageCombo, MarkSizeTextBox,
+                   MarkSizeUpDown, MarkForeColorCommand, MarkBackColorCommand},
+                  custom);
 }
 
 void ChartPPProfile::NumSamplesText_Change()

@@ -174,6 +174,18 @@ TEST_F(AxesTest, CaptionBoxesOfTheYPageReachLabelAndLabelVertical)
     EXPECT_EQ(ctl->YScale(1)->LabelVertical(), "Volts");
 }
 
+TEST_F(AxesTest, PastedCaptionsAreCutToTheirHundredCharacters)
+{
+    auto page = open<AxisPage>(AxisPage::Axis::Y);
+    const QString pasted(10000, QLatin1Char('w'));
+    widget<QPlainTextEdit>(*page, "YScaleLabelText").setPlainText(pasted);
+    text(*page, "YScaleHorizontalLabelText").setText(pasted);
+    page->PropertyPage_ApplyChanges();
+    EXPECT_EQ(ctl->YScale(1)->Label(), pasted.left(100));
+    EXPECT_EQ(ctl->YScale(1)->LabelVertical(), pasted.left(100));
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
 TEST_F(AxesTest, FontDialogCancelKeepsTheFontAndOkWritesItOnApply)
 {
     auto page = open<AxisPage>(AxisPage::Axis::X);
