@@ -74,7 +74,7 @@ AxisPage::AxisPage(Axis axis, QWidget* parent)
         layOutTabs(newLabel(p + QStringLiteral("ScaleLabel"), y ? QStringLiteral("Y-Axis") : QStringLiteral("X-Axis")), ScaleCombo);
 
     // General: visibility and captions.
-    auto* general = new QWidget;
+    QWidget* general = newTab(*tabs, QStringLiteral("  General "));
     auto* generalGrid = new QGridLayout(general);
     ScaleVisibleCheck = newCheck(p + QStringLiteral("ScaleVisibleCheck"), QStringLiteral("Visible"));
     ScaleVisibleCheck->setChecked(true);
@@ -107,10 +107,9 @@ AxisPage::AxisPage(Axis axis, QWidget* parent)
         generalGrid->addWidget(cmdLabelFont, 1, 2);
     }
     generalGrid->setRowStretch(2, 1);
-    tabs->addTab(general, QStringLiteral("  General "));
 
     // Scale: format, tick labels, type and range.
-    auto* scale = new QWidget;
+    QWidget* scale = newTab(*tabs, QStringLiteral("  Scale "));
     auto* scaleGrid = new QGridLayout(scale);
     QGroupBox* format = newFrame(y ? QStringLiteral("FormatFrame") : QStringLiteral("XValForProfile"), QStringLiteral("Format"));
     auto* formatGrid = new QGridLayout(format);
@@ -167,10 +166,9 @@ AxisPage::AxisPage(Axis axis, QWidget* parent)
     rangeGrid->addWidget(MaxLabel, 2, 0);
     rangeGrid->addWidget(MaxText, 2, 1);
     scaleGrid->addWidget(range, 1, 1);
-    tabs->addTab(scale, QStringLiteral("  Scale "));
 
     // Grid: the grid line of the scale.
-    auto* grid = new QWidget;
+    QWidget* grid = newTab(*tabs, QStringLiteral(" Grid "));
     auto* gridGrid = new QGridLayout(grid);
     auto* gridGroup = new QButtonGroup(this);
     for (int i : {0, 1}) {
@@ -192,7 +190,6 @@ AxisPage::AxisPage(Axis axis, QWidget* parent)
     gridGrid->addWidget(ColorLabel, 4, 0);
     gridGrid->addWidget(ColorCommand, 4, 1);
     gridGrid->setRowStretch(5, 1);
-    tabs->addTab(grid, QStringLiteral(" Grid "));
 
     // Handlers: each writes the field it edits into the entry of the chosen scale.
     const auto edit = [this](auto&& write) {

@@ -26,7 +26,7 @@ ChartPPGeneral::ChartPPGeneral(QWidget* parent) : PropertyPage(QStringLiteral("G
     QTabWidget* tabs = layOutTabs();
 
     // Display
-    auto* display = new QWidget;
+    QWidget* display = newTab(*tabs, QStringLiteral("Display"));
     auto* displayGrid = new QGridLayout(display);
     QGroupBox* frame1 = newFrame(QStringLiteral("Frame1"), QStringLiteral("Number of"));
     auto* counts = new QGridLayout(frame1);
@@ -55,10 +55,9 @@ ChartPPGeneral::ChartPPGeneral(QWidget* parent) : PropertyPage(QStringLiteral("G
     scrollbars->addWidget(ScrollHorCheck);
     scrollbars->addWidget(ScrollVertCheck);
     displayGrid->addWidget(scrollbarFrame, 1, 1);
-    tabs->addTab(display, QStringLiteral("Display"));
 
     // Toolbar
-    auto* toolbar = new QWidget;
+    QWidget* toolbar = newTab(*tabs, QStringLiteral("Toolbar"));
     auto* toolbarGrid = new QGridLayout(toolbar);
     ToolbarCheck = newCheck(QStringLiteral("ToolbarCheck"), QStringLiteral("Visible"));
     CrosshairsVisibleCheck = newCheck(QStringLiteral("CrosshairsVisibleCheck"), QStringLiteral("Crosshairs button"));
@@ -74,10 +73,9 @@ ChartPPGeneral::ChartPPGeneral(QWidget* parent) : PropertyPage(QStringLiteral("G
     toolbarGrid->addWidget(ExportDataCheck, 1, 1);
     toolbarGrid->addWidget(SaveImageCheck, 2, 1);
     toolbarGrid->addWidget(PrintCheck, 3, 1);
-    tabs->addTab(toolbar, QStringLiteral("Toolbar"));
 
     // Legend
-    auto* legend = new QWidget;
+    QWidget* legend = newTab(*tabs, QStringLiteral("Legend"));
     auto* legendBox = new QVBoxLayout(legend);
     LegendCheck = newCheck(QStringLiteral("LegendCheck"), QStringLiteral("Visible"));
     LegendBorderCheck = newCheck(QStringLiteral("LegendBorderCheck"), QStringLiteral("Border"));
@@ -86,10 +84,9 @@ ChartPPGeneral::ChartPPGeneral(QWidget* parent) : PropertyPage(QStringLiteral("G
     legendBox->addWidget(LegendBorderCheck);
     legendBox->addWidget(LegendYScaleCheck);
     legendBox->addStretch();
-    tabs->addTab(legend, QStringLiteral("Legend"));
 
     // Crosshairs
-    auto* crosshairs = new QWidget;
+    QWidget* crosshairs = newTab(*tabs, QStringLiteral("Crosshairs"));
     auto* crosshairsGrid = new QGridLayout(crosshairs);
     CrosshairsFrame = newFrame(QStringLiteral("CrosshairsFrame"), QStringLiteral("Crosshairs"));
     auto* lines = new QGridLayout(CrosshairsFrame);
@@ -119,7 +116,6 @@ ChartPPGeneral::ChartPPGeneral(QWidget* parent) : PropertyPage(QStringLiteral("G
     crosshairsGrid->addWidget(CrosshairsFrame, 0, 0, 2, 1);
     crosshairsGrid->addWidget(CoordinatesFrame, 0, 1);
     crosshairsGrid->addWidget(ProfileCoordFrame, 1, 1);
-    tabs->addTab(crosshairs, QStringLiteral("Crosshairs"));
 
     // The starting states.
     for (QCheckBox* box : {ScrollHorCheck, ScrollVertCheck, ToolbarCheck, CrosshairsVisibleCheck, ZoomButtonsCheck, PanCheck,

@@ -63,6 +63,13 @@ QTabWidget* PropertyPage::layOutTabs(QLabel* chooserLabel, QComboBox* chooser)
     return tabs;
 }
 
+QWidget* newTab(QTabWidget& tabs, const QString& caption)
+{
+    auto* tab = new QWidget;
+    tabs.addTab(tab, caption);
+    return tab;
+}
+
 void setEnabledAll(std::initializer_list<QWidget*> widgets, bool enabled)
 {
     for (QWidget* w : widgets)

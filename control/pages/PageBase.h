@@ -98,6 +98,11 @@ QRadioButton* newOption(const QString& name, const QString& caption, QWidget* pa
 QLabel* newLabel(const QString& name, const QString& caption, QWidget* parent = nullptr);
 QGroupBox* newFrame(const QString& name, const QString& caption, QWidget* parent = nullptr);
 
+// Adds an empty tab to a tab widget and returns it, to be filled in place: widgets
+// put into a widget that already sits in its window are placed once, not moved
+// again with their whole tree.
+QWidget* newTab(QTabWidget& tabs, const QString& caption);
+
 // Enables or disables every widget of a group.
 void setEnabledAll(std::initializer_list<QWidget*> widgets, bool enabled);
 

@@ -43,7 +43,7 @@ ChartPPProfile::ChartPPProfile(QWidget* parent) : PropertyPage(QStringLiteral("P
     QTabWidget* tabs = layOutTabs(newLabel(QStringLiteral("ProfileLabel"), QStringLiteral("Profile")), ProfileCombo);
 
     // General: visibility, samples, label and scales.
-    auto* general = new QWidget;
+    QWidget* general = newTab(*tabs, QStringLiteral("  General  "));
     auto* generalGrid = new QGridLayout(general);
     VisibleCheck = newCheck(QStringLiteral("VisibleCheck"), QStringLiteral("Visible"));
     NumSamplesText = new QLineEdit(QStringLiteral("100"));
@@ -68,10 +68,9 @@ ChartPPProfile::ChartPPProfile(QWidget* parent) : PropertyPage(QStringLiteral("P
     scaleGrid->addWidget(YScaleCombo, 1, 1);
     generalGrid->addWidget(scales, 3, 0, 1, 2);
     generalGrid->setRowStretch(4, 1);
-    tabs->addTab(general, QStringLiteral("  General  "));
 
     // Display: line, markers and the sample.
-    auto* display = new QWidget;
+    QWidget* display = newTab(*tabs, QStringLiteral("  Display  "));
     auto* displayGrid = new QGridLayout(display);
     QGroupBox* line = newFrame(QStringLiteral("LineFrame"), QStringLiteral("Line"));
     auto* lineGrid = new QGridLayout(line);
@@ -133,7 +132,6 @@ ChartPPProfile::ChartPPProfile(QWidget* parent) : PropertyPage(QStringLiteral("P
     displayGrid->addWidget(line, 0, 0);
     displayGrid->addWidget(markers, 0, 1);
     displayGrid->addWidget(sample, 1, 0, 1, 2);
-    tabs->addTab(display, QStringLiteral("  Display  "));
 
     // Handlers: each writes its field of the shown profile's entry.
     const auto edit = [this](bool redraw, auto write) {

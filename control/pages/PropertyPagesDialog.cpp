@@ -11,7 +11,7 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QSet>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -34,9 +34,12 @@ PropertyPagesDialog::PropertyPagesDialog(const QList<Orvane4Ctl*>& selectedContr
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);
 
-    // The control's page order.
-    m_pages = {new ChartPPGeneral, new ChartPPPlot, new AxisPage(AxisPage::Axis::X), new AxisPage(AxisPage::Axis::Y),
-               new ChartPPProfile};
+    // The control's page order. Each page is made inside the tab widget's page stack
+    // (where adding it as a tab leaves it), so its widgets are placed once rather than
+    // moved there again with the whole page.
+    QWidget* stack = m_tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    m_pages = {new ChartPPGeneral(stack), new ChartPPPlot(stack), new AxisPage(AxisPage::Axis::X, stack),
+               new AxisPage(AxisPage::Axis::Y, stack), new ChartPPProfile(stack)};
     for (PropertyPage* page : m_pages) {
         m_tabs->addTab(page, page->caption());
         connect(page, &PropertyPage::ChangedChanged, this, &PropertyPagesDialog::updateApply);
