@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace Orvane4_4::pages {
@@ -86,6 +88,7 @@ AxisPage::AxisPage(Axis axis, QWidget* parent)
         LabelMultiText = new QPlainTextEdit(QStringLiteral("Text1"));
         LabelMultiText->setObjectName(QStringLiteral("YScaleLabelText"));
         LabelMultiText->setFixedHeight(48);
+        LabelMultiText->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
         LabelVerticalText = new QLineEdit(QStringLiteral("Text1"));
         LabelVerticalText->setObjectName(QStringLiteral("YScaleHorizontalLabelText"));
         LabelVerticalText->setMaxLength(kMaxCaption);

@@ -137,24 +137,28 @@ void ChartPPPlot::PropertyPage_ApplyChanges()
 
 void ChartPPPlot::DrawPlotSample()
 {
-    platform::PictureBox& pic = *SamplePicture;
-    pic.setScaleMode(platform::PictureBox::Pixels);
-    pic.setAutoRedraw(true);
-    pic.Cls();
-    if (BorderOption[0]->isChecked()) {
-        pic.setBackColor(BGColorCommand->faceColor());
-    } else {
-        pic.setBackColor(platform::fromQColor(SampleFrame->palette().color(QPalette::Window)));
-        const int w = std::max(1, pictureValue(*BorderWidthImageCombo));
-        pic.setDrawStyle(short(std::max(1, pictureValue(*BorderStyleImageCombo)) - 1));
-        pic.setDrawWidth(short(w));
-        pic.setForeColor(BorderColorCommand->faceColor());
-        pic.setFillStyle(platform::PictureBox::FillSolid);
-        pic.setFillColor(BGColorCommand->faceColor());
-        const QSize inner = pic.innerSizePx();
-        pic.Line(w, w, inner.width() - w, inner.height() - w, std::nullopt, platform::PictureBox::LineShape::Box);
+    // A preview that cannot be drawn keeps what it shows; the page goes on.
+    try {
+        platform::PictureBox& pic = *SamplePicture;
+        pic.setScaleMode(platform::PictureBox::Pixels);
+        pic.setAutoRedraw(true);
+        pic.Cls();
+        if (BorderOption[0]->isChecked()) {
+            pic.setBackColor(BGColorCommand->faceColor());
+        } else {
+            pic.setBackColor(platform::fromQColor(SampleFrame->palette().color(QPalette::Window)));
+            const int w = std::max(1, pictureValue(*BorderWidthImageCombo));
+            pic.setDrawStyle(short(std::max(1, pictureValue(*BorderStyleImageCombo)) - 1));
+            pic.setDrawWidth(short(w));
+            pic.setForeColor(BorderColorCommand->faceColor());
+            pic.setFillStyle(platform::PictureBox::FillSolid);
+            pic.setFillColor(BGColorCommand->faceColor());
+            const QSize inner = pic.innerSizePx();
+            pic.Line(w, w, inner.width() - w, inner.height() - w, std::nullopt, platform::PictureBox::LineShape::Box);
+        }
+        pic.setAutoRedraw(false);
+    } catch (...) {
     }
-    pic.setAutoRedraw(false);
 }
 
 } // namespace Orvane4_4::pages

@@ -432,20 +432,24 @@ void ChartPPProfile::PropertyPage_ApplyChanges()
 
 void ChartPPProfile::DrawProfileSample()
 {
-    platform::PictureBox& pic = *SamplePicture;
-    pic.setScaleMode(platform::PictureBox::Pixels);
-    pic.setAutoRedraw(true);
-    pic.Cls();
-    if (const ProfileCacheEntry* e = current()) {
-        const int cx = int(std::floor(std::round(pic.ScaleWidth()) / 2));
-        const int cy = int(std::floor(std::round(pic.ScaleHeight()) / 2));
-        if (e->LineOption == 1)
-            drawLineSample(pic, e->LineStyle, e->LineWidth, e->LineColor);
-        // The marker keeps the pen style the line (or an earlier preview) left.
-        if (e->MarkerOption == 1)
-            drawMarkerSample(pic, e->MarkerStyle, std::min<int>(e->MarkerSize, 12), cx, cy, e->MarkerBordercolor, e->MarkerFillcolor);
+    // A preview that cannot be drawn keeps what it shows; the page goes on.
+    try {
+        platform::PictureBox& pic = *SamplePicture;
+        pic.setScaleMode(platform::PictureBox::Pixels);
+        pic.setAutoRedraw(true);
+        pic.Cls();
+        if (const ProfileCacheEntry* e = current()) {
+            const int cx = int(std::floor(std::round(pic.ScaleWidth()) / 2));
+            const int cy = int(std::floor(std::round(pic.ScaleHeight()) / 2));
+            if (e->LineOption == 1)
+                drawLineSample(pic, e->LineStyle, e->LineWidth, e->LineColor);
+            // The marker keeps the pen style the line (or an earlier preview) left.
+            if (e->MarkerOption == 1)
+                drawMarkerSample(pic, e->MarkerStyle, std::min<int>(e->MarkerSize, 12), cx, cy, e->MarkerBordercolor, e->MarkerFillcolor);
+        }
+        pic.setAutoRedraw(false);
+    } catch (...) {
     }
-    pic.setAutoRedraw(false);
 }
 
 } // namespace Orvane4_4::pages

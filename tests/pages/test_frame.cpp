@@ -162,6 +162,17 @@ TEST_F(FrameTest, AnotherRequestWhileTheDialogIsOpenOrWithoutControlIsPassedOver
     EXPECT_FALSE(inner);
 }
 
+TEST_F(FrameTest, AControlGoneWhileTheDialogIsOpenIsNotWritten)
+{
+    const platform::ScopedModalDialogHook hook([&](QDialog& d) {
+        return press(d, QDialogButtonBox::Ok, [&](PropertyPagesDialog& dialog) {
+            check(*dialog.page("General"), "ScrollHorCheck").setChecked(false);
+            ctl.reset();
+        });
+    });
+    EXPECT_FALSE(ShowChartPropertyPages({ctl.get()}, nullptr));
+}
+
 TEST_F(FrameTest, WithTwoControlsOnlyTheFirstIsReadAndWritten)
 {
     Orvane4Ctl second;
