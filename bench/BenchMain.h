@@ -9,7 +9,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+
+// The shortest of `repeats` runs of f, in seconds: the figure a ratio printed at the
+// end compares, as little disturbed as can be by other work on the machine.
+template <class F>
+double BestSeconds(F&& f, int repeats = 3)
+{
+    double best = 1e300;
+    for (int i = 0; i < repeats; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
+}
 
 inline int RunBenchmarks(int argc, char** argv, const std::function<void()>& before = {},
                          const std::function<void()>& after = {})

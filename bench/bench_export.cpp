@@ -88,18 +88,6 @@ void writeToChars(const std::vector<double>& data, int rows, const QString& path
     std::fclose(f);
 }
 
-template <class F>
-double seconds(F&& f, int repeats = 3)
-{
-    double best = 1e300;
-    for (int i = 0; i < repeats; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
-}
-
 long fileBytes(const QString& path)
 {
     return long(QFile(path).size());
@@ -192,8 +180,8 @@ void printRatios()
     const QString path = tempPath("export.txt");
     const QString basePath = tempPath("baseline.txt");
     Setup& b = big();
-    const double exportS = seconds([&] { b.ctl->SaveChartDataToFile(path); });
-    const double baseS = seconds([&] { writeToChars(b.data, b.rows, basePath); });
+    const double exportS = BestSeconds([&] { b.ctl->SaveChartDataToFile(path); });
+    const double baseS = BestSeconds([&] { writeToChars(b.data, b.rows, basePath); });
     const double mb = double(fileBytes(path)) / 1e6;
     std::printf("\nfile 8 x 1,000,000: export %.3f s (%.1f MB/s, %.1f MB)  to_chars %.3f s (%.1f MB/s)  ratio %.3f (goal <= 1.5)\n", exportS,
                 mb / exportS, mb, baseS, double(fileBytes(basePath)) / 1e6 / baseS, exportS / baseS);
@@ -207,8 +195,8 @@ void printRatios()
 
     Setup& s = small();
     const QString smallPath = tempPath("small.txt");
-    const double clipS = seconds([&] { s.ctl->SaveChartDataToClipboard(); });
-    const double fileS = seconds([&] { s.ctl->SaveChartDataToFile(smallPath); });
+    const double clipS = BestSeconds([&] { s.ctl->SaveChartDataToClipboard(); });
+    const double fileS = BestSeconds([&] { s.ctl->SaveChartDataToFile(smallPath); });
     std::printf("8 x 100,000: clipboard %.1f ms  file %.1f ms  ratio %.3f (goal <= 1.5)\n", clipS * 1e3, fileS * 1e3, clipS / fileS);
 }
 

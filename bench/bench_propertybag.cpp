@@ -158,27 +158,15 @@ void BM_New8000ProfilesBySetters(benchmark::State& state)
 }
 BENCHMARK(BM_New8000ProfilesBySetters)->Unit(benchmark::kMillisecond);
 
-template <class F>
-double best(F&& f, int repeats)
-{
-    double t = 1e300;
-    for (int i = 0; i < repeats; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        t = std::min(t, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return t;
-}
-
 void printRatios()
 {
-    const double bag = best([] { for (int i = 0; i < 200; ++i) bagRoundTrip(); }, 5) / 200;
-    const double stream = best([] { for (int i = 0; i < 200; ++i) dataStreamRoundTrip(); }, 5) / 200;
+    const double bag = BestSeconds([] { for (int i = 0; i < 200; ++i) bagRoundTrip(); }, 5) / 200;
+    const double stream = BestSeconds([] { for (int i = 0; i < 200; ++i) dataStreamRoundTrip(); }, 5) / 200;
     std::printf("\n100 settings: bag write + text + parse %.1f us  QDataStream QVariantMap %.1f us  ratio %.3f (goal <= 2)\n", bag * 1e6,
                 stream * 1e6, bag / stream);
     savedText();
-    const double restore = best(restoreFromText, 5);
-    const double setters = best(newBySetters, 5);
+    const double restore = BestSeconds(restoreFromText, 5);
+    const double setters = BestSeconds(newBySetters, 5);
     std::printf("8000 profiles: restored from text %.1f ms  new control by setters %.1f ms  ratio %.3f (goal <= 1.2)\n", restore * 1e3,
                 setters * 1e3, restore / setters);
 }
