@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -83,26 +85,13 @@ BENCHMARK(BM_Format_Grouped_Cached)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pattern_Time)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DoubleToText)->Unit(benchmark::kMillisecond);
 
-// Console output as usual, plus the time of each run kept for the summary.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter(RatioReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto base = reporter.times.find("BM_Baseline_QStringNumber");
     if (base != reporter.times.end() && base->second > 0) {
