@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 using namespace tallowby;
@@ -135,6 +136,26 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"BeyondADouble", "1,2,1e999,4", "number 3 is beyond the range of a double"},
                       FaultCase{"BeyondADoubleNegative", "-1.8e308", "number 1 is beyond the range of a double"}),
     testsupport::ParamName());
+
+// Any bytes at all read as numbers and zeros or as a short file, never worse.
+TEST_F(DataFileTest, RandomBytesReadOrFallShort)
+{
+    std::uint32_t state = 12345;
+    for (int run = 0; run < 20; ++run) {
+        QByteArray bytes(4096, '\0');
+        for (char& b : bytes) {
+            state = state * 1664525u + 1013904223u;
+            b = char(state >> 24);
+        }
+        DataArray a;
+        QString fault;
+        if (LoadDataFile(a, write(bytes), 10, 10, &fault))
+            EXPECT_EQ(100u, a.values.size());
+        else
+            EXPECT_TRUE(fault.contains(QStringLiteral("fewer than")) || fault.contains(QStringLiteral("beyond")))
+                << fault.toStdString();
+    }
+}
 
 TEST_F(DataFileTest, MissingFileAndFolderForAFile)
 {
