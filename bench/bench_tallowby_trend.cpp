@@ -20,7 +20,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QEventLoop>
 #include <QPolygonF>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -93,6 +95,29 @@ void TrendArguments(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_TrendTick)->Apply(TrendArguments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrendRefresh)->DenseRange(81, 87)->Unit(benchmark::kMillisecond);
+
+// The 40,000-point replay at 50 ms driven by the real timer for 10 s: the ticks it
+// keeps per second (goal: at least 95 % of 20). A replay that ends starts again.
+void BM_RealTimer84(benchmark::State& state)
+{
+    for (auto _ : state) {
+        StartExample(84, 50);
+        int ticks = 0;
+        const auto counter = QObject::connect(g_form->Timer1, &tallowby::Timer::Tick, g_form.get(), [&ticks] {
+            ++ticks;
+            if (!g_form->Timer1->Enabled())
+                QTimer::singleShot(0, g_form.get(), [] { StartExample(84, 50); });
+        });
+        QEventLoop loop;
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QObject::disconnect(counter);
+        g_form->cmdStopTrend->setValue(true);
+        state.counters["ticks_per_s"] = ticks / 10.0;
+    }
+}
+
+BENCHMARK(BM_RealTimer84)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The 100,000-point example chosen: samples generated, handed over, refreshed.
 void BM_Switch101(benchmark::State& state)
