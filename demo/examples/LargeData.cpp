@@ -24,10 +24,8 @@ void SetupHundredThousandPoints(frmMain& form)
     chart.Profile(1)->setNumSamples(100000);
     chart.Profile(1)->setSampleStep(10);
     chart.setNumYScales(1);
-    SetLegend(chart, true, false, false);
-    chart.Toolbar()->setVisible(true);
-    chart.Scrollbars()->setHorizontalVisible(false);
-    chart.Scrollbars()->setVerticalVisible(false);
+    SetLegendAndToolbar(chart, false);
+    HideScrollBars(chart);
     const auto crosshairs = chart.CrossHairs();
     crosshairs->setYCoordInLegend(true);
     crosshairs->setColor(RGB(0, 255, 0));
@@ -49,11 +47,7 @@ void SetupHundredThousandPoints(frmMain& form)
     chart.YScale(1)->setVisible(true);
     const auto profile = chart.Profile(1);
     profile->setYScale(1);
-    profile->setLineOption(loCustom);
-    profile->setLineWidth(woOnePoint);
-    profile->setLineStyle(soSolid);
-    profile->setMarkerOption(loNone);
-    profile->setLineColor(RGB(0, 0, 255));
+    SetPlainLine(*profile, woOnePoint, soSolid, RGB(0, 0, 255));
     profile->setLabel(QStringLiteral("Random"));
 
     // A cosine of period 20,000 samples between 200 and 800 with noise of 0 to 100.

@@ -2,8 +2,11 @@
 // Steps that many example set-ups make in the same order, so each set-up reads as
 // its list of values. Every "same as" copy reads the value back from the chart.
 
+#include "shell/frmMain.h"
+
 #include "Orvane4_4.h"
 
+#include <QLabel>
 #include <QString>
 
 #include <vector>
@@ -26,6 +29,41 @@ inline void SetLegend(Orvane4Ctl& chart, bool visible, bool border, bool yScaleR
     chart.Legend()->setVisible(visible);
     chart.Legend()->setBorderVisible(border);
     chart.Legend()->setYScaleVisible(yScaleRows);
+}
+
+// Legend.Visible True, BorderVisible False, YScaleVisible `yScaleRows`, then
+// Toolbar.Visible True: the order of most set-ups.
+inline void SetLegendAndToolbar(Orvane4Ctl& chart, bool yScaleRows)
+{
+    SetLegend(chart, true, false, yScaleRows);
+    chart.Toolbar()->setVisible(true);
+}
+
+// Scrollbars.HorizontalVisible and VerticalVisible False.
+inline void HideScrollBars(Orvane4Ctl& chart)
+{
+    chart.Scrollbars()->setHorizontalVisible(false);
+    chart.Scrollbars()->setVerticalVisible(false);
+}
+
+enum class TrendPanel { Hidden, Shown, ShownAtFixedRate };
+
+// The first steps of every set-up: the trend panel (at a fixed rate without its
+// update time), the crosshair value grid flag, the example's own mode flag where
+// it has one, then the profile and Y scale counts.
+inline void FirstSteps(frmMain& form, TrendPanel panel, bool valuesGrid, bool* modeFlag, short profiles, short yScales)
+{
+    form.frameTrend->setVisible(panel != TrendPanel::Hidden);
+    if (panel == TrendPanel::ShownAtFixedRate) {
+        form.lblUpdateTime->setVisible(false);
+        form.cbTrendUpdateTime->setVisible(false);
+        form.lblUpdateTimeUnits->setVisible(false);
+    }
+    form.CrosshairValuesGridMode = valuesGrid;
+    if (modeFlag)
+        *modeFlag = true;
+    form.Orvane4Ctl1->setNumProfiles(profiles);
+    form.Orvane4Ctl1->setNumYScales(yScales);
 }
 
 // LineOption, LineStyle, LineColor of a grid.

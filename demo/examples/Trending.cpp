@@ -10,7 +10,6 @@
 #include "platform/Clock.h"
 #include "platform/OleDate.h"
 
-#include <QLabel>
 
 namespace tallowby {
 namespace {
@@ -49,16 +48,16 @@ QStringList ThreeRandomTimerCode()
            + TimerCodeTail();
 }
 
-// The steps both random trends share up to their stacks: panel, counts, trend.
-void RandomTrendCounts(frmMain& form, short yScales)
+// The first steps of a trend set-up: panel, flag, counts (X scales where `xScales`
+// is above 0), then trend mode and its window.
+void TrendCounts(frmMain& form, TrendPanel panel, bool valuesGrid, short profiles, short yScales, short xScales,
+                 double displayLength)
 {
-    Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    form.frameTrend->setVisible(true);
-    form.CrosshairValuesGridMode = false;
-    chart.setNumProfiles(3);
-    chart.setNumYScales(yScales);
-    chart.Trend()->setEnable(true);
-    chart.Trend()->setDisplayLength(100);
+    FirstSteps(form, panel, valuesGrid, nullptr, profiles, yScales);
+    if (xScales > 0)
+        form.Orvane4Ctl1->setNumXScales(xScales);
+    form.Orvane4Ctl1->Trend()->setEnable(true); // before the window length, which needs it
+    form.Orvane4Ctl1->Trend()->setDisplayLength(displayLength);
 }
 
 void RandomTrendXScale(Orvane4Ctl& chart)
@@ -88,9 +87,8 @@ void RandomTrendProfiles(Orvane4Ctl& chart, bool ownYScales)
 void SetupTrendThreeRandom(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    RandomTrendCounts(form, 1);
-    SetLegend(chart, true, false, false);
-    chart.Toolbar()->setVisible(true);
+    TrendCounts(form, TrendPanel::Shown, false, 3, 1, 0, 100);
+    SetLegendAndToolbar(chart, false);
     SetGrid(*chart.YGrid(1), loCustom, soSolid, RGB(0, 128, 0));
     RandomTrendXScale(chart);
     SetBackAndBorder(chart, RGB(0, 40, 80), RGB(203, 203, 228), loNone, woOnePoint, RGB(0, 128, 0));
@@ -123,11 +121,10 @@ void SetupTrendThreeRandom(frmMain& form)
 void SetupTrendThreeRandomStacked(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    RandomTrendCounts(form, 3);
+    TrendCounts(form, TrendPanel::Shown, false, 3, 3, 0, 100);
     chart.setYStacking(true);
     chart.setNumYStacks(3);
-    SetLegend(chart, true, false, false);
-    chart.Toolbar()->setVisible(true);
+    SetLegendAndToolbar(chart, false);
     SetBackAndBorder(chart, RGB(0, 40, 80), RGB(203, 203, 228), loNone, woOnePoint, RGB(0, 128, 0));
     for (short k = 1; k <= 3; ++k)
         SetGrid(*chart.YGrid(k), loCustom, soSolid, RGB(0, 128, 0));
@@ -174,6 +171,16 @@ void SetupTrendThreeRandomStacked(frmMain& form)
     RunTrendTail(form, QStringLiteral("100"));
 }
 
+// A replay shows its panel only when its data file was read.
+bool ReplayDataAvailable(frmMain& form, const DataArray& table)
+{
+    form.frameTrend->setVisible(true);
+    if (DataFileAvailable(form, table))
+        return true;
+    form.frameTrend->setVisible(false); // nothing to replay
+    return false;
+}
+
 // The four profiles of the capture and their look.
 void CaptureProfiles(Orvane4Ctl& chart)
 {
@@ -199,19 +206,10 @@ void CaptureProfiles(Orvane4Ctl& chart)
 void SetupTrendCapture(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    form.frameTrend->setVisible(true);
-    if (!DataFileAvailable(form, form.Data083)) {
-        form.frameTrend->setVisible(false); // nothing to replay
+    if (!ReplayDataAvailable(form, form.Data083))
         return;
-    }
-    form.CrosshairValuesGridMode = false;
-    chart.setNumProfiles(4);
-    chart.setNumYScales(1);
-    chart.setNumXScales(1);
-    chart.Trend()->setEnable(true);
-    chart.Trend()->setDisplayLength(61);
-    SetLegend(chart, true, false, false);
-    chart.Toolbar()->setVisible(true);
+    TrendCounts(form, TrendPanel::Shown, false, 4, 1, 1, 61);
+    SetLegendAndToolbar(chart, false);
     SetGrid(*chart.YGrid(1), loCustom, soSolid, RGB(0, 128, 0));
     SetXGridLikeYGrid(chart);
     SetScaleLook(*chart.XScale(1), QStringLiteral("Time (s)"), RGB(255, 255, 255));
@@ -240,19 +238,10 @@ void SetupTrendCapture(frmMain& form)
 void SetupTrendFortyThousand(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    form.frameTrend->setVisible(true);
-    if (!DataFileAvailable(form, form.Data084)) {
-        form.frameTrend->setVisible(false); // nothing to replay
+    if (!ReplayDataAvailable(form, form.Data084))
         return;
-    }
-    form.CrosshairValuesGridMode = true;
-    chart.setNumProfiles(8);
-    chart.setNumYScales(4);
-    chart.setNumXScales(1);
-    chart.Trend()->setEnable(true);
-    chart.Trend()->setDisplayLength(10);
-    SetLegend(chart, true, false, true);
-    chart.Toolbar()->setVisible(true);
+    TrendCounts(form, TrendPanel::Shown, true, 8, 4, 1, 10);
+    SetLegendAndToolbar(chart, true);
     SetGrid(*chart.YGrid(1), loCustom, soSolid, RGB(190, 190, 190));
     for (short k = 2; k <= 4; ++k)
         chart.YGrid(k)->setLineOption(loNone);
@@ -308,30 +297,14 @@ void SetupTrendFortyThousand(frmMain& form)
     RunTrendTail(form, QStringLiteral("1000"));
 }
 
-// The trend examples that run at a fixed second hide the update time.
-void HideUpdateTime(frmMain& form)
-{
-    form.lblUpdateTime->setVisible(false);
-    form.cbTrendUpdateTime->setVisible(false);
-    form.lblUpdateTimeUnits->setVisible(false);
-}
-
 // One minute in days, to six significant digits.
 constexpr double OneMinute = 0.000694444;
 
 void SetupTrendDateTime(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    form.frameTrend->setVisible(true);
-    HideUpdateTime(form);
-    form.CrosshairValuesGridMode = false;
-    chart.setNumProfiles(2);
-    chart.setNumYScales(1);
-    chart.setNumXScales(1);
-    chart.Trend()->setEnable(true);
-    chart.Trend()->setDisplayLength(OneMinute);
-    SetLegend(chart, true, false, false);
-    chart.Toolbar()->setVisible(true);
+    TrendCounts(form, TrendPanel::ShownAtFixedRate, false, 2, 1, 1, OneMinute);
+    SetLegendAndToolbar(chart, false);
     SetGrid(*chart.YGrid(1), loCustom, soSolid, RGB(160, 160, 160));
     SetXGridLikeYGrid(chart);
     SetTrendCrosshairs(chart, RGB(0, 128, 0), woTwoPoint, RGB(255, 255, 0));
@@ -399,15 +372,8 @@ void SetupTrendDateTime(frmMain& form)
 void SetupTrendTwoXScales(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    form.frameTrend->setVisible(true);
-    form.CrosshairValuesGridMode = false;
-    chart.setNumProfiles(2);
-    chart.setNumYScales(2);
-    chart.setNumXScales(2);
-    chart.Trend()->setEnable(true);
-    chart.Trend()->setDisplayLength(50);
-    SetLegend(chart, true, false, false);
-    chart.Toolbar()->setVisible(true);
+    TrendCounts(form, TrendPanel::Shown, false, 2, 2, 2, 50);
+    SetLegendAndToolbar(chart, false);
     SetGrid(*chart.YGrid(1), loCustom, soSolid, RGB(0, 128, 0));
     SetXGridLikeYGrid(chart);
     chart.YGrid(2)->setLineOption(loNone);
@@ -478,16 +444,8 @@ void AnalogBooleanYScale(Orvane4Ctl& chart, short k, const QString& caption, con
 void SetupTrendAnalogBoolean(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    form.frameTrend->setVisible(true);
-    HideUpdateTime(form);
-    form.CrosshairValuesGridMode = false;
-    chart.setNumProfiles(4);
-    chart.setNumYScales(2);
-    chart.setNumXScales(1);
-    chart.Trend()->setEnable(true);
-    chart.Trend()->setDisplayLength(OneMinute);
-    SetLegend(chart, true, false, false);
-    chart.Toolbar()->setVisible(true);
+    TrendCounts(form, TrendPanel::ShownAtFixedRate, false, 4, 2, 1, OneMinute);
+    SetLegendAndToolbar(chart, false);
     chart.setTitle(QStringLiteral("Building HVAC"));
     chart.TitleFont()->setBold(true);
     chart.TitleFont()->setSize(16);

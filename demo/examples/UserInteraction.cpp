@@ -14,14 +14,12 @@ using namespace setup;
 
 // The counts, legend, toolbar, hidden scroll bars and crosshair look the two mouse
 // examples share.
-void MouseToolCounts(Orvane4Ctl& chart, short profiles)
+void MouseToolCounts(frmMain& form, bool* modeFlag, short profiles)
 {
-    chart.setNumProfiles(profiles);
-    chart.setNumYScales(1);
-    SetLegend(chart, true, false, false);
-    chart.Toolbar()->setVisible(true);
-    chart.Scrollbars()->setHorizontalVisible(false);
-    chart.Scrollbars()->setVerticalVisible(false);
+    Orvane4Ctl& chart = *form.Orvane4Ctl1;
+    FirstSteps(form, TrendPanel::Hidden, false, modeFlag, profiles, 1);
+    SetLegendAndToolbar(chart, false);
+    HideScrollBars(chart);
     const auto crosshairs = chart.CrossHairs();
     crosshairs->setYCoordInLegend(true);
     crosshairs->setColor(RGB(108, 108, 108));
@@ -63,10 +61,7 @@ void MouseToolProfile(Orvane4Ctl& chart, int samples)
 void SetupDrawLines(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    form.frameTrend->setVisible(false);
-    form.CrosshairValuesGridMode = false;
-    form.DrawLinesMode = true;
-    MouseToolCounts(chart, 1);
+    MouseToolCounts(form, &form.DrawLinesMode, 1);
     const auto x = chart.XScale(1);
     BoldWhiteTicks(*x);
     x->setTickLabelSpacing(0);
@@ -110,10 +105,7 @@ void SetupDrawLines(frmMain& form)
 void SetupMoveDataPoints(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    form.frameTrend->setVisible(false);
-    form.CrosshairValuesGridMode = false;
-    form.MoveDataPointsMode = true;
-    MouseToolCounts(chart, 2);
+    MouseToolCounts(form, &form.MoveDataPointsMode, 2);
     BoldWhiteTicks(*chart.XScale(1));
     chart.XScale(1)->setTickLabelSpacing(0);
     SetBackAndBorder(chart, RGB(90, 123, 178), RGB(255, 255, 255), loNone, woOnePoint, RGB(0, 128, 0));
@@ -161,9 +153,7 @@ void SetupChangeScaleUnits(frmMain& form)
     form.frameTrend->setVisible(false);
     if (!DataFileAvailable(form, form.Data066))
         return;
-    form.CrosshairValuesGridMode = true;
-    chart.setNumProfiles(5);
-    chart.setNumYScales(5);
+    FirstSteps(form, TrendPanel::Hidden, true, nullptr, 5, 5);
     chart.setYStacking(true);
     chart.setNumYStacks(2);
     chart.YStack(1)->setNumYScales(3);
@@ -252,12 +242,9 @@ void SetupLegendTooltips(frmMain& form)
     form.frameTrend->setVisible(false);
     if (!DataFileAvailable(form, form.Data002))
         return;
-    form.CrosshairValuesGridMode = false;
-    chart.setNumProfiles(3);
-    chart.setNumYScales(1);
+    FirstSteps(form, TrendPanel::Hidden, false, nullptr, 3, 1);
     SetLegend(chart, true, false, false);
-    chart.Scrollbars()->setHorizontalVisible(false);
-    chart.Scrollbars()->setVerticalVisible(false);
+    HideScrollBars(chart);
     chart.Toolbar()->setVisible(false);
     chart.setTitle(QStringLiteral("Legend Tooltips"));
     chart.TitleFont()->setBold(true);
@@ -285,11 +272,7 @@ void SetupLegendTooltips(frmMain& form)
         const auto profile = chart.Profile(p);
         profile->setYScale(1);
         profile->setNumSamples(146);
-        profile->setLineOption(loCustom);
-        profile->setLineWidth(woOnePoint);
-        profile->setLineStyle(soSolid);
-        profile->setMarkerOption(loNone);
-        profile->setLineColor(colours[p - 1]);
+        SetPlainLine(*profile, woOnePoint, soSolid, colours[p - 1]);
         profile->setLabel(QStringLiteral("Profile %1").arg(p));
     }
     chart.setChartData(form.Data002.data(), form.Data002.rows, form.Data002.columns);
@@ -316,14 +299,9 @@ void SetupLegendTooltips(frmMain& form)
 void SetupHoverValues(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    form.frameTrend->setVisible(false);
-    form.CrosshairValuesGridMode = false;
-    form.HoverValuesMode = true;
-    chart.setNumProfiles(1);
-    chart.setNumYScales(1);
+    FirstSteps(form, TrendPanel::Hidden, false, &form.HoverValuesMode, 1, 1);
     chart.setNumXScales(1);
-    SetLegend(chart, true, false, false);
-    chart.Toolbar()->setVisible(true);
+    SetLegendAndToolbar(chart, false);
     chart.setTitle(QStringLiteral("Hover Over Data Points"));
     chart.TitleFont()->setBold(true);
     chart.TitleFont()->setSize(12);
@@ -397,10 +375,7 @@ void ExportScaleLook(ScaleClass& scale, const QString& label, int color)
 void SetupExportToClipboard(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    form.frameTrend->setVisible(false);
-    form.CrosshairValuesGridMode = false;
-    chart.setNumProfiles(2);
-    chart.setNumYScales(2);
+    FirstSteps(form, TrendPanel::Hidden, false, nullptr, 2, 2);
     chart.setNumXScales(1);
     chart.setYStacking(true);
     chart.setNumYStacks(2);
@@ -408,11 +383,9 @@ void SetupExportToClipboard(frmMain& form)
     chart.YStack(2)->setNumYScales(1);
     chart.YStack(1)->setHeightPercentage(50);
     chart.YStack(2)->setHeightPercentage(50);
-    SetLegend(chart, true, false, false);
-    chart.Toolbar()->setVisible(true);
+    SetLegendAndToolbar(chart, false);
     chart.setZoomWindowColor(RGB(255, 255, 0));
-    chart.Scrollbars()->setHorizontalVisible(false);
-    chart.Scrollbars()->setVerticalVisible(false);
+    HideScrollBars(chart);
     chart.setBackColor(RGB(130, 164, 230));
     chart.Plot()->setBackColor(chart.BackColor());
     chart.Plot()->Border()->setLineOption(loNone);
@@ -436,11 +409,7 @@ void SetupExportToClipboard(frmMain& form)
         profile->setYScale(p);
         profile->setXScale(1);
         profile->setNumSamples(30);
-        profile->setLineOption(loCustom);
-        profile->setLineWidth(woThreePoint);
-        profile->setLineStyle(soSolid);
-        profile->setMarkerOption(loNone);
-        profile->setLineColor(colours[p - 1]);
+        SetPlainLine(*profile, woThreePoint, soSolid, colours[p - 1]);
         profile->setLabel(labels[p - 1]);
     }
     chart.Profile(2)->setStairMode(true);
