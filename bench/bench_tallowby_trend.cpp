@@ -74,14 +74,20 @@ void BM_TrendTick(benchmark::State& state)
     g_form->cmdStopTrend->setValue(true);
 }
 
-// A Refresh of the chart as a trend example leaves it after a few ticks.
+// A Refresh of the chart as a trend example leaves it after a few ticks, with its
+// data marked as changed (one sample written back as it is), as after a tick.
 void BM_TrendRefresh(benchmark::State& state)
 {
     StartExample(short(state.range(0)), 1000);
     for (int i = 0; i < 5; ++i)
         tallowby::Timer1_Timer(*g_form);
-    for (auto _ : state)
-        g_form->Orvane4Ctl1->Refresh();
+    Orvane4_4::Orvane4Ctl& chart = *g_form->Orvane4Ctl1;
+    chart.setRow(chart.Profile(1)->NumSamples());
+    chart.setColumn(2);
+    for (auto _ : state) {
+        chart.setData(chart.Data());
+        chart.Refresh();
+    }
     g_form->cmdStopTrend->setValue(true);
 }
 
