@@ -5,6 +5,8 @@
 
 #include "support/ParamName.h"
 
+#include <QTest>
+
 using namespace examples3;
 
 namespace {
@@ -46,6 +48,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, StartTextTest,
                                            TimeText{"WithUnit", "100ms", "1000", 1000},
                                            TimeText{"Overflowing", "1e999", "1000", 1000}),
                          testsupport::ParamName());
+
+TEST_F(Examples3Test, ButtonsAnswerTheMouse)
+{
+    show(86);
+    QTest::mouseClick(form->cmdStopTrend, Qt::LeftButton);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_FALSE(chart().Trend()->Enable());
+    form->cbTrendUpdateTime->setText(QStringLiteral("500"));
+    QTest::mouseClick(form->cmdStartTrend, Qt::LeftButton);
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Timer1->Interval(), 500);
+    EXPECT_TRUE(chart().Trend()->Enable());
+}
 
 TEST_F(Examples3Test, PickWhileRunningAppliesAtOnce)
 {
