@@ -285,6 +285,7 @@ void frmMain::createOptionBar()
 
     frameTrend = newFrame(frameChartOptions, "frameTrend");
     Move(frameTrend, 6900, 15, 4035, 495);
+    frameTrend->setAutoFillBackground(true); // covers the "Scroll Bars" box while shown
     frameTrend->hide();
     lblTrend = newLabel(QStringLiteral("Trend"), frameTrend, "lblTrend");
     Move(lblTrend, 0, 165, 480, 255);
