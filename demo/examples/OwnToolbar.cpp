@@ -3,6 +3,7 @@
 
 #include "shell/ExampleRegistry.h"
 #include "shell/SetupFrame.h"
+#include "shell/Twips.h"
 #include "shell/frmMain.h"
 
 #include "Orvane4_4.h"
@@ -95,6 +96,8 @@ void SetupOwnToolbar(frmMain& form)
     form.SyncOptionChecks();
 
     form.tbrChart->setVisible(true);
+    // Tall enough for the pictures with their captions below them.
+    twips::setHeight(form.tbrChart, twips::fromPixelsY(form.tbrChart->sizeHint().height()));
     form.tbrChart->setPressed(QStringLiteral("ZoomOutAll"), true);
     form.LayoutForm();
     form.txtDescription->setText(DescriptionText({

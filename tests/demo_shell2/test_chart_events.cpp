@@ -3,6 +3,8 @@
 
 #include "Shell2Fixture.h"
 
+#include "support/ParamName.h"
+
 using namespace shell2test;
 
 namespace {
@@ -129,7 +131,7 @@ const Toggle toggles[] = {
     {"Five", 5, {5, 5}},
 };
 INSTANTIATE_TEST_SUITE_P(Widths, LegendToggleTest, ::testing::ValuesIn(toggles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ParamName());
 
 TEST_F(Shell2Test, LegendClickOtherThanLeftOnAProfileDoesNothing)
 {

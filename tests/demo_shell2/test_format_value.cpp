@@ -2,6 +2,8 @@
 
 #include "shell/frmMain.h"
 
+#include "support/ParamName.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,6 +42,6 @@ const Case cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, FormatValueTest, ::testing::ValuesIn(cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ParamName());
 
 } // namespace

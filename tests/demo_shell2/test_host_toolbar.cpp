@@ -6,7 +6,9 @@
 #include "shell/Twips.h"
 
 #include <QDir>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -210,6 +212,21 @@ TEST_F(HostToolbarTest, DoubleClickInThePlotZoomsOutAllAndPressesZoomOutAll)
     EXPECT_EQ(pressed(), QStringList{QStringLiteral("ZoomOutAll")});
     EXPECT_FALSE(chart().Toolbar()->Buttons()->ZoomInOutPressed());
     EXPECT_DOUBLE_EQ(chart().MinXValue(1), chart().AbsMinXValue(1));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HostToolbarTest, SaveClaimsSuccessOnlyWithTheImageOnTheClipboard)
+{
+    QGuiApplication::clipboard()->clear();
+    bar().click(QStringLiteral("Save"));
+    ASSERT_EQ(boxes.calls().size(), 1);
+    const bool copied = !QGuiApplication::clipboard()->image().isNull();
+    EXPECT_EQ(boxes.calls()[0].text, copied ? QStringLiteral("Chart image copied to clipboard")
+                                            : QStringLiteral("The chart image could not be copied to the clipboard"));
+    EXPECT_EQ(boxes.calls()[0].caption, QStringLiteral("Tallowby"));
 }
 
 } // namespace
