@@ -4,6 +4,7 @@
 //   snap       a right-drag step with the crosshairs on (nearest-point search,
 //              SetCrosshairsPosition)                                   / Refresh
 //   nearest    the nearest-point search alone                           / Refresh
+//   setcross   the chart's SetCrosshairsPosition alone, the rest of a step / Refresh
 //   hover      a hover-values move (hit test, tooltip timer)            / Redraw
 //   dragpoint  a move-data-points drag step (cell writes, Redraw)       / Redraw
 //   grid       UpdateCrosshairValuesGrid with 8 profiles                / Refresh
@@ -85,6 +86,27 @@ void BM_Snap(benchmark::State& state)
     chart().SetCrosshairs(false);
 }
 
+// The chart's own part of a snap step: moving the crosshairs by code.
+void BM_SetCrosshairs(benchmark::State& state)
+{
+    chart().SetCrosshairs(true);
+    // The two points the snap step alternates between.
+    const auto s = chart().YStack(1);
+    double px[2], py[2];
+    for (int k = 0; k < 2; ++k) {
+        short p = 0;
+        int sample = 0;
+        tallowby::FindNearestDataPoint(0, s->Left() + s->Width() * (k ? 0.7f : 0.3f), s->Top() + s->Height() / 2, p, sample,
+                                       px[k], py[k], chart());
+    }
+    int i = 0;
+    for (auto _ : state) {
+        ++i;
+        chart().SetCrosshairsPosition(px[i & 1], py[i & 1], 1, 1);
+    }
+    chart().SetCrosshairs(false);
+}
+
 // The search alone, without moving the crosshairs.
 void BM_Nearest(benchmark::State& state)
 {
@@ -134,6 +156,7 @@ void BM_Grid(benchmark::State& state)
 BENCHMARK(BM_Refresh)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Snap)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SetCrosshairs)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Nearest)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Hover)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_DragPoint)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -158,6 +181,7 @@ int main(int argc, char** argv)
     };
     std::printf("snap step / Refresh       %.3f (goal <= 0.25)\n", t("BM_Snap") / t("BM_Refresh"));
     std::printf("search alone / Refresh    %.3f\n", t("BM_Nearest") / t("BM_Refresh"));
+    std::printf("chart's SetCrosshairsPosition / Refresh %.3f\n", t("BM_SetCrosshairs") / t("BM_Refresh"));
     std::printf("hover move / Redraw       %.3f (goal <= 0.05)\n", t("BM_Hover") / t("BM_Redraw"));
     std::printf("drag step / Redraw        %.3f (goal <= 1.1)\n", t("BM_DragPoint") / t("BM_Redraw"));
     std::printf("value grid / Refresh      %.3f (goal <= 0.1)\n", t("BM_Grid") / t("BM_Refresh"));

@@ -60,23 +60,6 @@ AxisMap YAxisMap(const Orvane4Ctl& chart, short YScaleIndex, short stack)
     return m;
 }
 
-bool ToTwips(const AxisMap& axis, double value, double& twips)
-{
-    if (axis.span == 0 || axis.to == axis.from)
-        return false;
-    double v = value;
-    if (axis.log) {
-        if (!(value > 0))
-            return false;
-        v = std::log(value) / std::log(10.0);
-    }
-    const double t = axis.origin + (v - axis.from) / (axis.to - axis.from) * axis.span + axis.shift;
-    if (!std::isfinite(t))
-        return false;
-    twips = t;
-    return true;
-}
-
 bool ToValue(const AxisMap& axis, double twips, double& value)
 {
     if (axis.span == 0)

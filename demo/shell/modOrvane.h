@@ -9,6 +9,8 @@
 // (an empty range, a stack without size, a logarithm of a value <= 0, a result that
 // is not finite) leaves that output as it was and the other axis is still done.
 
+#include <cmath>
+
 namespace Orvane4_4 {
 class Orvane4Ctl;
 }
@@ -47,8 +49,24 @@ struct AxisMap {
 };
 AxisMap XAxisMap(const Orvane4_4::Orvane4Ctl& chart, short XScaleIndex);
 AxisMap YAxisMap(const Orvane4_4::Orvane4Ctl& chart, short YScaleIndex, short stack);
-// The position of a value, or false when it has none.
-bool ToTwips(const AxisMap& axis, double value, double& twips);
+// The position of a value, or false when it has none. Inline: the nearest-point
+// search runs it for every sample.
+inline bool ToTwips(const AxisMap& axis, double value, double& twips)
+{
+    if (axis.span == 0 || axis.to == axis.from)
+        return false;
+    double v = value;
+    if (axis.log) {
+        if (!(value > 0))
+            return false;
+        v = std::log(value) / std::log(10.0);
+    }
+    const double t = axis.origin + (v - axis.from) / (axis.to - axis.from) * axis.span + axis.shift;
+    if (!std::isfinite(t))
+        return false;
+    twips = t;
+    return true;
+}
 bool ToValue(const AxisMap& axis, double twips, double& value);
 } // namespace detail
 

@@ -172,3 +172,21 @@ TEST_F(SnapTest, StaysInTheStackUnderTheMouse)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SnapTest, OnALogScaleValuesWithoutAPlaceTakeNoPart)
+{
+    showChart(72, {{{0, 10}, {-5, 10}, {100, 10}, {10, 10}}}, 1, 1000, 1, 1000,
+              [](tallowby::frmMain& f) { f.Orvane4Ctl1->XScale(1)->setScaleType(stLog); });
+    short p = 0;
+    int s = 0;
+    double x = 0, y = 0;
+    // Left of every point: the nearest placed one is X 10, not the samples at 0 and -5.
+    const auto s1 = chart().YStack(1);
+    ASSERT_TRUE(FindNearestDataPoint(0, s1->Left(), at(10, 10).second, p, s, x, y, chart()));
+    EXPECT_EQ(s, 4);
+    EXPECT_EQ(x, 10);
+}
+
+} // namespace

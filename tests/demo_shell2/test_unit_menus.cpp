@@ -132,6 +132,12 @@ TEST_F(UnitMenuTest, HandsShowOnlyWhileZoomedInOverTheDraggablePart)
     chart().Scrollbars()->setVerticalVisible(true);
     form->Orvane4Ctl1_ScaleMouseMove(true, 0, 4, x, y);
     EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
+    // The X scale keeps its hands while its horizontal setting is off.
+    const auto stack1 = chart().YStack(1);
+    form->Orvane4Ctl1_ScaleMouseMove(false, 0, 1, stack1->Left() + 100, stack1->Top() + stack1->Height() + 100);
+    EXPECT_EQ(form->cursor().shape(), Qt::OpenHandCursor);
+    form->Orvane4Ctl1_ScaleMouseMove(false, 0, 1, stack1->Left() + 10, stack1->Top() + stack1->Height() + 100);
+    EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
 }
 
 } // namespace
