@@ -87,8 +87,12 @@ void frmMain::HideTooltip()
 
 void frmMain::tmrDataPointTooltip_Timer()
 {
-    TooltipText = Orvane4Ctl1->Profile(TooltipProfile)->Label() + QStringLiteral(": ") + FormatValue(TooltipX) +
-                  QStringLiteral(", ") + FormatValue(TooltipY);
+    // The recorded profile may be gone (a hit recorded before the chart changed).
+    if (TooltipProfile < 1 || TooltipProfile > Orvane4Ctl1->NumProfiles())
+        return;
+    const auto profile = Orvane4Ctl1->Profile(TooltipProfile);
+    TooltipText = profile->Label() + QStringLiteral(": ") + FormatValue(TooltipX) + QStringLiteral(", ") +
+                  FormatValue(TooltipY);
     ShowTooltip(true);
 }
 
