@@ -32,8 +32,11 @@
 #include "shell/HostToolbar.h"
 
 #include <QMainWindow>
+#include <QPoint>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -162,6 +165,42 @@ public:
     void HideTooltip();
     void UpdateCrosshairValuesGrid();
     void PositionDataPointLabels();
+
+    // ---- host toolbar, chart events, tooltips, value grid, unit menus, mouse tools ----
+    // (HostToolbar.cpp, ChartEvents.cpp, Tooltips.cpp, ValueGrid.cpp,
+    // ScaleUnitMenus.cpp, MouseTools.cpp)
+    void tbrChart_ButtonClick(const QString& key);
+    void tbrChart_ButtonMenuClick(int value);
+    void SyncHostToolbarButtons(const QString& ActiveKey);
+    void AdjustSampleStepForZoom();
+    void AdjustTimeFormatForZoom();
+    void Orvane4Ctl1_LegendClick(short Button, short Profile, short YScaleLabel);
+    void Orvane4Ctl1_PlotDoubleClick();
+    static QString FormatValue(double Value);
+    void ShowTooltip(bool MoveToCursor);
+    void tmrDataPointTooltip_Timer();
+    void tmrLegendTooltip_Timer();
+    void Orvane4Ctl1_LegendMouseMove(short Button, short Profile, short YScaleLabel);
+    void Orvane4Ctl1_ScaleMouseDown(bool yScale, short Button, short Index, float xPos, float yPos);
+    void Orvane4Ctl1_ScaleMouseMove(bool yScale, short Button, short Index, float xPos, float yPos);
+    void mnuScaleUnits_Click(int Index);
+    void FillScaleUnitsMenu(int Group);
+    int FindCheckedScaleUnit(int Group, int YScaleIndex, int XScaleIndex);
+    short YStackOfYScale(short YScaleIndex);
+    bool HitTestDataPoint(short Index, double xPos, double yPos, short& profile, int& sample, double& x, double& y);
+    void Orvane4Ctl1_PlotMouseDown(short Button, short Index, float xPos, float yPos);
+    void Orvane4Ctl1_PlotMouseMove(short Button, short Index, float xPos, float yPos);
+    void Orvane4Ctl1_PlotMouseUp(short Button, short Index, float xPos, float yPos);
+
+    // The cursor on the form's inner area in pixels; tests set a fixed position.
+    QPoint cursorOnClient() const;
+    std::optional<QPoint> cursorOverride;
+    // Where "Export" writes its file and where the hand cursor files are read;
+    // empty means the defaults (ExportDataPath, the program's folder).
+    QString exportPathOverride;
+    QString cursorFolderOverride;
+    // The scale unit menu pops up here; tests replace it to choose an item or none.
+    std::function<void(QMenu*, const QPoint&)> popupMenu;
 
     // The view the options show.
     View currentView() const;

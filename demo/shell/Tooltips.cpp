@@ -1,0 +1,137 @@
+// The host's own tooltip box (`txtTooltip`): the data-point tooltip of the hover
+// example, the legend tooltip of the legend-tooltip example, and FormatValue, the
+// text of every number the host shows by itself.
+
+#include "shell/ExampleRegistry.h"
+#include "shell/Twips.h"
+#include "shell/frmMain.h"
+
+#include "Orvane4_4.h"
+#include "platform/Convert.h"
+#include "platform/Format.h"
+#include "platform/Screen.h"
+
+#include <QCursor>
+#include <QFontMetrics>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace tallowby {
+
+namespace {
+constexpr short LegendTooltips = 124;
+}
+
+QString frmMain::FormatValue(double Value)
+{
+    try {
+        int decimals = 0;
+        if (Value != 0) {
+            const double scaled = std::fabs(Value) * 0.001;
+            // A value whose thousandth is 0 (or not a number) has no digits to count.
+            if (!(scaled > 0) || !std::isfinite(scaled) || !std::isfinite(Value))
+                return QString();
+            decimals = platform::CInt16(-std::log(scaled) / std::log(10.0));
+            decimals = std::clamp(decimals, 0, 3);
+        }
+        return platform::formatNumber(Value, decimals, true);
+    } catch (...) {
+        return QString();
+    }
+}
+
+QPoint frmMain::cursorOnClient() const
+{
+    if (cursorOverride)
+        return *cursorOverride;
+    return client->mapFromGlobal(QCursor::pos());
+}
+
+void frmMain::ShowTooltip(bool MoveToCursor)
+{
+    using namespace twips;
+    // The cursor on the form's inner area, the parent of the box, in whole twips.
+    const QPoint cursor = cursorOnClient();
+    const double x = platform::CInt32(cursor.x() * platform::twipsPerPixelX());
+    const double y = platform::CInt32(cursor.y() * platform::twipsPerPixelY());
+
+    QPalette colours = txtTooltip->palette();
+    colours.setColor(QPalette::Base, QColor(255, 255, 225));
+    colours.setColor(QPalette::Text, Qt::black);
+    txtTooltip->setPalette(colours);
+
+    const QFontMetrics metrics(font());
+    const double width = 1.1 * fromPixelsX(metrics.horizontalAdvance(TooltipText));
+    const double height = 1.1 * fromPixelsY(metrics.height());
+    setWidth(txtTooltip, width);
+    setHeight(txtTooltip, height);
+    if (MoveToCursor) {
+        const double right = Left(picChart) + Width(picChart);
+        const double w = Width(txtTooltip);
+        setLeft(txtTooltip, x + w / 2 <= right ? x - w / 2 : right - w);
+        setTop(txtTooltip, y);
+    }
+    txtTooltip->setText(TooltipText);
+    txtTooltip->raise();
+    txtTooltip->show();
+}
+
+void frmMain::HideTooltip()
+{
+    TooltipText.clear();
+    txtTooltip->hide();
+    tmrLegendTooltip->setEnabled(false);
+    LegendTooltipShown = false;
+}
+
+void frmMain::tmrDataPointTooltip_Timer()
+{
+    // The recorded profile may be gone (a hit recorded before the chart changed).
+    if (TooltipProfile < 1 || TooltipProfile > Orvane4Ctl1->NumProfiles())
+        return;
+    const auto profile = Orvane4Ctl1->Profile(TooltipProfile);
+    TooltipText = profile->Label() + QStringLiteral(": ") + FormatValue(TooltipX) + QStringLiteral(", ") +
+                  FormatValue(TooltipY);
+    ShowTooltip(true);
+}
+
+void frmMain::tmrLegendTooltip_Timer()
+{
+    tmrLegendTooltip->setEnabled(false);
+    LegendTooltipShown = true;
+    ShowTooltip(true);
+}
+
+void frmMain::Orvane4Ctl1_LegendMouseMove(short, short Profile, short)
+{
+    if (CurrentExample != LegendTooltips)
+        return;
+    if (!LegendTooltipShown) {
+        tmrLegendTooltip->setEnabled(true);
+        return;
+    }
+    const auto profile = Orvane4Ctl1->Profile(Profile);
+    if (!profile)
+        return;
+    TooltipText = QStringLiteral("Tooltip: ") + profile->Label();
+    ShowTooltip(txtTooltip->text() != TooltipText);
+}
+
+namespace {
+const bool hooked = RegisterFormHook([](frmMain& form) {
+    QObject::connect(form.tmrDataPointTooltip, &Timer::Tick, &form, [&form] {
+        RunGuarded(QStringLiteral("tmrDataPointTooltip_Timer"), [&] { form.tmrDataPointTooltip_Timer(); });
+    });
+    QObject::connect(form.tmrLegendTooltip, &Timer::Tick, &form, [&form] {
+        RunGuarded(QStringLiteral("tmrLegendTooltip_Timer"), [&] { form.tmrLegendTooltip_Timer(); });
+    });
+    QObject::connect(form.Orvane4Ctl1, &Orvane4_4::Orvane4Ctl::LegendMouseMove, &form,
+                     [&form](short b, short p, short y) {
+                         RunGuarded(QStringLiteral("Orvane4Ctl1_LegendMouseMove"),
+                                    [&] { form.Orvane4Ctl1_LegendMouseMove(b, p, y); });
+                     });
+});
+} // namespace
+
+} // namespace tallowby

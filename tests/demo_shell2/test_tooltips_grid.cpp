@@ -1,0 +1,176 @@
+// The host's tooltip box and the crosshair value grid.
+
+#include "Shell2Fixture.h"
+
+#include "shell/Twips.h"
+
+#include "platform/Color.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QTableWidget>
+
+using namespace shell2test;
+using namespace tallowby::twips;
+
+namespace {
+
+class TooltipTest : public Shell2Test {
+protected:
+    QLineEdit& box() { return *form->txtTooltip; }
+};
+
+TEST_F(TooltipTest, DataPointTickShowsLabelAndValuesAtTheCursor)
+{
+    showChart(125, {{{12, 57.26}}}, 0, 100, 0, 100,
+              [](tallowby::frmMain& f) { f.Orvane4Ctl1->Profile(1)->setLabel(QStringLiteral("Profile 1")); });
+    form->TooltipProfile = 1;
+    form->TooltipX = 12;
+    form->TooltipY = 57.26;
+    form->cursorOverride = QPoint(200, 150);
+    form->tmrDataPointTooltip_Timer();
+    EXPECT_EQ(box().text(), QStringLiteral("Profile 1: 12.00, 57.3"));
+    EXPECT_TRUE(box().isVisible());
+    EXPECT_EQ(Top(&box()), 150 * 15);
+    EXPECT_NEAR(Left(&box()) + Width(&box()) / 2, 200 * 15, 15);
+    const QColor back = box().palette().color(QPalette::Base);
+    EXPECT_EQ(back, QColor(255, 255, 225));
+    const QFontMetrics metrics(form->font());
+    EXPECT_NEAR(Width(&box()), 1.1 * fromPixelsX(metrics.horizontalAdvance(box().text())), 15);
+}
+
+TEST_F(TooltipTest, NearTheRightEdgeTheBoxEndsOnThePanelsEdge)
+{
+    form->TooltipText = QStringLiteral("a rather long tooltip text");
+    const double right = Left(form->picChart) + Width(form->picChart);
+    form->cursorOverride = QPoint(toPixelsX(right) - 2, 100);
+    form->ShowTooltip(true);
+    EXPECT_EQ(Left(&box()) + Width(&box()), right);
+    // Without placement the box keeps its place and takes the new text.
+    const double left = Left(&box());
+    form->cursorOverride = QPoint(10, 10);
+    form->TooltipText = QStringLiteral("short");
+    form->ShowTooltip(false);
+    EXPECT_EQ(Left(&box()), left);
+    EXPECT_EQ(box().text(), QStringLiteral("short"));
+}
+
+TEST_F(TooltipTest, LegendTooltipComesUpEmptyThenTakesTheRowsLabel)
+{
+    showChart(124, {{{0, 0}}, {{1, 1}}}, 0, 1, 0, 1,
+              [](tallowby::frmMain& f) { f.Orvane4Ctl1->Profile(2)->setLabel(QStringLiteral("Second")); });
+    form->cursorOverride = QPoint(300, 200);
+    emit chart().LegendMouseMove(0, 1, 0);
+    EXPECT_TRUE(form->tmrLegendTooltip->Enabled());
+    EXPECT_FALSE(box().isVisible());
+    ASSERT_TRUE(form->tmrLegendTooltip->fire());
+    EXPECT_FALSE(form->tmrLegendTooltip->Enabled());
+    EXPECT_TRUE(form->LegendTooltipShown);
+    EXPECT_TRUE(box().isVisible());
+    EXPECT_EQ(box().text(), QString());
+
+    emit chart().LegendMouseMove(0, 2, 0);
+    EXPECT_EQ(box().text(), QStringLiteral("Tooltip: Second"));
+    const double left = Left(&box());
+    form->cursorOverride = QPoint(320, 210); // same row: the box stays
+    emit chart().LegendMouseMove(0, 2, 0);
+    EXPECT_EQ(Left(&box()), left);
+    emit chart().LegendMouseMove(0, 1, 0); // another row: it jumps
+    EXPECT_EQ(box().text(), QStringLiteral("Tooltip: Profile1"));
+    EXPECT_NE(Left(&box()), left);
+
+    form->HideTooltip();
+    EXPECT_FALSE(box().isVisible());
+    EXPECT_FALSE(form->LegendTooltipShown);
+    EXPECT_TRUE(form->TooltipText.isEmpty());
+}
+
+TEST_F(TooltipTest, OnlyTheLegendTooltipExampleRaisesOne)
+{
+    showChart(125, {{{0, 0}}}, 0, 1, 0, 1);
+    emit chart().LegendMouseMove(0, 1, 0);
+    EXPECT_FALSE(form->tmrLegendTooltip->Enabled());
+}
+
+class ValueGridTest : public Shell2Test {
+protected:
+    void SetUp() override
+    {
+        Shell2Test::SetUp();
+        showChart(63,
+                  {{{0, 10}, {50, 20}, {100, 30}}, {{0, -10}, {50, -20}, {100, -30}}, {{60, 1}, {100, 2}}},
+                  0, 100, -50, 50, [](tallowby::frmMain& f) {
+                      Orvane4Ctl& c = *f.Orvane4Ctl1;
+                      f.CrosshairValuesGridMode = true;
+                      c.Legend()->setVisible(false);
+                      c.setNumYScales(2);
+                      c.Profile(2)->setYScale(2);
+                      c.Profile(3)->setDisplayInLegend(false);
+                      c.YScale(1)->setLabel(QStringLiteral("m"));
+                      c.YScale(2)->setLabel(QStringLiteral("m/s"));
+                      c.YScale(2)->TicksFont()->setColor(platform::RGB(0, 0, 200));
+                      c.Plot()->setBackColor(platform::RGB(10, 20, 30));
+                  });
+        chart().SetCrosshairs(true);
+    }
+    QString cell(int r, int c)
+    {
+        const QTableWidgetItem* item = form->flxCrosshairValues->item(r, c);
+        return item ? item->text() : QString();
+    }
+    QTableWidget& grid() { return *form->flxCrosshairValues; }
+};
+
+TEST_F(ValueGridTest, ShowsEveryProfilesValueAtTheCrosshair)
+{
+    ASSERT_TRUE(form->ChartCrosshairsOn);
+    chart().SetCrosshairsPosition(50, 0, 1, 1);
+    form->UpdateCrosshairValuesGrid();
+    ASSERT_TRUE(grid().isVisible());
+    ASSERT_EQ(grid().rowCount(), 3);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("Profile1"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("20.00"));
+    EXPECT_EQ(cell(0, 2), QStringLiteral("m"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("-20.00"));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("m/s"));
+    EXPECT_EQ(grid().item(1, 0)->foreground().color(), QColor(0, 0, 200));
+    EXPECT_EQ(grid().item(1, 2)->foreground().color(), QColor(0, 0, 200));
+    EXPECT_EQ(grid().item(0, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(grid().palette().color(QPalette::Base), QColor(10, 20, 30));
+    // Rows 300 twips high, the hidden profile's row 0; the grid as high as the shown rows.
+    EXPECT_EQ(grid().rowHeight(0), 20);
+    EXPECT_EQ(grid().rowHeight(2), 0);
+    EXPECT_EQ(Height(&grid()), 600);
+    EXPECT_NEAR(Width(&grid()), 2300, 15); // columns in whole pixels
+    const auto stack = chart().YStack(1);
+    EXPECT_NEAR(Left(&grid()), stack->Left() + stack->Width() - Width(&grid()) - 120, 15);
+    EXPECT_NEAR(Top(&grid()), stack->Top() + 120, 15);
+}
+
+TEST_F(ValueGridTest, AProfileWithoutValueShowsAnEmptyCell)
+{
+    chart().SetCrosshairsPosition(50, 0, 1, 1);
+    form->UpdateCrosshairValuesGrid();
+    EXPECT_EQ(cell(2, 1), QString()); // X 50 lies before profile 3's samples
+    chart().SetCrosshairsPosition(80, 0, 1, 1);
+    form->UpdateCrosshairValuesGrid();
+    EXPECT_EQ(cell(2, 1), QStringLiteral("1.500"));
+    chart().SetCrosshairsPosition(10, 0, 1, 1);
+    form->UpdateCrosshairValuesGrid();
+    EXPECT_EQ(cell(2, 1), QString()); // not the value of the earlier position
+}
+
+TEST_F(ValueGridTest, HiddenWithTheLegendOrWithoutTheCrosshairs)
+{
+    chart().Legend()->setVisible(true);
+    form->UpdateCrosshairValuesGrid();
+    EXPECT_FALSE(grid().isVisible());
+    chart().Legend()->setVisible(false);
+    form->UpdateCrosshairValuesGrid();
+    EXPECT_TRUE(grid().isVisible());
+    chart().SetCrosshairs(false);
+    EXPECT_FALSE(form->ChartCrosshairsOn);
+    EXPECT_FALSE(grid().isVisible());
+}
+
+} // namespace
