@@ -26,9 +26,4 @@ void frmMain::UpdateCrosshairValuesGrid()
         flxCrosshairValues->hide();
 }
 
-void frmMain::PositionDataPointLabels()
-{
-    // The labels follow the chart once the labels example places them.
-}
-
 } // namespace tallowby

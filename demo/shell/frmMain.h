@@ -159,6 +159,9 @@ public:
     void HideTooltip();
     void UpdateCrosshairValuesGrid();
     void PositionDataPointLabels();
+    // Data-point labels (DataPointLabels.cpp): makes picLabel hold members 1 to
+    // LabelCount and prints each label's text from DataPointLabelData.
+    void CreateDataPointLabels(int LabelCount);
 
     // The view the options show.
     View currentView() const;
