@@ -7,7 +7,9 @@
 #include "platform/PropertyBag.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 using namespace examplestest;
 
@@ -67,6 +69,36 @@ TEST_F(WalkTest, ReselectingGivesTheSameChart)
         form->ShowExample(KeyNumber(key));
         EXPECT_EQ(savedState(), first) << key;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A data file missing at start-up: its examples say so and set up nothing; the
+// others run.
+TEST(MissingDataFileTest, ExampleNamesTheFileAndLeavesTheResetChart)
+{
+    platform::setTwipsPerPixelOverride(15, 15);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir data(shelltest::BuildDataFolders().first());
+    for (const QString& name : data.entryList(QDir::Files))
+        if (name != QLatin1String("041.txt"))
+            ASSERT_TRUE(QFile::copy(data.filePath(name), folder.filePath(name)));
+    platform::RecordingMessageSink boxes;
+    tallowby::frmMain form({folder.path()});
+    form.show();
+    form.Form_Activate();
+    ASSERT_EQ(boxes.calls().size(), 1); // the start-up message naming the file
+    form.ShowExample(41);
+    EXPECT_TRUE(form.txtDescription->Text().contains(QLatin1String("041.txt")));
+    EXPECT_EQ(form.Orvane4Ctl1->NumProfiles(), 1);
+    EXPECT_EQ(form.CurrentExample, 41);
+    form.ShowExample(42);
+    EXPECT_EQ(form.Orvane4Ctl1->NumProfiles(), 8);
+    EXPECT_EQ(boxes.calls().size(), 1);
+    platform::setTwipsPerPixelOverride(0, 0);
 }
 
 } // namespace
