@@ -4,6 +4,7 @@
 // after it. Prints each as a multiple of that Refresh (goals: re-selecting <= 1.3,
 // the 8000-profile example <= 3, hatching <= 0.02).
 
+#include "shell/ExampleRegistry.h"
 #include "shell/Hatching.h"
 #include "shell/SetupFrame.h"
 #include "shell/frmMain.h"
@@ -48,12 +49,36 @@ void BM_Show(benchmark::State& state)
         form.ShowExample(n);
 }
 
+// The dispatcher alone: its reset and the description's colouring around a set-up
+// that does nothing.
+void BM_Dispatch(benchmark::State& state)
+{
+    tallowby::frmMain& form = Form();
+    form.ShowExample(1);
+    const tallowby::ScopedExample empty(1, [](tallowby::frmMain&) {});
+    for (auto _ : state)
+        form.ShowExample(1);
+}
+
 void BM_Refresh(benchmark::State& state)
 {
     tallowby::frmMain& form = Form();
     form.ShowExample(short(state.range(0)));
     for (auto _ : state)
         form.Orvane4Ctl1->Refresh();
+}
+
+// C001's data handed over again, then a Refresh: what the set-up's own Refresh
+// costs, with new data to scale.
+void BM_DataRefresh(benchmark::State& state)
+{
+    tallowby::frmMain& form = Form();
+    form.ShowExample(1);
+    const tallowby::DataArray& data = form.Data001;
+    for (auto _ : state) {
+        form.Orvane4Ctl1->setChartData(data.data(), data.rows, data.columns);
+        form.Orvane4Ctl1->Refresh();
+    }
 }
 
 void BM_Hatch(benchmark::State& state)
@@ -71,6 +96,8 @@ void Register()
         benchmark::RegisterBenchmark("Refresh", BM_Refresh)->Arg(n)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Show", BM_Show)->Arg(n)->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("DataRefresh", BM_DataRefresh)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Dispatch", BM_Dispatch)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("HatchRectangle", BM_Hatch)->Unit(benchmark::kMillisecond);
 }
 
@@ -95,6 +122,13 @@ int main(int argc, char** argv)
         if (show > 0 && refresh > 0)
             std::printf("  C%03d  %.2f  (goal <= %s)\n", n, show / refresh, n == 26 ? "3" : "1.3");
     }
+    const double dispatch = reporter.times["Dispatch"];
+    const double refresh1 = reporter.times["Refresh/1"];
+    if (dispatch > 0 && refresh1 > 0)
+        std::printf("  The dispatcher alone (reset, no set-up)  %.2f of C001's Refresh\n", dispatch / refresh1);
+    const double dataRefresh = reporter.times["DataRefresh"];
+    if (dataRefresh > 0 && refresh1 > 0)
+        std::printf("  C001's data handed over again and refreshed  %.2f of C001's Refresh\n", dataRefresh / refresh1);
     const double hatch = reporter.times["HatchRectangle"];
     const double refresh43 = reporter.times["Refresh/43"];
     if (hatch > 0 && refresh43 > 0)
