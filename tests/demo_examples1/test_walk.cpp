@@ -48,6 +48,21 @@ TEST_F(WalkTest, EveryNodeRendersWithoutAMessageBox)
     EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(WalkTest, EveryViewTakesEveryExampleAtTwoSizes)
+{
+    for (int view = 0; view < 3; ++view) {
+        form->optView[std::size_t(view)]->setValue(true);
+        for (const char* key : ExampleKeys()) {
+            form->ShowExample(KeyNumber(key));
+            form->resize(QSize(640, 480));
+            form->LayoutForm();
+            form->resize(QSize(1500, 1000));
+            form->LayoutForm();
+        }
+    }
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(WalkTest, AliasShowsTheFiveScalesExample)
 {
     form->ShowExample(5);
