@@ -10,6 +10,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
