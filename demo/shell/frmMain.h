@@ -165,6 +165,9 @@ public:
     void HideTooltip();
     void UpdateCrosshairValuesGrid();
     void PositionDataPointLabels();
+    // Data-point labels (DataPointLabels.cpp): makes picLabel hold members 1 to
+    // LabelCount and prints each label's text from DataPointLabelData.
+    void CreateDataPointLabels(int LabelCount);
 
     // ---- host toolbar, chart events, tooltips, value grid, unit menus, mouse tools ----
     // (HostToolbar.cpp, ChartEvents.cpp, Tooltips.cpp, ValueGrid.cpp,
