@@ -25,6 +25,18 @@ int RandomComponent()
     return platform::CInt32(Rnd() * 255.0f);
 }
 
+// Scales 1 to `count` in manual mode, then every maximum k, then every minimum -k.
+template <class ScaleOf>
+void SymmetricRanges(ScaleOf scale, short count)
+{
+    for (short k = 1; k <= count; ++k)
+        scale(k)->setScaleMode(smManual);
+    for (short k = 1; k <= count; ++k)
+        scale(k)->setMax(k);
+    for (short k = 1; k <= count; ++k)
+        scale(k)->setMin(-k);
+}
+
 // Both overviews: the same chart, and with `stacked` one Y scale in each of five
 // stacks, shorter captions, solid Y grids and a thinner plot border.
 void SetupOverview(frmMain& form, bool stacked)
@@ -107,18 +119,8 @@ void SetupOverview(frmMain& form, bool stacked)
     // Y scale k from -k to k, X scale i from -i to i; every line lies across the middle.
     for (short k = 1; k <= 5; ++k)
         chart.YScale(k)->setVisible(true);
-    for (short k = 1; k <= 5; ++k)
-        chart.YScale(k)->setScaleMode(smManual);
-    for (short k = 1; k <= 5; ++k)
-        chart.YScale(k)->setMax(k);
-    for (short k = 1; k <= 5; ++k)
-        chart.YScale(k)->setMin(-k);
-    for (short i = 1; i <= 2; ++i)
-        chart.XScale(i)->setScaleMode(smManual);
-    for (short i = 1; i <= 2; ++i)
-        chart.XScale(i)->setMax(i);
-    for (short i = 1; i <= 2; ++i)
-        chart.XScale(i)->setMin(-i);
+    SymmetricRanges([&](short k) { return chart.YScale(k); }, 5);
+    SymmetricRanges([&](short i) { return chart.XScale(i); }, 2);
 
     QStringList code = {QStringLiteral("With Chart")};
     if (stacked)

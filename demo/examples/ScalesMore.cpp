@@ -20,9 +20,20 @@ const QChar Degree(0xB0);
 
 // ---- date and time on X ----
 
-// The date-time X scale of the three date-time examples: white labels, dense ticks.
-void DateTimeXScale(Orvane4Ctl& chart, const QString& format)
+// The opening of the three date-time examples, up to the X scale: `profiles` on one
+// Y scale, the legend and toolbar (and, with `hideScrollBars`, no scroll bars), the
+// grids in `gridColour`, and the X scale in white with dense ticks and `format`.
+void DateTimeOpening(frmMain& form, short profiles, bool hideScrollBars, int gridColour, const QString& format)
 {
+    Orvane4Ctl& chart = *form.Orvane4Ctl1;
+    HostPanels(form, false);
+    Counts(chart, profiles, 1);
+    LegendAndToolbar(chart);
+    if (hideScrollBars) {
+        chart.Scrollbars()->setHorizontalVisible(false);
+        chart.Scrollbars()->setVerticalVisible(false);
+    }
+    GridPair(chart, gridColour);
     const auto x = chart.XScale(1);
     x->setLabel(QString());
     TickColours(*x, RGB(255, 255, 255));
@@ -48,13 +59,7 @@ void SetupDateTime1(frmMain& form)
         return;
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     const QString format = QStringLiteral("hh:mm:ss AMPM");
-    HostPanels(form, false);
-    chart.setNumProfiles(1);
-    chart.setNumYScales(1);
-    LegendAndToolbar(chart);
-    Grid(*chart.YGrid(1), RGB(0, 170, 0));
-    Grid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
-    DateTimeXScale(chart, format);
+    DateTimeOpening(form, 1, false, RGB(0, 170, 0), format);
     chart.setBackColor(RGB(39, 80, 80));
     chart.Plot()->setBackColor(chart.BackColor());
     chart.Plot()->Border()->setLineOption(loNone);
@@ -71,13 +76,8 @@ void SetupDateTime1(frmMain& form)
     Line(*demand, woThreePoint, soSolid, RGB(255, 0, 0));
     demand->setLabel(QStringLiteral("Demand"));
     SetChartData(chart, form.Data068);
-    const auto cross = chart.CrossHairs();
-    cross->setYCoordInLegend(true);
-    cross->setColor(RGB(255, 255, 255));
-    cross->setWidth(woTwoPoint);
-    cross->setCoordsBackcolor(RGB(64, 64, 128));
-    cross->setHorizontalVisible(false);
-    cross->setVerticalVisible(true);
+    Crosshairs(chart, RGB(255, 255, 255), woTwoPoint, RGB(64, 64, 128));
+    chart.CrossHairs()->setVerticalVisible(true);
     y->setVisible(true);
     ManualRange(*chart.XScale(1), 38045, 38046); // 28 February 2004, the whole day
     Finish(form, QStringList{QStringLiteral("DateTime Display"),
@@ -97,13 +97,7 @@ void SetupDateTime2(frmMain& form)
         return;
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     const QString format = QStringLiteral("mmm dd yyyy");
-    HostPanels(form, false);
-    chart.setNumProfiles(2);
-    chart.setNumYScales(1);
-    LegendAndToolbar(chart);
-    Grid(*chart.YGrid(1), RGB(64, 128, 128));
-    Grid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
-    DateTimeXScale(chart, format);
+    DateTimeOpening(form, 2, false, RGB(64, 128, 128), format);
     chart.setBackColor(RGB(100, 100, 100));
     chart.Plot()->setBackColor(RGB(255, 255, 128));
     const auto border = chart.Plot()->Border();
@@ -130,13 +124,8 @@ void SetupDateTime2(frmMain& form)
     Line(*min, woThreePoint, soSolid, RGB(0, 0, 255));
     min->setLabel(QStringLiteral("Min"));
     SetChartData(chart, form.Data069);
-    const auto cross = chart.CrossHairs();
-    cross->setYCoordInLegend(true);
-    cross->setColor(RGB(64, 64, 128));
-    cross->setWidth(woTwoPoint);
-    cross->setCoordsBackcolor(RGB(64, 64, 128));
-    cross->setHorizontalVisible(false);
-    cross->setVerticalVisible(true);
+    Crosshairs(chart, RGB(64, 64, 128), woTwoPoint, RGB(64, 64, 128));
+    chart.CrossHairs()->setVerticalVisible(true);
     y->setVisible(true);
     ManualRange(*chart.XScale(1), 37636, 37998); // 15 January 2003 to 12 January 2004
     Finish(form, QStringList{QStringLiteral("DateTime Display - Toronto Avg Daily Temperatures"),
@@ -150,21 +139,10 @@ void SetupExtendedDateTime(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     const QString format = QStringLiteral("mmm dd, yyyy   hh:mm:ss AMPM");
-    HostPanels(form, false);
-    chart.setNumProfiles(1);
-    chart.setNumYScales(1);
-    LegendAndToolbar(chart);
-    chart.Scrollbars()->setHorizontalVisible(false);
-    chart.Scrollbars()->setVerticalVisible(false);
-    Grid(*chart.YGrid(1), RGB(128, 128, 128));
-    Grid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
-    DateTimeXScale(chart, format);
+    DateTimeOpening(form, 1, true, RGB(128, 128, 128), format);
     chart.setBackColor(RGB(80, 80, 192));
     chart.Plot()->setBackColor(RGB(240, 240, 240));
-    const auto border = chart.Plot()->Border();
-    border->setLineOption(loNone);
-    border->setLineWidth(woOnePoint);
-    border->setLineColor(RGB(0, 128, 0));
+    NoBorder(chart);
     const auto y = chart.YScale(1);
     y->setLabel(QString());
     TickColours(*y, RGB(255, 255, 255));
@@ -175,19 +153,13 @@ void SetupExtendedDateTime(frmMain& form)
     random->setLabel(QStringLiteral("Random 1"));
 
     // Ten days apart from 28 April 2001, all at midnight.
-    DataArray data = ChartArray(chart);
-    for (short i = 1; i <= chart.Profile(1)->NumSamples(); ++i) {
-        data(i, 1) = short(i * 10) + 36999;
-        data(i, 2) = Rnd() * 50.0f + 45.0f;
-    }
-    SetChartData(chart, data);
+    Generate(chart, [](DataArray& d, int i) {
+        // The ten days multiplied as 16-bit integers, the sum formed in 32 bits.
+        d(i, 1) = short(short(i) * 10) + 36999;
+        d(i, 2) = Rnd() * 50.0f + 45.0f;
+    });
 
-    const auto cross = chart.CrossHairs();
-    cross->setYCoordInLegend(true);
-    cross->setColor(RGB(0, 128, 0));
-    cross->setWidth(woThreePoint);
-    cross->setHorizontalVisible(false);
-    cross->setCoordsBackcolor(RGB(0, 128, 0));
+    Crosshairs(chart, RGB(0, 128, 0), woThreePoint, RGB(0, 128, 0));
     y->setVisible(true);
     ManualRange(*y, 0, 100);
     ManualRange(*chart.XScale(1), 37000, 38000); // 19 April 2001 to 14 January 2004
@@ -213,11 +185,9 @@ void SetupRandomLog(frmMain& form, bool xLog)
     const int tickColour = xLog ? RGB(255, 255, 255) : RGB(0, 0, 0);
     const int back = xLog ? RGB(64, 64, 64) : RGB(198, 198, 255);
     HostPanels(form, false);
-    chart.setNumProfiles(1);
-    chart.setNumYScales(1);
+    Counts(chart, 1, 1);
     LegendAndToolbar(chart);
-    Grid(*chart.YGrid(1), xLog ? RGB(0, 170, 0) : RGB(128, 128, 128));
-    Grid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
+    GridPair(chart, xLog ? RGB(0, 170, 0) : RGB(128, 128, 128));
     const auto x = chart.XScale(1);
     if (xLog)
         x->setScaleType(stLog);
@@ -225,10 +195,7 @@ void SetupRandomLog(frmMain& form, bool xLog)
     TickColours(*x, tickColour);
     chart.setBackColor(back);
     chart.Plot()->setBackColor(back);
-    const auto border = chart.Plot()->Border();
-    border->setLineOption(loNone);
-    border->setLineWidth(woOnePoint);
-    border->setLineColor(RGB(0, 128, 0));
+    NoBorder(chart);
     const auto y = chart.YScale(1);
     y->setScaleType(stLog);
     y->setLabel(QString());
@@ -241,19 +208,12 @@ void SetupRandomLog(frmMain& form, bool xLog)
 
     // X from 10 to 1000 (linear) or from 1 to 991 (logarithmic); Y in [1, 1001),
     // so now and then a little above the scale's fixed maximum.
-    DataArray data = ChartArray(chart);
-    for (int i = 1; i <= chart.Profile(1)->NumSamples(); ++i) {
-        data(i, 1) = xLog ? (i - 1) * 10 + 1 : 10 * i;
-        data(i, 2) = Rnd() * 1000.0f + 1.0f;
-    }
-    SetChartData(chart, data);
+    Generate(chart, [xLog](DataArray& d, int i) {
+        d(i, 1) = xLog ? (i - 1) * 10 + 1 : 10 * i;
+        d(i, 2) = Rnd() * 1000.0f + 1.0f;
+    });
 
-    const auto cross = chart.CrossHairs();
-    cross->setYCoordInLegend(true);
-    cross->setColor(xLog ? RGB(255, 255, 255) : RGB(255, 255, 0));
-    cross->setWidth(woTwoPoint);
-    cross->setHorizontalVisible(false);
-    cross->setCoordsBackcolor(xLog ? RGB(0, 128, 0) : RGB(255, 255, 0));
+    Crosshairs(chart, xLog ? RGB(255, 255, 255) : RGB(255, 255, 0), woTwoPoint, xLog ? RGB(0, 128, 0) : RGB(255, 255, 0));
     y->setVisible(true);
     ManualRange(*y, 1, 1000);
     ManualRange(*x, xLog ? 1 : 0, 1000);
@@ -286,12 +246,9 @@ void SetupLogAndLinear(frmMain& form)
     const int blue = RGB(0, 0, 255);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     HostPanels(form, false);
-    chart.setNumProfiles(2);
-    chart.setNumYScales(2);
-    chart.setNumXScales(2);
+    Counts(chart, 2, 2, 2);
     LegendAndToolbar(chart);
-    Grid(*chart.YGrid(1), RGB(0, 170, 0));
-    Grid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
+    GridPair(chart, RGB(0, 170, 0));
     // Only the logarithmic pair draws grid lines.
     chart.XGrid(2)->setLineOption(loNone);
     chart.YGrid(2)->setLineOption(loNone);
@@ -301,10 +258,7 @@ void SetupLogAndLinear(frmMain& form)
     PairedScale(*chart.YScale(2), stLinear, blue, 0);
     chart.setBackColor(RGB(203, 203, 228));
     chart.Plot()->setBackColor(RGB(255, 255, 255));
-    const auto border = chart.Plot()->Border();
-    border->setLineOption(loNone);
-    border->setLineWidth(woOnePoint);
-    border->setLineColor(RGB(0, 128, 0));
+    NoBorder(chart);
     for (short p = 1; p <= 2; ++p) {
         const auto profile = chart.Profile(p);
         profile->setYScale(p);
@@ -316,23 +270,16 @@ void SetupLogAndLinear(frmMain& form)
 
     // "Log" runs along Y = X on the logarithmic pair; "Linear" starts at (0, 0) and
     // then follows Y = X^2 / 900 on the linear pair. No value of 0 reaches a log scale.
-    DataArray data = ChartArray(chart);
-    for (int i = 1; i <= chart.Profile(1)->NumSamples(); ++i) {
+    Generate(chart, [](DataArray& d, int i) {
         const double square = double(i) * i;
         const bool first = i == 1;
-        data(i, 1) = first ? 1 : square;
-        data(i, 2) = first ? 1 : square;
-        data(i, 3) = first ? 0 : 30.0 * i;
-        data(i, 4) = first ? 0 : square;
-    }
-    SetChartData(chart, data);
+        d(i, 1) = first ? 1 : square;
+        d(i, 2) = first ? 1 : square;
+        d(i, 3) = first ? 0 : 30.0 * i;
+        d(i, 4) = first ? 0 : square;
+    });
 
-    const auto cross = chart.CrossHairs();
-    cross->setYCoordInLegend(true);
-    cross->setColor(RGB(0, 64, 0));
-    cross->setWidth(woTwoPoint);
-    cross->setHorizontalVisible(false);
-    cross->setCoordsBackcolor(RGB(255, 255, 0));
+    Crosshairs(chart, RGB(0, 64, 0), woTwoPoint, RGB(255, 255, 0));
     chart.YScale(1)->setVisible(true);
     Finish(form, LogDescription(QStringLiteral("Y Log & Linear, X Log & Linear"),
                                 QStringLiteral("Combination of log and linear scales are shown.  Zoom in, scroll, pan, "
@@ -363,12 +310,9 @@ void SetupPrefix(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     HostPanels(form, false);
-    chart.setNumProfiles(1);
-    chart.setNumYScales(1);
-    chart.setNumXScales(1);
+    Counts(chart, 1, 1, 1);
     LegendAndToolbar(chart);
-    Grid(*chart.YGrid(1), RGB(0, 170, 0));
-    Grid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
+    GridPair(chart, RGB(0, 170, 0));
     const auto y = chart.YScale(1);
     BoldTicks(*y, RGB(255, 255, 255));
     y->setVisible(true);
@@ -383,10 +327,7 @@ void SetupPrefix(frmMain& form)
     x->setNumericFormat(QStringLiteral("0.0#k"));
     chart.setBackColor(RGB(64, 64, 192));
     chart.Plot()->setBackColor(RGB(203, 203, 228));
-    const auto border = chart.Plot()->Border();
-    border->setLineOption(loNone);
-    border->setLineWidth(woOnePoint);
-    border->setLineColor(RGB(0, 128, 0));
+    NoBorder(chart);
     const auto profile = chart.Profile(1);
     profile->setYScale(1);
     profile->setXScale(1);
@@ -401,23 +342,16 @@ void SetupPrefix(frmMain& form)
     profile->setMarkerFillcolor(profile->LineColor());
     profile->setMarkerBordercolor(profile->LineColor());
     profile->setLabel(QStringLiteral("Profile 1"));
-    const auto cross = chart.CrossHairs();
-    cross->setYCoordInLegend(false);
-    cross->setColor(RGB(0, 0, 0));
-    cross->setWidth(woTwoPoint);
-    cross->setHorizontalVisible(false);
-    cross->setCoordsBackcolor(RGB(0, 170, 0));
+    Crosshairs(chart, RGB(0, 0, 0), woTwoPoint, RGB(0, 170, 0), false);
 
-    DataArray data = ChartArray(chart);
-    for (int i = 1; i <= chart.Profile(1)->NumSamples(); ++i) {
-        data(i, 1) = i - 1;
-        data(i, 2) = Rnd() * 100.0f;
-    }
-    SetChartData(chart, data);
+    Generate(chart, [](DataArray& d, int i) {
+        d(i, 1) = i - 1;
+        d(i, 2) = Rnd() * 100.0f;
+    });
 
     chart.Refresh();
     // The profile values in the legend come on only after the chart is drawn.
-    cross->setYCoordInLegend(true);
+    chart.CrossHairs()->setYCoordInLegend(true);
     form.SyncOptionChecks();
     // The sample code shows shorter patterns than the scales use.
     form.txtDescription->setText(DescriptionText(
@@ -430,19 +364,14 @@ void SetupScientificNotation(frmMain& form)
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     const QString pattern = QStringLiteral("0.0E+");
     HostPanels(form, false);
-    chart.setNumProfiles(1);
-    chart.setNumYScales(1);
+    Counts(chart, 1, 1);
     LegendAndToolbar(chart);
-    Grid(*chart.YGrid(1), RGB(128, 128, 128));
-    Grid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
+    GridPair(chart, RGB(128, 128, 128));
     const auto x = chart.XScale(1);
     BoldTicks(*x, RGB(0, 0, 0));
     chart.setBackColor(RGB(198, 198, 255));
     chart.Plot()->setBackColor(RGB(210, 210, 210));
-    const auto border = chart.Plot()->Border();
-    border->setLineOption(loNone);
-    border->setLineWidth(woOnePoint);
-    border->setLineColor(RGB(0, 128, 0));
+    NoBorder(chart);
     const auto y = chart.YScale(1);
     y->setScaleType(stLog);
     BoldTicks(*y, RGB(0, 0, 0));
@@ -452,19 +381,12 @@ void SetupScientificNotation(frmMain& form)
     Line(*profile, woTwoPoint, soSolid, RGB(192, 0, 0));
     profile->setLabel(QStringLiteral("Profile 1"));
 
-    DataArray data = ChartArray(chart);
-    for (int i = 1; i <= chart.Profile(1)->NumSamples(); ++i) {
-        data(i, 1) = 10 * i;
-        data(i, 2) = Rnd() * 1000.0f + 1.0f;
-    }
-    SetChartData(chart, data);
+    Generate(chart, [](DataArray& d, int i) {
+        d(i, 1) = 10 * i;
+        d(i, 2) = Rnd() * 1000.0f + 1.0f;
+    });
 
-    const auto cross = chart.CrossHairs();
-    cross->setYCoordInLegend(true);
-    cross->setColor(RGB(255, 255, 0));
-    cross->setWidth(woTwoPoint);
-    cross->setHorizontalVisible(false);
-    cross->setCoordsBackcolor(RGB(255, 255, 0));
+    Crosshairs(chart, RGB(255, 255, 0), woTwoPoint, RGB(255, 255, 0));
     y->setVisible(true);
     ManualRange(*y, 1, 1000);
     y->setNumericFormat(pattern);
@@ -513,8 +435,7 @@ void SetupBodePlot(frmMain& form)
     const int black = RGB(0, 0, 0);
     // The legend is hidden: with the crosshairs on, the host's value grid shows instead.
     HostPanels(form, true);
-    chart.setNumProfiles(3);
-    chart.setNumYScales(2);
+    Counts(chart, 3, 2);
     OneScalePerStack(chart, 2);
     chart.Toolbar()->setVisible(true);
     chart.Legend()->setVisible(false);
@@ -571,9 +492,7 @@ void SetupBoolean(frmMain& form)
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     const int black = RGB(0, 0, 0);
     HostPanels(form, true);
-    chart.setNumProfiles(4);
-    chart.setNumYScales(2);
-    chart.setNumXScales(1);
+    Counts(chart, 4, 2, 1);
     LegendAndToolbar(chart);
     chart.setTitle(QStringLiteral("Building HVAC"));
     chart.TitleFont()->setBold(true);
@@ -686,9 +605,7 @@ void SetupStairMode(frmMain& form)
     const int colours[2] = {RGB(128, 0, 64), RGB(0, 0, 64)};
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     HostPanels(form, false);
-    chart.setNumProfiles(2);
-    chart.setNumYScales(2);
-    chart.setNumXScales(1);
+    Counts(chart, 2, 2, 1);
     OneScalePerStack(chart, 2);
     chart.YStack(1)->setHeightPercentage(50);
     chart.YStack(2)->setHeightPercentage(50);
@@ -696,8 +613,7 @@ void SetupStairMode(frmMain& form)
     chart.setZoomWindowColor(RGB(255, 255, 0));
     // Each profile, its scale and its grids share one colour. The second X grid
     // belongs to a scale this chart does not show.
-    Grid(*chart.YGrid(1), colours[0]);
-    Grid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
+    GridPair(chart, colours[0]);
     Grid(*chart.YGrid(2), colours[1]);
     Grid(*chart.XGrid(2), chart.YGrid(2)->LineColor());
     ColouredScale(*chart.XScale(1), colours[0]);
@@ -705,10 +621,7 @@ void SetupStairMode(frmMain& form)
     chart.Scrollbars()->setVerticalVisible(false);
     chart.setBackColor(RGB(130, 164, 230));
     chart.Plot()->setBackColor(chart.BackColor());
-    const auto border = chart.Plot()->Border();
-    border->setLineOption(loNone);
-    border->setLineWidth(woOnePoint);
-    border->setLineColor(RGB(0, 128, 0));
+    NoBorder(chart);
     for (short k = 1; k <= 2; ++k) {
         ColouredScale(*chart.YScale(k), colours[k - 1]);
         ManualRange(*chart.YScale(k), 0, 100);
@@ -724,21 +637,14 @@ void SetupStairMode(frmMain& form)
     chart.Profile(2)->setStairMode(true);
 
     // One set of samples, drawn straight in stack 1 and as steps in stack 2.
-    DataArray data = ChartArray(chart);
-    for (int i = 1; i <= chart.Profile(1)->NumSamples(); ++i) {
-        data(i, 1) = i - 1;
-        data(i, 2) = Rnd() * 75.0f + 25.0f;
-        data(i, 3) = data(i, 1);
-        data(i, 4) = data(i, 2);
-    }
-    SetChartData(chart, data);
+    Generate(chart, [](DataArray& d, int i) {
+        d(i, 1) = i - 1;
+        d(i, 2) = Rnd() * 75.0f + 25.0f;
+        d(i, 3) = d(i, 1);
+        d(i, 4) = d(i, 2);
+    });
 
-    const auto cross = chart.CrossHairs();
-    cross->setYCoordInLegend(true);
-    cross->setColor(RGB(255, 255, 0));
-    cross->setWidth(woTwoPoint);
-    cross->setHorizontalVisible(false);
-    cross->setCoordsBackcolor(RGB(255, 255, 0));
+    Crosshairs(chart, RGB(255, 255, 0), woTwoPoint, RGB(255, 255, 0));
     Finish(form, {QStringLiteral("Stair Mode"), QString(), QStringLiteral("Two profiles are using the same data points."),
                   QStringLiteral("Profile 1 is shown wtih .Profile(1).StairMode = False."),
                   QStringLiteral("Profile 2 is shwon with .Profile(2).StairMode = True.")});
@@ -753,15 +659,13 @@ void SetupSwapScales(frmMain& form)
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     HostPanels(form, false);
     form.cmdSwapScales->setVisible(true);
-    chart.setNumProfiles(4);
-    chart.setNumYScales(1);
+    Counts(chart, 4, 1);
     LegendAndToolbar(chart);
     chart.setTitle(QStringLiteral("Motor Torque Performance"));
     chart.TitleFont()->setBold(true);
     chart.TitleFont()->setSize(16);
     chart.TitleFont()->setColor(RGB(0, 0, 128));
-    Grid(*chart.YGrid(1), RGB(240, 240, 240));
-    Grid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
+    GridPair(chart, RGB(240, 240, 240));
     const auto x = chart.XScale(1);
     x->setLabel(ScaleUnitTable[35].UnitNames[5]); // rpm
     TickColours(*x, RGB(0, 0, 0));

@@ -23,6 +23,15 @@ inline void HostPanels(frmMain& form, bool crosshairValuesGridMode)
     form.CrosshairValuesGridMode = crosshairValuesGridMode;
 }
 
+// The profile count, then the scale counts it bounds; X only where `xScales` is given.
+inline void Counts(Orvane4_4::Orvane4Ctl& chart, short profiles, short yScales, short xScales = 0)
+{
+    chart.setNumProfiles(profiles);
+    chart.setNumYScales(yScales);
+    if (xScales > 0)
+        chart.setNumXScales(xScales);
+}
+
 // Y stacking on with one scale in each of `stacks` stacks.
 inline void OneScalePerStack(Orvane4_4::Orvane4Ctl& chart, short stacks)
 {
@@ -46,6 +55,34 @@ inline void Grid(Orvane4_4::LineClass& grid, int color)
 {
     grid.setLineOption(Orvane4_4::loCustom);
     grid.setLineColor(color);
+}
+
+// The first Y grid in `color`, the first X grid in the colour read back from it.
+inline void GridPair(Orvane4_4::Orvane4Ctl& chart, int color)
+{
+    Grid(*chart.YGrid(1), color);
+    Grid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
+}
+
+// No plot border (its width and colour set all the same).
+inline void NoBorder(Orvane4_4::Orvane4Ctl& chart)
+{
+    const auto border = chart.Plot()->Border();
+    border->setLineOption(Orvane4_4::loNone);
+    border->setLineWidth(Orvane4_4::woOnePoint);
+    border->setLineColor(RGB(0, 128, 0));
+}
+
+// The crosshair look: values in the legend or not, line colour and width, no
+// horizontal line, the read-outs' back colour.
+inline void Crosshairs(Orvane4_4::Orvane4Ctl& chart, int color, int width, int coordsBackcolor, bool valuesInLegend = true)
+{
+    const auto cross = chart.CrossHairs();
+    cross->setYCoordInLegend(valuesInLegend);
+    cross->setColor(color);
+    cross->setWidth(width);
+    cross->setHorizontalVisible(false);
+    cross->setCoordsBackcolor(coordsBackcolor);
 }
 
 // Tick labels in `color`, the caption in the colour read back from the tick font.
@@ -87,6 +124,17 @@ inline DataArray ChartArray(const Orvane4_4::Orvane4Ctl& chart)
 inline void SetChartData(Orvane4_4::Orvane4Ctl& chart, const DataArray& array)
 {
     chart.setChartData(array.data(), array.rows, array.columns);
+}
+
+// Fills an array sized from the chart row by row (`fill(array, i)` for i = 1 to profile
+// 1's sample count) and hands it to the chart.
+template <class Fill>
+void Generate(Orvane4_4::Orvane4Ctl& chart, Fill fill)
+{
+    DataArray data = ChartArray(chart);
+    for (int i = 1; i <= chart.Profile(1)->NumSamples(); ++i)
+        fill(data, i);
+    SetChartData(chart, data);
 }
 
 // The closing steps: redraw, the option boxes follow the chart, the description.

@@ -50,6 +50,17 @@ protected:
         p.yMax = chart().MaxYValue(1);
         return p;
     }
+    static void expectSame(const Picture& a, const Picture& b)
+    {
+        EXPECT_EQ(a.xs, b.xs);
+        EXPECT_EQ(a.ys, b.ys);
+        EXPECT_EQ(a.xCaption, b.xCaption);
+        EXPECT_EQ(a.yCaption, b.yCaption);
+        EXPECT_EQ(a.xMin, b.xMin);
+        EXPECT_EQ(a.xMax, b.xMax);
+        EXPECT_EQ(a.yMin, b.yMin);
+        EXPECT_EQ(a.yMax, b.yMax);
+    }
     void press() { QTest::mouseClick(form->cmdSwapScales, Qt::LeftButton); }
 };
 
@@ -78,15 +89,7 @@ TEST_F(SwapTest, OnePressMirrorsTheChartAndASecondRestoresIt)
     EXPECT_NE(swapped.yMax, before.yMax);
 
     press();
-    const Picture restored = picture();
-    EXPECT_EQ(restored.xs, before.xs);
-    EXPECT_EQ(restored.ys, before.ys);
-    EXPECT_EQ(restored.xCaption, before.xCaption);
-    EXPECT_EQ(restored.yCaption, before.yCaption);
-    EXPECT_EQ(restored.xMin, before.xMin);
-    EXPECT_EQ(restored.xMax, before.xMax);
-    EXPECT_EQ(restored.yMin, before.yMin);
-    EXPECT_EQ(restored.yMax, before.yMax);
+    expectSame(picture(), before);
     EXPECT_TRUE(boxes.calls().isEmpty());
 }
 
@@ -96,11 +99,7 @@ TEST_F(SwapTest, AnEvenNumberOfPressesChangesNothing)
     const Picture before = picture();
     for (int i = 0; i < 10; ++i)
         press();
-    const Picture after = picture();
-    EXPECT_EQ(after.xs, before.xs);
-    EXPECT_EQ(after.ys, before.ys);
-    EXPECT_EQ(after.xCaption, before.xCaption);
-    EXPECT_EQ(after.yMax, before.yMax);
+    expectSame(picture(), before);
 }
 
 // The button leaves the option boxes as they are, even when the chart differs.
