@@ -489,6 +489,9 @@ protected:
 TEST_P(SettingsTest, EverySettingReadsBackAfterTheExample)
 {
     const ExampleTable& table = GetParam();
+    // Host state a trend example would leave behind; the example sets its own.
+    form->frameTrend->show();
+    form->CrosshairValuesGridMode = true;
     form->ShowExample(table.number);
     EXPECT_EQ(form->CurrentExample, table.number);
     expectRows();
