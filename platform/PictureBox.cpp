@@ -1026,7 +1026,9 @@ void PictureBox::PaintWidget(QWidget& widget, int x, int y)
     if (!img)
         return;
     QPainter p(img);
-    widget.render(&p, QPoint(x, y));
+    // What the widget paints over its parent: its window background only where it
+    // fills it itself (autoFillBackground), as it shows on the screen.
+    widget.render(&p, QPoint(x, y), QRegion(), QWidget::DrawChildren);
     changed();
 }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QFileInfo>
 
 #include <dlfcn.h>
@@ -67,6 +68,20 @@ void checkWritableTarget(const QString& path)
         throw RuntimeError(err::PathNotFound);
     if (isReadOnly(fi))
         throw RuntimeError(err::PermissionDenied);
+}
+
+void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+    checkWritableTarget(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw RuntimeError(err::PermissionDenied);
+    const bool written = write(file);
+    if (written && file.commit())
+        return;
+    const bool full = file.error() == QFileDevice::ResourceError;
+    file.cancelWriting();
+    throw RuntimeError(full ? err::DiskFull : err::DeviceIOError);
 }
 
 void deleteFileNoForce(const QString& path)

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 // Opens the file for appending (created when missing), writes the text and CR LF in
@@ -33,6 +35,12 @@ void touchAppend(const QString& path);
 // 52 for an empty name, 76 when the folder is missing, 75 for a folder, 70 for a
 // file without any write permission bit (refused for every user, root included).
 void checkWritableTarget(const QString& path);
+
+// Writes a whole file through a save file, so that a failure leaves an existing
+// file as it was: checks the target as checkWritableTarget does, then lets write
+// fill the file (it returns false when a write fell short). Raises 70 when the file
+// cannot be opened, 61 when the disk is full, 57 for another failure to write.
+void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 // Deletes a file without forcing: 53 when it does not exist, 70 when it is read-only.
 void deleteFileNoForce(const QString& path);

@@ -1,19 +1,144 @@
+// The chart as one picture: the whole control drawn anew, then each of its
+// visible parts rendered into a scratch picture and copied into picCaptureImage
+// at the part's own place, over the control's back colour.
 #include "output/Capture.h"
 
+#include "Orvane4_4.h"
 #include "core/ChartState.h"
-#include "Orvane4_4/Orvane4Ctl.h"
+#include "interact/PlotMouse.h"
+#include "platform/Gdi.h"
 #include "platform/PictureBox.h"
+#include "platform/Screen.h"
+#include "platform/ScrollBar.h"
+#include "platform/Toolbar.h"
+#include "render/PlotComposition.h"
+#include "render/RedrawRoad.h"
+
+#include <QTableWidget>
 
 namespace Orvane4_4 {
+namespace {
+
+// A fresh, empty persistent layer of the picture's present size.
+void resetPicture(platform::PictureBox& p)
+{
+    p.setAutoRedraw(false);
+    p.setAutoRedraw(true);
+    p.setPicture(QImage());
+}
+
+// The legend is copied without its scroll bars, which come back afterwards.
+void captureLegend(ChartState& s)
+{
+    QTableWidget& grid = *s.LegendGrid;
+    const Qt::ScrollBarPolicy vertical = grid.verticalScrollBarPolicy();
+    const Qt::ScrollBarPolicy horizontal = grid.horizontalScrollBarPolicy();
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    struct Restore {
+        QTableWidget& grid;
+        Qt::ScrollBarPolicy vertical, horizontal;
+        ~Restore()
+        {
+            grid.setVerticalScrollBarPolicy(vertical);
+            grid.setHorizontalScrollBarPolicy(horizontal);
+        }
+    } restore{grid, vertical, horizontal};
+    CaptureControlImage(s, grid);
+}
+
+} // namespace
+
+void CaptureControlImage(ChartState& s, QWidget& child)
+{
+    platform::PictureBox& one = *s.picCaptureOneControl;
+    resetPicture(one);
+    one.setWidth(child.width() * platform::twipsPerPixelX());
+    one.setHeight(child.height() * platform::twipsPerPixelY());
+    // A part that leaves its background to the control shows the control's colour.
+    one.setBackColor(s.BackColor);
+    one.Cls();
+    one.PaintWidget(child);
+    platform::BitBlt(s.picCaptureImage->hDC(), child.x(), child.y(), child.width(), child.height(), one.hDC(), 0, 0,
+                     platform::gdi::SRCCOPY);
+}
 
 void CaptureChartImage(ChartState& s)
 {
-    // Until the chart's parts are composed one by one, the capture is the control's
-    // own rendering.
-    if (!s.picCaptureImage || !s.ctl)
-        return;
-    const QImage shot = s.ctl->grab().toImage();
-    s.picCaptureImage->setPicture(shot);
+    static const QString proc = QStringLiteral("CaptureChartImage");
+    s.log.StepText.clear();
+    const auto step = [&](auto&& f) { RunStep(s.log, proc, s.log.ErrorMsgShown, f); };
+    platform::PictureBox& cap = *s.picCaptureImage;
+
+    step([&] {
+        // Rendering a part of a window that was never sized makes Qt size the window
+        // to its parts; the control keeps the size it has.
+        if (s.ctl->isWindow() && !s.ctl->testAttribute(Qt::WA_Resized))
+            s.ctl->resize(s.ctl->size());
+        cap.setTop(0);
+        cap.setLeft(0);
+        cap.setHeight(s.ctl->height() * platform::twipsPerPixelY());
+        cap.setWidth(s.ctl->width() * platform::twipsPerPixelX());
+    });
+    step([&] {
+        resetPicture(cap);
+        cap.setBackColor(s.BackColor);
+        cap.Cls();
+    });
+    step([&] {
+        s.RedrawPending = true;
+        UserControl_Paint(s);
+    });
+    step([&] {
+        // Crosshairs drawn for the capture go into the plot's persistent layer, over
+        // the plot alone (not over the crosshairs shown on the screen).
+        if (s.CrosshairsMode)
+            ComposeVisiblePlot(s);
+        s.CapturingImage = true;
+        GraphPictureVisible_Paint(s);
+    });
+
+    const auto copy = [&](QWidget* child) { step([&] { CaptureControlImage(s, *child); }); };
+    for (int i = 0; i < s.NumYScales && i < kMaxScales; ++i) {
+        const ScaleClass& scale = *s.YAxis[std::size_t(i)].Scale;
+        if (!scale.Label().isEmpty() && scale.Visible())
+            copy(s.picYLabel[std::size_t(i)]);
+    }
+    copy(s.picXScalesVisible);
+    copy(s.picYScalesVisible);
+    copy(s.GraphPictureVisible);
+    if (!s.Title.isEmpty())
+        copy(s.TitleLabel);
+    if (s.Legend->Visible())
+        step([&] { captureLegend(s); });
+    if (s.m_Scrollbars->VerticalVisible() && s.YZoomed)
+        for (int i = 0; i < s.NumYStacks && i < kMaxStacks; ++i)
+            if (!s.VScroll1[std::size_t(i)]->isHidden())
+                copy(s.VScroll1[std::size_t(i)]);
+    if (s.m_Scrollbars->HorizontalVisible() && s.XZoomed)
+        copy(s.HScroll1);
+    if (s.m_Toolbar->Visible())
+        copy(s.PicToolbar);
+    if (s.CrosshairsMode) {
+        if (s.CrossHairs->HorizontalVisible())
+            copy(s.YCoordsPB);
+        if (s.CrossHairs->VerticalVisible())
+            for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i)
+                if (s.XAxis[std::size_t(i)].Scale->Visible())
+                    copy(s.XCoordPB[std::size_t(i)]);
+    }
+    s.CapturingImage = false;
+
+    // The composition becomes the picture; the layer it was drawn on is let go.
+    step([&] {
+        const QImage shot = cap.image();
+        resetPicture(cap);
+        cap.setPicture(shot);
+    });
+    // Only the crosshairs drawn into the plot's layer need taking out again: the plot
+    // is composed anew from its pictures and the crosshairs go back over it.
+    if (s.CrosshairsMode)
+        step([&] { DisplayGraph(s); });
 }
 
 } // namespace Orvane4_4
