@@ -3,6 +3,7 @@
 #include "platform/Gdi.h"
 #include "platform/RuntimeError.h"
 
+#include <QBuffer>
 #include <QtEndian>
 
 #include <cmath>
@@ -47,12 +48,6 @@ public:
 private:
     QByteArray& m_out;
 };
-
-// Writes the record's size into its second field.
-void sealRecord(QByteArray& record)
-{
-    qToLittleEndian(std::uint32_t(record.size()), record.data() + 4);
-}
 
 std::int32_t frameEdge(std::int64_t millimetres, std::int64_t coordinate, int pixels, double correction)
 {
@@ -114,9 +109,9 @@ int MetafileRecorder::SetStretchBltMode(int mode)
 {
     if (mode < gdi::BLACKONWHITE || mode > gdi::HALFTONE)
         return 0;
-    QByteArray r;
-    Fields(r).u32(emf::EMR_SETSTRETCHBLTMODE).u32(0).u32(std::uint32_t(mode));
-    sealRecord(r);
+    Record r;
+    Fields(r.head).u32(emf::EMR_SETSTRETCHBLTMODE).u32(12).u32(std::uint32_t(mode));
+    r.size = r.head.size();
     m_records.push_back(std::move(r));
     return std::exchange(m_stretchMode, mode);
 }
@@ -128,17 +123,19 @@ void MetafileRecorder::BitBlt(int x, int y, int cx, int cy, const QImage& source
     const std::uint32_t bitsSize = dibBytes(cx, cy);
     const QRect block(xSrc, ySrc, cx, cy);
     // Pixels outside the source read as black, as a copy of the block gives them.
-    const QImage src = (source.rect().contains(block) ? source : source.copy(block))
-                           .convertToFormat(QImage::Format_RGB32);
-    const QPoint origin = source.rect().contains(block) ? block.topLeft() : QPoint(0, 0);
+    // Rows of 24-bit pixels in blue, green, red order are padded to 4 bytes, as a
+    // bitmap's rows are; the padding is made 0.
+    Record r;
+    r.bits = (source.rect() == block ? source : source.copy(block)).convertToFormat(QImage::Format_BGR888);
+    if (r.bits.isNull() || r.bits.bytesPerLine() != qsizetype(rowBytes(cx)))
+        throw RuntimeError(err::OutOfMemory);
+    for (int row = 0; row < cy && cx * 3 < r.bits.bytesPerLine(); ++row)
+        std::memset(r.bits.scanLine(row) + cx * 3, 0, std::size_t(r.bits.bytesPerLine() - cx * 3));
     const QRect bounds(x, y, cx, cy);
-
-    QByteArray r;
     const std::uint32_t offBmi = emf::kBitBltBytes;
     const std::uint32_t offBits = offBmi + emf::kBitmapInfoBytes;
-    r.reserve(qsizetype(offBits) + bitsSize);
-    Fields f(r);
-    f.u32(emf::EMR_BITBLT).u32(0).rect(bounds);
+    Fields f(r.head);
+    f.u32(emf::EMR_BITBLT).u32(offBits + bitsSize).rect(bounds);
     f.i32(x).i32(y).i32(cx).i32(cy).u32(std::uint32_t(rop)).i32(xSrc).i32(ySrc);
     f.f32(1).f32(0).f32(0).f32(1).f32(0).f32(0); // the source's transform: identity
     f.u32(0x00FFFFFF);                           // the source's background colour
@@ -146,27 +143,12 @@ void MetafileRecorder::BitBlt(int x, int y, int cx, int cy, const QImage& source
     f.u32(offBmi).u32(emf::kBitmapInfoBytes).u32(offBits).u32(bitsSize);
     // BITMAPINFOHEADER: bottom-up, one plane, 24 bits, no compression.
     f.u32(emf::kBitmapInfoBytes).i32(cx).i32(cy).u16(1).u16(24).u32(0).u32(bitsSize).i32(0).i32(0).u32(0).u32(0);
-
-    const std::uint32_t stride = rowBytes(cx);
-    const qsizetype start = r.size();
-    r.resize(start + qsizetype(bitsSize));
-    char* out = r.data() + start;
-    for (int row = cy - 1; row >= 0; --row, out += stride) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(origin.y() + row)) + origin.x();
-        char* p = out;
-        for (int k = 0; k < cx; ++k, p += 3) {
-            p[0] = char(qBlue(in[k]));
-            p[1] = char(qGreen(in[k]));
-            p[2] = char(qRed(in[k]));
-        }
-        std::memset(p, 0, std::size_t(out + stride - p));
-    }
-    sealRecord(r);
+    r.size = offBits + std::int64_t(bitsSize);
     m_records.push_back(std::move(r));
     m_bounds = m_bounds.isEmpty() ? bounds : (m_bounds | bounds);
 }
 
-QByteArray MetafileRecorder::close() const
+bool MetafileRecorder::write(QIODevice& out) const
 {
     // The description in UTF-16 with two terminating NULs, padded to 4 bytes.
     std::u16string text = m_description.toStdU16String();
@@ -177,17 +159,16 @@ QByteArray MetafileRecorder::close() const
     constexpr std::uint32_t eofSize = 20;
 
     std::int64_t total = std::int64_t(headerSize) + eofSize;
-    for (const QByteArray& r : m_records)
-        total += r.size();
+    for (const Record& r : m_records)
+        total += r.size;
     if (total > kMaxField)
         throw RuntimeError(err::Overflow);
     const std::uint32_t records = std::uint32_t(m_records.size() + 2);
     // Nothing drawn gives the empty box (0, 0)-(-1, -1).
     const QRect bounds = m_bounds.isEmpty() ? QRect(QPoint(0, 0), QPoint(-1, -1)) : m_bounds;
 
-    QByteArray out;
-    out.reserve(qsizetype(total));
-    Fields f(out);
+    QByteArray head;
+    Fields f(head);
     f.u32(emf::EMR_HEADER).u32(headerSize).rect(bounds);
     f.i32(m_frame.left).i32(m_frame.top).i32(m_frame.right).i32(m_frame.bottom);
     f.u32(emf::kSignature).u32(emf::kVersion).u32(std::uint32_t(total)).u32(records);
@@ -199,11 +180,28 @@ QByteArray MetafileRecorder::close() const
     f.i32(micrometres(m_deviceMillimetres.width())).i32(micrometres(m_deviceMillimetres.height()));
     for (char16_t c : text)
         f.u16(std::uint16_t(c));
-    out.append(QByteArray(qsizetype(headerSize) - out.size(), '\0'));
-    for (const QByteArray& r : m_records)
-        out.append(r);
-    f.u32(emf::EMR_EOF).u32(eofSize).u32(0).u32(16).u32(eofSize);
-    return out;
+    head.append(QByteArray(qsizetype(headerSize) - head.size(), '\0'));
+    bool ok = out.write(head) == head.size();
+    for (const Record& r : m_records) {
+        ok = ok && out.write(r.head) == r.head.size();
+        // The bitmap's rows go bottom-up.
+        for (int row = r.bits.height() - 1; ok && row >= 0; --row)
+            ok = out.write(reinterpret_cast<const char*>(r.bits.constScanLine(row)), r.bits.bytesPerLine()) ==
+                 r.bits.bytesPerLine();
+    }
+    QByteArray eof;
+    Fields(eof).u32(emf::EMR_EOF).u32(eofSize).u32(0).u32(16).u32(eofSize);
+    return ok && out.write(eof) == eof.size();
+}
+
+QByteArray MetafileRecorder::close() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(buffer))
+        throw RuntimeError(err::OutOfMemory);
+    return bytes;
 }
 
 } // namespace platform

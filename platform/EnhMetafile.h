@@ -8,6 +8,7 @@
 // large for the format fails with error 6 before anything is allocated.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -63,16 +64,26 @@ public:
     // outside the image are black. Fails with 5 for another raster operation or an
     // empty block, 6 for a block too large for the record.
     void BitBlt(int x, int y, int cx, int cy, const QImage& source, int xSrc, int ySrc, int rop);
-    // The whole metafile: the header, the records in order and the end record.
-    // Fails with 6 when the whole does not fit the header's 32-bit byte count.
+    // Writes the whole metafile: the header, the records in order and the end
+    // record; false when a write fell short. Fails with 6 when the whole does not
+    // fit the header's 32-bit byte count.
+    bool write(QIODevice& out) const;
+    // The whole metafile in memory.
     QByteArray close() const;
 
 private:
+    // A record: its fixed fields, and for a block copy its bitmap's rows (top-down,
+    // written bottom-up).
+    struct Record {
+        QByteArray head;
+        QImage bits;
+        std::int64_t size = 0;
+    };
     MetafileFrame m_frame;
     QSize m_devicePixels, m_deviceMillimetres;
     QString m_description;
     int m_stretchMode = emf::kInitialStretchMode;
-    std::vector<QByteArray> m_records;
+    std::vector<Record> m_records;
     // The box of everything drawn, in pixels, edges included (empty: nothing drawn).
     QRect m_bounds;
 };

@@ -36,10 +36,11 @@ void touchAppend(const QString& path);
 // file without any write permission bit (refused for every user, root included).
 void checkWritableTarget(const QString& path);
 
-// Writes a whole file through a save file, so that a failure leaves an existing
-// file as it was: checks the target as checkWritableTarget does, then lets write
-// fill the file (it returns false when a write fell short). Raises 70 when the file
-// cannot be opened, 61 when the disk is full, 57 for another failure to write.
+// Writes a whole file so that a failure leaves an existing file as it was: checks
+// the target as checkWritableTarget does, lets write fill a new file beside it (it
+// returns false when a write fell short), then puts the new file in the target's
+// place with the target's permissions. Raises 70 when the file cannot be made or
+// put in place, 61 when the disk is full, 57 for another failure to write.
 void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 // Deletes a file without forcing: 53 when it does not exist, 70 when it is read-only.

@@ -1,12 +1,11 @@
 // The chart as one picture: the whole control drawn anew, then each of its
-// visible parts rendered into a scratch picture and copied into picCaptureImage
-// at the part's own place, over the control's back colour.
+// visible parts rendered into picCaptureImage at the part's own place, over the
+// control's back colour.
 #include "output/Capture.h"
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "interact/PlotMouse.h"
-#include "platform/Gdi.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 #include "platform/ScrollBar.h"
@@ -18,14 +17,6 @@
 
 namespace Orvane4_4 {
 namespace {
-
-// A fresh, empty persistent layer of the picture's present size.
-void resetPicture(platform::PictureBox& p)
-{
-    p.setAutoRedraw(false);
-    p.setAutoRedraw(true);
-    p.setPicture(QImage());
-}
 
 // The legend is copied without its scroll bars, which come back afterwards.
 void captureLegend(ChartState& s)
@@ -51,16 +42,14 @@ void captureLegend(ChartState& s)
 
 void CaptureControlImage(ChartState& s, QWidget& child)
 {
-    platform::PictureBox& one = *s.picCaptureOneControl;
-    resetPicture(one);
-    one.setWidth(child.width() * platform::twipsPerPixelX());
-    one.setHeight(child.height() * platform::twipsPerPixelY());
-    // A part that leaves its background to the control shows the control's colour.
-    one.setBackColor(s.BackColor);
-    one.Cls();
-    one.PaintWidget(child);
-    platform::BitBlt(s.picCaptureImage->hDC(), child.x(), child.y(), child.width(), child.height(), one.hDC(), 0, 0,
-                     platform::gdi::SRCCOPY);
+    // The part is rendered straight into the capture over a block of the control's
+    // colour: the same pixels as a scratch picture of that colour, with the part
+    // rendered into it, copied to the part's place, without the scratch picture.
+    platform::PictureBox& cap = *s.picCaptureImage;
+    const QRect at = child.geometry();
+    cap.setScaleMode(platform::PictureBox::Pixels);
+    cap.Line(at.left(), at.top(), at.right(), at.bottom(), s.BackColor, platform::PictureBox::LineShape::FilledBox);
+    cap.PaintWidget(child, at.left(), at.top());
 }
 
 void CaptureChartImage(ChartState& s)
@@ -81,7 +70,10 @@ void CaptureChartImage(ChartState& s)
         cap.setWidth(s.ctl->width() * platform::twipsPerPixelX());
     });
     step([&] {
-        resetPicture(cap);
+        // The last capture let its layer go (its image is kept for the next layer of
+        // the same size), so this clear starts from nothing.
+        cap.setAutoRedraw(true);
+        cap.setPicture(QImage());
         cap.setBackColor(s.BackColor);
         cap.Cls();
     });
@@ -132,7 +124,8 @@ void CaptureChartImage(ChartState& s)
     // The composition becomes the picture; the layer it was drawn on is let go.
     step([&] {
         const QImage shot = cap.image();
-        resetPicture(cap);
+        cap.setAutoRedraw(false);
+        cap.setAutoRedraw(true);
         cap.setPicture(shot);
     });
     // Only the crosshairs drawn into the plot's layer need taking out again: the plot

@@ -12,8 +12,8 @@ struct ChartState;
 // picture of picCaptureImage, which is the control's inner size. Failures are
 // reported under "CaptureChartImage" and the capture goes on with the next part.
 void CaptureChartImage(ChartState& s);
-// Renders one child into picCaptureOneControl and copies it into picCaptureImage
-// at the child's position.
+// Fills the child's place in picCaptureImage with the control's back colour and
+// renders the child there, as a copy of the child on that colour.
 void CaptureControlImage(ChartState& s, QWidget& child);
 
 } // namespace Orvane4_4

@@ -2,7 +2,6 @@
 
 #include "core/ChartState.h"
 #include "output/Capture.h"
-#include "platform/EnhMetafile.h"
 #include "platform/Gdi.h"
 #include "platform/PictureBox.h"
 #include "platform/TextFile.h"
@@ -53,7 +52,7 @@ QString MetafileName(const QString& name)
     return name + QStringLiteral(".emf");
 }
 
-QByteArray CreateMetafileFromWindow(int hwnd, const QString& fileName)
+platform::MetafileRecorder CreateMetafileFromWindow(int hwnd, const QString& fileName)
 {
     const int dc = platform::GetDC(hwnd);
     QRect client;
@@ -65,7 +64,7 @@ QByteArray CreateMetafileFromWindow(int hwnd, const QString& fileName)
     return CreateEnhancedMetafile(dc, client, fileName);
 }
 
-QByteArray CreateEnhancedMetafile(int referenceDc, const QRect& source, const QString& fileName)
+platform::MetafileRecorder CreateEnhancedMetafile(int referenceDc, const QRect& source, const QString& fileName)
 {
     using namespace platform::gdi;
     const auto caps = [&](int index) { return platform::GetDeviceCaps(referenceDc, index); };
@@ -81,10 +80,9 @@ QByteArray CreateEnhancedMetafile(int referenceDc, const QRect& source, const QS
     const int previous = metafile.SetStretchBltMode(COLORONCOLOR);
     metafile.BitBlt(0, 0, source.width(), source.height(), picture, source.left(), source.top(), SRCCOPY);
     metafile.SetStretchBltMode(previous);
-    const QByteArray bytes = metafile.close();
     if (!file.isEmpty())
-        platform::writeWholeFile(file, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); });
-    return bytes;
+        platform::writeWholeFile(file, [&](QIODevice& out) { return metafile.write(out); });
+    return metafile;
 }
 
 } // namespace Orvane4_4

@@ -2,7 +2,8 @@
 // The chart as a picture file: a Windows bitmap, or an enhanced metafile holding
 // one block copy of the captured picture. Each save captures the chart afresh.
 
-#include <QByteArray>
+#include "platform/EnhMetafile.h"
+
 #include <QRect>
 #include <QString>
 
@@ -29,16 +30,16 @@ void SaveChartImageToMetafile(ChartState& s, const QString& path);
 QString MetafileName(const QString& name);
 
 // The metafile of a window's inner area: its device context as the reference
-// device, its client rectangle as the source. Returns the metafile's bytes.
-QByteArray CreateMetafileFromWindow(int hwnd, const QString& fileName);
+// device, its client rectangle as the source. Returns the metafile.
+platform::MetafileRecorder CreateMetafileFromWindow(int hwnd, const QString& fileName);
 
 // Records the stretch mode COLORONCOLOR, one plain block copy of the source
 // rectangle of the surface's captured picture, and the previous stretch mode, in a
 // metafile framed on the reference device (the screen's size in pixels and
 // millimetres); writes it to the file named by MetafileName unless that is empty,
-// and returns its bytes. Raises what fails: 481 for a device context without a
+// and returns it. Raises what fails: 481 for a device context without a
 // picture or an empty rectangle, 6 for a size beyond the format's 32-bit fields,
 // the file's own failures.
-QByteArray CreateEnhancedMetafile(int referenceDc, const QRect& source, const QString& fileName);
+platform::MetafileRecorder CreateEnhancedMetafile(int referenceDc, const QRect& source, const QString& fileName);
 
 } // namespace Orvane4_4
