@@ -123,14 +123,29 @@ void MetafileRecorder::BitBlt(int x, int y, int cx, int cy, const QImage& source
     const std::uint32_t bitsSize = dibBytes(cx, cy);
     const QRect block(xSrc, ySrc, cx, cy);
     // Pixels outside the source read as black, as a copy of the block gives them.
-    // Rows of 24-bit pixels in blue, green, red order are padded to 4 bytes, as a
-    // bitmap's rows are; the padding is made 0.
+    const QImage src = (source.rect().contains(block) ? source : source.copy(block)).convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = source.rect().contains(block) ? block.topLeft() : QPoint(0, 0);
     Record r;
-    r.bits = (source.rect() == block ? source : source.copy(block)).convertToFormat(QImage::Format_BGR888);
-    if (r.bits.isNull() || r.bits.bytesPerLine() != qsizetype(rowBytes(cx)))
+    r.bits.resize(qsizetype(bitsSize));
+    if (r.bits.size() != qsizetype(bitsSize))
         throw RuntimeError(err::OutOfMemory);
-    for (int row = 0; row < cy && cx * 3 < r.bits.bytesPerLine(); ++row)
-        std::memset(r.bits.scanLine(row) + cx * 3, 0, std::size_t(r.bits.bytesPerLine() - cx * 3));
+    // Rows bottom-up, 3 bytes a pixel in blue, green, red order (a pixel's first
+    // three bytes in memory), each row padded with 0 to 4 bytes.
+    const std::uint32_t stride = rowBytes(cx);
+    char* out = r.bits.data();
+    for (int row = cy - 1; row >= 0; --row, out += stride) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(origin.y() + row)) + origin.x();
+        char* p = out;
+        // Four bytes stored, three kept: the next pixel overwrites the fourth.
+        for (int k = 0; k + 1 < cx; ++k, p += 3) {
+            const std::uint32_t v = qToLittleEndian(std::uint32_t(in[k]));
+            std::memcpy(p, &v, 4);
+        }
+        p[0] = char(qBlue(in[cx - 1]));
+        p[1] = char(qGreen(in[cx - 1]));
+        p[2] = char(qRed(in[cx - 1]));
+        std::memset(p + 3, 0, std::size_t(out + stride - (p + 3)));
+    }
     const QRect bounds(x, y, cx, cy);
     const std::uint32_t offBmi = emf::kBitBltBytes;
     const std::uint32_t offBits = offBmi + emf::kBitmapInfoBytes;
@@ -184,10 +199,7 @@ bool MetafileRecorder::write(QIODevice& out) const
     bool ok = out.write(head) == head.size();
     for (const Record& r : m_records) {
         ok = ok && out.write(r.head) == r.head.size();
-        // The bitmap's rows go bottom-up.
-        for (int row = r.bits.height() - 1; ok && row >= 0; --row)
-            ok = out.write(reinterpret_cast<const char*>(r.bits.constScanLine(row)), r.bits.bytesPerLine()) ==
-                 r.bits.bytesPerLine();
+        ok = ok && out.write(r.bits) == r.bits.size();
     }
     QByteArray eof;
     Fields(eof).u32(emf::EMR_EOF).u32(eofSize).u32(0).u32(16).u32(eofSize);

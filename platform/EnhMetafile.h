@@ -72,11 +72,10 @@ public:
     QByteArray close() const;
 
 private:
-    // A record: its fixed fields, and for a block copy its bitmap's rows (top-down,
-    // written bottom-up).
+    // A record: its fixed fields, and for a block copy its bitmap's bits.
     struct Record {
         QByteArray head;
-        QImage bits;
+        QByteArray bits;
         std::int64_t size = 0;
     };
     MetafileFrame m_frame;

@@ -756,6 +756,9 @@ QImage PictureBox::image() const
     const QSize inner = innerSizePx();
     if (inner.isEmpty())
         return QImage();
+    // A layer covering the inner area is opaque: its pixels are the picture.
+    if (m_layer.format() == QImage::Format_RGB32 && m_layer.width() >= inner.width() && m_layer.height() >= inner.height())
+        return m_layer.copy(QRect(QPoint(0, 0), inner));
     return composed(QRect(QPoint(0, 0), inner), false).convertToFormat(QImage::Format_RGB32);
 }
 
