@@ -3,6 +3,7 @@
 // reported without touching what is there.
 #include "CaptureFixture.h"
 #include "support/ParamName.h"
+#include "support/TempFiles.h"
 
 #include "output/PictureFiles.h"
 #include "platform/CommonDialog.h"
@@ -61,70 +62,48 @@ struct TargetCase {
     const char* name;
     int error;
     std::function<QString(const QTemporaryDir&)> prepare; // the name to save to
+    bool metafile;
 };
 
-QString readOnlyFile(const QTemporaryDir& d, const QString& name)
-{
-    const QString file = d.filePath(name);
-    QFile f(file);
-    f.open(QIODevice::WriteOnly);
-    f.write("old contents");
-    f.close();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-    return file;
-}
+class BadTargets : public CaptureTest, public ::testing::WithParamInterface<TargetCase> {};
 
-class BadBitmapTargets : public CaptureTest, public ::testing::WithParamInterface<TargetCase> {};
-
-TEST_P(BadBitmapTargets, AreReportedAndLeaveFilesAlone)
+TEST_P(BadTargets, AreReportedAndLeaveFilesAlone)
 {
     const QString target = GetParam().prepare(dir);
     const QStringList before = filesIn(dir);
-    ctl->SaveChartImageToBitmap(target);
+    if (GetParam().metafile)
+        ctl->SaveChartImageToMetafile(target);
+    else
+        ctl->SaveChartImageToBitmap(target);
     EXPECT_EQ(boxes.calls().size(), 1);
     EXPECT_TRUE(reported(GetParam().error)) << boxText();
-    EXPECT_TRUE(logged(QStringLiteral("SaveChartImageToBitmap")));
+    EXPECT_TRUE(logged(GetParam().metafile ? QStringLiteral("SaveChartImageToMetafile") : QStringLiteral("SaveChartImageToBitmap")));
     EXPECT_EQ(filesIn(dir), before);
     if (QFileInfo(target).isFile()) {
         EXPECT_EQ(fileBytes(target), "old contents");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CaptureTest, BadBitmapTargets,
-    ::testing::Values(TargetCase{"EmptyName", 52, [](const QTemporaryDir&) { return QString(); }},
-                      TargetCase{"Folder", 75, [](const QTemporaryDir& d) { return d.path(); }},
-                      TargetCase{"MissingFolder", 76, [](const QTemporaryDir& d) { return d.filePath("none/chart.bmp"); }},
-                      TargetCase{"ReadOnlyFile", 70,
-                                 [](const QTemporaryDir& d) { return readOnlyFile(d, QStringLiteral("chart.bmp")); }}),
-    testsupport::ParamName());
-
-class BadMetafileTargets : public CaptureTest, public ::testing::WithParamInterface<TargetCase> {};
-
-TEST_P(BadMetafileTargets, AreReportedAndLeaveFilesAlone)
+QString readOnly(const QTemporaryDir& d, const char* name)
 {
-    const QString target = GetParam().prepare(dir);
-    const QStringList before = filesIn(dir);
-    ctl->SaveChartImageToMetafile(target);
-    EXPECT_EQ(boxes.calls().size(), 1);
-    EXPECT_TRUE(reported(GetParam().error)) << boxText();
-    EXPECT_TRUE(logged(QStringLiteral("SaveChartImageToMetafile")));
-    EXPECT_EQ(filesIn(dir), before);
-    if (QFileInfo(target).isFile()) {
-        EXPECT_EQ(fileBytes(target), "old contents");
-    }
+    return testsupport::readOnlyFile(d, QString::fromLatin1(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CaptureTest, BadMetafileTargets,
-    ::testing::Values(TargetCase{"FolderNamedEmf", 75,
-                                 [](const QTemporaryDir& d) {
-                                     QDir(d.path()).mkdir("pic.emf");
-                                     return d.filePath("pic");
-                                 }},
-                      TargetCase{"MissingFolder", 76, [](const QTemporaryDir& d) { return d.filePath("none/chart"); }},
-                      TargetCase{"ReadOnlyFile", 70,
-                                 [](const QTemporaryDir& d) { return readOnlyFile(d, QStringLiteral("chart.emf")); }}),
+    CaptureTest, BadTargets,
+    ::testing::Values(
+        TargetCase{"BitmapEmptyName", 52, [](const QTemporaryDir&) { return QString(); }, false},
+        TargetCase{"BitmapFolder", 75, [](const QTemporaryDir& d) { return d.path(); }, false},
+        TargetCase{"BitmapMissingFolder", 76, [](const QTemporaryDir& d) { return d.filePath("none/chart.bmp"); }, false},
+        TargetCase{"BitmapReadOnlyFile", 70, [](const QTemporaryDir& d) { return readOnly(d, "chart.bmp"); }, false},
+        TargetCase{"MetafileFolderNamedEmf", 75,
+                   [](const QTemporaryDir& d) {
+                       QDir(d.path()).mkdir("pic.emf");
+                       return d.filePath("pic");
+                   },
+                   true},
+        TargetCase{"MetafileMissingFolder", 76, [](const QTemporaryDir& d) { return d.filePath("none/chart"); }, true},
+        TargetCase{"MetafileReadOnlyFile", 70, [](const QTemporaryDir& d) { return readOnly(d, "chart.emf"); }, true}),
     testsupport::ParamName());
 
 TEST_F(CaptureTest, AControlOfNoSizeIsReportedForEveryPicture)
