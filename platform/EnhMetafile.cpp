@@ -53,7 +53,10 @@ std::int32_t frameEdge(std::int64_t millimetres, std::int64_t coordinate, int pi
 {
     if (pixels == 0)
         throw RuntimeError(err::DivisionByZero);
-    const double v = std::nearbyint(double(millimetres * 100 * coordinate) / pixels - correction);
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(millimetres * 100, coordinate, &product))
+        throw RuntimeError(err::Overflow);
+    const double v = std::nearbyint(double(product) / pixels - correction);
     if (!(v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()))
         throw RuntimeError(err::Overflow);
     return std::int32_t(v);

@@ -19,6 +19,7 @@
 #endif
 
 #include <functional>
+#include <limits>
 
 namespace capture_test {
 namespace {
@@ -214,6 +215,8 @@ TEST(MetafileFrame, RefusesWhatTheFormatCannotHold)
     };
     EXPECT_EQ(number([] { platform::metafileFrame(QRect(0, 0, 16384, 10), QSize(1, 1), QSize(2000000, 10)); }), 6);
     EXPECT_EQ(number([] { platform::metafileFrame(QRect(0, 0, 10, 10), QSize(0, 10), QSize(10, 10)); }), 11);
+    const int most = std::numeric_limits<int>::max();
+    EXPECT_EQ(number([&] { platform::metafileFrame(QRect(0, 0, most, 10), QSize(1, 1), QSize(most, 10)); }), 6);
     EXPECT_EQ(platform::dibBytes(16384, 16384), 49152u * 16384u);
     EXPECT_EQ(platform::dibBytes(3, 2), 24u) << "rows padded to 4 bytes";
     EXPECT_EQ(number([] { platform::dibBytes(40000, 40000); }), 6);

@@ -177,6 +177,19 @@ TEST_F(Printing, AnEmptyCaptureIsReportedAndMakesNoPage)
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
+TEST_F(Printing, AJobThatCannotStartIsReportedAndLeavesNoFile)
+{
+    const QString unreachable = path(QStringLiteral("none/page.pdf"));
+    platform::ScopedPrinterSetup nowhere([&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(unreachable);
+    });
+    ctl->PrintChart();
+    EXPECT_TRUE(reported(482)) << boxText();
+    EXPECT_TRUE(logged(QStringLiteral("PrintChart")));
+    EXPECT_FALSE(QFileInfo::exists(unreachable));
+}
+
 // ---- the fitting rule --------------------------------------------------------
 
 struct FitCase {
