@@ -47,6 +47,8 @@ void CaptureControlImage(ChartState& s, QWidget& child)
     // rendered into it, copied to the part's place, without the scratch picture.
     platform::PictureBox& cap = *s.picCaptureImage;
     const QRect at = child.geometry();
+    if (at.isEmpty())
+        return;
     cap.setScaleMode(platform::PictureBox::Pixels);
     cap.Line(at.left(), at.top(), at.right(), at.bottom(), s.BackColor, platform::PictureBox::LineShape::FilledBox);
     cap.PaintWidget(child, at.left(), at.top());
