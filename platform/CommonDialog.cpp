@@ -1,12 +1,21 @@
 #include "platform/CommonDialog.h"
 
+#include "platform/ModalDialog.h"
 #include "platform/RuntimeError.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace platform {
 namespace {
+void cancelled(bool cancelError)
+{
+    if (cancelError)
+        throw RuntimeError(CommonDialog::kCancelError, QStringLiteral("Cancel was selected."));
+}
+
 CommonDialog::Hook& testHook()
 {
     static CommonDialog::Hook hook;
@@ -53,15 +62,26 @@ void CommonDialog::ShowSave(QWidget* parentWindow)
         if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
             answer = Answer{dlg.selectedFiles().first(), int(filters.indexOf(dlg.selectedNameFilter())) + 1};
     }
-    if (!answer) {
-        if (CancelError)
-            throw RuntimeError(kCancelError, QStringLiteral("Cancel was selected."));
-        return;
-    }
+    if (!answer)
+        return cancelled(CancelError);
     FileName = answer->fileName;
     if (!DefaultExt.isEmpty() && !FileName.isEmpty() && QFileInfo(FileName).suffix().isEmpty())
         FileName += QLatin1Char('.') + DefaultExt;
     FilterIndex = answer->filterIndex;
+}
+
+void CommonDialog::ShowPrinter(QPrinter& printer, QWidget* parentWindow)
+{
+    printer.setPageOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setCopyCount(std::max(Copies, 1));
+    QPrintDialog dlg(&printer, parentWindow);
+    dlg.setOption(QAbstractPrintDialog::PrintToFile, !(Flags & kHidePrintToFile));
+    dlg.setOption(QAbstractPrintDialog::PrintPageRange, !(Flags & kNoPageNums));
+    dlg.setOption(QAbstractPrintDialog::PrintSelection, !(Flags & kNoSelection));
+    if (ModalDialog::exec(dlg) != QDialog::Accepted)
+        return cancelled(CancelError);
+    Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    Copies = printer.copyCount();
 }
 
 } // namespace platform

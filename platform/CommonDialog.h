@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -22,6 +23,10 @@ public:
     // Flags: ask before replacing a file; the folder must exist.
     static constexpr int kOverwritePrompt = 0x2;
     static constexpr int kPathMustExist = 0x800;
+    // Flags of the printer dialog: no selection, no page range, no print to file.
+    static constexpr int kNoSelection = 0x4;
+    static constexpr int kNoPageNums = 0x8;
+    static constexpr int kHidePrintToFile = 0x100000;
 
     explicit CommonDialog(QObject* parent = nullptr);
 
@@ -35,11 +40,21 @@ public:
     QString FileName;
     int Flags = 0;
     bool CancelError = false;
+    // The printer dialog's page orientation (1 portrait, 2 landscape) and copies.
+    int Orientation = 1;
+    int Copies = 1;
 
     // Shows the Save As dialog. On OK sets FileName (with DefaultExt added when the
     // name has no extension) and FilterIndex. On Cancel, fails with kCancelError
     // while CancelError is set, else returns with FileName unchanged.
     void ShowSave(QWidget* parentWindow = nullptr);
+
+    // Shows the printer dialog for the printer, preset to Orientation and Copies
+    // (the title is the system's), with the parts Flags hides left out (a modal dialog: tests
+    // answer it through platform::ScopedModalDialogHook). On OK reads Orientation
+    // and Copies back from the printer, which keeps what was chosen. On Cancel,
+    // fails with kCancelError while CancelError is set.
+    void ShowPrinter(QPrinter& printer, QWidget* parentWindow = nullptr);
 
     // What a test hook answers instead of the user: nothing for Cancel, or the
     // chosen file name and the 1-based filter index.

@@ -20,10 +20,38 @@ QHash<int, LogFont>& fontObjects()
     return objects;
 }
 
+std::optional<ScreenDevice>& screenOverride()
+{
+    static std::optional<ScreenDevice> device;
+    return device;
+}
+
+const QScreen* primaryScreen()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+}
+
 QSize screenPixels()
 {
-    const QScreen* s = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+    if (screenOverride())
+        return screenOverride()->pixels;
+    const QScreen* s = primaryScreen();
     return s ? s->size() : QSize(1024, 768);
+}
+
+// The screen's size in millimetres as its platform reports it; from the logical
+// dpi when it reports none.
+QSize screenMillimetres(int dpiX, int dpiY)
+{
+    if (screenOverride())
+        return screenOverride()->millimetres;
+    const QSize px = screenPixels();
+    if (const QScreen* s = primaryScreen()) {
+        const QSizeF mm = s->physicalSize();
+        if (mm.width() > 0 && mm.height() > 0)
+            return QSize(int(std::lround(mm.width())), int(std::lround(mm.height())));
+    }
+    return QSize(int(std::lround(px.width() * 25.4 / dpiX)), int(std::lround(px.height() * 25.4 / dpiY)));
 }
 
 } // namespace
@@ -84,9 +112,9 @@ int GetDeviceCaps(int hdc, int index)
     case gdi::VERTRES:
         return screen.height();
     case gdi::HORZSIZE:
-        return static_cast<int>(std::lround(screen.width() * 25.4 / dpiX));
+        return screenMillimetres(dpiX, dpiY).width();
     case gdi::VERTSIZE:
-        return static_cast<int>(std::lround(screen.height() * 25.4 / dpiY));
+        return screenMillimetres(dpiX, dpiY).height();
     case gdi::BITSPIXEL:
         return 32;
     case gdi::PLANES:
@@ -94,6 +122,11 @@ int GetDeviceCaps(int hdc, int index)
     default:
         return 0;
     }
+}
+
+void setScreenDeviceOverride(std::optional<ScreenDevice> device)
+{
+    screenOverride() = device;
 }
 
 int GetDC(int hwnd)

@@ -44,9 +44,18 @@ int StretchBlt(int hdcDest, int x, int y, int cx, int cy, int hdcSrc, int xSrc, 
 int SetStretchBltMode(int hdc, int mode);
 int SetGraphicsMode(int hdc, int mode);
 
-// Capabilities of a surface's device context (the screen's): dpi, size and colour
-// depth. 0 for other indexes.
+// Capabilities of a surface's device context (the screen's): dpi, size in pixels
+// and millimetres (from the primary screen), colour depth. 0 for other indexes.
 int GetDeviceCaps(int hdc, int index);
+
+// The screen as a reference device: its size in pixels and in millimetres.
+struct ScreenDevice {
+    QSize pixels;
+    QSize millimetres;
+};
+// Replaces what GetDeviceCaps reports for the screen's size (tests); nothing
+// returns to the screen's own values.
+void setScreenDeviceOverride(std::optional<ScreenDevice> device);
 
 // The device context of a window (its surface's own), and releasing it (1).
 int GetDC(int hwnd);

@@ -756,6 +756,9 @@ QImage PictureBox::image() const
     const QSize inner = innerSizePx();
     if (inner.isEmpty())
         return QImage();
+    // A layer covering the inner area is opaque: its pixels are the picture.
+    if (m_layer.format() == QImage::Format_RGB32 && m_layer.width() >= inner.width() && m_layer.height() >= inner.height())
+        return m_layer.copy(QRect(QPoint(0, 0), inner));
     return composed(QRect(QPoint(0, 0), inner), false).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -1026,7 +1029,9 @@ void PictureBox::PaintWidget(QWidget& widget, int x, int y)
     if (!img)
         return;
     QPainter p(img);
-    widget.render(&p, QPoint(x, y));
+    // What the widget paints over its parent: its window background only where it
+    // fills it itself (autoFillBackground), as it shows on the screen.
+    widget.render(&p, QPoint(x, y), QRegion(), QWidget::DrawChildren);
     changed();
 }
 

@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <dlfcn.h>
 
 namespace platform {
@@ -67,6 +69,30 @@ void checkWritableTarget(const QString& path)
         throw RuntimeError(err::PathNotFound);
     if (isReadOnly(fi))
         throw RuntimeError(err::PermissionDenied);
+}
+
+void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+    checkWritableTarget(path);
+    // A new file beside the target takes its place only when it is whole. Unlike a
+    // save file, it is not forced to the disk before it replaces the old one: a
+    // picture is written in the time a plain write takes.
+    const QFileInfo target(path);
+    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        throw RuntimeError(err::PermissionDenied);
+    const bool written = write(file) && file.flush();
+    const bool full = file.error() == QFileDevice::ResourceError;
+    if (!written)
+        throw RuntimeError(full ? err::DiskFull : err::DeviceIOError);
+    // The permissions an existing file had, else those of a new file.
+    file.setPermissions(target.exists() ? target.permissions()
+                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ReadOther);
+    file.close();
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        throw RuntimeError(err::PermissionDenied);
+    file.setAutoRemove(false);
 }
 
 void deleteFileNoForce(const QString& path)

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 // Opens the file for appending (created when missing), writes the text and CR LF in
@@ -33,6 +35,13 @@ void touchAppend(const QString& path);
 // 52 for an empty name, 76 when the folder is missing, 75 for a folder, 70 for a
 // file without any write permission bit (refused for every user, root included).
 void checkWritableTarget(const QString& path);
+
+// Writes a whole file so that a failure leaves an existing file as it was: checks
+// the target as checkWritableTarget does, lets write fill a new file beside it (it
+// returns false when a write fell short), then puts the new file in the target's
+// place with the target's permissions. Raises 70 when the file cannot be made or
+// put in place, 61 when the disk is full, 57 for another failure to write.
+void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 // Deletes a file without forcing: 53 when it does not exist, 70 when it is read-only.
 void deleteFileNoForce(const QString& path);

@@ -1,19 +1,139 @@
+// The chart as one picture: the whole control drawn anew, then each of its
+// visible parts rendered into picCaptureImage at the part's own place, over the
+// control's back colour.
 #include "output/Capture.h"
 
+#include "Orvane4_4.h"
 #include "core/ChartState.h"
-#include "Orvane4_4/Orvane4Ctl.h"
+#include "interact/PlotMouse.h"
 #include "platform/PictureBox.h"
+#include "platform/Screen.h"
+#include "platform/ScrollBar.h"
+#include "platform/Toolbar.h"
+#include "render/PlotComposition.h"
+#include "render/RedrawRoad.h"
+
+#include <QTableWidget>
 
 namespace Orvane4_4 {
+namespace {
+
+// The legend is copied without its scroll bars, which come back afterwards.
+void captureLegend(ChartState& s)
+{
+    QTableWidget& grid = *s.LegendGrid;
+    const Qt::ScrollBarPolicy vertical = grid.verticalScrollBarPolicy();
+    const Qt::ScrollBarPolicy horizontal = grid.horizontalScrollBarPolicy();
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    struct Restore {
+        QTableWidget& grid;
+        Qt::ScrollBarPolicy vertical, horizontal;
+        ~Restore()
+        {
+            grid.setVerticalScrollBarPolicy(vertical);
+            grid.setHorizontalScrollBarPolicy(horizontal);
+        }
+    } restore{grid, vertical, horizontal};
+    CaptureControlImage(s, grid);
+}
+
+} // namespace
+
+void CaptureControlImage(ChartState& s, QWidget& child)
+{
+    // The part is rendered straight into the capture over a block of the control's
+    // colour: the same pixels as a scratch picture of that colour, with the part
+    // rendered into it, copied to the part's place, without the scratch picture.
+    platform::PictureBox& cap = *s.picCaptureImage;
+    const QRect at = child.geometry();
+    if (at.isEmpty())
+        return;
+    cap.setScaleMode(platform::PictureBox::Pixels);
+    cap.Line(at.left(), at.top(), at.right(), at.bottom(), s.BackColor, platform::PictureBox::LineShape::FilledBox);
+    cap.PaintWidget(child, at.left(), at.top());
+}
 
 void CaptureChartImage(ChartState& s)
 {
-    // Until the chart's parts are composed one by one, the capture is the control's
-    // own rendering.
-    if (!s.picCaptureImage || !s.ctl)
-        return;
-    const QImage shot = s.ctl->grab().toImage();
-    s.picCaptureImage->setPicture(shot);
+    static const QString proc = QStringLiteral("CaptureChartImage");
+    s.log.StepText.clear();
+    const auto step = [&](auto&& f) { RunStep(s.log, proc, s.log.ErrorMsgShown, f); };
+    platform::PictureBox& cap = *s.picCaptureImage;
+
+    step([&] {
+        // Rendering a part of a window that was never sized makes Qt size the window
+        // to its parts; the control keeps the size it has.
+        if (s.ctl->isWindow() && !s.ctl->testAttribute(Qt::WA_Resized))
+            s.ctl->resize(s.ctl->size());
+        cap.setTop(0);
+        cap.setLeft(0);
+        cap.setHeight(s.ctl->height() * platform::twipsPerPixelY());
+        cap.setWidth(s.ctl->width() * platform::twipsPerPixelX());
+    });
+    step([&] {
+        // The last capture let its layer go (its image is kept for the next layer of
+        // the same size), so this clear starts from nothing.
+        cap.setAutoRedraw(true);
+        cap.setPicture(QImage());
+        cap.setBackColor(s.BackColor);
+        cap.Cls();
+    });
+    step([&] {
+        s.RedrawPending = true;
+        UserControl_Paint(s);
+    });
+    step([&] {
+        // Crosshairs drawn for the capture go into the plot's persistent layer, over
+        // the plot alone (not over the crosshairs shown on the screen).
+        if (s.CrosshairsMode)
+            ComposeVisiblePlot(s);
+        s.CapturingImage = true;
+        GraphPictureVisible_Paint(s);
+    });
+
+    const auto copy = [&](QWidget* child) { step([&] { CaptureControlImage(s, *child); }); };
+    for (int i = 0; i < s.NumYScales && i < kMaxScales; ++i) {
+        const ScaleClass& scale = *s.YAxis[std::size_t(i)].Scale;
+        if (!scale.Label().isEmpty() && scale.Visible())
+            copy(s.picYLabel[std::size_t(i)]);
+    }
+    copy(s.picXScalesVisible);
+    copy(s.picYScalesVisible);
+    copy(s.GraphPictureVisible);
+    if (!s.Title.isEmpty())
+        copy(s.TitleLabel);
+    if (s.Legend->Visible())
+        step([&] { captureLegend(s); });
+    if (s.m_Scrollbars->VerticalVisible() && s.YZoomed)
+        for (int i = 0; i < s.NumYStacks && i < kMaxStacks; ++i)
+            if (!s.VScroll1[std::size_t(i)]->isHidden())
+                copy(s.VScroll1[std::size_t(i)]);
+    if (s.m_Scrollbars->HorizontalVisible() && s.XZoomed)
+        copy(s.HScroll1);
+    if (s.m_Toolbar->Visible())
+        copy(s.PicToolbar);
+    if (s.CrosshairsMode) {
+        if (s.CrossHairs->HorizontalVisible())
+            copy(s.YCoordsPB);
+        if (s.CrossHairs->VerticalVisible())
+            for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i)
+                if (s.XAxis[std::size_t(i)].Scale->Visible())
+                    copy(s.XCoordPB[std::size_t(i)]);
+    }
+    s.CapturingImage = false;
+
+    // The composition becomes the picture; the layer it was drawn on is let go.
+    step([&] {
+        const QImage shot = cap.image();
+        cap.setAutoRedraw(false);
+        cap.setAutoRedraw(true);
+        cap.setPicture(shot);
+    });
+    // Only the crosshairs drawn into the plot's layer need taking out again: the plot
+    // is composed anew from its pictures and the crosshairs go back over it.
+    if (s.CrosshairsMode)
+        step([&] { DisplayGraph(s); });
 }
 
 } // namespace Orvane4_4

@@ -3,13 +3,12 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/DataStore.h"
+#include "output/OutputActions.h"
 #include "platform/CommonDialog.h"
 #include "platform/Str.h"
 #include "platform/TextFile.h"
 
 #include <QClipboard>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSaveFile>
@@ -288,17 +287,10 @@ void ExportChartData(ChartState& s)
         return;
     }
     try {
-        if (!s.dlgCommonDialog)
-            s.dlgCommonDialog = new platform::CommonDialog(s.ctl);
-        platform::CommonDialog& dlg = *s.dlgCommonDialog;
+        platform::CommonDialog& dlg = PrepareFileDialog(s);
         dlg.DialogTitle = buttons->ExportDataToolTipText();
         dlg.Filter = QStringLiteral("(*.txt)|*.txt");
-        // The library's folder, unless this user cannot write there.
-        const QString libDir = platform::moduleDirectory();
-        dlg.InitDir = QFileInfo(libDir).isWritable() ? libDir : QDir::homePath();
         dlg.DefaultExt = QStringLiteral("txt");
-        dlg.Flags = platform::CommonDialog::kOverwritePrompt | platform::CommonDialog::kPathMustExist;
-        dlg.CancelError = true;
         dlg.ShowSave(s.ctl);
     } catch (...) {
         return;

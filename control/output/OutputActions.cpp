@@ -1,11 +1,61 @@
-// The toolbar's Save Image action. Saving pictures is not built yet: the button
-// raises its event and then does nothing more.
+// The toolbar's Save Image action and the file dialog the output actions share.
 #include "output/OutputActions.h"
 
+#include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "output/PictureFiles.h"
+#include "platform/CommonDialog.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace Orvane4_4 {
 
-void SaveImageSelected(ChartState&) {}
+platform::CommonDialog& ControlDialog(ChartState& s)
+{
+    if (!s.dlgCommonDialog)
+        s.dlgCommonDialog = new platform::CommonDialog(s.ctl);
+    return *s.dlgCommonDialog;
+}
+
+platform::CommonDialog& PrepareFileDialog(ChartState& s)
+{
+    platform::CommonDialog& dlg = ControlDialog(s);
+    const QString libDir = platform::moduleDirectory();
+    dlg.InitDir = QFileInfo(libDir).isWritable() ? libDir : QDir::homePath();
+    dlg.Flags = platform::CommonDialog::kOverwritePrompt | platform::CommonDialog::kPathMustExist;
+    dlg.CancelError = true;
+    return dlg;
+}
+
+void SaveImageSelected(ChartState& s)
+{
+    s.log.StepText.clear();
+    try {
+        platform::CommonDialog& dlg = PrepareFileDialog(s);
+        dlg.DialogTitle = s.m_Toolbar->Buttons()->SaveImageToolTipText();
+        dlg.FileName.clear();
+        dlg.Filter = QStringLiteral("Bitmap (*.bmp)|*.bmp|Enhanced Metafile (*.emf)|*.emf");
+        dlg.FilterIndex = 1;
+        dlg.DefaultExt.clear();
+        dlg.ShowSave(s.ctl);
+    } catch (...) {
+        return;
+    }
+    RunStep(s.log, QStringLiteral("SaveImageSelected"), s.log.ErrorMsgShown, [&] {
+        const QString name = s.dlgCommonDialog->FileName;
+        switch (s.dlgCommonDialog->FilterIndex) {
+        case 1:
+            SaveChartImageToBitmap(s, name);
+            break;
+        case 2:
+            SaveChartImageToMetafile(s, name);
+            break;
+        default:
+            break;
+        }
+    });
+}
 
 } // namespace Orvane4_4

@@ -2,6 +2,8 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "output/Export.h"
+#include "output/PictureFiles.h"
+#include "output/Printing.h"
 
 namespace Orvane4_4 {
 
@@ -15,8 +17,19 @@ void Orvane4Ctl::SaveChartDataToClipboard(const QString& strDelimiter, bool bVis
     Orvane4_4::SaveChartDataToClipboard(*d, strDelimiter, bVisibleProfilesOnly);
 }
 
-void Orvane4Ctl::PrintChart() {}
-void Orvane4Ctl::SaveChartImageToBitmap(const QString&) {}
-void Orvane4Ctl::SaveChartImageToMetafile(const QString&) {}
+void Orvane4Ctl::PrintChart()
+{
+    Orvane4_4::PrintChart(*d);
+}
+
+void Orvane4Ctl::SaveChartImageToBitmap(const QString& PathAndFilename)
+{
+    Orvane4_4::SaveChartImageToBitmap(*d, PathAndFilename);
+}
+
+void Orvane4Ctl::SaveChartImageToMetafile(const QString& PathAndFilename)
+{
+    Orvane4_4::SaveChartImageToMetafile(*d, PathAndFilename);
+}
 
 } // namespace Orvane4_4

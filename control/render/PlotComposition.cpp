@@ -115,7 +115,7 @@ void DrawPlotBorder(ChartState& s)
     }
 }
 
-void DisplayGraph(ChartState& s)
+void ComposeVisiblePlot(ChartState& s)
 {
     static const QString proc = QStringLiteral("DisplayGraph");
     s.log.StepText.clear();
@@ -217,7 +217,11 @@ void DisplayGraph(ChartState& s)
             v.Refresh();
         });
     }
+}
 
+void DisplayGraph(ChartState& s)
+{
+    ComposeVisiblePlot(s);
     if (s.CrosshairsMode)
         redisplayCrosshairs(s);
 }

@@ -12,5 +12,8 @@ void DrawPlotBorder(ChartState& s);
 // between stacked plots with the back colour and, in crosshair mode, puts the
 // crosshairs back. Reports under "DisplayGraph".
 void DisplayGraph(ChartState& s);
+// DisplayGraph without the crosshairs: the visible plot's persistent layer holds
+// the plot pictures alone, and nothing is drawn over it.
+void ComposeVisiblePlot(ChartState& s);
 
 } // namespace Orvane4_4

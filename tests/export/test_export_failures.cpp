@@ -5,6 +5,7 @@
 
 #include "output/Export.h"
 #include "platform/CommonDialog.h"
+#include "support/TempFiles.h"
 
 #include <QDir>
 
@@ -37,23 +38,15 @@ TEST_P(BadTargets, AreReportedOnceAndLeaveFilesAlone)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter("export").size(), QFileInfo(path).isFile() ? 1 : 0);
 }
 
-QString readOnlyFile(const QTemporaryDir& d)
-{
-    const QString path = d.filePath("export.txt");
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write("old contents");
-    f.close();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-    return path;
-}
-
 INSTANTIATE_TEST_SUITE_P(ExportTest, BadTargets,
                          ::testing::Values(TargetCase{"EmptyName", 52, [](const QTemporaryDir&) { return QString(); }},
                                            TargetCase{"Folder", 75, [](const QTemporaryDir& d) { return d.path(); }},
                                            TargetCase{"MissingFolder", 76,
                                                       [](const QTemporaryDir& d) { return d.filePath("none/export.txt"); }},
-                                           TargetCase{"ReadOnlyFile", 70, readOnlyFile}),
+                                           TargetCase{"ReadOnlyFile", 70,
+                                                      [](const QTemporaryDir& d) {
+                                                          return testsupport::readOnlyFile(d, QStringLiteral("export.txt"));
+                                                      }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExportTest, SavingOverAFileReplacesItWhole)

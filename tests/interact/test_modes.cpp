@@ -168,7 +168,7 @@ TEST_F(Modes, OutputButtonsRaiseTheirEventAndOverridesStopTheAction)
         const char* key;
         const char* event;
     } cases[] = {{"SaveImage", "SaveImageButtonSelected"}, {"ExportData", "ExportDataButtonSelected"}, {"PrintChart", "PrintButtonSelected"}};
-    // The export action asks for a file; the answer is Cancel.
+    // The export and save-image actions ask for a file; the answer is Cancel.
     int dialogs = 0;
     const auto previous = platform::CommonDialog::setTestHook([&](const platform::CommonDialog&) {
         ++dialogs;
@@ -184,7 +184,7 @@ TEST_F(Modes, OutputButtonsRaiseTheirEventAndOverridesStopTheAction)
             clickButton(QString::fromLatin1(c.key));
             EXPECT_EQ(events, QStringList{QString::fromLatin1(c.event)}) << c.key;
         }
-        EXPECT_EQ(dialogs, overridden ? 0 : 1) << "the export action runs unless overridden";
+        EXPECT_EQ(dialogs, overridden ? 0 : 2) << "the export and save-image actions run unless overridden";
         EXPECT_EQ(st().PrintWait->isActive(), !overridden);
         QTest::qWait(kPrintWaitMs + 200);
         EXPECT_EQ(st().PrintRunCount, overridden ? 0u : 1u);

@@ -1,0 +1,107 @@
+#pragma once
+// A drawn chart of a known size in a fresh log folder, with boxes recorded, and
+// helpers to tell which failures were reported and what a picture holds.
+
+#include "Orvane4_4.h"
+#include "core/ChartState.h"
+#include "core/OrvaneCtlInternal.h"
+#include "platform/MessageBox.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace capture_test {
+
+using namespace Orvane4_4;
+
+class CaptureTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ctl = std::make_unique<Orvane4Ctl>();
+        s().log.LogFolder = dir.path();
+        ctl->LogFile()->setEnable(true);
+        ctl->resize(480, 320);
+        setSine(200);
+        ctl->Refresh();
+        boxes.clear();
+    }
+
+    ChartState& s() { return Orvane4Ctl::Internal::state(*ctl); }
+
+    void setSine(int n)
+    {
+        ctl->Profile(1)->setNumSamples(n);
+        std::vector<double> xy;
+        for (int k = 0; k < n; ++k) {
+            xy.push_back(k);
+            xy.push_back(std::sin(k / 10.0));
+        }
+        ctl->setProfileData(1, xy.data(), n);
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QByteArray fileBytes(const QString& file) const
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Whether a box reported the failure number with its description.
+    bool reported(int number) const
+    {
+        const QString text = QString::number(number) + QLatin1Char(' ') + platform::RuntimeError::describe(number);
+        for (const QString& box : boxes.texts())
+            if (box.contains(text))
+                return true;
+        return false;
+    }
+    // Whether the error log has a line of the procedure's failure.
+    bool logged(const QString& procedure) const
+    {
+        return QString::fromUtf8(fileBytes(dir.filePath(QStringLiteral("OrvaneERR.log")))).contains(QLatin1Char('(') + procedure + QStringLiteral(" - "));
+    }
+    std::string boxText() const { return boxes.texts().join(QLatin1Char('|')).toStdString(); }
+
+    QTemporaryDir dir;
+    platform::RecordingMessageSink boxes;
+    std::unique_ptr<Orvane4Ctl> ctl;
+};
+
+// Pixels that differ between two images of one size (all of them when the sizes differ).
+inline qint64 differing(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return qint64(std::max(a.width() * a.height(), b.width() * b.height()));
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 n = 0;
+    for (int r = 0; r < x.height(); ++r) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(r));
+        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(r));
+        for (int c = 0; c < x.width(); ++c)
+            n += (p[c] & 0xFFFFFF) != (q[c] & 0xFFFFFF);
+    }
+    return n;
+}
+
+inline qint64 countColour(const QImage& img, QRgb colour, const QRect& within = QRect())
+{
+    const QImage x = img.convertToFormat(QImage::Format_RGB32);
+    const QRect r = within.isValid() ? within & x.rect() : x.rect();
+    qint64 n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int c = r.left(); c <= r.right(); ++c)
+            n += (x.pixel(c, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
+
+} // namespace capture_test

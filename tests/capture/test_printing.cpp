@@ -1,0 +1,224 @@
+// Printing to a PDF file, rasterised at 72 dpi: where the picture lies within the
+// margins, the orientation and copies with and without the printer dialog, Cancel,
+// and margins that leave no page.
+#include "CaptureFixture.h"
+#include "support/ParamName.h"
+
+#include "output/Printing.h"
+#include "platform/CommonDialog.h"
+#include "platform/ModalDialog.h"
+#include "platform/Printer.h"
+
+#include <QDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <limits>
+
+namespace capture_test {
+namespace {
+
+class Printing : public CaptureTest {
+protected:
+    void SetUp() override
+    {
+        CaptureTest::SetUp();
+        // 9000 x 6000 twips, dark to its edges so that the page shows where it lies.
+        ctl->resize(600, 400);
+        ctl->setBackColor(0x202020);
+        ctl->Refresh();
+        pdf = path(QStringLiteral("page.pdf"));
+        setup = std::make_unique<platform::ScopedPrinterSetup>([this](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            p.setPageSize(QPageSize(QPageSize::Letter));
+            ++printers;
+        });
+        settings().setShowDialog(false);
+    }
+    PrintClass& settings() { return *ctl->PrintSettings(); }
+
+    // The first page of the PDF at 72 dpi; a null image when there is none.
+    QImage page()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+            ADD_FAILURE() << "pdftoppm is not installed: run scripts/deps.sh (Debian package poppler-utils)";
+            return QImage();
+        }
+        if (!QFileInfo::exists(pdf))
+            return QImage();
+        const QString out = path(QStringLiteral("page"));
+        QProcess::execute(QStringLiteral("pdftoppm"), {"-r", "72", "-png", "-singlefile", pdf, out});
+        return QImage(out + QStringLiteral(".png"));
+    }
+
+    QString pdf;
+    int printers = 0;
+    std::unique_ptr<platform::ScopedPrinterSetup> setup;
+};
+
+// The box of the page's dark pixels.
+QRect darkBox(const QImage& img)
+{
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+void expectNear(const QRect& box, const QRect& want)
+{
+    EXPECT_NEAR(box.left(), want.left(), 1) << "left";
+    EXPECT_NEAR(box.top(), want.top(), 1) << "top";
+    EXPECT_NEAR(box.right() + 1, want.right() + 1, 1) << "right";
+    EXPECT_NEAR(box.bottom() + 1, want.bottom() + 1, 1) << "bottom";
+}
+
+TEST_F(Printing, PortraitLetterWithDefaultMarginsIsWidthBound)
+{
+    ctl->PrintChart();
+    const QImage img = page();
+    ASSERT_EQ(img.size(), QSize(612, 792));
+    // 7 in wide and 4.667 in high, 0.75 in from the paper's corner.
+    expectNear(darkBox(img), QRect(QPoint(54, 54), QPoint(557, 389)));
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxText();
+}
+
+TEST_F(Printing, LandscapeFromTheSettingsWithoutADialog)
+{
+    settings().setOrientation(2);
+    int dialogs = 0;
+    platform::ScopedModalDialogHook hook([&](QDialog&) {
+        ++dialogs;
+        return int(QDialog::Accepted);
+    });
+    ctl->PrintChart();
+    EXPECT_EQ(dialogs, 0);
+    const QImage img = page();
+    ASSERT_EQ(img.size(), QSize(792, 612));
+    // 9.5 in wide and 6.333 in high.
+    expectNear(darkBox(img), QRect(QPoint(54, 54), QPoint(737, 509)));
+}
+
+TEST_F(Printing, TheDialogsChoiceIsUsedForThisJobOnly)
+{
+    settings().setShowDialog(true);
+    settings().setOrientation(2);
+    int presetOrientation = 0;
+    platform::ScopedModalDialogHook hook([&](QDialog& dlg) {
+        auto* print = qobject_cast<QPrintDialog*>(&dlg);
+        EXPECT_TRUE(print);
+        if (!print)
+            return int(QDialog::Rejected);
+        EXPECT_FALSE(print->testOption(QAbstractPrintDialog::PrintToFile));
+        EXPECT_FALSE(print->testOption(QAbstractPrintDialog::PrintPageRange));
+        EXPECT_FALSE(print->testOption(QAbstractPrintDialog::PrintSelection));
+        QPrinter& printer = *print->printer();
+        presetOrientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setCopyCount(3);
+        return int(QDialog::Accepted);
+    });
+    ctl->PrintChart();
+    EXPECT_EQ(presetOrientation, 2);
+    EXPECT_EQ(page().size(), QSize(612, 792)) << "portrait, as chosen in the dialog";
+    EXPECT_EQ(s().dlgCommonDialog->Copies, 3);
+    EXPECT_EQ(settings().Orientation(), 2) << "the settings are not changed by the dialog";
+}
+
+TEST_F(Printing, CancelledDialogPrintsNothingAndReportsNothing)
+{
+    settings().setShowDialog(true);
+    platform::ScopedModalDialogHook hook([](QDialog&) { return int(QDialog::Rejected); });
+    ctl->PrintChart();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxText();
+}
+
+struct MarginCase {
+    const char* name;
+    double left, top, right, bottom;
+};
+
+class BadMargins : public Printing, public ::testing::WithParamInterface<MarginCase> {};
+
+TEST_P(BadMargins, AreReportedAndMakeNoPage)
+{
+    const MarginCase& m = GetParam();
+    settings().setLeftMargin(m.left);
+    settings().setTopMargin(m.top);
+    settings().setRightMargin(m.right);
+    settings().setBottomMargin(m.bottom);
+    ctl->PrintChart();
+    EXPECT_TRUE(reported(380)) << boxText();
+    EXPECT_TRUE(logged(QStringLiteral("PrintChart")));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(Printing, BadMargins,
+                         ::testing::Values(MarginCase{"FiveInchesEachSide", 5, 5, 5, 5},
+                                           MarginCase{"WidthExactlyUsedUp", 4.25, 1, 4.25, 1},
+                                           MarginCase{"NotANumber", kNaN, 0.75, 0.75, 0.75},
+                                           MarginCase{"Negative", -1, 0.75, 0.75, 0.75}),
+                         testsupport::ParamName());
+
+TEST_F(Printing, AnEmptyCaptureIsReportedAndMakesNoPage)
+{
+    ctl->resize(0, 0);
+    ctl->PrintChart();
+    EXPECT_TRUE(reported(481)) << boxText();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+TEST_F(Printing, AJobThatCannotStartIsReportedAndLeavesNoFile)
+{
+    const QString unreachable = path(QStringLiteral("none/page.pdf"));
+    platform::ScopedPrinterSetup nowhere([&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(unreachable);
+    });
+    ctl->PrintChart();
+    EXPECT_TRUE(reported(482)) << boxText();
+    EXPECT_TRUE(logged(QStringLiteral("PrintChart")));
+    EXPECT_FALSE(QFileInfo::exists(unreachable));
+}
+
+// ---- the fitting rule --------------------------------------------------------
+
+struct FitCase {
+    const char* name;
+    float width, height;
+    double aspect;
+    double drawnWidth, drawnHeight;
+};
+
+class Fitting : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(Fitting, FillsOneSideOfThePageBox)
+{
+    const FitCase& c = GetParam();
+    PrinterPage page;
+    page.ScaleWidth = c.width;
+    page.ScaleHeight = c.height;
+    const QRectF r = PictureOnPage(page, c.aspect);
+    EXPECT_EQ(r.topLeft(), QPointF(0, 0));
+    EXPECT_DOUBLE_EQ(r.width(), c.drawnWidth);
+    EXPECT_DOUBLE_EQ(r.height(), c.drawnHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Printing, Fitting,
+                         ::testing::Values(FitCase{"WiderThanTheBox", 7, 9.5, 1.5, 7, 7 / 1.5},
+                                           FitCase{"TallerThanTheBox", 9.5, 7, 1.25, 1.25 * 7, 7},
+                                           // Equal shapes take the width: exactly W wide.
+                                           FitCase{"SameShapeIsWidthBound", 7, 3, 7.0 / 3, 7, 7 / (7.0 / 3)}),
+                         testsupport::ParamName());
+
+} // namespace
+} // namespace capture_test
