@@ -1,31 +1,20 @@
 // The Qt Designer plugin as Designer loads it: its widget-box entry, the include
-// file that forms name, controls made in design mode, and the task menu entry.
+// file that forms name, and controls made in design mode. Its task menu is tried in
+// Designer's own form editor (test_form_editor.cpp).
 #include "ContextMenuProbe.h"
 #include "Orvane4_4.h"
-#include "platform/ModalDialog.h"
 
-#include <QDialog>
 #include <QPluginLoader>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #ifdef ORVANE_DESIGNER_PLUGIN
-#include <QtDesigner/QDesignerFormEditorInterface>
-#include <QtDesigner/QDesignerTaskMenuExtension>
-#include <QtDesigner/QExtensionManager>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
-
-#include <memory>
 
 using namespace Orvane4_4;
 
 namespace {
-
-// The part of Designer that a plugin's initialize() uses: the extension manager.
-struct DesignerCore : QDesignerFormEditorInterface {
-    DesignerCore() { setExtensionManager(new QExtensionManager(this)); }
-};
 
 class DesignerPlugin : public ::testing::Test {
 protected:
@@ -74,32 +63,6 @@ TEST_F(DesignerPlugin, CreatesControlsInDesignMode)
     // Design mode: the control's own menu offers the pages.
     EXPECT_EQ(rightClick(*control).entries, QStringList{QStringLiteral("Properties\u2026")});
     delete control; // and its container with it
-}
-
-TEST_F(DesignerPlugin, TaskMenuEditsTheSelectedControl)
-{
-    DesignerCore core;
-    plugin->initialize(&core);
-    EXPECT_TRUE(plugin->isInitialized());
-
-    std::unique_ptr<QWidget> widget(plugin->createWidget(nullptr));
-    auto* menu = qt_extension<QDesignerTaskMenuExtension*>(core.extensionManager(), widget.get());
-    ASSERT_TRUE(menu);
-    const QList<QAction*> actions = menu->taskActions();
-    ASSERT_EQ(actions.size(), 1);
-    EXPECT_EQ(actions[0]->text(), QStringLiteral("Edit chart properties\u2026"));
-    EXPECT_EQ(menu->preferredEditAction(), actions[0]);
-
-    // Cancelled pages change nothing, and nothing escapes to Designer.
-    auto* control = qobject_cast<Orvane4Ctl*>(widget.get());
-    const QString before = control->PropertyBag();
-    platform::ScopedModalDialogHook hook([](QDialog&) { return int(QDialog::Rejected); });
-    EXPECT_NO_THROW(actions[0]->trigger());
-    EXPECT_EQ(control->PropertyBag(), before);
-
-    // Other widgets get no chart menu.
-    QWidget other;
-    EXPECT_FALSE(qt_extension<QDesignerTaskMenuExtension*>(core.extensionManager(), &other));
 }
 
 } // namespace

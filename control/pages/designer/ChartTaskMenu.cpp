@@ -36,7 +36,9 @@ void ChartTaskMenu::editProperties()
     try {
         const QString before = m_control->PropertyBag();
         QDesignerFormWindowInterface* form = QDesignerFormWindowInterface::findFormWindow(m_control);
-        if (!m_control->ShowPropertyPages(form ? static_cast<QWidget*>(form) : m_control.data()) || !m_control)
+        // Whatever the pages answer, what counts is whether the settings changed.
+        m_control->ShowPropertyPages(form ? static_cast<QWidget*>(form) : m_control.data());
+        if (!m_control)
             return;
         const QString after = m_control->PropertyBag();
         if (after == before || !form)
