@@ -642,9 +642,7 @@ QString Orvane4Ctl::PropertyBag() const
 void Orvane4Ctl::setPropertyBag(const QString& text)
 {
     UserControl_ReadProperties(*d, platform::PropertyBag::fromText(text.toUtf8()));
-    bool designTime = false;
-    platform::quietly([&] { designTime = !d->container->userMode(); });
-    if (designTime)
+    if (DesignTime(*d))
         Refresh();
 }
 

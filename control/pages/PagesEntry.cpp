@@ -2,9 +2,8 @@
 // control's context menu.
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "core/Creation.h"
 #include "pages/PropertyPages.h"
-#include "platform/Container.h"
-#include "platform/RuntimeError.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -21,9 +20,7 @@ void Orvane4Ctl::contextMenuEvent(QContextMenuEvent* event)
 {
     // At run time the right button belongs to the chart (and the host): the event
     // goes on to the host's widgets.
-    bool designTime = false;
-    platform::quietly([&] { designTime = !d->container->userMode(); });
-    if (!designTime) {
+    if (!DesignTime(*d)) {
         event->ignore();
         return;
     }
