@@ -48,6 +48,7 @@ protected:
     static void TearDownTestSuite()
     {
         delete host;
+        delete core;
     }
 
     void SetUp() override
