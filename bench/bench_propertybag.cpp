@@ -1,7 +1,9 @@
 // The property bag: 100 typed settings written to a bag, turned into text and
 // parsed back, against a QDataStream round trip of a QVariantMap holding the same
-// typed values; and a control of 8000 profiles restored from its bag text,
-// against a new control given the same values through the public setters.
+// typed values; a control of 8000 profiles restored from its bag text,
+// against a new control given the same values through the public setters; and the
+// PropertyBag property's round trip of that control (read the text, set it on
+// another control) against WriteProperties and ReadProperties on a bag.
 // Prints the ratios at the end.
 #include "BenchMain.h"
 #include "Orvane4_4.h"
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Orvane4_4;
@@ -158,6 +161,48 @@ void BM_New8000ProfilesBySetters(benchmark::State& state)
 }
 BENCHMARK(BM_New8000ProfilesBySetters)->Unit(benchmark::kMillisecond);
 
+// The configured control and the one that takes its settings, made once and kept
+// to the end of the process (widgets may not outlive the application object).
+struct RoundTripPair {
+    Orvane4Ctl source;
+    Orvane4Ctl target;
+    RoundTripPair() { configureBySetters(source); }
+};
+
+RoundTripPair& roundTripPair()
+{
+    static RoundTripPair* pair = new RoundTripPair;
+    return *pair;
+}
+
+void propertyRoundTrip()
+{
+    RoundTripPair& pair = roundTripPair();
+    pair.target.setProperty("PropertyBag", pair.source.property("PropertyBag"));
+    benchmark::DoNotOptimize(pair.target.NumProfiles());
+}
+
+void bagRoundTripOfControl()
+{
+    RoundTripPair& pair = roundTripPair();
+    PropertyBag bag;
+    pair.source.WriteProperties(bag);
+    pair.target.ReadProperties(bag);
+    benchmark::DoNotOptimize(pair.target.NumProfiles());
+}
+
+// Both round trips run on the same pair of controls, made before the timing.
+[[maybe_unused]] const int kRoundTripsRegistered = [] {
+    for (const auto& [name, step] : {std::pair{"BM_PropertyBagProperty8000Profiles", &propertyRoundTrip},
+                                     std::pair{"BM_WriteReadProperties8000Profiles", &bagRoundTripOfControl}})
+        benchmark::RegisterBenchmark(name, [step = step](benchmark::State& state) {
+            roundTripPair();
+            for (auto _ : state)
+                step();
+        })->Unit(benchmark::kMillisecond);
+    return 0;
+}();
+
 void printRatios()
 {
     const double bag = BestSeconds([] { for (int i = 0; i < 200; ++i) bagRoundTrip(); }, 5) / 200;
@@ -169,6 +214,15 @@ void printRatios()
     const double setters = BestSeconds(newBySetters, 5);
     std::printf("8000 profiles: restored from text %.1f ms  new control by setters %.1f ms  ratio %.3f (goal <= 1.2)\n", restore * 1e3,
                 setters * 1e3, restore / setters);
+    roundTripPair();
+    // Taken in turn, so that both see the same load of the machine.
+    double property = 1e300, bagTrip = 1e300;
+    for (int i = 0; i < 9; ++i) {
+        property = std::min(property, BestSeconds(propertyRoundTrip, 1));
+        bagTrip = std::min(bagTrip, BestSeconds(bagRoundTripOfControl, 1));
+    }
+    std::printf("8000 profiles: PropertyBag property round trip %.1f ms  WriteProperties + ReadProperties %.1f ms  ratio %.3f (goal <= 1.2)\n",
+                property * 1e3, bagTrip * 1e3, property / bagTrip);
 }
 
 } // namespace

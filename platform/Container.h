@@ -32,6 +32,8 @@ public:
     void propertyChanged(const QString& name) override;
 
     void setUserMode(bool runTime) { m_userMode = runTime; }
+    // For a container made before its control, which takes the container when created.
+    void setControl(const QWidget* control) { m_control = control; }
     int notificationCount() const { return m_notifications; }
     const QString& lastPropertyChanged() const { return m_last; }
 

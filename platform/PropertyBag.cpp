@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -57,8 +58,21 @@ RuntimeError lineError(const char* what)
     return RuntimeError(err::InvalidPropertyValue, QString::fromLatin1(what));
 }
 
+bool needsEscape(char16_t c)
+{
+    return c == u'\\' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
 void escapeInto(QByteArray& out, const QString& text)
 {
+    // Keys and most texts are plain ASCII: their characters are their bytes.
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80 && !needsEscape(c.unicode()); });
+    if (plain) {
+        const qsizetype at = out.size();
+        out.resize(at + text.size());
+        std::transform(text.cbegin(), text.cend(), out.data() + at, [](QChar c) { return char(c.unicode()); });
+        return;
+    }
     const QByteArray utf8 = text.toUtf8();
     for (const char c : utf8) {
         switch (c) {
@@ -319,11 +333,15 @@ PropertyBag PropertyBag::fromText(const QByteArray& text)
             problem(lineNo, why);
             continue;
         }
-        if (bag.contains(*k)) {
+        // One look-up: a new key takes the next entry, a key seen before is a duplicate.
+        const qsizetype known = bag.m_index.size();
+        int& slot = bag.m_index[*k];
+        if (bag.m_index.size() == known) {
             problem(lineNo, "Duplicate key");
             continue;
         }
-        bag.put(*k, *v);
+        slot = int(bag.m_entries.size());
+        bag.m_entries.push_back({*k, *v});
     }
     if (lineNo == 0)
         problem(1, "Not a property bag header");

@@ -632,4 +632,18 @@ void Orvane4Ctl::ReadProperties(const platform::PropertyBag& bag)
     UserControl_ReadProperties(*d, bag);
 }
 
+QString Orvane4Ctl::PropertyBag() const
+{
+    platform::PropertyBag bag;
+    UserControl_WriteProperties(*d, bag);
+    return QString::fromUtf8(bag.toText());
+}
+
+void Orvane4Ctl::setPropertyBag(const QString& text)
+{
+    UserControl_ReadProperties(*d, platform::PropertyBag::fromText(text.toUtf8()));
+    if (DesignTime(*d))
+        Refresh();
+}
+
 } // namespace Orvane4_4

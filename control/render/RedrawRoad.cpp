@@ -3,6 +3,7 @@
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "core/Creation.h"
 #include "interact/Crosshairs.h"
 #include "interact/Scrollbars.h"
 #include "interact/ToolbarState.h"
@@ -256,9 +257,7 @@ void UserControl_Resize(ChartState& s)
 {
     if (!s.ChartInitialised)
         return;
-    bool runTime = true;
-    platform::quietly([&] { runTime = s.container->userMode(); });
-    if (!runTime) {
+    if (DesignTime(s)) {
         platform::quietly([&] { PosSizeControls(s); });
         platform::quietly([&] { GenerateChart(s); });
     } else {

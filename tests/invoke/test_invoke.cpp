@@ -1,5 +1,6 @@
 #include "Orvane4_4.h"
 #include "platform/MessageBox.h"
+#include "platform/ModalDialog.h"
 #include "platform/RuntimeError.h"
 
 #include "core/Invoke.h"
@@ -7,6 +8,7 @@
 #include "core/TypeLibrary.h"
 #include "core/YStackClassInternal.h"
 
+#include <QDialog>
 #include <QFile>
 #include <cmath>
 #include <QSignalSpy>
@@ -527,7 +529,15 @@ TEST_F(InvokeTest, IdentifiersAndNames)
     EXPECT_EQ(DispIdOfName(stack, QStringLiteral("HeightPercentage")), 0x68030005);
     EXPECT_EQ(DispIdOfName(stack, QStringLiteral("Nope")), std::nullopt);
     EXPECT_EQ(DispIdOfName(stranger, QStringLiteral("Visible")), std::nullopt);
-    EXPECT_EQ(Invoke(ctl, -552, InvokeKind::Method).type(), VarType::Empty);
+    int aboutBoxes = 0;
+    {
+        platform::ScopedModalDialogHook hook([&](QDialog&) {
+            ++aboutBoxes;
+            return int(QDialog::Accepted);
+        });
+        EXPECT_EQ(Invoke(ctl, -552, InvokeKind::Method).type(), VarType::Empty);
+    }
+    EXPECT_EQ(aboutBoxes, 1);
     // A read may be made as a method call, as late-bound readers do.
     EXPECT_EQ(show(Invoke(ctl, 0x6803002C, InvokeKind::Method)), show(Variant(std::int16_t(ctl.NumProfiles()))));
     EXPECT_TRUE(isMissing(Missing()));

@@ -34,6 +34,9 @@ struct ChartState;
 
 class Orvane4Ctl : public QWidget {
     Q_OBJECT
+    // The saved settings as one text (the property bag's text form), so that a
+    // form designer stores them with the form and a generated form restores them.
+    Q_PROPERTY(QString PropertyBag READ PropertyBag WRITE setPropertyBag DESIGNABLE true)
 public:
     // Creates a new control with its default settings. The container, when given,
     // names the instance and its form and receives property-changed notifications;
@@ -60,6 +63,9 @@ public:
     void SaveChartImageToBitmap(const QString& PathAndFilename);
     void SaveChartImageToMetafile(const QString& PathAndFilename);
     void ShowAboutBox();
+    // Opens the property pages on this control (modal to parent, or to the
+    // control's window); true when OK or Apply changed the control. Never throws.
+    bool ShowPropertyPages(QWidget* parent = nullptr);
 
     // ---- property bag ----
     // Writes every persisted setting that differs from its default.
@@ -70,6 +76,12 @@ public:
     // are no longer the control's, and changing them changes nothing here. Sample
     // data are cleared and scale factors reset to 1.
     void ReadProperties(const platform::PropertyBag& bag);
+    // The settings WriteProperties saves, as the bag's text form.
+    QString PropertyBag() const;
+    // Restores from a bag's text form as ReadProperties does; lines that cannot be
+    // read are reported and their settings keep their defaults. At design time the
+    // chart is drawn again at once.
+    void setPropertyBag(const QString& text);
     void SetZoomOutAll();
     void SetCrosshairs(bool ButtonSelected);
 
@@ -250,6 +262,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // At design time the context menu offers the property pages.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     friend struct Internal;
