@@ -11,20 +11,20 @@
 
 namespace tallowby {
 namespace {
-using namespace setup;
+using namespace Orvane4_4;
+using namespace steps;
 
 void SetupHundredThousandPoints(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    form.frameTrend->setVisible(false);
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     chart.setNumProfiles(1);
     // The sample count first: the chart accepts a step only up to the profile's
     // count, which the previous example may have left below 10.
     chart.Profile(1)->setNumSamples(100000);
     chart.Profile(1)->setSampleStep(10);
     chart.setNumYScales(1);
-    SetLegendAndToolbar(chart, false);
+    LegendAndToolbar(chart, false, false);
     HideScrollBars(chart);
     const auto crosshairs = chart.CrossHairs();
     crosshairs->setYCoordInLegend(true);
@@ -36,22 +36,20 @@ void SetupHundredThousandPoints(frmMain& form)
     chart.setBackColor(RGB(0, 0, 0));
     chart.Plot()->setBackColor(RGB(0, 0, 0));
     chart.Plot()->Border()->setLineOption(loNone);
-    chart.YGrid(1)->setLineOption(loCustom);
-    chart.YGrid(1)->setLineColor(RGB(0, 100, 0));
-    chart.XGrid(1)->setLineOption(loCustom);
-    chart.XGrid(1)->setLineColor(RGB(0, 100, 0));
-    SetScaleLook(*chart.XScale(1), QString(), RGB(255, 255, 255));
-    SetManualMinMax(*chart.XScale(1), 0, 100000);
-    SetScaleLook(*chart.YScale(1), QString(), RGB(255, 255, 255));
-    SetManualMinMax(*chart.YScale(1), 0, 1000);
+    Grid(*chart.YGrid(1), RGB(0, 100, 0));
+    Grid(*chart.XGrid(1), RGB(0, 100, 0));
+    ScaleLook(*chart.XScale(1), QString(), RGB(255, 255, 255));
+    ManualRange(*chart.XScale(1), 0, 100000);
+    ScaleLook(*chart.YScale(1), QString(), RGB(255, 255, 255));
+    ManualRange(*chart.YScale(1), 0, 1000);
     chart.YScale(1)->setVisible(true);
     const auto profile = chart.Profile(1);
     profile->setYScale(1);
-    SetPlainLine(*profile, woOnePoint, soSolid, RGB(0, 0, 255));
+    Line(*profile, woOnePoint, soSolid, RGB(0, 0, 255));
     profile->setLabel(QStringLiteral("Random"));
 
     // A cosine of period 20,000 samples between 200 and 800 with noise of 0 to 100.
-    SampleArray data(chart);
+    DataArray data = ChartArray(chart);
     const int n = chart.Profile(1)->NumSamples();
     for (int i = 1; i <= n; ++i) {
         data(i, 1) = i;
@@ -59,7 +57,7 @@ void SetupHundredThousandPoints(frmMain& form)
         const double wave = std::cos(double(2 * i) * 3.14159265358979 / 20000);
         data(i, 2) = noise + 300 * wave + 500;
     }
-    data.handTo(chart);
+    SetChartData(chart, data);
     chart.Refresh();
     SyncOptionChecks(form);
 

@@ -2,7 +2,7 @@
 // a scatter chart, random markers, NULL samples, 8000 one-sample profiles and the
 // host's own labels beside the data points.
 
-#include "examples/ExampleSteps.h"
+#include "examples/SetupSteps.h"
 #include "shell/ExampleRegistry.h"
 #include "shell/frmMain.h"
 
@@ -38,14 +38,12 @@ const std::array<LineRow, 5> LineRows = {{
 // Steps 1 to 9 of "Lines" and "Lines & Markers".
 void LinesFrame(frmMain& form)
 {
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
 
-    chart.setNumProfiles(5);
-    chart.setNumYScales(1);
+    Counts(chart, 5, 1);
     chart.Toolbar()->setVisible(true);
-    LegendWithoutBorder(chart, true, false);
+    Legend(chart, true, false, false);
     const auto cross = chart.CrossHairs();
     cross->setYCoordInLegend(true);
     cross->setColor(RGB(0, 192, 192));
@@ -56,12 +54,10 @@ void LinesFrame(frmMain& form)
     chart.YGrid(1)->setLineOption(loNone);
     chart.XGrid(1)->setLineOption(loNone);
     const auto y = chart.YScale(1);
-    CaptionFromTicks(*y, QString(), White);
+    ScaleLook(*y, QString(), White);
     y->setVisible(true);
-    y->setScaleMode(smManual);
-    y->setMax(16);
-    y->setMin(0);
-    CaptionFromTicks(*chart.XScale(1), QString(), White);
+    ManualMaxMin(*y, 16, 0);
+    ScaleLook(*chart.XScale(1), QString(), White);
     chart.setBackColor(Black);
     chart.Plot()->setBackColor(Black);
     chart.Plot()->Border()->setLineOption(loNone);
@@ -133,25 +129,19 @@ void SetupMarkers(frmMain& form)
 {
     if (!DataFileAvailable(form, form.Data023))
         return;
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     const int Lavender = RGB(207, 207, 231);
 
-    chart.setNumProfiles(4);
-    chart.setNumYScales(1);
+    Counts(chart, 4, 1);
     chart.Toolbar()->setVisible(true);
-    LegendWithoutBorder(chart, true, false);
+    Legend(chart, true, false, false);
     const auto yGrid = chart.YGrid(1);
-    yGrid->setLineOption(loCustom);
-    yGrid->setLineStyle(soSolid);
-    yGrid->setLineColor(RGB(100, 100, 100));
+    GridLine(*yGrid, loCustom, soSolid, RGB(100, 100, 100));
     const auto xGrid = chart.XGrid(1);
-    xGrid->setLineOption(loCustom);
-    xGrid->setLineStyle(soSolid);
-    xGrid->setLineColor(yGrid->LineColor());
-    CaptionFromTicks(*chart.YScale(1), QStringLiteral("Length") + CrLf + QStringLiteral("(cm)"), RGB(0, 0, 255));
-    CaptionFromTicks(*chart.XScale(1), QStringLiteral("Weight (kg)"), Black);
+    GridLine(*xGrid, loCustom, soSolid, yGrid->LineColor());
+    ScaleLook(*chart.YScale(1), QStringLiteral("Length") + CrLf + QStringLiteral("(cm)"), RGB(0, 0, 255));
+    ScaleLook(*chart.XScale(1), QStringLiteral("Weight (kg)"), Black);
     chart.setBackColor(Lavender);
     chart.Plot()->setBackColor(Lavender);
     chart.Plot()->Border()->setLineOption(loCustom);
@@ -192,13 +182,9 @@ void SetupMarkers(frmMain& form)
     cross->setCoordsBackcolor(RGB(255, 255, 0));
     const auto y = chart.YScale(1);
     y->setVisible(true);
-    y->setScaleMode(smManual);
-    y->setMax(14);
-    y->setMin(0);
+    ManualMaxMin(*y, 14, 0);
     const auto x = chart.XScale(1);
-    x->setScaleMode(smManual);
-    x->setMax(14);
-    x->setMin(0);
+    ManualMaxMin(*x, 14, 0);
 
     chart.Refresh();
     SyncOptionChecks(form);
@@ -227,37 +213,34 @@ void SetupMarkers(frmMain& form)
 // Label empty, white ticks with the caption in their colour, shown.
 void WhiteScale(ScaleClass& scale)
 {
-    CaptionFromTicks(scale, QString(), White);
+    ScaleLook(scale, QString(), White);
     scale.setVisible(true);
 }
 
 // Custom green grids, the X grid in the Y grid's colour read back.
 void GreenGrids(Orvane4Ctl& chart)
 {
-    CustomGrid(*chart.YGrid(1), RGB(0, 170, 0));
-    CustomGrid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
+    Grid(*chart.YGrid(1), RGB(0, 170, 0));
+    Grid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
 }
 
 void SetupMoreMarkers(frmMain& form)
 {
     if (!DataFileAvailable(form, form.Data024))
         return;
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
 
-    chart.setNumProfiles(5);
-    chart.setNumYScales(1);
-    LegendWithoutBorder(chart, true, false);
-    chart.Toolbar()->setVisible(true);
+    Counts(chart, 5, 1);
+    LegendAndToolbar(chart, false, false);
     const auto cross = chart.CrossHairs();
     cross->setColor(RGB(0, 64, 128));
     cross->setCoordsBackcolor(RGB(0, 64, 128));
     cross->setHorizontalVisible(false);
     cross->setVerticalVisible(true);
     cross->setYCoordInLegend(true);
-    CaptionFromTicks(*chart.YScale(1), QString(), White);
-    CaptionFromTicks(*chart.XScale(1), QString(), White);
+    ScaleLook(*chart.YScale(1), QString(), White);
+    ScaleLook(*chart.XScale(1), QString(), White);
     chart.setBackColor(RGB(0, 128, 128));
     chart.Plot()->setBackColor(RGB(230, 230, 230));
     const auto border = chart.Plot()->Border();
@@ -266,13 +249,9 @@ void SetupMoreMarkers(frmMain& form)
     border->setLineWidth(woOnePoint);
     border->setLineColor(RGB(60, 60, 60));
     const auto yGrid = chart.YGrid(1);
-    yGrid->setLineOption(loCustom);
-    yGrid->setLineStyle(soSolid);
-    yGrid->setLineColor(RGB(160, 160, 160));
+    GridLine(*yGrid, loCustom, soSolid, RGB(160, 160, 160));
     const auto xGrid = chart.XGrid(1);
-    xGrid->setLineOption(loCustom);
-    xGrid->setLineStyle(soSolid);
-    xGrid->setLineColor(yGrid->LineColor());
+    GridLine(*xGrid, loCustom, soSolid, yGrid->LineColor());
 
     const short count = chart.NumProfiles();
     for (short p = 1; p <= count; ++p) {
@@ -309,15 +288,11 @@ void SetupMoreMarkers(frmMain& form)
 // probability 0.2. Returns the array handed to the chart.
 DataArray NullDataChart(frmMain& form, const QString* title, int backColor, int numSamples)
 {
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
 
-    chart.setNumProfiles(1);
-    chart.setNumYScales(1);
-    chart.setNumXScales(1);
-    LegendWithoutBorder(chart, true, false);
-    chart.Toolbar()->setVisible(true);
+    Counts(chart, 1, 1, 1);
+    LegendAndToolbar(chart, false, false);
     if (title) {
         chart.setTitle(*title);
         chart.TitleFont()->setBold(true);
@@ -399,13 +374,10 @@ void SetupEightThousandPoints(frmMain& form)
 {
     if (!DataFileAvailable(form, form.Data026))
         return;
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
 
-    chart.setNumProfiles(8000);
-    chart.setNumYScales(1);
-    chart.setNumXScales(1);
+    Counts(chart, 8000, 1, 1);
     chart.Legend()->setVisible(false);
     chart.Toolbar()->setVisible(true);
     GreenGrids(chart);

@@ -2,7 +2,7 @@
 // logarithmic scales, number patterns, the Bode plot, the Boolean scale, stair mode,
 // and the torque chart whose "Swap Scales" button mirrors it about its diagonal.
 
-#include "examples/MoreSteps.h"
+#include "examples/SetupSteps.h"
 
 #include "shell/ExampleRegistry.h"
 #include "shell/ScaleUnits.h"
@@ -30,8 +30,7 @@ void DateTimeOpening(frmMain& form, short profiles, bool hideScrollBars, int gri
     Counts(chart, profiles, 1);
     LegendAndToolbar(chart);
     if (hideScrollBars) {
-        chart.Scrollbars()->setHorizontalVisible(false);
-        chart.Scrollbars()->setVerticalVisible(false);
+        HideScrollBars(chart);
     }
     GridPair(chart, gridColour);
     const auto x = chart.XScale(1);
@@ -422,9 +421,7 @@ void ApplyLook(ProfileClass& profile, const LineLook& look, bool onXScale1)
 // A dotted grid; `colour` as given or read back from another grid.
 void DottedGrid(LineClass& grid, int colour)
 {
-    grid.setLineOption(loCustom);
-    grid.setLineStyle(soDot);
-    grid.setLineColor(colour);
+    GridLine(grid, loCustom, soDot, colour);
 }
 
 void SetupBodePlot(frmMain& form)
@@ -501,13 +498,9 @@ void SetupBoolean(frmMain& form)
     chart.YStack(1)->setHeightPercentage(80);
     chart.YStack(2)->setHeightPercentage(20);
     for (short k = 1; k <= 2; ++k) {
-        chart.YGrid(k)->setLineOption(loCustom);
-        chart.YGrid(k)->setLineStyle(soSolid);
-        chart.YGrid(k)->setLineColor(RGB(160, 160, 160));
+        GridLine(*chart.YGrid(k), loCustom, soSolid, RGB(160, 160, 160));
     }
-    chart.XGrid(1)->setLineOption(loCustom);
-    chart.XGrid(1)->setLineStyle(soSolid);
-    chart.XGrid(1)->setLineColor(chart.YGrid(1)->LineColor());
+    XGridLikeYGrid(chart);
     const auto cross = chart.CrossHairs();
     cross->setColor(RGB(0, 128, 0));
     cross->setWidth(woTwoPoint);
@@ -537,9 +530,7 @@ void SetupBoolean(frmMain& form)
         y->LabelVerticalFont()->setSize(10);
         y->LabelVerticalFont()->setBold(true);
         y->setNumericFormat(look.pattern);
-        y->setScaleMode(smManual);
-        y->setMax(look.max);
-        y->setMin(look.min);
+        ManualMaxMin(*y, look.max, look.min);
     }
     const auto x = chart.XScale(1);
     x->setLabel(QString());
@@ -617,8 +608,7 @@ void SetupStairMode(frmMain& form)
     Grid(*chart.YGrid(2), colours[1]);
     Grid(*chart.XGrid(2), chart.YGrid(2)->LineColor());
     ColouredScale(*chart.XScale(1), colours[0]);
-    chart.Scrollbars()->setHorizontalVisible(false);
-    chart.Scrollbars()->setVerticalVisible(false);
+    HideScrollBars(chart);
     chart.setBackColor(RGB(130, 164, 230));
     chart.Plot()->setBackColor(chart.BackColor());
     NoBorder(chart);
@@ -669,8 +659,7 @@ void SetupSwapScales(frmMain& form)
     const auto x = chart.XScale(1);
     x->setLabel(ScaleUnitTable[35].UnitNames[5]); // rpm
     TickColours(*x, RGB(0, 0, 0));
-    chart.Scrollbars()->setHorizontalVisible(false);
-    chart.Scrollbars()->setVerticalVisible(false);
+    HideScrollBars(chart);
     chart.setBackColor(RGB(215, 215, 255));
     chart.Plot()->setBackColor(chart.BackColor());
     chart.Plot()->Border()->setLineOption(loNone);
