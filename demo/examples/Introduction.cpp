@@ -19,13 +19,7 @@ const int White = RGB(255, 255, 255);
 // The crosshairs of the first and third examples, in the order the first sets them.
 void GreenCrosshairs(Orvane4Ctl& chart)
 {
-    const auto cross = chart.CrossHairs();
-    cross->setYCoordInLegend(true);
-    cross->setColor(RGB(0, 255, 0));
-    cross->setWidth(woTwoPoint);
-    cross->setCoordsBackcolor(RGB(64, 64, 128));
-    cross->setHorizontalVisible(false);
-    cross->setVerticalVisible(true);
+    VerticalCrosshair(chart, RGB(0, 255, 0), woTwoPoint, RGB(64, 64, 128));
 }
 
 // A line profile on Y scale 1: `YScale`, `NumSamples`, the line look, `LineColor`, `Label`.
@@ -125,13 +119,7 @@ void SetupScaleIntervalToolbarLegend(frmMain& form)
     LineProfile(*chart.Profile(3), 146, woOnePoint, RGB(255, 255, 0), QStringLiteral("Profile 3"));
     SetChartData(chart, form.Data002);
 
-    const auto cross = chart.CrossHairs();
-    cross->setYCoordInLegend(true);
-    cross->setColor(RGB(0, 192, 0));
-    cross->setWidth(woTwoPoint);
-    cross->setCoordsBackcolor(RGB(0, 192, 0));
-    cross->setHorizontalVisible(false);
-    cross->setVerticalVisible(true);
+    VerticalCrosshair(chart, RGB(0, 192, 0), woTwoPoint, RGB(0, 192, 0));
     chart.YScale(1)->setVisible(true);
 
     chart.Refresh();

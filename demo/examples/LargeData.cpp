@@ -26,13 +26,7 @@ void SetupHundredThousandPoints(frmMain& form)
     chart.setNumYScales(1);
     LegendAndToolbar(chart, false, false);
     HideScrollBars(chart);
-    const auto crosshairs = chart.CrossHairs();
-    crosshairs->setYCoordInLegend(true);
-    crosshairs->setColor(RGB(0, 255, 0));
-    crosshairs->setWidth(woTwoPoint);
-    crosshairs->setCoordsBackcolor(RGB(64, 64, 128));
-    crosshairs->setHorizontalVisible(false);
-    crosshairs->setVerticalVisible(true);
+    VerticalCrosshair(chart, RGB(0, 255, 0), woTwoPoint, RGB(64, 64, 128));
     chart.setBackColor(RGB(0, 0, 0));
     chart.Plot()->setBackColor(RGB(0, 0, 0));
     chart.Plot()->Border()->setLineOption(loNone);

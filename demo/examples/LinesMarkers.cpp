@@ -304,38 +304,14 @@ DataArray NullDataChart(frmMain& form, const QString* title, int backColor, int 
     WhiteScale(*chart.XScale(1));
     chart.setBackColor(backColor);
     chart.Plot()->setBackColor(RGB(203, 203, 228));
-    const auto border = chart.Plot()->Border();
-    border->setLineOption(loNone);
-    border->setLineWidth(woOnePoint);
-    border->setLineColor(RGB(0, 128, 0));
+    NoBorder(chart);
 
-    const auto profile = chart.Profile(1);
-    profile->setYScale(1);
-    profile->setXScale(1);
-    profile->setNumSamples(numSamples);
-    profile->setLineOption(loCustom);
-    profile->setLineWidth(woTwoPoint);
-    profile->setLineStyle(soSolid);
-    profile->setLineColor(RGB(192, 0, 0));
-    profile->setMarkerOption(loCustom);
-    profile->setMarkerStyle(msDiamond);
-    profile->setMarkerSize(4);
-    profile->setMarkerFillcolor(profile->LineColor());
-    profile->setMarkerBordercolor(profile->LineColor());
-    profile->setLabel(QStringLiteral("Profile 1"));
+    RedDiamondProfile(chart, numSamples);
 
-    const auto cross = chart.CrossHairs();
-    cross->setYCoordInLegend(false);
-    cross->setColor(Black);
-    cross->setWidth(woTwoPoint);
-    cross->setHorizontalVisible(false);
-    cross->setCoordsBackcolor(RGB(0, 170, 0));
+    Crosshairs(chart, Black, woTwoPoint, RGB(0, 170, 0), false);
 
-    DataArray samples;
-    samples.rows = profile->NumSamples();
-    samples.columns = 2 * chart.NumProfiles();
-    samples.values.assign(std::size_t(samples.rows) * std::size_t(samples.columns), 0.0);
-    const int last = profile->NumSamples();
+    DataArray samples = ChartArray(chart);
+    const int last = chart.Profile(1)->NumSamples();
     for (int i = 1; i <= last; ++i) {
         samples(i, 1) = i - 1;
         if (i == 1) {
@@ -349,7 +325,7 @@ DataArray NullDataChart(frmMain& form, const QString* title, int backColor, int 
     SetChartData(chart, samples);
 
     chart.Refresh();
-    cross->setYCoordInLegend(true);
+    chart.CrossHairs()->setYCoordInLegend(true);
     SyncOptionChecks(form);
     return samples;
 }

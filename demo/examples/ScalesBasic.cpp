@@ -333,14 +333,11 @@ void SetupThreeYScalesStacked(frmMain& form)
     form.txtDescription->setText(DescriptionText(lines));
 }
 
-void SetupFiveYScalesStacked(frmMain& form)
-{
-    if (!DataFileAvailable(form, form.Data066))
-        return;
-    HostPanels(form, true);
-    Orvane4Ctl& chart = *form.Orvane4Ctl1;
+} // namespace
 
-    Counts(chart, 5, 5);
+// The motion chart of "5 Y Scales, 3x2 Stacked", shared with "Change Scale Units".
+void steps::FiveMotionScalesStacked(Orvane4Ctl& chart, const DataArray& data)
+{
     chart.setYStacking(true);
     chart.setNumYStacks(2);
     chart.YStack(1)->setNumYScales(3);
@@ -370,11 +367,24 @@ void SetupFiveYScalesStacked(frmMain& form)
         MotionYScale(chart, i);
     for (short i = 1; i <= 5; ++i)
         MotionProfile(chart, i, 600, soSolid);
-    SetChartData(chart, form.Data066);
+    SetChartData(chart, data);
     MotionCrosshairs(chart, RGB(255, 128, 64), woThreePoint);
     for (short i = 1; i <= 5; ++i)
         chart.YScale(i)->setVisible(true);
     ManualRange(*chart.XScale(1), 0, 3);
+}
+
+namespace {
+
+void SetupFiveYScalesStacked(frmMain& form)
+{
+    if (!DataFileAvailable(form, form.Data066))
+        return;
+    HostPanels(form, true);
+    Orvane4Ctl& chart = *form.Orvane4Ctl1;
+
+    Counts(chart, 5, 5);
+    FiveMotionScalesStacked(chart, form.Data066);
 
     chart.Refresh();
     SyncOptionChecks(form);
@@ -436,10 +446,7 @@ void SetupTwoYTwoXScales(frmMain& form)
     HideScrollBars(chart);
     chart.setBackColor(RGB(90, 90, 192));
     chart.Plot()->setBackColor(chart.BackColor());
-    const auto border = chart.Plot()->Border();
-    border->setLineOption(loNone);
-    border->setLineWidth(woOnePoint);
-    border->setLineColor(RGB(0, 128, 0));
+    NoBorder(chart);
     for (short i = 1; i <= 2; ++i) {
         const auto scale = chart.YScale(i);
         boldScale(*scale, looks[std::size_t(i - 1)]);
@@ -455,10 +462,7 @@ void SetupTwoYTwoXScales(frmMain& form)
         profile->setLabel(QStringLiteral("Profile %1").arg(p));
     }
 
-    DataArray samples;
-    samples.rows = chart.Profile(1)->NumSamples();
-    samples.columns = 2 * chart.NumProfiles();
-    samples.values.assign(std::size_t(samples.rows) * std::size_t(samples.columns), 0.0);
+    DataArray samples = ChartArray(chart);
     const int last = chart.Profile(1)->NumSamples();
     for (int i = 1; i <= last; ++i) {
         // The X values are 16-bit whole numbers.

@@ -327,20 +327,7 @@ void SetupPrefix(frmMain& form)
     chart.setBackColor(RGB(64, 64, 192));
     chart.Plot()->setBackColor(RGB(203, 203, 228));
     NoBorder(chart);
-    const auto profile = chart.Profile(1);
-    profile->setYScale(1);
-    profile->setXScale(1);
-    profile->setNumSamples(30);
-    profile->setLineOption(loCustom);
-    profile->setLineWidth(woTwoPoint);
-    profile->setLineStyle(soSolid);
-    profile->setLineColor(RGB(192, 0, 0));
-    profile->setMarkerOption(loCustom);
-    profile->setMarkerStyle(msDiamond);
-    profile->setMarkerSize(4);
-    profile->setMarkerFillcolor(profile->LineColor());
-    profile->setMarkerBordercolor(profile->LineColor());
-    profile->setLabel(QStringLiteral("Profile 1"));
+    RedDiamondProfile(chart, 30);
     Crosshairs(chart, RGB(0, 0, 0), woTwoPoint, RGB(0, 170, 0), false);
 
     Generate(chart, [](DataArray& d, int i) {

@@ -226,6 +226,26 @@ inline void Line(Orvane4_4::ProfileClass& profile, int width, int style, int col
     profile.setLineColor(color);
 }
 
+// Profile 1 on the first scales, `samples` long, as a dark red two-point line with
+// size-4 diamonds filled and edged in the line's colour, labelled "Profile 1".
+inline void RedDiamondProfile(Orvane4_4::Orvane4Ctl& chart, int samples)
+{
+    const auto profile = chart.Profile(1);
+    profile->setYScale(1);
+    profile->setXScale(1);
+    profile->setNumSamples(samples);
+    profile->setLineOption(Orvane4_4::loCustom);
+    profile->setLineWidth(Orvane4_4::woTwoPoint);
+    profile->setLineStyle(Orvane4_4::soSolid);
+    profile->setLineColor(RGB(192, 0, 0));
+    profile->setMarkerOption(Orvane4_4::loCustom);
+    profile->setMarkerStyle(Orvane4_4::msDiamond);
+    profile->setMarkerSize(4);
+    profile->setMarkerFillcolor(profile->LineColor());
+    profile->setMarkerBordercolor(profile->LineColor());
+    profile->setLabel(QStringLiteral("Profile 1"));
+}
+
 // ---- Crosshairs
 
 // The crosshair look: values in the legend or not, line colour and width, no
@@ -251,6 +271,19 @@ inline void TrendCrosshairs(Orvane4_4::Orvane4Ctl& chart, int color, int width, 
     cross->setHorizontalVisible(false);
     cross->setYCoordInLegend(true);
     cross->setCoordsBackcolor(coordsBackcolor);
+}
+
+// Values in the legend, line colour and width, the read-outs' back colour, then
+// only the vertical line.
+inline void VerticalCrosshair(Orvane4_4::Orvane4Ctl& chart, int color, int width, int coordsBackcolor)
+{
+    const auto cross = chart.CrossHairs();
+    cross->setYCoordInLegend(true);
+    cross->setColor(color);
+    cross->setWidth(width);
+    cross->setCoordsBackcolor(coordsBackcolor);
+    cross->setHorizontalVisible(false);
+    cross->setVerticalVisible(true);
 }
 
 // ---- Data
@@ -282,6 +315,14 @@ void Generate(Orvane4_4::Orvane4Ctl& chart, Fill fill)
         fill(data, i);
     SetChartData(chart, data);
 }
+
+// ---- Shared charts
+
+// Five Y scales in two stacks (3 + 2) for the five motion quantities of `data`,
+// with their unit captions, grids, back colours, profiles, crosshairs and the
+// X range: everything between the counts (5 profiles, 5 Y scales) and the
+// refresh. Defined with the scale examples.
+void FiveMotionScalesStacked(Orvane4_4::Orvane4Ctl& chart, const DataArray& data);
 
 // ---- Closing
 

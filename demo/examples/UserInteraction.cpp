@@ -151,58 +151,7 @@ void SetupChangeScaleUnits(frmMain& form)
     if (!DataFileAvailable(form, form.Data066))
         return;
     FirstSteps(form, TrendPanel::Hidden, true, nullptr, 5, 5);
-    chart.setYStacking(true);
-    chart.setNumYStacks(2);
-    chart.YStack(1)->setNumYScales(3);
-    chart.YStack(2)->setNumYScales(2);
-    chart.YStack(1)->setHeightPercentage(50);
-    chart.YStack(2)->setHeightPercentage(50);
-    chart.Toolbar()->setVisible(true);
-    chart.Scrollbars()->setVerticalVisible(false);
-    chart.Scrollbars()->setHorizontalVisible(false);
-    Legend(chart, false, false, false);
-    // Grid lines for the first Y scale of each stack only.
-    GridLine(*chart.YGrid(1), loCustom, soSolid, RGB(190, 190, 190));
-    chart.YGrid(2)->setLineOption(loNone);
-    chart.YGrid(3)->setLineOption(loNone);
-    GridLine(*chart.YGrid(4), loCustom, soSolid, RGB(190, 190, 190));
-    chart.YGrid(5)->setLineOption(loNone);
-    XGridLikeYGrid(chart);
-    ScaleLook(*chart.XScale(1), QStringLiteral("Time (s)"), RGB(0, 0, 0));
-    BackAndBorder(chart, RGB(208, 208, 232), RGB(255, 255, 255), loCustom, woOnePoint, RGB(60, 60, 60));
-
-    struct Quantity {
-        int unitGroup;
-        const char* label;
-        int color;
-    };
-    const Quantity quantities[] = {{0, "Position", RGB(255, 0, 0)},
-                                   {1, "Velocity", RGB(0, 0, 255)},
-                                   {2, "Accel", RGB(0, 128, 128)},
-                                   {20, "Motor", RGB(0, 64, 128)},
-                                   {25, "Inverter", RGB(128, 0, 0)}};
-    for (short k = 1; k <= 5; ++k) {
-        const Quantity& q = quantities[k - 1];
-        ScaleLook(*chart.YScale(k), ScaleUnitTable[q.unitGroup].UnitNames[0], q.color);
-    }
-    for (short k = 1; k <= 5; ++k) {
-        const auto profile = chart.Profile(k);
-        profile->setYScale(k);
-        profile->setNumSamples(600);
-        profile->setLabel(QLatin1String(quantities[k - 1].label));
-        Line(*profile, woTwoPoint, soSolid, quantities[k - 1].color);
-    }
-    chart.setChartData(form.Data066.data(), form.Data066.rows, form.Data066.columns);
-    const auto crosshairs = chart.CrossHairs();
-    crosshairs->setColor(RGB(255, 128, 64));
-    crosshairs->setWidth(woThreePoint);
-    crosshairs->setYCoordInLegend(true);
-    crosshairs->setVerticalVisible(true);
-    crosshairs->setHorizontalVisible(false);
-    crosshairs->setCoordsBackcolor(RGB(255, 255, 0));
-    for (short k = 1; k <= 5; ++k)
-        chart.YScale(k)->setVisible(true);
-    ManualRange(*chart.XScale(1), 0, 3);
+    FiveMotionScalesStacked(chart, form.Data066);
     chart.Refresh();
     SyncOptionChecks(form);
 
@@ -271,13 +220,7 @@ void SetupLegendTooltips(frmMain& form)
         profile->setLabel(QStringLiteral("Profile %1").arg(p));
     }
     chart.setChartData(form.Data002.data(), form.Data002.rows, form.Data002.columns);
-    const auto crosshairs = chart.CrossHairs();
-    crosshairs->setYCoordInLegend(true);
-    crosshairs->setColor(RGB(0, 192, 0));
-    crosshairs->setWidth(woTwoPoint);
-    crosshairs->setCoordsBackcolor(RGB(0, 192, 0));
-    crosshairs->setHorizontalVisible(false);
-    crosshairs->setVerticalVisible(true);
+    VerticalCrosshair(chart, RGB(0, 192, 0), woTwoPoint, RGB(0, 192, 0));
     y->setVisible(true);
     chart.Refresh();
     SyncOptionChecks(form);
@@ -306,20 +249,7 @@ void SetupHoverValues(frmMain& form)
         scale->setVisible(true);
     }
     BackAndBorder(chart, RGB(64, 64, 192), RGB(203, 203, 228), loNone, woOnePoint, RGB(0, 128, 0));
-    const auto profile = chart.Profile(1);
-    profile->setYScale(1);
-    profile->setXScale(1);
-    profile->setNumSamples(30);
-    profile->setLineOption(loCustom);
-    profile->setLineWidth(woTwoPoint);
-    profile->setLineStyle(soSolid);
-    profile->setLineColor(RGB(192, 0, 0));
-    profile->setMarkerOption(loCustom);
-    profile->setMarkerStyle(msDiamond);
-    profile->setMarkerSize(4);
-    profile->setMarkerFillcolor(profile->LineColor());
-    profile->setMarkerBordercolor(profile->LineColor());
-    profile->setLabel(QStringLiteral("Profile 1"));
+    RedDiamondProfile(chart, 30);
     Crosshairs(chart, RGB(0, 0, 0), woTwoPoint, RGB(0, 170, 0), false);
 
     // Sample 1 is (0, 0); about one later sample in five is a gap.
