@@ -117,9 +117,7 @@ void SetupCrosshairs1(frmMain& form)
     cross->setYCoordInLegend(false);
     chart.YScale(1)->setVisible(true);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Select the crosshairs button in the chart toolbar."),
         QString(),
         QStringLiteral("Move the mouse over the plot with the left button held down: the X and Y coordinates "
@@ -135,7 +133,7 @@ void SetupCrosshairs1(frmMain& form)
         QString(),
         QStringLiteral("With the crosshairs shown, resizing the window keeps them at the same chart "
                        "coordinates."),
-    }));
+    });
 }
 
 // A Y scale of the power chart: caption, ticks, and the vertical caption in the
@@ -188,14 +186,12 @@ void SetupCrosshairs2(frmMain& form)
     chart.YScale(1)->setVisible(true);
     chart.YScale(2)->setVisible(true);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Building off the previous example, the same chart now shows power on the second Y scale.  "
                        "The power profiles are all drawn with the 'Dot' linetype."),
         QString(),
         CrosshairParagraph(),
-    }));
+    });
 }
 
 // One period of a sine or cosine in 73 samples, 5 degrees apart, as (X, Y) rows.
@@ -276,15 +272,13 @@ void SetupHatching(frmMain& form)
     HatchRectangle(chart, 1, 1, left, right, 0.5, 1);
     HatchRectangle(chart, 2, 1, left, right, -1, -0.5);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Demonstrates Hatching along with Crosshairs."),
         QString(),
         QStringLiteral("Two hatching areas are shown, each drawn as a profile of its own."),
         QString(),
         CrosshairParagraph(),
-    }));
+    });
 }
 
 const bool registered = RegisterExample(41, SetupCrosshairs1) && RegisterExample(42, SetupCrosshairs2) &&

@@ -55,9 +55,7 @@ void SetupZoomScrollPan(frmMain& form)
     GreenCrosshairs(chart);
     chart.YScale(1)->setVisible(true);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Profiles 1 & 2 mapped to YScale1"),
         QString(),
         QStringLiteral("1. Zoom In:  Select the Zoom In/Out button of the toolbar, then drag a zoom window over the "
@@ -71,7 +69,7 @@ void SetupZoomScrollPan(frmMain& form)
         QStringLiteral("3. Zoom Out:  A right click anywhere in the plot zooms out one step; the Zoom Out All "
                        "button redraws the entire chart at full scale."),
         QString(),
-    }));
+    });
 }
 
 void SetupScaleIntervalToolbarLegend(frmMain& form)
@@ -122,9 +120,7 @@ void SetupScaleIntervalToolbarLegend(frmMain& form)
     VerticalCrosshair(chart, RGB(0, 192, 0), woTwoPoint, RGB(0, 192, 0));
     chart.YScale(1)->setVisible(true);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("3 Profiles, 1 Y Scale, Legend, Toolbar"),
         QString(),
         QStringLiteral("- The Y and X scale intervals are forced to 4; they stay at 4 when the chart is resized."),
@@ -139,7 +135,7 @@ void SetupScaleIntervalToolbarLegend(frmMain& form)
         QStringLiteral("   .XScale(1).ScaleInterval = 4"),
         QStringLiteral("   .Toolbar.Buttons.ZoomVisible = False"),
         QStringLiteral("End With"),
-    }));
+    });
 }
 
 void SetupFiftyProfilesInLegend(frmMain& form)
@@ -191,9 +187,7 @@ void SetupFiftyProfilesInLegend(frmMain& form)
     const auto x = chart.XScale(1);
     ManualRange(*x, 0, 6.2);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Legend with Scroll for 50 Profiles"),
         QString(),
         QStringLiteral("Select the crosshairs button in the toolbar, then move the crosshair across the chart "
@@ -208,7 +202,7 @@ void SetupFiftyProfilesInLegend(frmMain& form)
         QStringLiteral("   .CrossHairs.VerticalVisible = True"),
         QStringLiteral("   .CrossHairs.HorizontalVisible = False"),
         QStringLiteral("End With"),
-    }));
+    });
 }
 
 const bool registered = RegisterExample(1, SetupZoomScrollPan) && RegisterExample(2, SetupScaleIntervalToolbarLegend) &&

@@ -52,17 +52,14 @@ void SetupHundredThousandPoints(frmMain& form)
         data(i, 2) = noise + 300 * wave + 500;
     }
     SetChartData(chart, data);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("100,000 data points"),
         QStringLiteral("- Orvane4Ctl1.Profile(1).SampleStep = ") + NumberText(chart.Profile(1)->SampleStep()),
         QStringLiteral("- SampleStep is the step value in the profile draw loop.  A higher value decreases the chart "
                        "draw time by stepping over profile datapoints."),
         QStringLiteral("- Then, once the user zooms in to 20% of the full scale, using the chart zoom events, the "
                        "profile SampleStep is set to 1 so all points are drawn on the chart."),
-    }));
+    });
 }
 
 const bool registered = RegisterExample(101, SetupHundredThousandPoints);

@@ -186,9 +186,7 @@ void SetupMarkers(frmMain& form)
     const auto x = chart.XScale(1);
     ManualMaxMin(*x, 14, 0);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("4 Scatter Sample Sets with Markers"),
         QString(),
         QStringLiteral("- The four scatter sample sets are all mapped to YScale1."),
@@ -207,7 +205,7 @@ void SetupMarkers(frmMain& form)
         QStringLiteral("   .CrossHairs.VerticalVisible = True"),
         QStringLiteral("   .CrossHairs.HorizontalVisible = True"),
         QStringLiteral("End With"),
-    }));
+    });
 }
 
 // Label empty, white ticks with the caption in their colour, shown.
@@ -272,15 +270,13 @@ void SetupMoreMarkers(frmMain& form)
     SetChartData(chart, form.Data024);
     chart.YScale(1)->setVisible(true);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("The marker types, colours and size are randomly generated."),
         QString(),
         QStringLiteral("Select More Markers again for new combinations."),
         QString(),
         QStringLiteral("Note that a marker's border colour and its fill colour can differ."),
-    }));
+    });
 }
 
 // The chart of "Null Data Points" and "Data Point Labels" up to its data: one

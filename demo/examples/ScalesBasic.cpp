@@ -267,9 +267,7 @@ void ThreeScalesSideBySide(frmMain& form, bool legendVisible, int samples, const
     for (short i = 1; i <= 3; ++i)
         chart.YScale(i)->setVisible(true);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText(QStringList{firstLine} + ThreeScaleBlocks() + ProfileValueLoop()));
+    Finish(form, QStringList{firstLine} + ThreeScaleBlocks() + ProfileValueLoop());
 }
 
 void SetupThreeYScales(frmMain& form)
@@ -386,9 +384,7 @@ void SetupFiveYScalesStacked(frmMain& form)
     Counts(chart, 5, 5);
     FiveMotionScalesStacked(chart, form.Data066);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("5 Y Scales, 3x2 Stacked"),
         QString(),
         QStringLiteral("Profiles 1 to 5 are mapped to Y scales 1 to 5."),
@@ -402,7 +398,7 @@ void SetupFiveYScalesStacked(frmMain& form)
         QStringLiteral("- Drag any Y scale to position its profile, or drag the X scale to scroll the chart."),
         QStringLiteral("- Select the pan tool of the toolbar and drag the profiles of one plot: those of the "
                        "active plot pan both ways, those of the other plot only horizontally."),
-    }));
+    });
 }
 
 // ---- Two Y and two X scales ---------------------------------------------------
@@ -481,15 +477,13 @@ void SetupTwoYTwoXScales(frmMain& form)
     cross->setHorizontalVisible(false);
     cross->setCoordsBackcolor(RGB(255, 255, 0));
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("2 Y Scales, 2 X Scales, Individual Scale Panning"),
         QString(),
         QStringLiteral("When zoomed in with the scroll bars not visible, click and drag a Y or X scale to pan "
                        "that scale alone."),
         QStringLiteral("Panning a single scale is only permitted when that scale's scroll bar is not visible."),
-    }));
+    });
 }
 
 const bool registered = RegisterExample(61, SetupScalesAuto) && RegisterExample(62, SetupScalesManual) &&

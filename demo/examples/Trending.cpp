@@ -95,10 +95,7 @@ void SetupTrendThreeRandom(frmMain& form)
     RandomTrendProfiles(chart, false);
     chart.YScale(1)->setVisible(true);
     ManualMaxMin(*chart.YScale(1), 100, 0);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText(
+    Finish(form, 
         QStringList{
             QStringLiteral("Random generated Y values with continuous trending.  3 Profiles, 500 total samples each, "
                            "with 100 displayed during trending."),
@@ -113,7 +110,7 @@ void SetupTrendThreeRandom(frmMain& form)
             QStringLiteral("End With"),
             QString(),
         }
-        + ThreeRandomTimerCode()));
+        + ThreeRandomTimerCode());
     RunTrendTail(form, QStringLiteral("100"));
 }
 
@@ -283,16 +280,13 @@ void SetupTrendFortyThousand(frmMain& form)
     }
     chart.ClearChartData();
     TrendCrosshairs(chart, RGB(255, 128, 0), woThreePoint, RGB(255, 255, 0));
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Trending - 8 Profiles, 5000 Samples per profile (40,000 data points)"),
         QString(),
         QStringLiteral("- 8 Profiles, 4 Y Scales"),
         QString(),
         TrendButtonsLine,
-    }));
+    });
     RunTrendTail(form, QStringLiteral("1000"));
 }
 
@@ -346,10 +340,7 @@ void SetupTrendDateTime(frmMain& form)
     data(data.rows, 2) = 80;
     data(data.rows, 4) = 30;
     SetChartData(chart, data);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText(QStringList{
+    Finish(form, QStringList{
         QStringLiteral("This sample illustrates trending with DateTime formatting on the X scale.  The chart is "
                        "updated every second.  5 minutes (300 samples) are captured, and the most current 60 seconds "
                        "are displayed while trending."),
@@ -368,7 +359,7 @@ void SetupTrendDateTime(frmMain& form)
         QStringLiteral("NewData(1, 2) = 20 * Rnd + 70"),
         QStringLiteral("NewData(1, 3) = CDbl(DateTime.Time)"),
         QStringLiteral("NewData(1, 4) = 300 * Rnd + 300"),
-    } + TimerCodeTail()));
+    } + TimerCodeTail());
     RunTrendTail(form, QStringLiteral("1000"));
 }
 
@@ -404,10 +395,7 @@ void SetupTrendTwoXScales(frmMain& form)
         Line(*profile, woTwoPoint, soSolid, colours[p - 1]);
     }
     chart.ClearChartData();
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText(QStringList{
+    Finish(form, QStringList{
         QStringLiteral("2 Profiles, the first mapped to YScale1 and XScale1, and the second mapped to YScale2 and "
                        "XScale2. 500 total samples each, with 50 displayed during trending."),
         QString(),
@@ -426,7 +414,7 @@ void SetupTrendTwoXScales(frmMain& form)
         QStringLiteral("NewData(1, 2) = 100 * Rnd"),
         QStringLiteral("NewData(1, 3) = TrendSample"),
         QStringLiteral("NewData(1, 4) = 1000 * Rnd"),
-    } + TimerCodeTail()));
+    } + TimerCodeTail());
     RunTrendTail(form, QStringLiteral("100"));
 }
 

@@ -77,10 +77,7 @@ void SetupDrawLines(frmMain& form)
     SetChartData(chart, data);
     ManualRange(*chart.YScale(1), 0, 100);
     ManualRange(*chart.XScale(1), 37000, 38000);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Draw Lines using Mouse Events"),
         QString(),
         QStringLiteral("This sample shows how lines can be drawn using the PlotMouseDown, PlotMouseMove and PlotMouseUp "
@@ -96,7 +93,7 @@ void SetupDrawLines(frmMain& form)
         QString(),
         QStringLiteral("Set this property to False if you want the lines drawn on the plot area, but not shown in the "
                        "legend."),
-    }));
+    });
 }
 
 void SetupMoveDataPoints(frmMain& form)
@@ -129,10 +126,7 @@ void SetupMoveDataPoints(frmMain& form)
     data(1, 3) = data(1, 1);
     data(1, 4) = data(1, 2);
     SetChartData(chart, data);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Move Data Points using Mouse Events"),
         QString(),
         QStringLiteral("This sample shows how data points can be moved using the PlotMouseDown, PlotMouseMove and "
@@ -141,7 +135,7 @@ void SetupMoveDataPoints(frmMain& form)
         QStringLiteral("Ensure the Crosshairs and Zoom In/Out toolbar buttons are not pressed."),
         QStringLiteral("Position the mouse pointer over any data point.  Click and drag to move the selected data "
                        "point."),
-    }));
+    });
 }
 
 void SetupChangeScaleUnits(frmMain& form)
@@ -152,10 +146,7 @@ void SetupChangeScaleUnits(frmMain& form)
         return;
     FirstSteps(form, TrendPanel::Hidden, true, nullptr, 5, 5);
     FiveMotionScalesStacked(chart, form.Data066);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Change Scale Units"),
         QString(),
         QStringLiteral("Right-click on any YScale or XScale and select different units."),
@@ -171,7 +162,7 @@ void SetupChangeScaleUnits(frmMain& form)
         QStringLiteral("   .XScaleFactor(1) = dXNewScaleFactor(1)"),
         QStringLiteral("   .Redraw ' Draw chart without changing ZoomedIn state"),
         QStringLiteral("End With"),
-    }));
+    });
 }
 
 // Bold black tick labels of size 12.
@@ -222,16 +213,13 @@ void SetupLegendTooltips(frmMain& form)
     chart.setChartData(form.Data002.data(), form.Data002.rows, form.Data002.columns);
     VerticalCrosshair(chart, RGB(0, 192, 0), woTwoPoint, RGB(0, 192, 0));
     y->setVisible(true);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Legend Tooltips"),
         QString(),
         QStringLiteral("Place the mouse over each profile in the Legend.  After half a second, a tooltip appears."),
         QString(),
         QStringLiteral("This is done using the LegendMouseMove event in combination with a timer control."),
-    }));
+    });
 }
 
 void SetupHoverValues(frmMain& form)
@@ -333,10 +321,7 @@ void SetupExportToClipboard(frmMain& form)
     SetChartData(chart, data);
     Crosshairs(chart, RGB(255, 255, 0), woTwoPoint, RGB(255, 255, 0));
     chart.Toolbar()->Buttons()->setExportDataDestination(edClipboard);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Export Data to Clipboard"),
         QString(),
         QStringLiteral("Orvane.Toolbar.Buttons.ExportDataDestination = edClipboard"),
@@ -345,7 +330,7 @@ void SetupExportToClipboard(frmMain& form)
                        "Clipboard."),
         QStringLiteral("Then open Excel or Notepad and Paste the data."),
         QStringLiteral("Note: You can specify any delimiter.  The default is TAB."),
-    }));
+    });
 }
 
 const bool registered[] = {RegisterExample(121, SetupDrawLines),        RegisterExample(122, SetupMoveDataPoints),
