@@ -197,17 +197,6 @@ int ThreeScaleStyle(short i)
     return i <= 2 ? soDot : soSolid;
 }
 
-void MotionCrosshairs(Orvane4Ctl& chart, int color, int width)
-{
-    const auto cross = chart.CrossHairs();
-    cross->setColor(color);
-    cross->setWidth(width);
-    cross->setYCoordInLegend(true);
-    cross->setVerticalVisible(true);
-    cross->setHorizontalVisible(false);
-    cross->setCoordsBackcolor(RGB(255, 255, 0));
-}
-
 QString RightClickLine()
 {
     return QStringLiteral("Right-click any Y or X scale and pick other units from its menu.");
@@ -263,7 +252,7 @@ void ThreeScalesSideBySide(frmMain& form, bool legendVisible, int samples, const
     for (short i = 1; i <= 3; ++i)
         MotionProfile(chart, i, samples, ThreeScaleStyle(i));
     SetChartData(chart, data);
-    MotionCrosshairs(chart, RGB(0, 255, 0), woTwoPoint);
+    CrosshairsWithYellowReadout(chart, RGB(0, 255, 0), woTwoPoint);
     for (short i = 1; i <= 3; ++i)
         chart.YScale(i)->setVisible(true);
 
@@ -302,7 +291,7 @@ void SetupThreeYScalesStacked(frmMain& form)
         GreyYGrid(*chart.YGrid(i));
     XGridLikeYGrid(chart);
     WhitePlot(chart, RGB(210, 210, 220));
-    MotionCrosshairs(chart, RGB(0, 255, 0), woTwoPoint);
+    CrosshairsWithYellowReadout(chart, RGB(0, 255, 0), woTwoPoint);
     TimeXScale(chart);
     for (short i = 1; i <= 3; ++i) {
         MotionYScale(chart, i);
@@ -366,7 +355,7 @@ void steps::FiveMotionScalesStacked(Orvane4Ctl& chart, const DataArray& data)
     for (short i = 1; i <= 5; ++i)
         MotionProfile(chart, i, 600, soSolid);
     SetChartData(chart, data);
-    MotionCrosshairs(chart, RGB(255, 128, 64), woThreePoint);
+    CrosshairsWithYellowReadout(chart, RGB(255, 128, 64), woThreePoint);
     for (short i = 1; i <= 5; ++i)
         chart.YScale(i)->setVisible(true);
     ManualRange(*chart.XScale(1), 0, 3);

@@ -459,13 +459,7 @@ void SetupBodePlot(frmMain& form)
     // The crossover line stays out of the value grid.
     chart.Profile(3)->setDisplayInLegend(false);
     SetChartData(chart, form.Data076);
-    const auto cross = chart.CrossHairs();
-    cross->setColor(RGB(0, 255, 0));
-    cross->setWidth(woTwoPoint);
-    cross->setYCoordInLegend(true);
-    cross->setVerticalVisible(true);
-    cross->setHorizontalVisible(false);
-    cross->setCoordsBackcolor(RGB(255, 255, 0));
+    CrosshairsWithYellowReadout(chart, RGB(0, 255, 0), woTwoPoint);
     Finish(form, {QStringLiteral("Bode Plot with 2 Y Linear Scales and 1 X Log Scale")});
 }
 
@@ -603,23 +597,7 @@ void SetupStairMode(frmMain& form)
         ColouredScale(*chart.YScale(k), colours[k - 1]);
         ManualRange(*chart.YScale(k), 0, 100);
     }
-    for (short p = 1; p <= 2; ++p) {
-        const auto profile = chart.Profile(p);
-        profile->setYScale(p);
-        profile->setXScale(1);
-        profile->setNumSamples(30);
-        Line(*profile, woThreePoint, soSolid, colours[p - 1]);
-        profile->setLabel(p == 1 ? QStringLiteral("Analog") : QStringLiteral("Stair Mode"));
-    }
-    chart.Profile(2)->setStairMode(true);
-
-    // One set of samples, drawn straight in stack 1 and as steps in stack 2.
-    Generate(chart, [](DataArray& d, int i) {
-        d(i, 1) = i - 1;
-        d(i, 2) = Rnd() * 75.0f + 25.0f;
-        d(i, 3) = d(i, 1);
-        d(i, 4) = d(i, 2);
-    });
+    AnalogAndStairProfiles(chart, colours[0], colours[1]);
 
     Crosshairs(chart, RGB(255, 255, 0), woTwoPoint, RGB(255, 255, 0));
     Finish(form, {QStringLiteral("Stair Mode"), QString(), QStringLiteral("Two profiles are using the same data points."),

@@ -286,6 +286,19 @@ inline void VerticalCrosshair(Orvane4_4::Orvane4Ctl& chart, int color, int width
     cross->setVerticalVisible(true);
 }
 
+// Line colour and width, values in the legend, only the vertical line, and the
+// read-outs on yellow.
+inline void CrosshairsWithYellowReadout(Orvane4_4::Orvane4Ctl& chart, int color, int width)
+{
+    const auto cross = chart.CrossHairs();
+    cross->setColor(color);
+    cross->setWidth(width);
+    cross->setYCoordInLegend(true);
+    cross->setVerticalVisible(true);
+    cross->setHorizontalVisible(false);
+    cross->setCoordsBackcolor(RGB(255, 255, 0));
+}
+
 // ---- Data
 
 // An array for ChartData sized from the chart as it stands: rows 1 to profile 1's
@@ -317,6 +330,30 @@ void Generate(Orvane4_4::Orvane4Ctl& chart, Fill fill)
 }
 
 // ---- Shared charts
+
+// Profile 1 "Analog" on Y scale 1 and profile 2 "Stair Mode" on Y scale 2, 30
+// samples each in three-point lines of the given colours, profile 2 in stair
+// mode; both get the same random samples (X 0 to 29, Y from 25 to 100).
+inline void AnalogAndStairProfiles(Orvane4_4::Orvane4Ctl& chart, int analogColour, int stairColour)
+{
+    const QString labels[] = {QStringLiteral("Analog"), QStringLiteral("Stair Mode")};
+    const int colours[] = {analogColour, stairColour};
+    for (short p = 1; p <= 2; ++p) {
+        const auto profile = chart.Profile(p);
+        profile->setYScale(p);
+        profile->setXScale(1);
+        profile->setNumSamples(30);
+        Line(*profile, Orvane4_4::woThreePoint, Orvane4_4::soSolid, colours[p - 1]);
+        profile->setLabel(labels[p - 1]);
+    }
+    chart.Profile(2)->setStairMode(true);
+    Generate(chart, [](DataArray& data, int i) {
+        data(i, 1) = i - 1;
+        data(i, 2) = Rnd() * 75.0f + 25.0f;
+        data(i, 3) = data(i, 1);
+        data(i, 4) = data(i, 2);
+    });
+}
 
 // Five Y scales in two stacks (3 + 2) for the five motion quantities of `data`,
 // with their unit captions, grids, back colours, profiles, crosshairs and the

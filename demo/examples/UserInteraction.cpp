@@ -298,27 +298,7 @@ void SetupExportToClipboard(frmMain& form)
         ExportScaleLook(*chart.YScale(k), QStringLiteral("Y%1Units").arg(k), colours[k - 1]);
         ManualRange(*chart.YScale(k), 0, 100);
     }
-    const QString labels[] = {QStringLiteral("Analog"), QStringLiteral("Stair Mode")};
-    for (short p = 1; p <= 2; ++p) {
-        const auto profile = chart.Profile(p);
-        profile->setYScale(p);
-        profile->setXScale(1);
-        profile->setNumSamples(30);
-        Line(*profile, woThreePoint, soSolid, colours[p - 1]);
-        profile->setLabel(labels[p - 1]);
-    }
-    chart.Profile(2)->setStairMode(true);
-
-    // The same 30 samples for both profiles.
-    DataArray data = ChartArray(chart);
-    const int n = chart.Profile(1)->NumSamples();
-    for (int i = 1; i <= n; ++i) {
-        data(i, 1) = i - 1;
-        data(i, 2) = Rnd() * 75.0f + 25.0f;
-        data(i, 3) = data(i, 1);
-        data(i, 4) = data(i, 2);
-    }
-    SetChartData(chart, data);
+    AnalogAndStairProfiles(chart, colours[0], colours[1]);
     Crosshairs(chart, RGB(255, 255, 0), woTwoPoint, RGB(255, 255, 0));
     chart.Toolbar()->Buttons()->setExportDataDestination(edClipboard);
     Finish(form, {
