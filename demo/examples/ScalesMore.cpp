@@ -472,22 +472,7 @@ void SetupBoolean(frmMain& form)
     HostPanels(form, true);
     Counts(chart, 4, 2, 1);
     LegendAndToolbar(chart);
-    chart.setTitle(QStringLiteral("Building HVAC"));
-    chart.TitleFont()->setBold(true);
-    chart.TitleFont()->setSize(16);
-    OneScalePerStack(chart, 2);
-    chart.YStack(1)->setHeightPercentage(80);
-    chart.YStack(2)->setHeightPercentage(20);
-    for (short k = 1; k <= 2; ++k) {
-        GridLine(*chart.YGrid(k), loCustom, soSolid, RGB(160, 160, 160));
-    }
-    XGridLikeYGrid(chart);
-    const auto cross = chart.CrossHairs();
-    cross->setColor(RGB(0, 128, 0));
-    cross->setWidth(woTwoPoint);
-    cross->setHorizontalVisible(false);
-    cross->setYCoordInLegend(true);
-    cross->setCoordsBackcolor(RGB(255, 255, 0));
+    BuildingHvacFrame(chart);
 
     // The room temperature above, the fan's state as On/Off below; a Boolean scale
     // keeps its one interval over the full range when the chart zooms in.

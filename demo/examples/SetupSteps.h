@@ -331,6 +331,23 @@ void Generate(Orvane4_4::Orvane4Ctl& chart, Fill fill)
 
 // ---- Shared charts
 
+// The frame of the two HVAC charts (Boolean scale, analog-and-Boolean trend): the
+// bold title "Building HVAC", two stacks of one Y scale at 80 % and 20 %, grey solid
+// grids, then the trend crosshairs in green with read-outs on yellow.
+inline void BuildingHvacFrame(Orvane4_4::Orvane4Ctl& chart)
+{
+    chart.setTitle(QStringLiteral("Building HVAC"));
+    chart.TitleFont()->setBold(true);
+    chart.TitleFont()->setSize(16);
+    OneScalePerStack(chart, 2);
+    chart.YStack(1)->setHeightPercentage(80);
+    chart.YStack(2)->setHeightPercentage(20);
+    for (short k = 1; k <= 2; ++k)
+        GridLine(*chart.YGrid(k), Orvane4_4::loCustom, Orvane4_4::soSolid, RGB(160, 160, 160));
+    XGridLikeYGrid(chart);
+    TrendCrosshairs(chart, RGB(0, 128, 0), Orvane4_4::woTwoPoint, RGB(255, 255, 0));
+}
+
 // Profile 1 "Analog" on Y scale 1 and profile 2 "Stair Mode" on Y scale 2, 30
 // samples each in three-point lines of the given colours, profile 2 in stair
 // mode; both get the same random samples (X 0 to 29, Y from 25 to 100).

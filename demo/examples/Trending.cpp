@@ -437,16 +437,7 @@ void SetupTrendAnalogBoolean(frmMain& form)
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     TrendCounts(form, TrendPanel::ShownAtFixedRate, false, 4, 2, 1, OneMinute);
     LegendAndToolbar(chart, false, false);
-    chart.setTitle(QStringLiteral("Building HVAC"));
-    chart.TitleFont()->setBold(true);
-    chart.TitleFont()->setSize(16);
-    OneScalePerStack(chart, 2);
-    chart.YStack(1)->setHeightPercentage(80);
-    chart.YStack(2)->setHeightPercentage(20);
-    GridLine(*chart.YGrid(1), loCustom, soSolid, RGB(160, 160, 160));
-    GridLine(*chart.YGrid(2), loCustom, soSolid, RGB(160, 160, 160));
-    XGridLikeYGrid(chart);
-    TrendCrosshairs(chart, RGB(0, 128, 0), woTwoPoint, RGB(255, 255, 0));
+    BuildingHvacFrame(chart);
     AnalogBooleanYScale(chart, 1, QStringLiteral("Room Temperature"), QStringLiteral("0.0#") + QChar(0xB0) + QStringLiteral("C"),
                         26, 16);
     AnalogBooleanYScale(chart, 2, QStringLiteral("HVAC Fan") + CrLf, QStringLiteral("On/Off"), 1.05, -0.05);
