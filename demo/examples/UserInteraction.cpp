@@ -4,7 +4,6 @@
 #include "examples/SetupSteps.h"
 
 #include "shell/ExampleRegistry.h"
-#include "shell/ScaleUnits.h"
 #include "shell/SetupFrame.h"
 #include "shell/frmMain.h"
 
