@@ -2,7 +2,7 @@
 // with power curves on a second Y scale, and a sine and a cosine with two hatched
 // bands drawn as profiles.
 
-#include "examples/ExampleSteps.h"
+#include "examples/SetupSteps.h"
 #include "shell/ExampleRegistry.h"
 #include "shell/Hatching.h"
 #include "shell/ScaleUnits.h"
@@ -67,13 +67,10 @@ void MotorProfile(ProfileClass& profile, const MotorRow& row)
 // Steps 1 to 4 of both crosshair examples, up to the title.
 void MotorFrame(frmMain& form, short profiles, short yScales, const QString& title)
 {
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    chart.setNumProfiles(profiles);
-    chart.setNumYScales(yScales);
-    LegendWithoutBorder(chart, true, true);
-    chart.Toolbar()->setVisible(true);
+    Counts(chart, profiles, yScales);
+    LegendAndToolbar(chart, false, true);
     chart.setTitle(title);
     chart.TitleFont()->setBold(true);
     chart.TitleFont()->setSize(16);
@@ -83,9 +80,8 @@ void MotorFrame(frmMain& form, short profiles, short yScales, const QString& tit
 // The X scale in rpm, no scroll bars, the plot in the surround's colour.
 void MotorSurround(Orvane4Ctl& chart)
 {
-    CaptionFromTicks(*chart.XScale(1), RpmCaption(), Black);
-    chart.Scrollbars()->setHorizontalVisible(false);
-    chart.Scrollbars()->setVerticalVisible(false);
+    ScaleLook(*chart.XScale(1), RpmCaption(), Black);
+    HideScrollBars(chart);
     chart.setBackColor(RGB(215, 215, 255));
     chart.Plot()->setBackColor(chart.BackColor());
     chart.Plot()->Border()->setLineOption(loNone);
@@ -97,10 +93,10 @@ void SetupCrosshairs1(frmMain& form)
         return;
     MotorFrame(form, 4, 1, QStringLiteral("Motor Torque Performance"));
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    CustomGrid(*chart.YGrid(1), RGB(240, 240, 240));
-    CustomGrid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
+    Grid(*chart.YGrid(1), RGB(240, 240, 240));
+    Grid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
     MotorSurround(chart);
-    CaptionFromTicks(*chart.YScale(1), TorqueCaption(), Navy);
+    ScaleLook(*chart.YScale(1), TorqueCaption(), Navy);
 
     const MotorRow rows[] = {
         {1, 6, woTwoPoint, soSolid, RGB(128, 0, 0), "Rated Peak"},
@@ -121,9 +117,7 @@ void SetupCrosshairs1(frmMain& form)
     cross->setYCoordInLegend(false);
     chart.YScale(1)->setVisible(true);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Select the crosshairs button in the chart toolbar."),
         QString(),
         QStringLiteral("Move the mouse over the plot with the left button held down: the X and Y coordinates "
@@ -139,14 +133,14 @@ void SetupCrosshairs1(frmMain& form)
         QString(),
         QStringLiteral("With the crosshairs shown, resizing the window keeps them at the same chart "
                        "coordinates."),
-    }));
+    });
 }
 
 // A Y scale of the power chart: caption, ticks, and the vertical caption in the
 // caption's colour.
 void MotorYScale(ScaleClass& scale, const QString& caption, int ticks, const QString& vertical)
 {
-    CaptionFromTicks(scale, caption, ticks);
+    ScaleLook(scale, caption, ticks);
     scale.setLabelVertical(vertical);
     scale.LabelVerticalFont()->setSize(10);
     scale.LabelVerticalFont()->setColor(scale.LabelFont()->Color());
@@ -161,11 +155,9 @@ void SetupCrosshairs2(frmMain& form)
     const int White = RGB(255, 255, 255);
     for (short i = 1; i <= 2; ++i) {
         const auto grid = chart.YGrid(i);
-        grid->setLineOption(loCustom);
-        grid->setLineStyle(i == 1 ? soSolid : soDot);
-        grid->setLineColor(White);
+        GridLine(*grid, loCustom, i == 1 ? soSolid : soDot, White);
     }
-    CustomGrid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
+    Grid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
     MotorSurround(chart);
     MotorYScale(*chart.YScale(1), TorqueCaption(), Navy, QStringLiteral("Motor Output Torque"));
     MotorYScale(*chart.YScale(2), PowerCaption(), RGB(0, 64, 0), QStringLiteral("Motor Output Power"));
@@ -194,14 +186,12 @@ void SetupCrosshairs2(frmMain& form)
     chart.YScale(1)->setVisible(true);
     chart.YScale(2)->setVisible(true);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Building off the previous example, the same chart now shows power on the second Y scale.  "
                        "The power profiles are all drawn with the 'Dot' linetype."),
         QString(),
         CrosshairParagraph(),
-    }));
+    });
 }
 
 // One period of a sine or cosine in 73 samples, 5 degrees apart, as (X, Y) rows.
@@ -220,12 +210,10 @@ std::vector<double> Period(double (*f)(double))
 
 void SetupHatching(frmMain& form)
 {
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
 
-    chart.setNumProfiles(4);
-    chart.setNumYScales(1);
+    Counts(chart, 4, 1);
     chart.Toolbar()->setVisible(true);
     chart.Legend()->setVisible(false);
     const auto cross = chart.CrossHairs();
@@ -274,9 +262,7 @@ void SetupHatching(frmMain& form)
     chart.setProfileData(3, sine.data(), 73);
     chart.setProfileData(4, cosine.data(), 73);
 
-    y->setScaleMode(smManual);
-    y->setMin(-1.05);
-    y->setMax(1.05);
+    ManualRange(*y, -1.05, 1.05);
     chart.Redraw();
     y->setScaleMode(smAuto);
     chart.Refresh();
@@ -286,15 +272,13 @@ void SetupHatching(frmMain& form)
     HatchRectangle(chart, 1, 1, left, right, 0.5, 1);
     HatchRectangle(chart, 2, 1, left, right, -1, -0.5);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Demonstrates Hatching along with Crosshairs."),
         QString(),
         QStringLiteral("Two hatching areas are shown, each drawn as a profile of its own."),
         QString(),
         CrosshairParagraph(),
-    }));
+    });
 }
 
 const bool registered = RegisterExample(41, SetupCrosshairs1) && RegisterExample(42, SetupCrosshairs2) &&

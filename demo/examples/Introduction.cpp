@@ -1,7 +1,7 @@
 // The Introduction branch: zooming, scrolling and panning; forced scale intervals
 // with a trimmed toolbar; a legend that scrolls through 50 profiles.
 
-#include "examples/ExampleSteps.h"
+#include "examples/SetupSteps.h"
 #include "shell/ExampleRegistry.h"
 #include "shell/frmMain.h"
 
@@ -19,13 +19,7 @@ const int White = RGB(255, 255, 255);
 // The crosshairs of the first and third examples, in the order the first sets them.
 void GreenCrosshairs(Orvane4Ctl& chart)
 {
-    const auto cross = chart.CrossHairs();
-    cross->setYCoordInLegend(true);
-    cross->setColor(RGB(0, 255, 0));
-    cross->setWidth(woTwoPoint);
-    cross->setCoordsBackcolor(RGB(64, 64, 128));
-    cross->setHorizontalVisible(false);
-    cross->setVerticalVisible(true);
+    VerticalCrosshair(chart, RGB(0, 255, 0), woTwoPoint, RGB(64, 64, 128));
 }
 
 // A line profile on Y scale 1: `YScale`, `NumSamples`, the line look, `LineColor`, `Label`.
@@ -42,31 +36,26 @@ void SetupZoomScrollPan(frmMain& form)
 {
     if (!DataFileAvailable(form, form.Data001))
         return;
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
 
-    chart.setNumProfiles(2);
-    chart.setNumYScales(1);
-    LegendWithoutBorder(chart, true, false);
-    chart.Toolbar()->setVisible(true);
+    Counts(chart, 2, 1);
+    LegendAndToolbar(chart, false, false);
     chart.setZoomWindowColor(RGB(255, 255, 0));
-    CustomGrid(*chart.YGrid(1), RGB(0, 100, 0));
-    CustomGrid(*chart.XGrid(1), RGB(0, 100, 0));
-    CaptionFromTicks(*chart.XScale(1), QStringLiteral("Time (ms)"), White);
+    Grid(*chart.YGrid(1), RGB(0, 100, 0));
+    Grid(*chart.XGrid(1), RGB(0, 100, 0));
+    ScaleLook(*chart.XScale(1), QStringLiteral("Time (ms)"), White);
     chart.setBackColor(Black);
     chart.Plot()->setBackColor(Black);
     chart.Plot()->Border()->setLineOption(loNone);
-    CaptionFromTicks(*chart.YScale(1), QStringLiteral("Volts"), White);
+    ScaleLook(*chart.YScale(1), QStringLiteral("Volts"), White);
     LineProfile(*chart.Profile(1), 73, woThreePoint, RGB(0, 0, 255), QStringLiteral("SINE"));
     LineProfile(*chart.Profile(2), 73, woThreePoint, RGB(255, 0, 0), QStringLiteral("COSINE"));
     SetChartData(chart, form.Data001);
     GreenCrosshairs(chart);
     chart.YScale(1)->setVisible(true);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Profiles 1 & 2 mapped to YScale1"),
         QString(),
         QStringLiteral("1. Zoom In:  Select the Zoom In/Out button of the toolbar, then drag a zoom window over the "
@@ -80,30 +69,27 @@ void SetupZoomScrollPan(frmMain& form)
         QStringLiteral("3. Zoom Out:  A right click anywhere in the plot zooms out one step; the Zoom Out All "
                        "button redraws the entire chart at full scale."),
         QString(),
-    }));
+    });
 }
 
 void SetupScaleIntervalToolbarLegend(frmMain& form)
 {
     if (!DataFileAvailable(form, form.Data002))
         return;
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     const int Lilac = RGB(198, 198, 255);
 
-    chart.setNumProfiles(3);
-    chart.setNumYScales(1);
-    LegendWithoutBorder(chart, true, false);
-    chart.Scrollbars()->setHorizontalVisible(false);
-    chart.Scrollbars()->setVerticalVisible(false);
+    Counts(chart, 3, 1);
+    Legend(chart, true, false, false);
+    HideScrollBars(chart);
     chart.Toolbar()->setVisible(true);
     chart.Toolbar()->Buttons()->setZoomVisible(false);
     chart.setTitle(QStringLiteral("Scale Interval, Toolbar & Legend"));
     chart.TitleFont()->setBold(true);
     chart.TitleFont()->setColor(Black);
-    CustomGrid(*chart.YGrid(1), RGB(0, 64, 0));
-    CustomGrid(*chart.XGrid(1), RGB(0, 64, 0));
+    Grid(*chart.YGrid(1), RGB(0, 64, 0));
+    Grid(*chart.XGrid(1), RGB(0, 64, 0));
 
     const auto x = chart.XScale(1);
     x->setLabel(QString());
@@ -123,9 +109,7 @@ void SetupScaleIntervalToolbarLegend(frmMain& form)
     y->TicksFont()->setBold(true);
     y->LabelFont()->setColor(Black);
     y->setLabelVertical(QString());
-    y->setScaleMode(smManual);
-    y->setMin(0);
-    y->setMax(8);
+    ManualRange(*y, 0, 8);
     y->setScaleInterval(4);
 
     LineProfile(*chart.Profile(1), 146, woOnePoint, RGB(0, 0, 255), QStringLiteral("Profile 1"));
@@ -133,18 +117,10 @@ void SetupScaleIntervalToolbarLegend(frmMain& form)
     LineProfile(*chart.Profile(3), 146, woOnePoint, RGB(255, 255, 0), QStringLiteral("Profile 3"));
     SetChartData(chart, form.Data002);
 
-    const auto cross = chart.CrossHairs();
-    cross->setYCoordInLegend(true);
-    cross->setColor(RGB(0, 192, 0));
-    cross->setWidth(woTwoPoint);
-    cross->setCoordsBackcolor(RGB(0, 192, 0));
-    cross->setHorizontalVisible(false);
-    cross->setVerticalVisible(true);
+    VerticalCrosshair(chart, RGB(0, 192, 0), woTwoPoint, RGB(0, 192, 0));
     chart.YScale(1)->setVisible(true);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("3 Profiles, 1 Y Scale, Legend, Toolbar"),
         QString(),
         QStringLiteral("- The Y and X scale intervals are forced to 4; they stay at 4 when the chart is resized."),
@@ -159,19 +135,17 @@ void SetupScaleIntervalToolbarLegend(frmMain& form)
         QStringLiteral("   .XScale(1).ScaleInterval = 4"),
         QStringLiteral("   .Toolbar.Buttons.ZoomVisible = False"),
         QStringLiteral("End With"),
-    }));
+    });
 }
 
 void SetupFiftyProfilesInLegend(frmMain& form)
 {
     if (!DataFileAvailable(form, form.Data003))
         return;
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
 
-    chart.setNumProfiles(50);
-    chart.setNumYScales(1);
+    Counts(chart, 50, 1);
     chart.Toolbar()->setVisible(true);
     chart.setZoomWindowColor(RGB(255, 255, 0));
     const auto legend = chart.Legend();
@@ -182,15 +156,14 @@ void SetupFiftyProfilesInLegend(frmMain& form)
     chart.TitleFont()->setSize(12);
     chart.TitleFont()->setBold(true);
     chart.TitleFont()->setColor(White);
-    CustomGrid(*chart.YGrid(1), RGB(0, 100, 0));
-    CustomGrid(*chart.XGrid(1), RGB(0, 100, 0));
-    CaptionFromTicks(*chart.XScale(1), QStringLiteral("Time (ms)"), White);
-    chart.Scrollbars()->setHorizontalVisible(false);
-    chart.Scrollbars()->setVerticalVisible(false);
+    Grid(*chart.YGrid(1), RGB(0, 100, 0));
+    Grid(*chart.XGrid(1), RGB(0, 100, 0));
+    ScaleLook(*chart.XScale(1), QStringLiteral("Time (ms)"), White);
+    HideScrollBars(chart);
     chart.setBackColor(Black);
     chart.Plot()->setBackColor(Black);
     chart.Plot()->Border()->setLineOption(loNone);
-    CaptionFromTicks(*chart.YScale(1), QString(), RGB(220, 220, 220));
+    ScaleLook(*chart.YScale(1), QString(), RGB(220, 220, 220));
 
     const short count = chart.NumProfiles();
     for (short p = 1; p <= count; ++p) {
@@ -212,13 +185,9 @@ void SetupFiftyProfilesInLegend(frmMain& form)
     cross->setCoordsBackcolor(RGB(64, 64, 128));
     chart.YScale(1)->setVisible(true);
     const auto x = chart.XScale(1);
-    x->setScaleMode(smManual);
-    x->setMin(0);
-    x->setMax(6.2);
+    ManualRange(*x, 0, 6.2);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Legend with Scroll for 50 Profiles"),
         QString(),
         QStringLiteral("Select the crosshairs button in the toolbar, then move the crosshair across the chart "
@@ -233,7 +202,7 @@ void SetupFiftyProfilesInLegend(frmMain& form)
         QStringLiteral("   .CrossHairs.VerticalVisible = True"),
         QStringLiteral("   .CrossHairs.HorizontalVisible = False"),
         QStringLiteral("End With"),
-    }));
+    });
 }
 
 const bool registered = RegisterExample(1, SetupZoomScrollPan) && RegisterExample(2, SetupScaleIntervalToolbarLegend) &&

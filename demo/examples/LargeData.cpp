@@ -11,47 +11,39 @@
 
 namespace tallowby {
 namespace {
-using namespace setup;
+using namespace Orvane4_4;
+using namespace steps;
 
 void SetupHundredThousandPoints(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    form.frameTrend->setVisible(false);
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     chart.setNumProfiles(1);
     // The sample count first: the chart accepts a step only up to the profile's
     // count, which the previous example may have left below 10.
     chart.Profile(1)->setNumSamples(100000);
     chart.Profile(1)->setSampleStep(10);
     chart.setNumYScales(1);
-    SetLegendAndToolbar(chart, false);
+    LegendAndToolbar(chart, false, false);
     HideScrollBars(chart);
-    const auto crosshairs = chart.CrossHairs();
-    crosshairs->setYCoordInLegend(true);
-    crosshairs->setColor(RGB(0, 255, 0));
-    crosshairs->setWidth(woTwoPoint);
-    crosshairs->setCoordsBackcolor(RGB(64, 64, 128));
-    crosshairs->setHorizontalVisible(false);
-    crosshairs->setVerticalVisible(true);
+    VerticalCrosshair(chart, RGB(0, 255, 0), woTwoPoint, RGB(64, 64, 128));
     chart.setBackColor(RGB(0, 0, 0));
     chart.Plot()->setBackColor(RGB(0, 0, 0));
     chart.Plot()->Border()->setLineOption(loNone);
-    chart.YGrid(1)->setLineOption(loCustom);
-    chart.YGrid(1)->setLineColor(RGB(0, 100, 0));
-    chart.XGrid(1)->setLineOption(loCustom);
-    chart.XGrid(1)->setLineColor(RGB(0, 100, 0));
-    SetScaleLook(*chart.XScale(1), QString(), RGB(255, 255, 255));
-    SetManualMinMax(*chart.XScale(1), 0, 100000);
-    SetScaleLook(*chart.YScale(1), QString(), RGB(255, 255, 255));
-    SetManualMinMax(*chart.YScale(1), 0, 1000);
+    Grid(*chart.YGrid(1), RGB(0, 100, 0));
+    Grid(*chart.XGrid(1), RGB(0, 100, 0));
+    ScaleLook(*chart.XScale(1), QString(), RGB(255, 255, 255));
+    ManualRange(*chart.XScale(1), 0, 100000);
+    ScaleLook(*chart.YScale(1), QString(), RGB(255, 255, 255));
+    ManualRange(*chart.YScale(1), 0, 1000);
     chart.YScale(1)->setVisible(true);
     const auto profile = chart.Profile(1);
     profile->setYScale(1);
-    SetPlainLine(*profile, woOnePoint, soSolid, RGB(0, 0, 255));
+    Line(*profile, woOnePoint, soSolid, RGB(0, 0, 255));
     profile->setLabel(QStringLiteral("Random"));
 
     // A cosine of period 20,000 samples between 200 and 800 with noise of 0 to 100.
-    SampleArray data(chart);
+    DataArray data = ChartArray(chart);
     const int n = chart.Profile(1)->NumSamples();
     for (int i = 1; i <= n; ++i) {
         data(i, 1) = i;
@@ -59,18 +51,15 @@ void SetupHundredThousandPoints(frmMain& form)
         const double wave = std::cos(double(2 * i) * 3.14159265358979 / 20000);
         data(i, 2) = noise + 300 * wave + 500;
     }
-    data.handTo(chart);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText({
+    SetChartData(chart, data);
+    Finish(form, {
         QStringLiteral("100,000 data points"),
         QStringLiteral("- Orvane4Ctl1.Profile(1).SampleStep = ") + NumberText(chart.Profile(1)->SampleStep()),
         QStringLiteral("- SampleStep is the step value in the profile draw loop.  A higher value decreases the chart "
                        "draw time by stepping over profile datapoints."),
         QStringLiteral("- Then, once the user zooms in to 20% of the full scale, using the chart zoom events, the "
                        "profile SampleStep is set to 1 so all points are drawn on the chart."),
-    }));
+    });
 }
 
 const bool registered = RegisterExample(101, SetupHundredThousandPoints);

@@ -2,7 +2,7 @@
 // a scatter chart, random markers, NULL samples, 8000 one-sample profiles and the
 // host's own labels beside the data points.
 
-#include "examples/ExampleSteps.h"
+#include "examples/SetupSteps.h"
 #include "shell/ExampleRegistry.h"
 #include "shell/frmMain.h"
 
@@ -38,14 +38,12 @@ const std::array<LineRow, 5> LineRows = {{
 // Steps 1 to 9 of "Lines" and "Lines & Markers".
 void LinesFrame(frmMain& form)
 {
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
 
-    chart.setNumProfiles(5);
-    chart.setNumYScales(1);
+    Counts(chart, 5, 1);
     chart.Toolbar()->setVisible(true);
-    LegendWithoutBorder(chart, true, false);
+    Legend(chart, true, false, false);
     const auto cross = chart.CrossHairs();
     cross->setYCoordInLegend(true);
     cross->setColor(RGB(0, 192, 192));
@@ -56,12 +54,10 @@ void LinesFrame(frmMain& form)
     chart.YGrid(1)->setLineOption(loNone);
     chart.XGrid(1)->setLineOption(loNone);
     const auto y = chart.YScale(1);
-    CaptionFromTicks(*y, QString(), White);
+    ScaleLook(*y, QString(), White);
     y->setVisible(true);
-    y->setScaleMode(smManual);
-    y->setMax(16);
-    y->setMin(0);
-    CaptionFromTicks(*chart.XScale(1), QString(), White);
+    ManualMaxMin(*y, 16, 0);
+    ScaleLook(*chart.XScale(1), QString(), White);
     chart.setBackColor(Black);
     chart.Plot()->setBackColor(Black);
     chart.Plot()->Border()->setLineOption(loNone);
@@ -133,25 +129,19 @@ void SetupMarkers(frmMain& form)
 {
     if (!DataFileAvailable(form, form.Data023))
         return;
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     const int Lavender = RGB(207, 207, 231);
 
-    chart.setNumProfiles(4);
-    chart.setNumYScales(1);
+    Counts(chart, 4, 1);
     chart.Toolbar()->setVisible(true);
-    LegendWithoutBorder(chart, true, false);
+    Legend(chart, true, false, false);
     const auto yGrid = chart.YGrid(1);
-    yGrid->setLineOption(loCustom);
-    yGrid->setLineStyle(soSolid);
-    yGrid->setLineColor(RGB(100, 100, 100));
+    GridLine(*yGrid, loCustom, soSolid, RGB(100, 100, 100));
     const auto xGrid = chart.XGrid(1);
-    xGrid->setLineOption(loCustom);
-    xGrid->setLineStyle(soSolid);
-    xGrid->setLineColor(yGrid->LineColor());
-    CaptionFromTicks(*chart.YScale(1), QStringLiteral("Length") + CrLf + QStringLiteral("(cm)"), RGB(0, 0, 255));
-    CaptionFromTicks(*chart.XScale(1), QStringLiteral("Weight (kg)"), Black);
+    GridLine(*xGrid, loCustom, soSolid, yGrid->LineColor());
+    ScaleLook(*chart.YScale(1), QStringLiteral("Length") + CrLf + QStringLiteral("(cm)"), RGB(0, 0, 255));
+    ScaleLook(*chart.XScale(1), QStringLiteral("Weight (kg)"), Black);
     chart.setBackColor(Lavender);
     chart.Plot()->setBackColor(Lavender);
     chart.Plot()->Border()->setLineOption(loCustom);
@@ -192,17 +182,11 @@ void SetupMarkers(frmMain& form)
     cross->setCoordsBackcolor(RGB(255, 255, 0));
     const auto y = chart.YScale(1);
     y->setVisible(true);
-    y->setScaleMode(smManual);
-    y->setMax(14);
-    y->setMin(0);
+    ManualMaxMin(*y, 14, 0);
     const auto x = chart.XScale(1);
-    x->setScaleMode(smManual);
-    x->setMax(14);
-    x->setMin(0);
+    ManualMaxMin(*x, 14, 0);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("4 Scatter Sample Sets with Markers"),
         QString(),
         QStringLiteral("- The four scatter sample sets are all mapped to YScale1."),
@@ -221,43 +205,40 @@ void SetupMarkers(frmMain& form)
         QStringLiteral("   .CrossHairs.VerticalVisible = True"),
         QStringLiteral("   .CrossHairs.HorizontalVisible = True"),
         QStringLiteral("End With"),
-    }));
+    });
 }
 
 // Label empty, white ticks with the caption in their colour, shown.
 void WhiteScale(ScaleClass& scale)
 {
-    CaptionFromTicks(scale, QString(), White);
+    ScaleLook(scale, QString(), White);
     scale.setVisible(true);
 }
 
 // Custom green grids, the X grid in the Y grid's colour read back.
 void GreenGrids(Orvane4Ctl& chart)
 {
-    CustomGrid(*chart.YGrid(1), RGB(0, 170, 0));
-    CustomGrid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
+    Grid(*chart.YGrid(1), RGB(0, 170, 0));
+    Grid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
 }
 
 void SetupMoreMarkers(frmMain& form)
 {
     if (!DataFileAvailable(form, form.Data024))
         return;
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
 
-    chart.setNumProfiles(5);
-    chart.setNumYScales(1);
-    LegendWithoutBorder(chart, true, false);
-    chart.Toolbar()->setVisible(true);
+    Counts(chart, 5, 1);
+    LegendAndToolbar(chart, false, false);
     const auto cross = chart.CrossHairs();
     cross->setColor(RGB(0, 64, 128));
     cross->setCoordsBackcolor(RGB(0, 64, 128));
     cross->setHorizontalVisible(false);
     cross->setVerticalVisible(true);
     cross->setYCoordInLegend(true);
-    CaptionFromTicks(*chart.YScale(1), QString(), White);
-    CaptionFromTicks(*chart.XScale(1), QString(), White);
+    ScaleLook(*chart.YScale(1), QString(), White);
+    ScaleLook(*chart.XScale(1), QString(), White);
     chart.setBackColor(RGB(0, 128, 128));
     chart.Plot()->setBackColor(RGB(230, 230, 230));
     const auto border = chart.Plot()->Border();
@@ -266,13 +247,9 @@ void SetupMoreMarkers(frmMain& form)
     border->setLineWidth(woOnePoint);
     border->setLineColor(RGB(60, 60, 60));
     const auto yGrid = chart.YGrid(1);
-    yGrid->setLineOption(loCustom);
-    yGrid->setLineStyle(soSolid);
-    yGrid->setLineColor(RGB(160, 160, 160));
+    GridLine(*yGrid, loCustom, soSolid, RGB(160, 160, 160));
     const auto xGrid = chart.XGrid(1);
-    xGrid->setLineOption(loCustom);
-    xGrid->setLineStyle(soSolid);
-    xGrid->setLineColor(yGrid->LineColor());
+    GridLine(*xGrid, loCustom, soSolid, yGrid->LineColor());
 
     const short count = chart.NumProfiles();
     for (short p = 1; p <= count; ++p) {
@@ -293,15 +270,13 @@ void SetupMoreMarkers(frmMain& form)
     SetChartData(chart, form.Data024);
     chart.YScale(1)->setVisible(true);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("The marker types, colours and size are randomly generated."),
         QString(),
         QStringLiteral("Select More Markers again for new combinations."),
         QString(),
         QStringLiteral("Note that a marker's border colour and its fill colour can differ."),
-    }));
+    });
 }
 
 // The chart of "Null Data Points" and "Data Point Labels" up to its data: one
@@ -309,15 +284,11 @@ void SetupMoreMarkers(frmMain& form)
 // probability 0.2. Returns the array handed to the chart.
 DataArray NullDataChart(frmMain& form, const QString* title, int backColor, int numSamples)
 {
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
 
-    chart.setNumProfiles(1);
-    chart.setNumYScales(1);
-    chart.setNumXScales(1);
-    LegendWithoutBorder(chart, true, false);
-    chart.Toolbar()->setVisible(true);
+    Counts(chart, 1, 1, 1);
+    LegendAndToolbar(chart, false, false);
     if (title) {
         chart.setTitle(*title);
         chart.TitleFont()->setBold(true);
@@ -329,38 +300,14 @@ DataArray NullDataChart(frmMain& form, const QString* title, int backColor, int 
     WhiteScale(*chart.XScale(1));
     chart.setBackColor(backColor);
     chart.Plot()->setBackColor(RGB(203, 203, 228));
-    const auto border = chart.Plot()->Border();
-    border->setLineOption(loNone);
-    border->setLineWidth(woOnePoint);
-    border->setLineColor(RGB(0, 128, 0));
+    NoBorder(chart);
 
-    const auto profile = chart.Profile(1);
-    profile->setYScale(1);
-    profile->setXScale(1);
-    profile->setNumSamples(numSamples);
-    profile->setLineOption(loCustom);
-    profile->setLineWidth(woTwoPoint);
-    profile->setLineStyle(soSolid);
-    profile->setLineColor(RGB(192, 0, 0));
-    profile->setMarkerOption(loCustom);
-    profile->setMarkerStyle(msDiamond);
-    profile->setMarkerSize(4);
-    profile->setMarkerFillcolor(profile->LineColor());
-    profile->setMarkerBordercolor(profile->LineColor());
-    profile->setLabel(QStringLiteral("Profile 1"));
+    RedDiamondProfile(chart, numSamples);
 
-    const auto cross = chart.CrossHairs();
-    cross->setYCoordInLegend(false);
-    cross->setColor(Black);
-    cross->setWidth(woTwoPoint);
-    cross->setHorizontalVisible(false);
-    cross->setCoordsBackcolor(RGB(0, 170, 0));
+    Crosshairs(chart, Black, woTwoPoint, RGB(0, 170, 0), false);
 
-    DataArray samples;
-    samples.rows = profile->NumSamples();
-    samples.columns = 2 * chart.NumProfiles();
-    samples.values.assign(std::size_t(samples.rows) * std::size_t(samples.columns), 0.0);
-    const int last = profile->NumSamples();
+    DataArray samples = ChartArray(chart);
+    const int last = chart.Profile(1)->NumSamples();
     for (int i = 1; i <= last; ++i) {
         samples(i, 1) = i - 1;
         if (i == 1) {
@@ -374,7 +321,7 @@ DataArray NullDataChart(frmMain& form, const QString* title, int backColor, int 
     SetChartData(chart, samples);
 
     chart.Refresh();
-    cross->setYCoordInLegend(true);
+    chart.CrossHairs()->setYCoordInLegend(true);
     SyncOptionChecks(form);
     return samples;
 }
@@ -399,13 +346,10 @@ void SetupEightThousandPoints(frmMain& form)
 {
     if (!DataFileAvailable(form, form.Data026))
         return;
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
 
-    chart.setNumProfiles(8000);
-    chart.setNumYScales(1);
-    chart.setNumXScales(1);
+    Counts(chart, 8000, 1, 1);
     chart.Legend()->setVisible(false);
     chart.Toolbar()->setVisible(true);
     GreenGrids(chart);

@@ -2,7 +2,7 @@
 // (five Y scales, two X scales, the toolbar, a grouped legend of 50 profiles and
 // crosshairs), with the Y scales side by side or stacked.
 
-#include "examples/MoreSteps.h"
+#include "examples/SetupSteps.h"
 
 #include "shell/ExampleRegistry.h"
 
@@ -43,9 +43,7 @@ void SetupOverview(frmMain& form, bool stacked)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     HostPanels(form, false);
-    chart.setNumProfiles(50);
-    chart.setNumYScales(5);
-    chart.setNumXScales(2);
+    Counts(chart, 50, 5, 2);
     if (stacked)
         OneScalePerStack(chart, 5);
     LegendAndToolbar(chart, true, true);
@@ -78,16 +76,10 @@ void SetupOverview(frmMain& form, bool stacked)
     // Every Y grid takes the colour of the first scale's labels.
     for (short k = 1; k <= 5; ++k) {
         const auto grid = chart.YGrid(k);
-        grid->setLineOption(loCustom);
-        grid->setLineStyle(stacked || k == 1 ? soSolid : soDot);
-        grid->setLineColor(chart.YScale(1)->TicksFont()->Color());
+        GridLine(*grid, loCustom, stacked || k == 1 ? soSolid : soDot, chart.YScale(1)->TicksFont()->Color());
     }
-    chart.XGrid(1)->setLineOption(loCustom);
-    chart.XGrid(1)->setLineStyle(soSolid);
-    chart.XGrid(1)->setLineColor(chart.YGrid(1)->LineColor());
-    chart.XGrid(2)->setLineOption(loCustom);
-    chart.XGrid(2)->setLineStyle(soDot);
-    chart.XGrid(2)->setLineColor(RGB(0, 0, 0));
+    XGridLikeYGrid(chart);
+    GridLine(*chart.XGrid(2), loCustom, soDot, RGB(0, 0, 0));
 
     // Fifty thin lines in random colours, ten to each Y scale.
     for (short p = 1; p <= chart.NumProfiles(); ++p) {
@@ -95,10 +87,7 @@ void SetupOverview(frmMain& form, bool stacked)
         profile->setYScale(1);
         profile->setNumSamples(2);
         profile->setLabel(QStringLiteral("Profile%1").arg(p));
-        profile->setLineOption(loCustom);
-        profile->setLineWidth(woOnePoint);
-        profile->setLineStyle(soSolid);
-        profile->setMarkerOption(loNone);
+        PlainLine(*profile, woOnePoint, soSolid);
         const int red = RandomComponent();
         const int green = RandomComponent();
         const int blue = RandomComponent();

@@ -1,97 +1,65 @@
 // "Use Your Own Toolbar": the chart's toolbar hidden and the host's own toolbar
 // driving the chart's modes through its public methods.
 
+#include "examples/SetupSteps.h"
+
 #include "shell/ExampleRegistry.h"
 #include "shell/SetupFrame.h"
 #include "shell/Twips.h"
 #include "shell/frmMain.h"
 
 #include "Orvane4_4.h"
-#include "platform/Color.h"
 
 #include <QFrame>
-
-#include <vector>
 
 namespace tallowby {
 namespace {
 
 using namespace Orvane4_4;
-using platform::RGB;
+using namespace steps;
 
 void SetupOwnToolbar(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    form.frameTrend->setVisible(false);
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
 
-    chart.setNumProfiles(1);
-    chart.setNumYScales(1);
-    chart.setNumXScales(1);
-    chart.Legend()->setVisible(true);
-    chart.Legend()->setBorderVisible(false);
-    chart.Legend()->setYScaleVisible(false);
+    Counts(chart, 1, 1, 1);
+    Legend(chart, true, false, false);
     chart.Toolbar()->setVisible(false);
     chart.setZoomWindowColor(RGB(255, 255, 0));
-    chart.YGrid(1)->setLineOption(loCustom);
-    chart.YGrid(1)->setLineColor(RGB(128, 0, 64));
-    chart.XGrid(1)->setLineOption(loCustom);
-    chart.XGrid(1)->setLineColor(chart.YGrid(1)->LineColor());
+    GridPair(chart, RGB(128, 0, 64));
 
     const auto x = chart.XScale(1);
-    x->setLabel(QString());
-    x->TicksFont()->setColor(RGB(128, 0, 64));
-    x->LabelFont()->setColor(x->TicksFont()->Color());
+    ScaleLook(*x, QString(), RGB(128, 0, 64));
     x->TicksFont()->setBold(true);
     x->TicksFont()->setSize(10);
     x->setVisible(true);
-    chart.Scrollbars()->setHorizontalVisible(false);
-    chart.Scrollbars()->setVerticalVisible(false);
+    HideScrollBars(chart);
     chart.setBackColor(RGB(110, 128, 192));
     chart.Plot()->setBackColor(chart.BackColor());
-    chart.Plot()->Border()->setLineOption(loNone);
-    chart.Plot()->Border()->setLineWidth(woOnePoint);
-    chart.Plot()->Border()->setLineColor(RGB(0, 128, 0));
+    NoBorder(chart);
 
     const auto y = chart.YScale(1);
-    y->setLabel(QString());
-    y->TicksFont()->setColor(RGB(128, 0, 64));
-    y->LabelFont()->setColor(y->TicksFont()->Color());
+    ScaleLook(*y, QString(), RGB(128, 0, 64));
     y->TicksFont()->setBold(true);
     y->TicksFont()->setSize(10);
     y->setVisible(true);
-    y->setScaleMode(smManual);
-    y->setMin(0);
-    y->setMax(100);
+    ManualRange(*y, 0, 100);
 
     const auto profile = chart.Profile(1);
     profile->setYScale(1);
     profile->setXScale(1);
     profile->setNumSamples(30);
-    profile->setLineOption(loCustom);
-    profile->setLineWidth(woThreePoint);
-    profile->setLineStyle(soSolid);
-    profile->setMarkerOption(loNone);
-    profile->setLineColor(RGB(128, 0, 64));
+    Line(*profile, woThreePoint, soSolid, RGB(128, 0, 64));
     profile->setLabel(QStringLiteral("Profile 1"));
 
     // 30 samples at X = 0 .. 29 with random Y in [25, 100).
-    const int rows = chart.Profile(1)->NumSamples();
-    const int columns = 2 * chart.NumProfiles();
-    std::vector<double> data(std::size_t(rows * columns));
-    const int n = chart.Profile(1)->NumSamples();
-    for (int i = 1; i <= n; ++i) {
-        data[std::size_t((i - 1) * columns)] = i - 1;
-        data[std::size_t((i - 1) * columns + 1)] = Rnd() * 75 + 25;
-    }
-    chart.setChartData(data.data(), rows, columns);
+    Generate(chart, [](DataArray& data, int i) {
+        data(i, 1) = i - 1;
+        data(i, 2) = Rnd() * 75 + 25;
+    });
 
-    const auto crosshairs = chart.CrossHairs();
-    crosshairs->setYCoordInLegend(true);
-    crosshairs->setColor(RGB(255, 255, 0));
-    crosshairs->setWidth(woTwoPoint);
-    crosshairs->setHorizontalVisible(false);
-    crosshairs->setCoordsBackcolor(RGB(255, 255, 0));
+    Crosshairs(chart, RGB(255, 255, 0), woTwoPoint, RGB(255, 255, 0));
     chart.Refresh();
     form.SyncOptionChecks();
 

@@ -2,7 +2,7 @@
 // scales side by side or stacked, five Y scales in two stacks, and two Y and two
 // X scales panned one at a time.
 
-#include "examples/ExampleSteps.h"
+#include "examples/SetupSteps.h"
 #include "shell/ExampleRegistry.h"
 #include "shell/ScaleUnits.h"
 #include "shell/frmMain.h"
@@ -23,43 +23,32 @@ const int GridGrey = RGB(190, 190, 190);
 
 // ---- "Auto" and "Manual" ------------------------------------------------------
 
-// A manual range: `ScaleMode` manual first, then `Min` and `Max`.
-void ManualRange(ScaleClass& scale, double min, double max)
-{
-    scale.setScaleMode(smManual);
-    scale.setMin(min);
-    scale.setMax(max);
-}
-
 // A shown Y scale with its caption in the colour of its ticks.
 void ShownYScale(ScaleClass& scale, const QString& label, int ticks)
 {
     scale.setVisible(true);
-    CaptionFromTicks(scale, label, ticks);
+    ScaleLook(scale, label, ticks);
 }
 
 // The chart of "Auto"; with `manual` the ranges of "Manual" and its data.
 void ExpAndSinCos(frmMain& form, bool manual)
 {
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     const int Grey = RGB(192, 192, 192);
 
-    chart.setNumProfiles(4);
-    chart.setNumYScales(2);
-    LegendWithoutBorder(chart, true, true);
-    chart.Toolbar()->setVisible(true);
+    Counts(chart, 4, 2);
+    LegendAndToolbar(chart, false, true);
     const auto cross = chart.CrossHairs();
     cross->setYCoordInLegend(true);
     cross->setColor(RGB(0, 255, 0));
     cross->setCoordsBackcolor(RGB(128, 128, 255));
     cross->setHorizontalVisible(false);
     for (short i = 1; i <= 2; ++i) {
-        CustomGrid(*chart.YGrid(i), Grey);
+        Grid(*chart.YGrid(i), Grey);
         chart.YGrid(i)->setLineStyle(i == 1 ? soSolid : soDot);
     }
-    CustomGrid(*chart.XGrid(1), Grey);
+    Grid(*chart.XGrid(1), Grey);
     chart.setBackColor(RGB(255, 255, 187));
     chart.Plot()->setBackColor(chart.BackColor());
     chart.Plot()->Border()->setLineOption(loNone);
@@ -164,25 +153,14 @@ const std::array<MotionRow, 5> MotionRows = {{
     {25, RGB(128, 0, 0), "Inverter"},
 }};
 
-// The grey X grid in the colour of Y grid 1, read back.
-void GreyXGrid(Orvane4Ctl& chart)
-{
-    const auto grid = chart.XGrid(1);
-    grid->setLineOption(loCustom);
-    grid->setLineStyle(soSolid);
-    grid->setLineColor(chart.YGrid(1)->LineColor());
-}
-
 void GreyYGrid(LineClass& grid)
 {
-    grid.setLineOption(loCustom);
-    grid.setLineStyle(soSolid);
-    grid.setLineColor(GridGrey);
+    GridLine(grid, loCustom, soSolid, GridGrey);
 }
 
 void TimeXScale(Orvane4Ctl& chart)
 {
-    CaptionFromTicks(*chart.XScale(1), QStringLiteral("Time (s)"), Black);
+    ScaleLook(*chart.XScale(1), QStringLiteral("Time (s)"), Black);
 }
 
 // `BackColor`, a white plot and its dark custom border.
@@ -198,7 +176,7 @@ void WhitePlot(Orvane4Ctl& chart, int backColor)
 void MotionYScale(Orvane4Ctl& chart, short i)
 {
     const MotionRow& row = MotionRows[std::size_t(i - 1)];
-    CaptionFromTicks(*chart.YScale(i), ScaleUnitTable[std::size_t(row.group)].UnitNames[0], row.color);
+    ScaleLook(*chart.YScale(i), ScaleUnitTable[std::size_t(row.group)].UnitNames[0], row.color);
 }
 
 // Profile i on Y scale i: `YScale`, `NumSamples`, `Label`, the line, `LineColor`.
@@ -217,17 +195,6 @@ void MotionProfile(Orvane4Ctl& chart, short i, int samples, int style)
 int ThreeScaleStyle(short i)
 {
     return i <= 2 ? soDot : soSolid;
-}
-
-void MotionCrosshairs(Orvane4Ctl& chart, int color, int width)
-{
-    const auto cross = chart.CrossHairs();
-    cross->setColor(color);
-    cross->setWidth(width);
-    cross->setYCoordInLegend(true);
-    cross->setVerticalVisible(true);
-    cross->setHorizontalVisible(false);
-    cross->setCoordsBackcolor(RGB(255, 255, 0));
 }
 
 QString RightClickLine()
@@ -268,18 +235,16 @@ QStringList ProfileValueLoop()
 void ThreeScalesSideBySide(frmMain& form, bool legendVisible, int samples, const DataArray& data,
                            const QString& firstLine)
 {
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = true;
+    HostPanels(form, true);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
 
-    chart.setNumProfiles(3);
-    chart.setNumYScales(3);
+    Counts(chart, 3, 3);
     chart.Toolbar()->setVisible(true);
-    LegendWithoutBorder(chart, legendVisible, false);
+    Legend(chart, legendVisible, false, false);
     GreyYGrid(*chart.YGrid(1));
     chart.YGrid(2)->setLineOption(loNone);
     chart.YGrid(3)->setLineOption(loNone);
-    GreyXGrid(chart);
+    XGridLikeYGrid(chart);
     TimeXScale(chart);
     WhitePlot(chart, RGB(210, 210, 220));
     for (short i = 1; i <= 3; ++i)
@@ -287,13 +252,11 @@ void ThreeScalesSideBySide(frmMain& form, bool legendVisible, int samples, const
     for (short i = 1; i <= 3; ++i)
         MotionProfile(chart, i, samples, ThreeScaleStyle(i));
     SetChartData(chart, data);
-    MotionCrosshairs(chart, RGB(0, 255, 0), woTwoPoint);
+    CrosshairsWithYellowReadout(chart, RGB(0, 255, 0), woTwoPoint);
     for (short i = 1; i <= 3; ++i)
         chart.YScale(i)->setVisible(true);
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText(QStringList{firstLine} + ThreeScaleBlocks() + ProfileValueLoop()));
+    Finish(form, QStringList{firstLine} + ThreeScaleBlocks() + ProfileValueLoop());
 }
 
 void SetupThreeYScales(frmMain& form)
@@ -314,23 +277,21 @@ void SetupThreeYScalesStacked(frmMain& form)
 {
     if (!DataFileAvailable(form, form.Data064))
         return;
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = true;
+    HostPanels(form, true);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
 
-    chart.setNumProfiles(3);
-    chart.setNumYScales(3);
+    Counts(chart, 3, 3);
     chart.setYStacking(true);
     chart.setNumYStacks(3);
     for (short i = 1; i <= 3; ++i)
         chart.YStack(i)->setNumYScales(1);
     chart.Toolbar()->setVisible(true);
-    LegendWithoutBorder(chart, true, false);
+    Legend(chart, true, false, false);
     for (short i = 1; i <= 3; ++i)
         GreyYGrid(*chart.YGrid(i));
-    GreyXGrid(chart);
+    XGridLikeYGrid(chart);
     WhitePlot(chart, RGB(210, 210, 220));
-    MotionCrosshairs(chart, RGB(0, 255, 0), woTwoPoint);
+    CrosshairsWithYellowReadout(chart, RGB(0, 255, 0), woTwoPoint);
     TimeXScale(chart);
     for (short i = 1; i <= 3; ++i) {
         MotionYScale(chart, i);
@@ -359,16 +320,11 @@ void SetupThreeYScalesStacked(frmMain& form)
     form.txtDescription->setText(DescriptionText(lines));
 }
 
-void SetupFiveYScalesStacked(frmMain& form)
-{
-    if (!DataFileAvailable(form, form.Data066))
-        return;
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = true;
-    Orvane4Ctl& chart = *form.Orvane4Ctl1;
+} // namespace
 
-    chart.setNumProfiles(5);
-    chart.setNumYScales(5);
+// The motion chart of "5 Y Scales, 3x2 Stacked", shared with "Change Scale Units".
+void steps::FiveMotionScalesStacked(Orvane4Ctl& chart, const DataArray& data)
+{
     chart.setYStacking(true);
     chart.setNumYStacks(2);
     chart.YStack(1)->setNumYScales(3);
@@ -378,7 +334,7 @@ void SetupFiveYScalesStacked(frmMain& form)
     chart.Toolbar()->setVisible(true);
     chart.Scrollbars()->setVerticalVisible(false);
     chart.Scrollbars()->setHorizontalVisible(false);
-    LegendWithoutBorder(chart, false, false);
+    Legend(chart, false, false, false);
     // Each stack shows the grid of its first Y scale.
     for (short i = 1; i <= 5; ++i) {
         if (i == 1 || i == 4)
@@ -386,7 +342,7 @@ void SetupFiveYScalesStacked(frmMain& form)
         else
             chart.YGrid(i)->setLineOption(loNone);
     }
-    GreyXGrid(chart);
+    XGridLikeYGrid(chart);
     TimeXScale(chart);
     chart.setBackColor(RGB(208, 208, 232));
     chart.Plot()->setBackColor(White);
@@ -398,15 +354,26 @@ void SetupFiveYScalesStacked(frmMain& form)
         MotionYScale(chart, i);
     for (short i = 1; i <= 5; ++i)
         MotionProfile(chart, i, 600, soSolid);
-    SetChartData(chart, form.Data066);
-    MotionCrosshairs(chart, RGB(255, 128, 64), woThreePoint);
+    SetChartData(chart, data);
+    CrosshairsWithYellowReadout(chart, RGB(255, 128, 64), woThreePoint);
     for (short i = 1; i <= 5; ++i)
         chart.YScale(i)->setVisible(true);
     ManualRange(*chart.XScale(1), 0, 3);
+}
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+namespace {
+
+void SetupFiveYScalesStacked(frmMain& form)
+{
+    if (!DataFileAvailable(form, form.Data066))
+        return;
+    HostPanels(form, true);
+    Orvane4Ctl& chart = *form.Orvane4Ctl1;
+
+    Counts(chart, 5, 5);
+    FiveMotionScalesStacked(chart, form.Data066);
+
+    Finish(form, {
         QStringLiteral("5 Y Scales, 3x2 Stacked"),
         QString(),
         QStringLiteral("Profiles 1 to 5 are mapped to Y scales 1 to 5."),
@@ -420,7 +387,7 @@ void SetupFiveYScalesStacked(frmMain& form)
         QStringLiteral("- Drag any Y scale to position its profile, or drag the X scale to scroll the chart."),
         QStringLiteral("- Select the pan tool of the toolbar and drag the profiles of one plot: those of the "
                        "active plot pan both ways, those of the other plot only horizontally."),
-    }));
+    });
 }
 
 // ---- Two Y and two X scales ---------------------------------------------------
@@ -430,25 +397,21 @@ void SetupTwoYTwoXScales(frmMain& form)
     // One colour marks everything of profile 1, another everything of profile 2.
     const int A = RGB(128, 0, 64);
     const int B = RGB(0, 0, 64);
-    form.frameTrend->hide();
-    form.CrosshairValuesGridMode = false;
+    HostPanels(form, false);
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
 
-    chart.setNumProfiles(2);
-    chart.setNumYScales(2);
-    chart.setNumXScales(2);
+    Counts(chart, 2, 2, 2);
     chart.setYStacking(true);
     chart.setNumYStacks(2);
     chart.YStack(1)->setNumYScales(1);
     chart.YStack(2)->setNumYScales(1);
     chart.YStack(1)->setHeightPercentage(70);
     chart.YStack(2)->setHeightPercentage(30);
-    LegendWithoutBorder(chart, true, false);
-    chart.Toolbar()->setVisible(true);
-    CustomGrid(*chart.YGrid(1), A);
-    CustomGrid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
-    CustomGrid(*chart.YGrid(2), B);
-    CustomGrid(*chart.XGrid(2), chart.YGrid(2)->LineColor());
+    LegendAndToolbar(chart, false, false);
+    Grid(*chart.YGrid(1), A);
+    Grid(*chart.XGrid(1), chart.YGrid(1)->LineColor());
+    Grid(*chart.YGrid(2), B);
+    Grid(*chart.XGrid(2), chart.YGrid(2)->LineColor());
 
     struct Look {
         int color;
@@ -458,21 +421,17 @@ void SetupTwoYTwoXScales(frmMain& form)
     const std::array<Look, 2> looks = {{{A, 14, 200}, {B, 10, 1000}}};
     // Caption empty, ticks and caption in the profile's colour, bold ticks, shown.
     const auto boldScale = [](ScaleClass& scale, const Look& look) {
-        CaptionFromTicks(scale, QString(), look.color);
+        ScaleLook(scale, QString(), look.color);
         scale.TicksFont()->setBold(true);
         scale.TicksFont()->setSize(look.size);
         scale.setVisible(true);
     };
     for (short i = 1; i <= 2; ++i)
         boldScale(*chart.XScale(i), looks[std::size_t(i - 1)]);
-    chart.Scrollbars()->setHorizontalVisible(false);
-    chart.Scrollbars()->setVerticalVisible(false);
+    HideScrollBars(chart);
     chart.setBackColor(RGB(90, 90, 192));
     chart.Plot()->setBackColor(chart.BackColor());
-    const auto border = chart.Plot()->Border();
-    border->setLineOption(loNone);
-    border->setLineWidth(woOnePoint);
-    border->setLineColor(RGB(0, 128, 0));
+    NoBorder(chart);
     for (short i = 1; i <= 2; ++i) {
         const auto scale = chart.YScale(i);
         boldScale(*scale, looks[std::size_t(i - 1)]);
@@ -488,10 +447,7 @@ void SetupTwoYTwoXScales(frmMain& form)
         profile->setLabel(QStringLiteral("Profile %1").arg(p));
     }
 
-    DataArray samples;
-    samples.rows = chart.Profile(1)->NumSamples();
-    samples.columns = 2 * chart.NumProfiles();
-    samples.values.assign(std::size_t(samples.rows) * std::size_t(samples.columns), 0.0);
+    DataArray samples = ChartArray(chart);
     const int last = chart.Profile(1)->NumSamples();
     for (int i = 1; i <= last; ++i) {
         // The X values are 16-bit whole numbers.
@@ -510,15 +466,13 @@ void SetupTwoYTwoXScales(frmMain& form)
     cross->setHorizontalVisible(false);
     cross->setCoordsBackcolor(RGB(255, 255, 0));
 
-    chart.Refresh();
-    SyncOptionChecks(form);
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("2 Y Scales, 2 X Scales, Individual Scale Panning"),
         QString(),
         QStringLiteral("When zoomed in with the scroll bars not visible, click and drag a Y or X scale to pan "
                        "that scale alone."),
         QStringLiteral("Panning a single scale is only permitted when that scale's scroll bar is not visible."),
-    }));
+    });
 }
 
 const bool registered = RegisterExample(61, SetupScalesAuto) && RegisterExample(62, SetupScalesManual) &&

@@ -2,7 +2,7 @@
 // logarithmic scales, number patterns, the Bode plot, the Boolean scale, stair mode,
 // and the torque chart whose "Swap Scales" button mirrors it about its diagonal.
 
-#include "examples/MoreSteps.h"
+#include "examples/SetupSteps.h"
 
 #include "shell/ExampleRegistry.h"
 #include "shell/ScaleUnits.h"
@@ -30,8 +30,7 @@ void DateTimeOpening(frmMain& form, short profiles, bool hideScrollBars, int gri
     Counts(chart, profiles, 1);
     LegendAndToolbar(chart);
     if (hideScrollBars) {
-        chart.Scrollbars()->setHorizontalVisible(false);
-        chart.Scrollbars()->setVerticalVisible(false);
+        HideScrollBars(chart);
     }
     GridPair(chart, gridColour);
     const auto x = chart.XScale(1);
@@ -328,20 +327,7 @@ void SetupPrefix(frmMain& form)
     chart.setBackColor(RGB(64, 64, 192));
     chart.Plot()->setBackColor(RGB(203, 203, 228));
     NoBorder(chart);
-    const auto profile = chart.Profile(1);
-    profile->setYScale(1);
-    profile->setXScale(1);
-    profile->setNumSamples(30);
-    profile->setLineOption(loCustom);
-    profile->setLineWidth(woTwoPoint);
-    profile->setLineStyle(soSolid);
-    profile->setLineColor(RGB(192, 0, 0));
-    profile->setMarkerOption(loCustom);
-    profile->setMarkerStyle(msDiamond);
-    profile->setMarkerSize(4);
-    profile->setMarkerFillcolor(profile->LineColor());
-    profile->setMarkerBordercolor(profile->LineColor());
-    profile->setLabel(QStringLiteral("Profile 1"));
+    RedDiamondProfile(chart, 30);
     Crosshairs(chart, RGB(0, 0, 0), woTwoPoint, RGB(0, 170, 0), false);
 
     Generate(chart, [](DataArray& d, int i) {
@@ -422,9 +408,7 @@ void ApplyLook(ProfileClass& profile, const LineLook& look, bool onXScale1)
 // A dotted grid; `colour` as given or read back from another grid.
 void DottedGrid(LineClass& grid, int colour)
 {
-    grid.setLineOption(loCustom);
-    grid.setLineStyle(soDot);
-    grid.setLineColor(colour);
+    GridLine(grid, loCustom, soDot, colour);
 }
 
 void SetupBodePlot(frmMain& form)
@@ -475,13 +459,7 @@ void SetupBodePlot(frmMain& form)
     // The crossover line stays out of the value grid.
     chart.Profile(3)->setDisplayInLegend(false);
     SetChartData(chart, form.Data076);
-    const auto cross = chart.CrossHairs();
-    cross->setColor(RGB(0, 255, 0));
-    cross->setWidth(woTwoPoint);
-    cross->setYCoordInLegend(true);
-    cross->setVerticalVisible(true);
-    cross->setHorizontalVisible(false);
-    cross->setCoordsBackcolor(RGB(255, 255, 0));
+    CrosshairsWithYellowReadout(chart, RGB(0, 255, 0), woTwoPoint);
     Finish(form, {QStringLiteral("Bode Plot with 2 Y Linear Scales and 1 X Log Scale")});
 }
 
@@ -494,26 +472,7 @@ void SetupBoolean(frmMain& form)
     HostPanels(form, true);
     Counts(chart, 4, 2, 1);
     LegendAndToolbar(chart);
-    chart.setTitle(QStringLiteral("Building HVAC"));
-    chart.TitleFont()->setBold(true);
-    chart.TitleFont()->setSize(16);
-    OneScalePerStack(chart, 2);
-    chart.YStack(1)->setHeightPercentage(80);
-    chart.YStack(2)->setHeightPercentage(20);
-    for (short k = 1; k <= 2; ++k) {
-        chart.YGrid(k)->setLineOption(loCustom);
-        chart.YGrid(k)->setLineStyle(soSolid);
-        chart.YGrid(k)->setLineColor(RGB(160, 160, 160));
-    }
-    chart.XGrid(1)->setLineOption(loCustom);
-    chart.XGrid(1)->setLineStyle(soSolid);
-    chart.XGrid(1)->setLineColor(chart.YGrid(1)->LineColor());
-    const auto cross = chart.CrossHairs();
-    cross->setColor(RGB(0, 128, 0));
-    cross->setWidth(woTwoPoint);
-    cross->setHorizontalVisible(false);
-    cross->setYCoordInLegend(true);
-    cross->setCoordsBackcolor(RGB(255, 255, 0));
+    BuildingHvacFrame(chart);
 
     // The room temperature above, the fan's state as On/Off below; a Boolean scale
     // keeps its one interval over the full range when the chart zooms in.
@@ -537,9 +496,7 @@ void SetupBoolean(frmMain& form)
         y->LabelVerticalFont()->setSize(10);
         y->LabelVerticalFont()->setBold(true);
         y->setNumericFormat(look.pattern);
-        y->setScaleMode(smManual);
-        y->setMax(look.max);
-        y->setMin(look.min);
+        ManualMaxMin(*y, look.max, look.min);
     }
     const auto x = chart.XScale(1);
     x->setLabel(QString());
@@ -617,8 +574,7 @@ void SetupStairMode(frmMain& form)
     Grid(*chart.YGrid(2), colours[1]);
     Grid(*chart.XGrid(2), chart.YGrid(2)->LineColor());
     ColouredScale(*chart.XScale(1), colours[0]);
-    chart.Scrollbars()->setHorizontalVisible(false);
-    chart.Scrollbars()->setVerticalVisible(false);
+    HideScrollBars(chart);
     chart.setBackColor(RGB(130, 164, 230));
     chart.Plot()->setBackColor(chart.BackColor());
     NoBorder(chart);
@@ -626,23 +582,7 @@ void SetupStairMode(frmMain& form)
         ColouredScale(*chart.YScale(k), colours[k - 1]);
         ManualRange(*chart.YScale(k), 0, 100);
     }
-    for (short p = 1; p <= 2; ++p) {
-        const auto profile = chart.Profile(p);
-        profile->setYScale(p);
-        profile->setXScale(1);
-        profile->setNumSamples(30);
-        Line(*profile, woThreePoint, soSolid, colours[p - 1]);
-        profile->setLabel(p == 1 ? QStringLiteral("Analog") : QStringLiteral("Stair Mode"));
-    }
-    chart.Profile(2)->setStairMode(true);
-
-    // One set of samples, drawn straight in stack 1 and as steps in stack 2.
-    Generate(chart, [](DataArray& d, int i) {
-        d(i, 1) = i - 1;
-        d(i, 2) = Rnd() * 75.0f + 25.0f;
-        d(i, 3) = d(i, 1);
-        d(i, 4) = d(i, 2);
-    });
+    AnalogAndStairProfiles(chart, colours[0], colours[1]);
 
     Crosshairs(chart, RGB(255, 255, 0), woTwoPoint, RGB(255, 255, 0));
     Finish(form, {QStringLiteral("Stair Mode"), QString(), QStringLiteral("Two profiles are using the same data points."),
@@ -669,8 +609,7 @@ void SetupSwapScales(frmMain& form)
     const auto x = chart.XScale(1);
     x->setLabel(ScaleUnitTable[35].UnitNames[5]); // rpm
     TickColours(*x, RGB(0, 0, 0));
-    chart.Scrollbars()->setHorizontalVisible(false);
-    chart.Scrollbars()->setVerticalVisible(false);
+    HideScrollBars(chart);
     chart.setBackColor(RGB(215, 215, 255));
     chart.Plot()->setBackColor(chart.BackColor());
     chart.Plot()->Border()->setLineOption(loNone);

@@ -13,7 +13,8 @@
 
 namespace tallowby {
 namespace {
-using namespace setup;
+using namespace Orvane4_4;
+using namespace steps;
 
 const QString TrendButtonsLine = QStringLiteral(
     "Use the start and stop buttons and update time interval (above right) to control the trending.");
@@ -53,17 +54,15 @@ QStringList ThreeRandomTimerCode()
 void TrendCounts(frmMain& form, TrendPanel panel, bool valuesGrid, short profiles, short yScales, short xScales,
                  double displayLength)
 {
-    FirstSteps(form, panel, valuesGrid, nullptr, profiles, yScales);
-    if (xScales > 0)
-        form.Orvane4Ctl1->setNumXScales(xScales);
+    FirstSteps(form, panel, valuesGrid, nullptr, profiles, yScales, xScales);
     form.Orvane4Ctl1->Trend()->setEnable(true); // before the window length, which needs it
     form.Orvane4Ctl1->Trend()->setDisplayLength(displayLength);
 }
 
 void RandomTrendXScale(Orvane4Ctl& chart)
 {
-    SetXGridLikeYGrid(chart);
-    SetScaleLook(*chart.XScale(1), QString(), RGB(255, 255, 255));
+    XGridLikeYGrid(chart);
+    ScaleLook(*chart.XScale(1), QString(), RGB(255, 255, 255));
     chart.XScale(1)->setTickLabelSpacing(3);
 }
 
@@ -78,28 +77,25 @@ void RandomTrendProfiles(Orvane4Ctl& chart, bool ownYScales)
         profile->setYScale(ownYScales ? p : 1);
         profile->setNumSamples(500);
         profile->setLabel(labels[p - 1]);
-        SetPlainLine(*profile, woOnePoint, soSolid, colours[p - 1]);
+        Line(*profile, woOnePoint, soSolid, colours[p - 1]);
     }
     chart.ClearChartData();
-    SetTrendCrosshairs(chart, RGB(0, 128, 0), woThreePoint, RGB(0, 128, 0));
+    TrendCrosshairs(chart, RGB(0, 128, 0), woThreePoint, RGB(0, 128, 0));
 }
 
 void SetupTrendThreeRandom(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     TrendCounts(form, TrendPanel::Shown, false, 3, 1, 0, 100);
-    SetLegendAndToolbar(chart, false);
-    SetGrid(*chart.YGrid(1), loCustom, soSolid, RGB(0, 128, 0));
+    LegendAndToolbar(chart, false, false);
+    GridLine(*chart.YGrid(1), loCustom, soSolid, RGB(0, 128, 0));
     RandomTrendXScale(chart);
-    SetBackAndBorder(chart, RGB(0, 40, 80), RGB(203, 203, 228), loNone, woOnePoint, RGB(0, 128, 0));
-    SetScaleLook(*chart.YScale(1), QString(), RGB(255, 255, 255));
+    BackAndBorder(chart, RGB(0, 40, 80), RGB(203, 203, 228), loNone, woOnePoint, RGB(0, 128, 0));
+    ScaleLook(*chart.YScale(1), QString(), RGB(255, 255, 255));
     RandomTrendProfiles(chart, false);
     chart.YScale(1)->setVisible(true);
-    SetManualMaxMin(*chart.YScale(1), 100, 0);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText(
+    ManualMaxMin(*chart.YScale(1), 100, 0);
+    Finish(form, 
         QStringList{
             QStringLiteral("Random generated Y values with continuous trending.  3 Profiles, 500 total samples each, "
                            "with 100 displayed during trending."),
@@ -114,7 +110,7 @@ void SetupTrendThreeRandom(frmMain& form)
             QStringLiteral("End With"),
             QString(),
         }
-        + ThreeRandomTimerCode()));
+        + ThreeRandomTimerCode());
     RunTrendTail(form, QStringLiteral("100"));
 }
 
@@ -124,10 +120,10 @@ void SetupTrendThreeRandomStacked(frmMain& form)
     TrendCounts(form, TrendPanel::Shown, false, 3, 3, 0, 100);
     chart.setYStacking(true);
     chart.setNumYStacks(3);
-    SetLegendAndToolbar(chart, false);
-    SetBackAndBorder(chart, RGB(0, 40, 80), RGB(203, 203, 228), loNone, woOnePoint, RGB(0, 128, 0));
+    LegendAndToolbar(chart, false, false);
+    BackAndBorder(chart, RGB(0, 40, 80), RGB(203, 203, 228), loNone, woOnePoint, RGB(0, 128, 0));
     for (short k = 1; k <= 3; ++k)
-        SetGrid(*chart.YGrid(k), loCustom, soSolid, RGB(0, 128, 0));
+        GridLine(*chart.YGrid(k), loCustom, soSolid, RGB(0, 128, 0));
     RandomTrendXScale(chart);
     const float heights[] = {60, 25, 15};
     for (short k = 1; k <= 3; ++k) {
@@ -140,7 +136,7 @@ void SetupTrendThreeRandomStacked(frmMain& form)
     RandomTrendProfiles(chart, true);
     for (short k = 1; k <= 3; ++k) {
         chart.YScale(k)->setVisible(true);
-        SetManualMaxMin(*chart.YScale(k), 100, 0);
+        ManualMaxMin(*chart.YScale(k), 100, 0);
     }
     chart.Refresh();
     SyncOptionChecks(form);
@@ -199,7 +195,7 @@ void CaptureProfiles(Orvane4Ctl& chart)
         profile->setYScale(1);
         profile->setNumSamples(61);
         profile->setLabel(QLatin1String(looks[p - 1].label));
-        SetPlainLine(*profile, looks[p - 1].width, looks[p - 1].style, looks[p - 1].color);
+        Line(*profile, looks[p - 1].width, looks[p - 1].style, looks[p - 1].color);
     }
 }
 
@@ -209,19 +205,19 @@ void SetupTrendCapture(frmMain& form)
     if (!ReplayDataAvailable(form, form.Data083))
         return;
     TrendCounts(form, TrendPanel::Shown, false, 4, 1, 1, 61);
-    SetLegendAndToolbar(chart, false);
-    SetGrid(*chart.YGrid(1), loCustom, soSolid, RGB(0, 128, 0));
-    SetXGridLikeYGrid(chart);
-    SetScaleLook(*chart.XScale(1), QStringLiteral("Time (s)"), RGB(255, 255, 255));
+    LegendAndToolbar(chart, false, false);
+    GridLine(*chart.YGrid(1), loCustom, soSolid, RGB(0, 128, 0));
+    XGridLikeYGrid(chart);
+    ScaleLook(*chart.XScale(1), QStringLiteral("Time (s)"), RGB(255, 255, 255));
     chart.XScale(1)->setTickLabelSpacing(3);
-    SetBackAndBorder(chart, RGB(121, 121, 189), RGB(205, 205, 216), loCustom, woOnePoint, RGB(0, 128, 0));
-    SetScaleLook(*chart.YScale(1), QStringLiteral("Temp") + CrLf + QStringLiteral("(") + QChar(0xB0) + QStringLiteral("C)"),
+    BackAndBorder(chart, RGB(121, 121, 189), RGB(205, 205, 216), loCustom, woOnePoint, RGB(0, 128, 0));
+    ScaleLook(*chart.YScale(1), QStringLiteral("Temp") + CrLf + QStringLiteral("(") + QChar(0xB0) + QStringLiteral("C)"),
                  RGB(255, 255, 255));
     CaptureProfiles(chart);
     chart.ClearChartData();
-    SetTrendCrosshairs(chart, RGB(0, 128, 0), woThreePoint, RGB(0, 128, 0));
+    TrendCrosshairs(chart, RGB(0, 128, 0), woThreePoint, RGB(0, 128, 0));
     chart.YScale(1)->setVisible(true);
-    SetManualMaxMin(*chart.YScale(1), 160, 0);
+    ManualMaxMin(*chart.YScale(1), 160, 0);
     // No Refresh: the first tick draws the chart.
     SyncOptionChecks(form);
 
@@ -241,12 +237,12 @@ void SetupTrendFortyThousand(frmMain& form)
     if (!ReplayDataAvailable(form, form.Data084))
         return;
     TrendCounts(form, TrendPanel::Shown, true, 8, 4, 1, 10);
-    SetLegendAndToolbar(chart, true);
-    SetGrid(*chart.YGrid(1), loCustom, soSolid, RGB(190, 190, 190));
+    LegendAndToolbar(chart, false, true);
+    GridLine(*chart.YGrid(1), loCustom, soSolid, RGB(190, 190, 190));
     for (short k = 2; k <= 4; ++k)
         chart.YGrid(k)->setLineOption(loNone);
-    SetXGridLikeYGrid(chart);
-    SetScaleLook(*chart.XScale(1), QStringLiteral("Time (s)"), RGB(0, 0, 0));
+    XGridLikeYGrid(chart);
+    ScaleLook(*chart.XScale(1), QStringLiteral("Time (s)"), RGB(0, 0, 0));
     chart.setBackColor(RGB(205, 205, 216));
     chart.Plot()->setBackColor(RGB(255, 255, 255));
     chart.Plot()->Border()->setLineOption(loCustom);
@@ -263,8 +259,8 @@ void SetupTrendFortyThousand(frmMain& form)
                             {"Pa", RGB(0, 128, 0), 2500, 0},
                             {"rpm", RGB(0, 0, 255), 200, 0}};
     for (short k = 1; k <= 4; ++k) {
-        SetScaleLook(*chart.YScale(k), QLatin1String(scales[k - 1].label), scales[k - 1].color);
-        SetManualMaxMin(*chart.YScale(k), scales[k - 1].max, scales[k - 1].min);
+        ScaleLook(*chart.YScale(k), QLatin1String(scales[k - 1].label), scales[k - 1].color);
+        ManualMaxMin(*chart.YScale(k), scales[k - 1].max, scales[k - 1].min);
     }
 
     struct Look {
@@ -280,45 +276,48 @@ void SetupTrendFortyThousand(frmMain& form)
         profile->setYScale(short((p + 1) / 2));
         profile->setNumSamples(5000);
         profile->setLabel(QLatin1String(profiles[p - 1].label));
-        SetPlainLine(*profile, p % 2 == 1 ? woTwoPoint : woOnePoint, soSolid, profiles[p - 1].color);
+        Line(*profile, p % 2 == 1 ? woTwoPoint : woOnePoint, soSolid, profiles[p - 1].color);
     }
     chart.ClearChartData();
-    SetTrendCrosshairs(chart, RGB(255, 128, 0), woThreePoint, RGB(255, 255, 0));
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText({
+    TrendCrosshairs(chart, RGB(255, 128, 0), woThreePoint, RGB(255, 255, 0));
+    Finish(form, {
         QStringLiteral("Trending - 8 Profiles, 5000 Samples per profile (40,000 data points)"),
         QString(),
         QStringLiteral("- 8 Profiles, 4 Y Scales"),
         QString(),
         TrendButtonsLine,
-    }));
+    });
     RunTrendTail(form, QStringLiteral("1000"));
 }
 
 // One minute in days, to six significant digits.
 constexpr double OneMinute = 0.000694444;
 
+// The date-time X scale of the two clock trends (no caption, black ticks, `format`,
+// a label every `spacing`), then their grey back colours and plot border.
+void DateTimeXScaleAndBack(Orvane4Ctl& chart, const QString& format, double spacing)
+{
+    const auto x = chart.XScale(1);
+    x->setLabel(QString());
+    x->setFormatStyle(fsDateTime);
+    x->setDateTimeFormat(format);
+    TickColours(*x, RGB(0, 0, 0));
+    x->setTickLabelSpacing(spacing);
+    BackAndBorder(chart, RGB(192, 192, 192), RGB(240, 240, 240), loCustom, woOnePoint, RGB(100, 100, 100));
+}
+
 void SetupTrendDateTime(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     TrendCounts(form, TrendPanel::ShownAtFixedRate, false, 2, 1, 1, OneMinute);
-    SetLegendAndToolbar(chart, false);
-    SetGrid(*chart.YGrid(1), loCustom, soSolid, RGB(160, 160, 160));
-    SetXGridLikeYGrid(chart);
-    SetTrendCrosshairs(chart, RGB(0, 128, 0), woTwoPoint, RGB(255, 255, 0));
+    LegendAndToolbar(chart, false, false);
+    GridLine(*chart.YGrid(1), loCustom, soSolid, RGB(160, 160, 160));
+    XGridLikeYGrid(chart);
+    TrendCrosshairs(chart, RGB(0, 128, 0), woTwoPoint, RGB(255, 255, 0));
     chart.YScale(1)->setVisible(true);
-    SetScaleLook(*chart.YScale(1), QString(), RGB(0, 0, 0));
-    SetManualMaxMin(*chart.YScale(1), 100, 0);
-    const auto x = chart.XScale(1);
-    x->setLabel(QString());
-    x->setFormatStyle(fsDateTime);
-    x->setDateTimeFormat(QStringLiteral("dd-mmm-yyyy  hh:mm:ss"));
-    x->TicksFont()->setColor(RGB(0, 0, 0));
-    x->LabelFont()->setColor(x->TicksFont()->Color());
-    x->setTickLabelSpacing(0.1);
-    SetBackAndBorder(chart, RGB(192, 192, 192), RGB(240, 240, 240), loCustom, woOnePoint, RGB(100, 100, 100));
+    ScaleLook(*chart.YScale(1), QString(), RGB(0, 0, 0));
+    ManualMaxMin(*chart.YScale(1), 100, 0);
+    DateTimeXScaleAndBack(chart, QStringLiteral("dd-mmm-yyyy  hh:mm:ss"), 0.1);
     const int colours[] = {RGB(255, 0, 0), RGB(0, 0, 255)};
     for (short p = 1; p <= 2; ++p) {
         const auto profile = chart.Profile(p);
@@ -326,15 +325,13 @@ void SetupTrendDateTime(frmMain& form)
         profile->setXScale(1);
         profile->setNumSamples(300);
         profile->setLabel(QStringLiteral("Profile %1").arg(p));
-        SetPlainLine(*profile, woTwoPoint, soSolid, colours[p - 1]);
+        Line(*profile, woTwoPoint, soSolid, colours[p - 1]);
     }
 
     // A prepared window: one display length ending now, the last samples inside the
     // bands the timer feeds.
     DataArray& data = form.DateTimeTrendData;
-    data.rows = chart.Profile(1)->NumSamples();
-    data.columns = 2 * chart.NumProfiles();
-    data.values.assign(std::size_t(data.rows) * std::size_t(data.columns), 0.0);
+    data = ChartArray(chart);
     const double now = platform::dateTimeToOle(platform::now());
     const double start = now - chart.Trend()->DisplayLength();
     for (int column : {1, 3})
@@ -342,11 +339,8 @@ void SetupTrendDateTime(frmMain& form)
             data(row, column) = row == 1 ? start : now;
     data(data.rows, 2) = 80;
     data(data.rows, 4) = 30;
-    chart.setChartData(data.data(), data.rows, data.columns);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText(QStringList{
+    SetChartData(chart, data);
+    Finish(form, QStringList{
         QStringLiteral("This sample illustrates trending with DateTime formatting on the X scale.  The chart is "
                        "updated every second.  5 minutes (300 samples) are captured, and the most current 60 seconds "
                        "are displayed while trending."),
@@ -365,7 +359,7 @@ void SetupTrendDateTime(frmMain& form)
         QStringLiteral("NewData(1, 2) = 20 * Rnd + 70"),
         QStringLiteral("NewData(1, 3) = CDbl(DateTime.Time)"),
         QStringLiteral("NewData(1, 4) = 300 * Rnd + 300"),
-    } + TimerCodeTail()));
+    } + TimerCodeTail());
     RunTrendTail(form, QStringLiteral("1000"));
 }
 
@@ -373,22 +367,22 @@ void SetupTrendTwoXScales(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     TrendCounts(form, TrendPanel::Shown, false, 2, 2, 2, 50);
-    SetLegendAndToolbar(chart, false);
-    SetGrid(*chart.YGrid(1), loCustom, soSolid, RGB(0, 128, 0));
-    SetXGridLikeYGrid(chart);
+    LegendAndToolbar(chart, false, false);
+    GridLine(*chart.YGrid(1), loCustom, soSolid, RGB(0, 128, 0));
+    XGridLikeYGrid(chart);
     chart.YGrid(2)->setLineOption(loNone);
     chart.XGrid(2)->setLineOption(loNone);
-    SetBackAndBorder(chart, RGB(0, 40, 80), RGB(203, 203, 228), loNone, woOnePoint, RGB(0, 128, 0));
-    SetTrendCrosshairs(chart, RGB(0, 128, 0), woThreePoint, RGB(0, 128, 0));
+    BackAndBorder(chart, RGB(0, 40, 80), RGB(203, 203, 228), loNone, woOnePoint, RGB(0, 128, 0));
+    TrendCrosshairs(chart, RGB(0, 128, 0), woThreePoint, RGB(0, 128, 0));
     const double maxima[] = {100, 1000};
     for (short k = 1; k <= 2; ++k) {
         const auto y = chart.YScale(k);
-        SetScaleLook(*y, QStringLiteral("Y%1").arg(k), RGB(255, 255, 255));
+        ScaleLook(*y, QStringLiteral("Y%1").arg(k), RGB(255, 255, 255));
         y->setVisible(true);
-        SetManualMaxMin(*y, maxima[k - 1], 0);
+        ManualMaxMin(*y, maxima[k - 1], 0);
     }
     for (short k = 1; k <= 2; ++k) {
-        SetScaleLook(*chart.XScale(k), QStringLiteral("X%1").arg(k), RGB(255, 255, 255));
+        ScaleLook(*chart.XScale(k), QStringLiteral("X%1").arg(k), RGB(255, 255, 255));
         chart.XScale(k)->setTickLabelSpacing(2);
     }
     const int colours[] = {RGB(255, 0, 0), RGB(0, 0, 255)};
@@ -398,13 +392,10 @@ void SetupTrendTwoXScales(frmMain& form)
         profile->setXScale(p);
         profile->setNumSamples(500);
         profile->setLabel(QStringLiteral("Y%1 & X%1 ").arg(p));
-        SetPlainLine(*profile, woTwoPoint, soSolid, colours[p - 1]);
+        Line(*profile, woTwoPoint, soSolid, colours[p - 1]);
     }
     chart.ClearChartData();
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText(QStringList{
+    Finish(form, QStringList{
         QStringLiteral("2 Profiles, the first mapped to YScale1 and XScale1, and the second mapped to YScale2 and "
                        "XScale2. 500 total samples each, with 50 displayed during trending."),
         QString(),
@@ -423,7 +414,7 @@ void SetupTrendTwoXScales(frmMain& form)
         QStringLiteral("NewData(1, 2) = 100 * Rnd"),
         QStringLiteral("NewData(1, 3) = TrendSample"),
         QStringLiteral("NewData(1, 4) = 1000 * Rnd"),
-    } + TimerCodeTail()));
+    } + TimerCodeTail());
     RunTrendTail(form, QStringLiteral("100"));
 }
 
@@ -432,44 +423,25 @@ void AnalogBooleanYScale(Orvane4Ctl& chart, short k, const QString& caption, con
 {
     const auto y = chart.YScale(k);
     y->setVisible(true);
-    SetScaleLook(*y, QString(), RGB(0, 0, 0));
+    ScaleLook(*y, QString(), RGB(0, 0, 0));
     y->setLabelVertical(caption);
     y->LabelVerticalFont()->setColor(y->TicksFont()->Color());
     y->LabelVerticalFont()->setSize(10);
     y->LabelVerticalFont()->setBold(true);
     y->setNumericFormat(format);
-    SetManualMaxMin(*y, max, min);
+    ManualMaxMin(*y, max, min);
 }
 
 void SetupTrendAnalogBoolean(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     TrendCounts(form, TrendPanel::ShownAtFixedRate, false, 4, 2, 1, OneMinute);
-    SetLegendAndToolbar(chart, false);
-    chart.setTitle(QStringLiteral("Building HVAC"));
-    chart.TitleFont()->setBold(true);
-    chart.TitleFont()->setSize(16);
-    chart.setYStacking(true);
-    chart.setNumYStacks(2);
-    chart.YStack(1)->setNumYScales(1);
-    chart.YStack(2)->setNumYScales(1);
-    chart.YStack(1)->setHeightPercentage(80);
-    chart.YStack(2)->setHeightPercentage(20);
-    SetGrid(*chart.YGrid(1), loCustom, soSolid, RGB(160, 160, 160));
-    SetGrid(*chart.YGrid(2), loCustom, soSolid, RGB(160, 160, 160));
-    SetXGridLikeYGrid(chart);
-    SetTrendCrosshairs(chart, RGB(0, 128, 0), woTwoPoint, RGB(255, 255, 0));
+    LegendAndToolbar(chart, false, false);
+    BuildingHvacFrame(chart);
     AnalogBooleanYScale(chart, 1, QStringLiteral("Room Temperature"), QStringLiteral("0.0#") + QChar(0xB0) + QStringLiteral("C"),
                         26, 16);
     AnalogBooleanYScale(chart, 2, QStringLiteral("HVAC Fan") + CrLf, QStringLiteral("On/Off"), 1.05, -0.05);
-    const auto x = chart.XScale(1);
-    x->setLabel(QString());
-    x->setFormatStyle(fsDateTime);
-    x->setDateTimeFormat(QStringLiteral("hh:mm:ss ampm"));
-    x->TicksFont()->setColor(RGB(0, 0, 0));
-    x->LabelFont()->setColor(x->TicksFont()->Color());
-    x->setTickLabelSpacing(0.2);
-    SetBackAndBorder(chart, RGB(192, 192, 192), RGB(240, 240, 240), loCustom, woOnePoint, RGB(100, 100, 100));
+    DateTimeXScaleAndBack(chart, QStringLiteral("hh:mm:ss ampm"), 0.2);
 
     struct Look {
         short yScale;
@@ -490,7 +462,7 @@ void SetupTrendAnalogBoolean(frmMain& form)
         profile->setXScale(1);
         profile->setNumSamples(look.samples);
         profile->setLabel(QLatin1String(look.label));
-        SetPlainLine(*profile, look.width, look.style, look.color);
+        Line(*profile, look.width, look.style, look.color);
         if (p > 2)
             profile->setDisplayInLegend(false);
     }
@@ -498,13 +470,13 @@ void SetupTrendAnalogBoolean(frmMain& form)
     // Every X starts on the window (one display length ending now), the limit lines
     // included, so the first picture is the one-minute window; every Y is null
     // until the limits are written.
-    SampleArray data(chart);
+    DataArray data = ChartArray(chart);
     const double now = platform::dateTimeToOle(platform::now());
     const double start = now - chart.Trend()->DisplayLength();
     for (int column = 1; column <= data.columns; ++column)
         for (int row = 1; row <= data.rows; ++row)
             data(row, column) = column % 2 == 0 ? NullValue : (row == 1 ? start : now);
-    data.handTo(chart);
+    SetChartData(chart, data);
     const std::pair<short, double> limits[] = {{6, 22.75}, {8, 19.75}};
     for (const auto& [column, value] : limits) {
         chart.setRow(1);

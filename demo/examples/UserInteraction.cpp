@@ -4,13 +4,13 @@
 #include "examples/SetupSteps.h"
 
 #include "shell/ExampleRegistry.h"
-#include "shell/ScaleUnits.h"
 #include "shell/SetupFrame.h"
 #include "shell/frmMain.h"
 
 namespace tallowby {
 namespace {
-using namespace setup;
+using namespace Orvane4_4;
+using namespace steps;
 
 // The counts, legend, toolbar, hidden scroll bars and crosshair look the two mouse
 // examples share.
@@ -18,7 +18,7 @@ void MouseToolCounts(frmMain& form, bool* modeFlag, short profiles)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     FirstSteps(form, TrendPanel::Hidden, false, modeFlag, profiles, 1);
-    SetLegendAndToolbar(chart, false);
+    LegendAndToolbar(chart, false, false);
     HideScrollBars(chart);
     const auto crosshairs = chart.CrossHairs();
     crosshairs->setYCoordInLegend(true);
@@ -26,18 +26,14 @@ void MouseToolCounts(frmMain& form, bool* modeFlag, short profiles)
     crosshairs->setWidth(woTwoPoint);
     crosshairs->setHorizontalVisible(false);
     crosshairs->setCoordsBackcolor(crosshairs->Color());
-    chart.YGrid(1)->setLineOption(loCustom);
-    chart.YGrid(1)->setLineColor(RGB(222, 222, 222));
-    chart.XGrid(1)->setLineOption(loCustom);
-    chart.XGrid(1)->setLineColor(chart.YGrid(1)->LineColor());
+    GridPair(chart, RGB(222, 222, 222));
 }
 
 // Bold white tick labels, the caption in their colour.
 void BoldWhiteTicks(ScaleClass& scale)
 {
     scale.TicksFont()->setBold(true);
-    scale.TicksFont()->setColor(RGB(255, 255, 255));
-    scale.LabelFont()->setColor(scale.TicksFont()->Color());
+    TickColours(scale, RGB(255, 255, 255));
 }
 
 // Profile 1 of both mouse examples: dark red line with round markers.
@@ -67,23 +63,20 @@ void SetupDrawLines(frmMain& form)
     x->setTickLabelSpacing(0);
     x->setFormatStyle(fsDateTime);
     x->setDateTimeFormat(QStringLiteral("mmm dd, yyyy   hh:mm:ss AMPM"));
-    SetBackAndBorder(chart, RGB(123, 123, 178), RGB(255, 255, 255), loNone, woOnePoint, RGB(0, 128, 0));
+    BackAndBorder(chart, RGB(123, 123, 178), RGB(255, 255, 255), loNone, woOnePoint, RGB(0, 128, 0));
     BoldWhiteTicks(*chart.YScale(1));
     MouseToolProfile(chart, 10);
 
     // Ten dates 100 days apart from 7 June 2001.
-    SampleArray data(chart);
+    DataArray data = ChartArray(chart);
     for (int i = 1; i <= chart.Profile(1)->NumSamples(); ++i) {
         data(i, 1) = 36949 + 100 * i;
         data(i, 2) = Rnd() * 50.0f + 45.0f;
     }
-    data.handTo(chart);
-    SetManualMinMax(*chart.YScale(1), 0, 100);
-    SetManualMinMax(*chart.XScale(1), 37000, 38000);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText({
+    SetChartData(chart, data);
+    ManualRange(*chart.YScale(1), 0, 100);
+    ManualRange(*chart.XScale(1), 37000, 38000);
+    Finish(form, {
         QStringLiteral("Draw Lines using Mouse Events"),
         QString(),
         QStringLiteral("This sample shows how lines can be drawn using the PlotMouseDown, PlotMouseMove and PlotMouseUp "
@@ -99,7 +92,7 @@ void SetupDrawLines(frmMain& form)
         QString(),
         QStringLiteral("Set this property to False if you want the lines drawn on the plot area, but not shown in the "
                        "legend."),
-    }));
+    });
 }
 
 void SetupMoveDataPoints(frmMain& form)
@@ -108,7 +101,7 @@ void SetupMoveDataPoints(frmMain& form)
     MouseToolCounts(form, &form.MoveDataPointsMode, 2);
     BoldWhiteTicks(*chart.XScale(1));
     chart.XScale(1)->setTickLabelSpacing(0);
-    SetBackAndBorder(chart, RGB(90, 123, 178), RGB(255, 255, 255), loNone, woOnePoint, RGB(0, 128, 0));
+    BackAndBorder(chart, RGB(90, 123, 178), RGB(255, 255, 255), loNone, woOnePoint, RGB(0, 128, 0));
     BoldWhiteTicks(*chart.YScale(1));
     MouseToolProfile(chart, 5);
     // The cursor profile: one large dark red marker, hidden and out of the legend.
@@ -124,18 +117,15 @@ void SetupMoveDataPoints(frmMain& form)
     cursor->setVisible(false);
     cursor->setDisplayInLegend(false);
 
-    SampleArray data(chart);
+    DataArray data = ChartArray(chart);
     for (int i = 1; i <= chart.Profile(1)->NumSamples(); ++i) {
         data(i, 1) = 10 * i;
         data(i, 2) = Rnd() * 50.0f + 45.0f;
     }
     data(1, 3) = data(1, 1);
     data(1, 4) = data(1, 2);
-    data.handTo(chart);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText({
+    SetChartData(chart, data);
+    Finish(form, {
         QStringLiteral("Move Data Points using Mouse Events"),
         QString(),
         QStringLiteral("This sample shows how data points can be moved using the PlotMouseDown, PlotMouseMove and "
@@ -144,7 +134,7 @@ void SetupMoveDataPoints(frmMain& form)
         QStringLiteral("Ensure the Crosshairs and Zoom In/Out toolbar buttons are not pressed."),
         QStringLiteral("Position the mouse pointer over any data point.  Click and drag to move the selected data "
                        "point."),
-    }));
+    });
 }
 
 void SetupChangeScaleUnits(frmMain& form)
@@ -154,62 +144,8 @@ void SetupChangeScaleUnits(frmMain& form)
     if (!DataFileAvailable(form, form.Data066))
         return;
     FirstSteps(form, TrendPanel::Hidden, true, nullptr, 5, 5);
-    chart.setYStacking(true);
-    chart.setNumYStacks(2);
-    chart.YStack(1)->setNumYScales(3);
-    chart.YStack(2)->setNumYScales(2);
-    chart.YStack(1)->setHeightPercentage(50);
-    chart.YStack(2)->setHeightPercentage(50);
-    chart.Toolbar()->setVisible(true);
-    chart.Scrollbars()->setVerticalVisible(false);
-    chart.Scrollbars()->setHorizontalVisible(false);
-    SetLegend(chart, false, false, false);
-    // Grid lines for the first Y scale of each stack only.
-    SetGrid(*chart.YGrid(1), loCustom, soSolid, RGB(190, 190, 190));
-    chart.YGrid(2)->setLineOption(loNone);
-    chart.YGrid(3)->setLineOption(loNone);
-    SetGrid(*chart.YGrid(4), loCustom, soSolid, RGB(190, 190, 190));
-    chart.YGrid(5)->setLineOption(loNone);
-    SetXGridLikeYGrid(chart);
-    SetScaleLook(*chart.XScale(1), QStringLiteral("Time (s)"), RGB(0, 0, 0));
-    SetBackAndBorder(chart, RGB(208, 208, 232), RGB(255, 255, 255), loCustom, woOnePoint, RGB(60, 60, 60));
-
-    struct Quantity {
-        int unitGroup;
-        const char* label;
-        int color;
-    };
-    const Quantity quantities[] = {{0, "Position", RGB(255, 0, 0)},
-                                   {1, "Velocity", RGB(0, 0, 255)},
-                                   {2, "Accel", RGB(0, 128, 128)},
-                                   {20, "Motor", RGB(0, 64, 128)},
-                                   {25, "Inverter", RGB(128, 0, 0)}};
-    for (short k = 1; k <= 5; ++k) {
-        const Quantity& q = quantities[k - 1];
-        SetScaleLook(*chart.YScale(k), ScaleUnitTable[q.unitGroup].UnitNames[0], q.color);
-    }
-    for (short k = 1; k <= 5; ++k) {
-        const auto profile = chart.Profile(k);
-        profile->setYScale(k);
-        profile->setNumSamples(600);
-        profile->setLabel(QLatin1String(quantities[k - 1].label));
-        SetPlainLine(*profile, woTwoPoint, soSolid, quantities[k - 1].color);
-    }
-    chart.setChartData(form.Data066.data(), form.Data066.rows, form.Data066.columns);
-    const auto crosshairs = chart.CrossHairs();
-    crosshairs->setColor(RGB(255, 128, 64));
-    crosshairs->setWidth(woThreePoint);
-    crosshairs->setYCoordInLegend(true);
-    crosshairs->setVerticalVisible(true);
-    crosshairs->setHorizontalVisible(false);
-    crosshairs->setCoordsBackcolor(RGB(255, 255, 0));
-    for (short k = 1; k <= 5; ++k)
-        chart.YScale(k)->setVisible(true);
-    SetManualMinMax(*chart.XScale(1), 0, 3);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText({
+    FiveMotionScalesStacked(chart, form.Data066);
+    Finish(form, {
         QStringLiteral("Change Scale Units"),
         QString(),
         QStringLiteral("Right-click on any YScale or XScale and select different units."),
@@ -225,7 +161,7 @@ void SetupChangeScaleUnits(frmMain& form)
         QStringLiteral("   .XScaleFactor(1) = dXNewScaleFactor(1)"),
         QStringLiteral("   .Redraw ' Draw chart without changing ZoomedIn state"),
         QStringLiteral("End With"),
-    }));
+    });
 }
 
 // Bold black tick labels of size 12.
@@ -243,16 +179,14 @@ void SetupLegendTooltips(frmMain& form)
     if (!DataFileAvailable(form, form.Data002))
         return;
     FirstSteps(form, TrendPanel::Hidden, false, nullptr, 3, 1);
-    SetLegend(chart, true, false, false);
+    Legend(chart, true, false, false);
     HideScrollBars(chart);
     chart.Toolbar()->setVisible(false);
     chart.setTitle(QStringLiteral("Legend Tooltips"));
     chart.TitleFont()->setBold(true);
     chart.TitleFont()->setColor(RGB(0, 0, 0));
-    chart.YGrid(1)->setLineOption(loCustom);
-    chart.YGrid(1)->setLineColor(RGB(0, 64, 0));
-    chart.XGrid(1)->setLineOption(loCustom);
-    chart.XGrid(1)->setLineColor(RGB(0, 64, 0));
+    Grid(*chart.YGrid(1), RGB(0, 64, 0));
+    Grid(*chart.XGrid(1), RGB(0, 64, 0));
     const auto x = chart.XScale(1);
     x->setLabel(QString());
     LargeBlackTicks(*x);
@@ -265,79 +199,48 @@ void SetupLegendTooltips(frmMain& form)
     LargeBlackTicks(*y);
     y->LabelFont()->setColor(RGB(0, 0, 0));
     y->setLabelVertical(QString());
-    SetManualMinMax(*y, 0, 8);
+    ManualRange(*y, 0, 8);
     y->setScaleInterval(4);
     const int colours[] = {RGB(0, 0, 255), RGB(255, 0, 0), RGB(255, 255, 0)};
     for (short p = 1; p <= 3; ++p) {
         const auto profile = chart.Profile(p);
         profile->setYScale(1);
         profile->setNumSamples(146);
-        SetPlainLine(*profile, woOnePoint, soSolid, colours[p - 1]);
+        Line(*profile, woOnePoint, soSolid, colours[p - 1]);
         profile->setLabel(QStringLiteral("Profile %1").arg(p));
     }
     chart.setChartData(form.Data002.data(), form.Data002.rows, form.Data002.columns);
-    const auto crosshairs = chart.CrossHairs();
-    crosshairs->setYCoordInLegend(true);
-    crosshairs->setColor(RGB(0, 192, 0));
-    crosshairs->setWidth(woTwoPoint);
-    crosshairs->setCoordsBackcolor(RGB(0, 192, 0));
-    crosshairs->setHorizontalVisible(false);
-    crosshairs->setVerticalVisible(true);
+    VerticalCrosshair(chart, RGB(0, 192, 0), woTwoPoint, RGB(0, 192, 0));
     y->setVisible(true);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Legend Tooltips"),
         QString(),
         QStringLiteral("Place the mouse over each profile in the Legend.  After half a second, a tooltip appears."),
         QString(),
         QStringLiteral("This is done using the LegendMouseMove event in combination with a timer control."),
-    }));
+    });
 }
 
 void SetupHoverValues(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    FirstSteps(form, TrendPanel::Hidden, false, &form.HoverValuesMode, 1, 1);
-    chart.setNumXScales(1);
-    SetLegendAndToolbar(chart, false);
+    FirstSteps(form, TrendPanel::Hidden, false, &form.HoverValuesMode, 1, 1, 1);
+    LegendAndToolbar(chart, false, false);
     chart.setTitle(QStringLiteral("Hover Over Data Points"));
     chart.TitleFont()->setBold(true);
     chart.TitleFont()->setSize(12);
     chart.TitleFont()->setColor(RGB(255, 255, 255));
-    chart.YGrid(1)->setLineOption(loCustom);
-    chart.YGrid(1)->setLineColor(RGB(0, 170, 0));
-    chart.XGrid(1)->setLineOption(loCustom);
-    chart.XGrid(1)->setLineColor(chart.YGrid(1)->LineColor());
+    GridPair(chart, RGB(0, 170, 0));
     for (const auto& scale : {chart.YScale(1), chart.XScale(1)}) {
-        SetScaleLook(*scale, QString(), RGB(255, 255, 255));
+        ScaleLook(*scale, QString(), RGB(255, 255, 255));
         scale->setVisible(true);
     }
-    SetBackAndBorder(chart, RGB(64, 64, 192), RGB(203, 203, 228), loNone, woOnePoint, RGB(0, 128, 0));
-    const auto profile = chart.Profile(1);
-    profile->setYScale(1);
-    profile->setXScale(1);
-    profile->setNumSamples(30);
-    profile->setLineOption(loCustom);
-    profile->setLineWidth(woTwoPoint);
-    profile->setLineStyle(soSolid);
-    profile->setLineColor(RGB(192, 0, 0));
-    profile->setMarkerOption(loCustom);
-    profile->setMarkerStyle(msDiamond);
-    profile->setMarkerSize(4);
-    profile->setMarkerFillcolor(profile->LineColor());
-    profile->setMarkerBordercolor(profile->LineColor());
-    profile->setLabel(QStringLiteral("Profile 1"));
-    const auto crosshairs = chart.CrossHairs();
-    crosshairs->setYCoordInLegend(false);
-    crosshairs->setColor(RGB(0, 0, 0));
-    crosshairs->setWidth(woTwoPoint);
-    crosshairs->setHorizontalVisible(false);
-    crosshairs->setCoordsBackcolor(RGB(0, 170, 0));
+    BackAndBorder(chart, RGB(64, 64, 192), RGB(203, 203, 228), loNone, woOnePoint, RGB(0, 128, 0));
+    RedDiamondProfile(chart, 30);
+    Crosshairs(chart, RGB(0, 0, 0), woTwoPoint, RGB(0, 170, 0), false);
 
     // Sample 1 is (0, 0); about one later sample in five is a gap.
-    SampleArray data(chart);
+    DataArray data = ChartArray(chart);
     for (int i = 1; i <= chart.Profile(1)->NumSamples(); ++i) {
         data(i, 1) = i - 1;
         if (i == 1)
@@ -347,9 +250,9 @@ void SetupHoverValues(frmMain& form)
         else
             data(i, 2) = Rnd() * 100.0f;
     }
-    data.handTo(chart);
+    SetChartData(chart, data);
     chart.Refresh();
-    crosshairs->setYCoordInLegend(true);
+    chart.CrossHairs()->setYCoordInLegend(true);
     SyncOptionChecks(form);
 
     form.txtDescription->setText(DescriptionText({
@@ -365,8 +268,7 @@ void ExportScaleLook(ScaleClass& scale, const QString& label, int color)
 {
     scale.setLabel(label);
     scale.LabelFont()->setBold(true);
-    scale.TicksFont()->setColor(color);
-    scale.LabelFont()->setColor(scale.TicksFont()->Color());
+    TickColours(scale, color);
     scale.TicksFont()->setBold(true);
     scale.TicksFont()->setSize(10);
     scale.setVisible(true);
@@ -375,66 +277,30 @@ void ExportScaleLook(ScaleClass& scale, const QString& label, int color)
 void SetupExportToClipboard(frmMain& form)
 {
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
-    FirstSteps(form, TrendPanel::Hidden, false, nullptr, 2, 2);
-    chart.setNumXScales(1);
-    chart.setYStacking(true);
-    chart.setNumYStacks(2);
-    chart.YStack(1)->setNumYScales(1);
-    chart.YStack(2)->setNumYScales(1);
+    FirstSteps(form, TrendPanel::Hidden, false, nullptr, 2, 2, 1);
+    OneScalePerStack(chart, 2);
     chart.YStack(1)->setHeightPercentage(50);
     chart.YStack(2)->setHeightPercentage(50);
-    SetLegendAndToolbar(chart, false);
+    LegendAndToolbar(chart, false, false);
     chart.setZoomWindowColor(RGB(255, 255, 0));
     HideScrollBars(chart);
     chart.setBackColor(RGB(130, 164, 230));
     chart.Plot()->setBackColor(chart.BackColor());
-    chart.Plot()->Border()->setLineOption(loNone);
-    chart.Plot()->Border()->setLineWidth(woOnePoint);
-    chart.Plot()->Border()->setLineColor(RGB(0, 128, 0));
+    NoBorder(chart);
     const int colours[] = {RGB(128, 0, 64), RGB(0, 0, 64)};
     for (short k = 1; k <= 2; ++k) {
-        chart.YGrid(k)->setLineOption(loCustom);
-        chart.YGrid(k)->setLineColor(colours[k - 1]);
-        chart.XGrid(k)->setLineOption(loCustom);
-        chart.XGrid(k)->setLineColor(chart.YGrid(k)->LineColor());
+        Grid(*chart.YGrid(k), colours[k - 1]);
+        Grid(*chart.XGrid(k), chart.YGrid(k)->LineColor());
     }
     ExportScaleLook(*chart.XScale(1), QStringLiteral("X1Units"), colours[0]);
     for (short k = 1; k <= 2; ++k) {
         ExportScaleLook(*chart.YScale(k), QStringLiteral("Y%1Units").arg(k), colours[k - 1]);
-        SetManualMinMax(*chart.YScale(k), 0, 100);
+        ManualRange(*chart.YScale(k), 0, 100);
     }
-    const QString labels[] = {QStringLiteral("Analog"), QStringLiteral("Stair Mode")};
-    for (short p = 1; p <= 2; ++p) {
-        const auto profile = chart.Profile(p);
-        profile->setYScale(p);
-        profile->setXScale(1);
-        profile->setNumSamples(30);
-        SetPlainLine(*profile, woThreePoint, soSolid, colours[p - 1]);
-        profile->setLabel(labels[p - 1]);
-    }
-    chart.Profile(2)->setStairMode(true);
-
-    // The same 30 samples for both profiles.
-    SampleArray data(chart);
-    const int n = chart.Profile(1)->NumSamples();
-    for (int i = 1; i <= n; ++i) {
-        data(i, 1) = i - 1;
-        data(i, 2) = Rnd() * 75.0f + 25.0f;
-        data(i, 3) = data(i, 1);
-        data(i, 4) = data(i, 2);
-    }
-    data.handTo(chart);
-    const auto crosshairs = chart.CrossHairs();
-    crosshairs->setYCoordInLegend(true);
-    crosshairs->setColor(RGB(255, 255, 0));
-    crosshairs->setWidth(woTwoPoint);
-    crosshairs->setHorizontalVisible(false);
-    crosshairs->setCoordsBackcolor(RGB(255, 255, 0));
+    AnalogAndStairProfiles(chart, colours[0], colours[1]);
+    Crosshairs(chart, RGB(255, 255, 0), woTwoPoint, RGB(255, 255, 0));
     chart.Toolbar()->Buttons()->setExportDataDestination(edClipboard);
-    chart.Refresh();
-    SyncOptionChecks(form);
-
-    form.txtDescription->setText(DescriptionText({
+    Finish(form, {
         QStringLiteral("Export Data to Clipboard"),
         QString(),
         QStringLiteral("Orvane.Toolbar.Buttons.ExportDataDestination = edClipboard"),
@@ -443,7 +309,7 @@ void SetupExportToClipboard(frmMain& form)
                        "Clipboard."),
         QStringLiteral("Then open Excel or Notepad and Paste the data."),
         QStringLiteral("Note: You can specify any delimiter.  The default is TAB."),
-    }));
+    });
 }
 
 const bool registered[] = {RegisterExample(121, SetupDrawLines),        RegisterExample(122, SetupMoveDataPoints),
