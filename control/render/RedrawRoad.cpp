@@ -210,7 +210,10 @@ void RefreshChart(ChartState& s)
             s.TrendModeActive = true;
             platform::quietly([&] { InitToolbarState(s); });
         } else if (s.TrendModeActive) {
-            if (s.XScaleState[0].Ticks.Min > s.AbsMinX[0])
+            // The bars take the trend's last window, unless new data or scale settings
+            // came since: then the windows are the trend's and the absolute ranges not
+            // yet the new ones, and the paint's rescale sets the bars over fresh ranges.
+            if (!s.RescaleNeeded && s.XScaleState[0].Ticks.Min > s.AbsMinX[0])
                 platform::quietly([&] { SetScrollProps(s); });
             s.TrendModeActive = false;
         }

@@ -208,6 +208,10 @@ void runAxis(ChartState& s, AxisPass& a)
         r.FullMin = r.Min;
         r.FullMax = r.Max;
         r.LogScale = a.logScale[i];
+        // The record still holds the interval of the last layout; a scale whose interval
+        // was cleared since must not be measured (and reported) by the old one over the
+        // new range.
+        r.ScaleInterval = scale.ScaleInterval();
         s.log.StepText = a.generateText;
         step([&] {
             if (a.xAxis)

@@ -66,6 +66,20 @@ TEST_F(WalkTest, EveryNodeInEveryViewInAnyOrder)
     }
 }
 
+// Hatching redraws on a manual range before its first Refresh; after a trend example
+// that Refresh leaves trend mode while the windows are still the trend's.
+TEST_F(WalkTest, HatchingAfterATrendExampleRaisesNoBox)
+{
+    boxes.clear();
+    for (short trend : {85, 87}) {
+        SCOPED_TRACE(trend);
+        form->ShowExample(trend);
+        form->ShowExample(43);
+        EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+        boxes.clear();
+    }
+}
+
 TEST_F(WalkTest, ScreenshotOfEachView)
 {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");

@@ -29,6 +29,10 @@ protected:
     {
         scoped = std::make_unique<tallowby::ScopedExample>(example, [=](tallowby::frmMain& f) {
             Orvane4Ctl& c = *f.Orvane4Ctl1;
+            // The reset leaves profile 1's label and line as the example before gave
+            // them (the start-up example among others); give it a new profile's.
+            c.Profile(1)->setLabel(QStringLiteral("Profile1"));
+            c.Profile(1)->setLineWidth(woOnePoint);
             c.setNumProfiles(short(profiles.size()));
             for (std::size_t p = 0; p < profiles.size(); ++p) {
                 const auto profile = c.Profile(short(p + 1));

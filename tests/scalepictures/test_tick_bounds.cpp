@@ -120,6 +120,25 @@ TEST_F(TickBoundTest, ARefreshWithATinyScaleIntervalDrawsTheAutomaticTicks)
     EXPECT_EQ(boxes.calls().size(), 1u) << "reported once";
 }
 
+// An interval cleared before a Refresh over a far wider range is not measured
+// against that range: the range pass must not use the last layout's interval.
+TEST_F(TickBoundTest, AClearedIntervalIsNotReportedOverTheNextRange)
+{
+    ctl->resize(600, 400);
+    ScaleClass& scale = *ctl->YScale(1);
+    scale.setScaleMode(smManual);
+    scale.setMin(0);
+    scale.setMax(8);
+    scale.setScaleInterval(4);
+    ctl->Refresh();
+    EXPECT_EQ(s->YScaleState[0].Ticks.Interval, 4);
+    scale.setScaleInterval(0);
+    scale.setMax(60000);
+    ctl->Refresh();
+    EXPECT_TRUE(boxes.calls().empty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(s->YScaleState[0].Ticks.Interval, 4);
+}
+
 struct MinorCase {
     const char* name;
     double lo, hi, t;
