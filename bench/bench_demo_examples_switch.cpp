@@ -4,6 +4,7 @@
 // after it. Prints each as a multiple of that Refresh (goals: re-selecting <= 1.3,
 // the 8000-profile example <= 3, hatching <= 0.02).
 
+#include "DemoForm.h"
 #include "shell/ExampleRegistry.h"
 #include "shell/Hatching.h"
 #include "shell/SetupFrame.h"
@@ -27,16 +28,8 @@ std::unique_ptr<tallowby::frmMain> g_form;
 
 tallowby::frmMain& Form()
 {
-    if (!g_form) {
-        g_form = std::make_unique<tallowby::frmMain>(QStringList{QStringLiteral(TALLOWBY_DATA_DIR)});
-        g_form->show();
-        g_form->Form_Activate();
-        g_form->optView[2]->setValue(true); // the chart alone
-        // Grow the window until the chart is about 1800 x 1000 pixels.
-        const QSize chart = g_form->Orvane4Ctl1->size();
-        g_form->resize(g_form->size() + QSize(1800, 1000) - chart);
-        QApplication::processEvents();
-    }
+    if (!g_form)
+        g_form = MakeChartOnlyForm();
     return *g_form;
 }
 

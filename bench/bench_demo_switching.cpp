@@ -3,6 +3,7 @@
 // 1800 x 1000 pixels in the "Chart" view. Prints one table row per example.
 
 #include "BenchMain.h"
+#include "DemoForm.h"
 
 #include "shell/ExampleRegistry.h"
 #include "shell/frmMain.h"
@@ -22,18 +23,11 @@ namespace {
 std::unique_ptr<tallowby::frmMain> g_form;
 std::map<int, double> g_select, g_refresh; // ns per iteration
 
-// The window sized so that the chart gets 1800 x 1000 pixels in the "Chart" view.
+// The window sized so that the chart gets 1800 x 1000 pixels in the "Chart" view,
+// with the sample data, so that every example runs its whole set-up.
 void makeForm()
 {
-    g_form = std::make_unique<tallowby::frmMain>();
-    g_form->show();
-    g_form->Form_Activate();
-    g_form->optView[2]->click();
-    for (int pass = 0; pass < 3; ++pass) {
-        const QSize chart = g_form->Orvane4Ctl1->size();
-        g_form->resize(g_form->width() + 1800 - chart.width(), g_form->height() + 1000 - chart.height());
-        QApplication::processEvents();
-    }
+    g_form = MakeChartOnlyForm();
 }
 
 void SelectTimed(benchmark::State& state)

@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "DemoForm.h"
 #include "RatioReporter.h"
 
 #include "shell/SetupFrame.h"
@@ -38,15 +39,7 @@ constexpr int ChartHeight = 1000;
 // The window in the chart-only view, sized so that the chart is 1800 x 1000.
 void MakeForm()
 {
-    g_form = std::make_unique<frmMain>(QStringList{QStringLiteral(TALLOWBY_DATA_DIR)});
-    g_form->show();
-    g_form->Form_Activate();
-    g_form->optView[2]->setValue(true);
-    for (int pass = 0; pass < 3; ++pass) {
-        const QSize chart = g_form->Orvane4Ctl1->size();
-        g_form->resize(g_form->size() + QSize(ChartWidth - chart.width(), ChartHeight - chart.height()));
-        g_form->LayoutForm();
-    }
+    g_form = MakeChartOnlyForm(QSize(ChartWidth, ChartHeight));
 }
 
 // Shows `example` with `interval` in the update-time box, as a user would.
