@@ -80,6 +80,19 @@ std::vector<QString> splitSections(const QString& p)
     return out;
 }
 
+// Ends a run of literal text in a pattern section: the text gathered so far
+// becomes one literal token.
+template <class Token>
+void flushLiteral(QString& lit, std::vector<Token>& tokens)
+{
+    if (lit.isEmpty())
+        return;
+    Token t;
+    t.text = std::move(lit);
+    tokens.push_back(std::move(t));
+    lit.clear();
+}
+
 // ---------------------------------------------------------------- numbers
 
 struct NumToken {
@@ -109,14 +122,7 @@ NumSection parseNumberSection(const QString& s)
     NumSection sec;
     sec.empty = s.isEmpty();
     QString lit;
-    auto flush = [&] {
-        if (!lit.isEmpty()) {
-            NumToken t;
-            t.text = lit;
-            sec.tokens.push_back(std::move(t));
-            lit.clear();
-        }
-    };
+    auto flush = [&] { flushLiteral(lit, sec.tokens); };
     int commasPending = 0; // commas after the last integer placeholder so far
     bool seenPoint = false, seenExp = false, inExpDigits = false;
     const int n = s.size();
@@ -346,14 +352,7 @@ DateSection parseDateSection(const QString& s)
 {
     DateSection sec;
     QString lit;
-    auto flush = [&] {
-        if (!lit.isEmpty()) {
-            DateToken t;
-            t.text = lit;
-            sec.tokens.push_back(std::move(t));
-            lit.clear();
-        }
-    };
+    auto flush = [&] { flushLiteral(lit, sec.tokens); };
     auto push = [&](DateToken::Kind k) {
         flush();
         DateToken t;
@@ -560,14 +559,7 @@ TextSection parseTextSection(const QString& s)
 {
     TextSection sec;
     QString lit;
-    auto flush = [&] {
-        if (!lit.isEmpty()) {
-            TextToken t;
-            t.text = lit;
-            sec.tokens.push_back(std::move(t));
-            lit.clear();
-        }
-    };
+    auto flush = [&] { flushLiteral(lit, sec.tokens); };
     const int n = s.size();
     for (int i = 0; i < n; ++i) {
         const QChar c = s[i];

@@ -119,19 +119,13 @@ void appendNumber(QByteArray& out, T v)
     out.append(buf, res.ptr - buf);
 }
 
+// The whole text as one number of type T (integers in decimal, reals in the
+// general form), nothing before or after it.
 template <class T>
 bool parseWhole(QByteArrayView text, T& v)
 {
     const char* end = text.data() + text.size();
     const auto res = std::from_chars(text.data(), end, v);
-    return res.ec == std::errc() && res.ptr == end;
-}
-
-template <class T>
-bool parseReal(QByteArrayView text, T& v)
-{
-    const char* end = text.data() + text.size();
-    const auto res = std::from_chars(text.data(), end, v, std::chars_format::general);
     return res.ec == std::errc() && res.ptr == end;
 }
 
@@ -149,11 +143,11 @@ std::optional<Variant> parseValue(QByteArrayView type, QByteArrayView text, cons
             return Variant(v);
     } else if (type == "R4") {
         float v;
-        if (parseReal(text, v))
+        if (parseWhole(text, v))
             return Variant(v);
     } else if (type == "R8") {
         double v;
-        if (parseReal(text, v))
+        if (parseWhole(text, v))
             return Variant(v);
     } else if (type == "BOOL") {
         std::int16_t v;
