@@ -10,15 +10,14 @@
 #include <QIODevice>
 
 namespace Orvane4_4 {
-namespace {
-
-// The captured picture of a surface; an empty one is no picture to save.
 const QImage& capturedPicture(const platform::PictureBox* surface)
 {
     if (!surface || surface->Picture().isNull())
         throw platform::RuntimeError(platform::err::InvalidPicture);
     return surface->Picture();
 }
+
+namespace {
 
 // Captures, then runs the save as one step under the procedure's name.
 template <class Save>

@@ -4,12 +4,21 @@
 
 #include "platform/EnhMetafile.h"
 
+#include <QImage>
 #include <QRect>
 #include <QString>
+
+namespace platform {
+class PictureBox;
+}
 
 namespace Orvane4_4 {
 
 struct ChartState;
+
+// The captured picture of a surface; an empty one (or none) fails with
+// InvalidPicture, as there is nothing to save or print.
+const QImage& capturedPicture(const platform::PictureBox* surface);
 
 // The description every metafile of the control carries.
 inline const QString kMetafileDescription = QStringLiteral("Insert your EMF 'greets' here ;)");

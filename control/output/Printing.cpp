@@ -1,4 +1,5 @@
 #include "output/Printing.h"
+#include "output/PictureFiles.h"
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
@@ -42,9 +43,7 @@ QRectF PictureOnPage(const PrinterPage& page, double aspect)
 
 void PrintChartImage(ChartState& s, platform::Printer& printer, const PrinterPage& page)
 {
-    const QImage& picture = s.picCaptureImage->Picture();
-    if (picture.isNull())
-        throw platform::RuntimeError(platform::err::InvalidPicture);
+    const QImage& picture = capturedPicture(s.picCaptureImage);
     // Margins that are not numbers, or that reach across the paper, leave no box.
     const auto positive = [](float v) { return std::isfinite(v) && v > 0; };
     if (!positive(page.ScaleWidth) || !positive(page.ScaleHeight) || !std::isfinite(page.ScaleLeft) ||
