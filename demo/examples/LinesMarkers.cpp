@@ -18,7 +18,6 @@ using namespace steps;
 
 const int Black = RGB(0, 0, 0);
 const int White = RGB(255, 255, 255);
-constexpr double NullValue = 1.79E+308;
 
 // The five line styles of "Lines" and "Lines & Markers", with their marker shapes.
 struct LineRow {

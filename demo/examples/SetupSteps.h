@@ -7,6 +7,7 @@
 // repeated as a constant.
 
 #include "shell/SetupFrame.h"
+#include "shell/modOrvane.h"
 #include "shell/frmMain.h"
 
 #include "Orvane4_4.h"
@@ -22,9 +23,6 @@
 namespace tallowby::steps {
 
 using platform::RGB;
-
-// The null value of the chart: a sample holding it is not drawn.
-constexpr double NullValue = 1.79e308;
 
 // ---- Random colours
 

@@ -103,6 +103,16 @@ void frmMain::PositionDataPointLabels()
     const int count = chart.Profile(1)->NumSamples();
     const float p = float(platform::twipsPerPixelX());
     const float q = float(platform::twipsPerPixelY());
+    // The displayed ranges and the plot of stack 1 are the same for every label.
+    const double minX = chart.MinXValue(1);
+    const double maxX = chart.MaxXValue(1);
+    const double minY = chart.MinYValue(1);
+    const double maxY = chart.MaxYValue(1);
+    const auto stack = chart.YStack(1);
+    const float left = stack->Left();
+    const float top = stack->Top();
+    const float width = stack->Width();
+    const float height = stack->Height();
     for (int i = 1; i <= count; ++i) {
         // Only samples that have a label and a row of data can be placed.
         if (i >= int(picLabel.size()) || !picLabel[std::size_t(i)] || !HasRow(DataPointLabelData, i))
@@ -110,21 +120,12 @@ void frmMain::PositionDataPointLabels()
         platform::PictureBox* label = picLabel[std::size_t(i)];
         const double x = DataPointLabelData(i, 1);
         const double y = DataPointLabelData(i, 2);
-        const double minX = chart.MinXValue(1);
-        const double maxX = chart.MaxXValue(1);
-        const double minY = chart.MinYValue(1);
-        const double maxY = chart.MaxYValue(1);
         // Outside the displayed ranges, or on a range of no width where no place
         // can be worked out: hidden.
         if (x < minX || x > maxX || y < minY || y > maxY || maxX == minX || maxY == minY) {
             label->setVisible(false);
             continue;
         }
-        const auto stack = chart.YStack(1);
-        const float left = stack->Left();
-        const float top = stack->Top();
-        const float width = stack->Width();
-        const float height = stack->Height();
         const float px = float(left + (x - minX) * width / (maxX - minX));
         const float py = float(top + (maxY - y) * height / (maxY - minY));
 

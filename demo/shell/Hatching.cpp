@@ -1,4 +1,5 @@
 #include "shell/Hatching.h"
+#include "shell/modOrvane.h"
 
 #include "Orvane4_4.h"
 
@@ -97,14 +98,14 @@ void HatchRectangle(Orvane4_4::Orvane4Ctl& Chart, short ProfileNumber, short YSt
         rows.add(x, odd ? YMin : YMax);
         rows.add(x, odd ? YMax : YMin);
     }
-    rows.add(0, HatchBreakY);
+    rows.add(0, NullValue);
     for (int k = 1; k <= ny; ++k) {
         const double y = YMin + (YMax - YMin) * k / ny;
         const bool odd = k % 2 != 0;
         rows.add(odd ? XMin : XMax, y);
         rows.add(odd ? XMax : XMin, y);
     }
-    rows.add(0, HatchBreakY);
+    rows.add(0, NullValue);
     rows.add(XMin, YMin);
     rows.add(XMax, YMin);
     rows.add(XMax, YMax);

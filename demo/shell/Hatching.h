@@ -9,9 +9,6 @@ class Orvane4Ctl;
 
 namespace tallowby {
 
-// The NULL value: a sample whose Y holds it breaks the profile's line.
-constexpr double HatchBreakY = 1.79E+308;
-
 // Hatches the rectangle XMin..XMax by YMin..YMax, given in the units of the
 // profile's X and Y scale, with profile `ProfileNumber`. The 100 strokes are shared
 // between the two directions by the rectangle's size on the screen when the whole

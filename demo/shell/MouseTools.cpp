@@ -19,7 +19,6 @@ namespace tallowby {
 using Orvane4_4::Orvane4Ctl;
 
 namespace {
-constexpr double NullValue = 1.79E+308;
 constexpr short MaxProfiles = 8000;
 
 // The box 5 pixels each way around a position, in values of X scale 1 and Y

@@ -15,8 +15,6 @@ namespace tallowby {
 using Orvane4_4::Orvane4Ctl;
 
 namespace {
-// The chart's mark of a missing sample.
-constexpr double NullValue = 1.79E+308;
 
 // A number with 300 decimals, so two texts are equal only for the same value.
 std::string longText(double v)

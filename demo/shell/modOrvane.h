@@ -17,6 +17,10 @@ class Orvane4Ctl;
 
 namespace tallowby {
 
+// The chart's NULL sample value: a sample holding it is not drawn, and a NULL Y
+// breaks its profile's line.
+inline constexpr double NullValue = 1.79E+308;
+
 // True when Y scale `n` belongs to stack `k`: always with stacking off; else the
 // scales are numbered across the stacks in order, stack k holding its NumYScales.
 bool YScaleInStack(const Orvane4_4::Orvane4Ctl& chart, short n, short k);
