@@ -43,13 +43,6 @@ void frmMain::UpdateCrosshairValuesGrid()
         return;
     }
 
-    // The grid's frame: no headers, no scroll bars, rows that may shrink to nothing.
-    grid.setFrameShape(QFrame::NoFrame);
-    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.verticalHeader()->setMinimumSectionSize(0);
-    grid.horizontalHeader()->setMinimumSectionSize(0);
-    grid.setColumnCount(3);
     const int rows = chart.NumProfiles();
     grid.setRowCount(rows);
     QPalette colours = grid.palette();

@@ -207,8 +207,16 @@ void frmMain::createControls()
     tbrChart = named(new HostToolbar(picChart), "tbrChart");
     Move(tbrChart, 0, 0, 14610, 690);
     flxCrosshairValues = named(new QTableWidget(picChart), "flxCrosshairValues");
+    // The value grid's frame: no headers, no scroll bars, three columns, rows that
+    // may shrink to nothing. Only its rows, colours and widths follow the chart.
     flxCrosshairValues->horizontalHeader()->hide();
     flxCrosshairValues->verticalHeader()->hide();
+    flxCrosshairValues->setFrameShape(QFrame::NoFrame);
+    flxCrosshairValues->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    flxCrosshairValues->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    flxCrosshairValues->verticalHeader()->setMinimumSectionSize(0);
+    flxCrosshairValues->horizontalHeader()->setMinimumSectionSize(0);
+    flxCrosshairValues->setColumnCount(3);
     Move(flxCrosshairValues, 0, 0, 2775, 900);
     flxCrosshairValues->hide();
     picLabel = {nullptr, named(new platform::PictureBox(picChart), "picLabel")};
