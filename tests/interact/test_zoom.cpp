@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include <unistd.h>
+
 using namespace Orvane4_4;
 using interacttest::InteractTest;
 
@@ -249,4 +251,45 @@ TEST_F(Zoom, LogWindowZoomsOutInDecades)
     EXPECT_NEAR(ctl->MaxXValue(1), 1000, 1e-9);
     EXPECT_FALSE(st().XZoomed) << "the full range hides the bar";
     EXPECT_FALSE(st().HScroll1->isVisibleTo(ctl.get()));
+}
+
+// A window a few units in the last place wide on log axes draws its grids (minor
+// lines included) and returns, whether the host zooms to it or gives it as a
+// manual scale's range. Each call runs in a child process under an alarm, so a
+// call that never returns fails the test instead of hanging it.
+TEST_F(Zoom, AWindowAFewUlpWideOnLogAxesReturns)
+{
+    std::vector<double> v;
+    for (int r = 0; r < 120; ++r) {
+        v.push_back(std::pow(10.0, r / 20.0));
+        v.push_back(std::pow(10.0, 6 - r / 25.0));
+    }
+    ctl->Profile(1)->setNumSamples(120);
+    ctl->setChartData(v.data(), 120, 2);
+    ctl->XScale(1)->setScaleType(stLog);
+    ctl->YScale(1)->setScaleType(stLog);
+    ctl->XGrid(1)->setLineOption(loCustom);
+    ctl->YGrid(1)->setLineOption(loCustom);
+    ctl->Refresh();
+    clearReports();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const double lo = 262512.38183090446;
+    EXPECT_EXIT(
+        {
+            alarm(60);
+            ctl->SetZoom(true);
+            ctl->SetZoomWindow(lo, 262512.38183090452, 1, 10, 1000, 1);
+            std::_Exit(messages().isEmpty() ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "zoomed";
+    EXPECT_EXIT(
+        {
+            alarm(60);
+            manual(*ctl->XScale(1), {lo, std::nextafter(lo, 1e300)}, stLog);
+            ctl->Refresh();
+            std::_Exit(messages().isEmpty() ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "manual range";
 }
