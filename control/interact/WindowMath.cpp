@@ -3,6 +3,8 @@
 #include "core/CheckedMath.h"
 #include "platform/Convert.h"
 
+#include <cmath>
+
 namespace Orvane4_4::window {
 
 using namespace Orvane4_4::checked;
@@ -60,8 +62,13 @@ Window follower(const Window& w, const Extent& e, double gap, double refSpan)
 {
     const double s = span(w, e.Log);
     const double own = sub(position(e.AbsMax, e.Log), position(e.AbsMin, e.Log));
+    // The spans' ratio alone can leave the doubles where the share does not (a
+    // reference of span 1e-300 before a follower of span 1e300): then the share is
+    // taken of the reference first.
+    const double ratio = refSpan / own;
+    const double offset = std::isnormal(ratio) || own == 0 ? div(gap, div(refSpan, own)) : mul(div(gap, refSpan), own);
     Window placed;
-    placed.Max = valueAt(sub(position(e.AbsMax, e.Log), div(gap, div(refSpan, own))), e.Log);
+    placed.Max = valueAt(sub(position(e.AbsMax, e.Log), offset), e.Log);
     placed.Min = valueAt(sub(position(placed.Max, e.Log), s), e.Log);
     return pushBack(placed, e, s);
 }

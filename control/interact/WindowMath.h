@@ -42,7 +42,8 @@ Window shifted(const Window& w, const Extent& e, double delta);
 
 // A follower placed so that the top of its window lies below its absolute maximum
 // by the fraction gap / refSpan of its own absolute range (all in positions), its
-// span kept, then pushed back. The division is gap / (refSpan / ownSpan).
+// span kept, then pushed back. The division is gap / (refSpan / ownSpan), or
+// gap / refSpan × ownSpan where that ratio of spans underflows or overflows.
 Window follower(const Window& w, const Extent& e, double gap, double refSpan);
 
 // The scroll bars' whole numbers: nearest, halves to even, 16-bit; overflow fails.

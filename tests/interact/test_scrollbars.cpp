@@ -243,3 +243,30 @@ TEST_F(Bars, SettingsApplyAtTheNextRefreshAndOnlyToZoomedAxes)
     for (const auto& r : st().XScaleState)
         EXPECT_FALSE(r.KeepInterval);
 }
+
+// A reference scale of span 1e-300 and a follower of span 2e300: the share of
+// the reference's range the bar moves the window by carries over to the follower
+// although the ratio of the two spans is below the smallest double.
+TEST_F(Bars, AFollowerOfAVastlyWiderScaleFollowsTheBar)
+{
+    ctl->setNumProfiles(2);
+    ctl->setNumXScales(2);
+    loadLine({0, 100}, {0, 100});
+    ctl->Profile(2)->setXScale(2);
+    manual(*ctl->XScale(1), {0, 1e-300});
+    manual(*ctl->XScale(2), {-1e300, 1e300});
+    ctl->Refresh();
+    ctl->SetZoom(true);
+    ctl->SetZoomWindow(2.5e-301, 7.5e-301, 1, 10, 30, 1);
+    ASSERT_EQ(st().HScroll1->Value(), 250);
+    clearReports();
+    st().HScroll1->setValue(400);
+    EXPECT_NEAR(ctl->MinXValue(1), 4e-301, 1e-310);
+    EXPECT_NEAR(ctl->MaxXValue(1), 9e-301, 1e-310);
+    EXPECT_NEAR(ctl->MinXValue(2), -2e299, 1e290);
+    EXPECT_NEAR(ctl->MaxXValue(2), 8e299, 1e290);
+    EXPECT_EQ(events, QStringList{"XScroll"});
+    EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(u'|'));
+    EXPECT_TRUE(logLines().isEmpty()) << qPrintable(logLines().join(u'|'));
+}
+

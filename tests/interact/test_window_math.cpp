@@ -105,6 +105,10 @@ TEST(WindowMath, SynchronisationShiftsAndLinesUp)
     expectWindow(shifted({10, 100}, log1000, 0.5), std::pow(10, 1.5), std::pow(10, 2.5), "log shift in decades");
     expectWindow(shifted({10, 100}, log1000, 1.5), 100, 1000, "log shift pushed back");
     expectWindow(follower({10, 100}, log1000, 30, 100), std::pow(10, 1.1), std::pow(10, 2.1), "log follower counts in decades");
+    expectWindow(follower({-5e299, 5e299}, {-1e300, 1e300, false}, 1e-301, 1e-300), -2e299, 8e299,
+                 "spans whose ratio underflows");
+    expectWindow(follower({2.5e-301, 7.5e-301}, {0, 1e-300, false}, 2e299, 2e300), 4e-301, 9e-301,
+                 "spans whose ratio overflows");
 }
 
 TEST(WindowMath, ScrollBarPlacesTheWindow)
