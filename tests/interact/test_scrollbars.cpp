@@ -270,3 +270,36 @@ TEST_F(Bars, AFollowerOfAVastlyWiderScaleFollowsTheBar)
     EXPECT_TRUE(logLines().isEmpty()) << qPrintable(logLines().join(u'|'));
 }
 
+// A displayed window wider than the absolute range: over both ends it is the
+// whole range (bar hidden, not zoomed, the bar as it was); short of one end the
+// bar has no room and stands at its start. Either way the bar stays valid.
+TEST_F(Bars, AWindowWiderThanTheRangeLeavesAValidBar)
+{
+    loadLine();
+    struct Case {
+        const char* what;
+        double lo, hi;
+        bool zoomed;
+        int max;
+    } cases[] = {
+        {"over both ends", -10, 110, false, 900},
+        {"wider, short of the maximum", -30, 95, true, 0},
+    };
+    for (const auto& c : cases) {
+        ctl->SetZoomOutAll();
+        ctl->SetZoom(true);
+        ctl->SetZoomWindow(10, 20, 1, 0, 10, 1);
+        clearReports();
+        auto& s = st();
+        showX(0, c.lo, c.hi);
+        SetScrollProps(s);
+        const platform::ScrollBar& h = *s.HScroll1;
+        EXPECT_TRUE(messages().isEmpty()) << c.what << " " << qPrintable(messages().join(u'|'));
+        EXPECT_EQ(s.XZoomed, c.zoomed) << c.what;
+        EXPECT_EQ(h.isVisibleTo(ctl.get()), c.zoomed) << c.what;
+        EXPECT_EQ(h.Min(), 0) << c.what;
+        EXPECT_EQ(h.Max(), c.max) << c.what;
+        EXPECT_GE(h.Value(), h.Min()) << c.what;
+        EXPECT_LE(h.Value(), h.Max()) << c.what;
+    }
+}
