@@ -178,7 +178,10 @@ void UserControl_Paint(ChartState& s)
         return;
     s.ToolbarActionPending = false;
     if (s.CrosshairsOnPending) {
-        if (s.PlotWidth > 0) {
+        if (!s.CrosshairsMode) {
+            // Switched off again while waiting for the layout.
+            s.CrosshairsOnPending = false;
+        } else if (s.PlotWidth > 0) {
             s.CrosshairsOnPending = false;
             paintPart(s, [&] { crosshairsOn(s); });
         } else {

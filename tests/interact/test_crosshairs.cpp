@@ -281,4 +281,17 @@ TEST_F(CrosshairsTest, OnBeforeTheControlIsFirstShownWaitsForTheLayout)
     EXPECT_EQ(xCaption(0), QStringLiteral(" ") + platform::formatNumber(x, s.XCoordDecimals[0]) + QStringLiteral(" "));
     EXPECT_TRUE(boxShown(0));
     EXPECT_TRUE(lineAt(px(s.CrosshairsX), px(s.PlotTop + s.PlotHeight[0] / 3)));
+
+    // Switched on and off again before the first show: nothing shows then.
+    ctl.reset();
+    ctl = std::make_unique<Orvane4Ctl>(nullptr, &container);
+    ctl->resize(800, 600);
+    ctl->SetCrosshairs(true);
+    ctl->SetCrosshairs(false);
+    ctl->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get()));
+    QApplication::processEvents();
+    EXPECT_FALSE(st().CrosshairsDataKnown);
+    EXPECT_FALSE(boxShown(0));
+    EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(u'|'));
 }
