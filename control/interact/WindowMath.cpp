@@ -3,6 +3,9 @@
 #include "core/CheckedMath.h"
 #include "platform/Convert.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Orvane4_4::window {
 
 using namespace Orvane4_4::checked;
@@ -60,8 +63,13 @@ Window follower(const Window& w, const Extent& e, double gap, double refSpan)
 {
     const double s = span(w, e.Log);
     const double own = sub(position(e.AbsMax, e.Log), position(e.AbsMin, e.Log));
+    // The spans' ratio alone can leave the doubles where the share does not (a
+    // reference of span 1e-300 before a follower of span 1e300): then the share is
+    // taken of the reference first.
+    const double ratio = refSpan / own;
+    const double offset = std::isnormal(ratio) || own == 0 ? div(gap, div(refSpan, own)) : mul(div(gap, refSpan), own);
     Window placed;
-    placed.Max = valueAt(sub(position(e.AbsMax, e.Log), div(gap, div(refSpan, own))), e.Log);
+    placed.Max = valueAt(sub(position(e.AbsMax, e.Log), offset), e.Log);
     placed.Min = valueAt(sub(position(placed.Max, e.Log), s), e.Log);
     return pushBack(placed, e, s);
 }
@@ -73,7 +81,7 @@ std::int16_t roundBar(double v)
 
 bool fullWindow(double a0, double a1, double d0, double d1)
 {
-    return d1 - d0 == a1 - a0;
+    return d1 - d0 == a1 - a0 || (d0 <= a0 && d1 >= a1);
 }
 
 BarSettings barSettings(double a0, double a1, double d0, double d1, double tick, bool log, bool vertical)
@@ -81,8 +89,10 @@ BarSettings barSettings(double a0, double a1, double d0, double d1, double tick,
     const double vis = sub(d1, d0);
     const double full = sub(a1, a0);
     BarSettings b;
-    b.Max = roundBar(div(mul(sub(full, vis), 1000), full));
-    b.Value = roundBar(div(mul(vertical ? sub(a1, d1) : sub(d0, a0), 1000), full));
+    // A window wider than the range, or reaching beyond one of its ends, puts the
+    // bar at its nearest end instead of outside 0..Max.
+    b.Max = std::max<std::int16_t>(roundBar(div(mul(sub(full, vis), 1000), full)), 0);
+    b.Value = std::clamp<std::int16_t>(roundBar(div(mul(vertical ? sub(a1, d1) : sub(d0, a0), 1000), full)), 0, b.Max);
     const double large = div(mul(vis, 1000), full);
     b.LargeChange = large < 1 ? 1 : roundBar(large);
     const double small = log ? large / 10 : div(mul(tick, 1000), full);

@@ -42,7 +42,8 @@ Window shifted(const Window& w, const Extent& e, double delta);
 
 // A follower placed so that the top of its window lies below its absolute maximum
 // by the fraction gap / refSpan of its own absolute range (all in positions), its
-// span kept, then pushed back. The division is gap / (refSpan / ownSpan).
+// span kept, then pushed back. The division is gap / (refSpan / ownSpan), or
+// gap / refSpan × ownSpan where that ratio of spans underflows or overflows.
 Window follower(const Window& w, const Extent& e, double gap, double refSpan);
 
 // The scroll bars' whole numbers: nearest, halves to even, 16-bit; overflow fails.
@@ -50,7 +51,7 @@ std::int16_t roundBar(double v);
 
 // One bar's settings from the absolute ends a0, a1, the displayed ends d0, d1 and
 // the tick step t (all in positions on a log scale). Value counts from a0, or from
-// a1 for a vertical bar.
+// a1 for a vertical bar. Max is at least 0 and Value within 0..Max.
 struct BarSettings {
     std::int16_t Max = 0;
     std::int16_t Value = 0;
@@ -59,7 +60,8 @@ struct BarSettings {
     bool operator==(const BarSettings&) const = default;
 };
 BarSettings barSettings(double a0, double a1, double d0, double d1, double tick, bool log, bool vertical);
-// Whether the displayed window is the whole absolute range (exact equality of spans).
+// Whether the displayed window shows the whole absolute range: its span equal to
+// the range's (exactly), or the window reaching over both ends.
 bool fullWindow(double a0, double a1, double d0, double d1);
 
 // The window a bar's value v places the reference scale at (middle case).

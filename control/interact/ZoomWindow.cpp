@@ -6,12 +6,15 @@
 #include "interact/CallGuard.h"
 #include "interact/Scrollbars.h"
 #include "platform/ScrollBar.h"
+#include "platform/Str.h"
 #include "platform/Toolbar.h"
 #include "render/Layout.h"
 #include "render/RenderDriver.h"
 #include "scales/Ticks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace Orvane4_4 {
@@ -29,6 +32,28 @@ short checkedIndex(ChartState& s, short index, short count, const QString& name)
                          QStringLiteral(") out of range, defaulting index to 1.");
     LogErrorMessage(s.log, QStringLiteral("SetZoomWindow"), s.log.ErrorMessage);
     return 1;
+}
+
+// Orders one axis's ends and cuts them at the named scale's absolute range
+// [absMin, absMax]. Returns why the window cannot be set: an end that is not a
+// number, a window wholly beyond the range, or one cut down to a single value.
+std::optional<QString> clampToRange(double& lo, double& hi, double absMin, double absMax, const QString& axis, int scale)
+{
+    if (std::isnan(lo) || std::isnan(hi))
+        return QStringLiteral("new%1Min or new%1Max is not a number.").arg(axis);
+    if (lo > hi)
+        std::swap(lo, hi);
+    const double given[2] = {lo, hi};
+    lo = lo < absMin ? absMin : lo;
+    hi = hi > absMax ? absMax : hi;
+    if (lo > hi)
+        return QStringLiteral("the %1 window (%2 to %3) lies outside the range of %1 scale %4 (%5 to %6).")
+            .arg(axis, platform::doubleToText(given[0]), platform::doubleToText(given[1]))
+            .arg(scale + 1)
+            .arg(platform::doubleToText(absMin), platform::doubleToText(absMax));
+    if (lo == hi)
+        return QStringLiteral("new%1Min = new%1Max.").arg(axis);
+    return std::nullopt;
 }
 
 // The windows of the used scales of one axis that give each the share of its
@@ -84,20 +109,12 @@ void SetZoomWindow(ChartState& s, double newXMin, double newXMax, short XScaleIn
     }
     const int k = checkedIndex(s, XScaleIndex, s.NumXScales, QStringLiteral("XScaleIndex")) - 1;
     const int m = checkedIndex(s, YScaleIndex, s.NumYScales, QStringLiteral("YScaleIndex")) - 1;
-    if (newXMin > newXMax)
-        std::swap(newXMin, newXMax);
-    if (newYMin > newYMax)
-        std::swap(newYMin, newYMax);
-    newXMin = newXMin < s.AbsMinX[std::size_t(k)] ? s.AbsMinX[std::size_t(k)] : newXMin;
-    newXMax = newXMax > s.AbsMaxX[std::size_t(k)] ? s.AbsMaxX[std::size_t(k)] : newXMax;
-    newYMin = newYMin < s.AbsMinY[std::size_t(m)] ? s.AbsMinY[std::size_t(m)] : newYMin;
-    newYMax = newYMax > s.AbsMaxY[std::size_t(m)] ? s.AbsMaxY[std::size_t(m)] : newYMax;
-    if (newXMin == newXMax) {
-        LogErrorMessage(s.log, proc, QStringLiteral("Unable to set zoom window since newXMin = newXMax."));
-        return;
-    }
-    if (newYMin == newYMax) {
-        LogErrorMessage(s.log, proc, QStringLiteral("Unable to set zoom window since newYMin = newYMax."));
+    const std::optional<QString> xRefused =
+        clampToRange(newXMin, newXMax, s.AbsMinX[std::size_t(k)], s.AbsMaxX[std::size_t(k)], QStringLiteral("X"), k);
+    const std::optional<QString> yRefused =
+        clampToRange(newYMin, newYMax, s.AbsMinY[std::size_t(m)], s.AbsMaxY[std::size_t(m)], QStringLiteral("Y"), m);
+    if (xRefused || yRefused) {
+        LogErrorMessage(s.log, proc, QStringLiteral("Unable to set zoom window since ") + (xRefused ? *xRefused : *yRefused));
         return;
     }
 

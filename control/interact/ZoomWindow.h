@@ -6,9 +6,11 @@ namespace Orvane4_4 {
 struct ChartState;
 
 // The host's zoom: every scale shows the share of its absolute range that
-// [newXMin, newXMax] and [newYMin, newYMax] take of the named scales' ranges. Every
-// window is computed before any is stored; a failure is reported under
-// "SetZoomWindow" and changes nothing.
+// [newXMin, newXMax] and [newYMin, newYMax] take of the named scales' ranges, cut
+// at those ranges. A window with an end that is not a number, wholly beyond its
+// range or cut down to one value is refused with one message. Every window is
+// computed before any is stored; a failure is reported under "SetZoomWindow" and
+// changes nothing.
 void SetZoomWindow(ChartState& s, double newXMin, double newXMax, short XScaleIndex, double newYMin, double newYMax,
                    short YScaleIndex);
 

@@ -100,7 +100,11 @@ void minorDecade(ChartState& s, const LogAxis& ax, int k, double pa, int directi
     if ((e - w) / st > kMaxMinorLinesPerDecade)
         return;
     const double la = std::log10(a), lb = std::log10(b);
-    for (double v = w; v <= e; v += st) {
+    // Counted, and stopped where the step no longer moves the value on: on a
+    // window a few units in the last place wide the step lies below one unit of
+    // the value.
+    double v = w;
+    for (int count = 0; v <= e && count <= kMaxMinorLinesPerDecade; ++count) {
         trapLazy(
             s, [&] { return stepText(v); },
             [&] {
@@ -109,6 +113,10 @@ void minorDecade(ChartState& s, const LogAxis& ax, int k, double pa, int directi
                 const double f = ax.sp * (std::log10(v) - la) / (lb - la);
                 draw(pa + direction * f);
             });
+        const double next = v + st;
+        if (next == v)
+            break;
+        v = next;
     }
 }
 

@@ -178,8 +178,17 @@ void UserControl_Paint(ChartState& s)
         return;
     s.ToolbarActionPending = false;
     if (s.CrosshairsOnPending) {
-        s.CrosshairsOnPending = false;
-        paintPart(s, [&] { crosshairsOn(s); });
+        if (!s.CrosshairsMode) {
+            // Switched off again while waiting for the layout.
+            s.CrosshairsOnPending = false;
+        } else if (s.PlotWidth > 0) {
+            s.CrosshairsOnPending = false;
+            paintPart(s, [&] { crosshairsOn(s); });
+        } else {
+            // Before the chart's first layout (a control not shown yet) the plot
+            // has no width to place the crosshairs in: they wait for a paint after it.
+            s.ToolbarActionPending = true;
+        }
     }
     if (s.CrosshairsOffPending) {
         s.CrosshairsOffPending = false;

@@ -249,3 +249,49 @@ TEST_F(CrosshairsTest, SetCrosshairsPositionOutsideCrosshairModeDoesNothing)
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(logLines().isEmpty());
 }
+
+// Crosshair mode switched on before the control was ever shown waits for the
+// plot's layout: no report then, and the crosshairs stand in the plot with their
+// values once the control is shown.
+TEST_F(CrosshairsTest, OnBeforeTheControlIsFirstShownWaitsForTheLayout)
+{
+    ctl.reset();
+    ctl = std::make_unique<Orvane4Ctl>(nullptr, &container);
+    ctl->LogFile()->setEnable(true);
+    ctl->LogFile()->setDisplayErrorMsg(true);
+    ctl->CrossHairs()->setColor(0);
+    ctl->resize(800, 600);
+    ctl->SetCrosshairs(true);
+    EXPECT_TRUE(st().CrosshairsMode);
+    EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(u'|'));
+    EXPECT_TRUE(logLines().isEmpty()) << qPrintable(logLines().join(u'|'));
+
+    ctl->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get()));
+    QApplication::processEvents();
+    auto& s = st();
+    EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(u'|'));
+    EXPECT_TRUE(logLines().isEmpty()) << qPrintable(logLines().join(u'|'));
+    ASSERT_GT(s.PlotWidth, 0);
+    EXPECT_TRUE(s.CrosshairsDataKnown);
+    EXPECT_DOUBLE_EQ(s.CrosshairsX, s.PlotWidth / 2);
+    const ScaleTicks& t = s.XScaleState[0].Ticks;
+    const double x = t.Min + (t.Max - t.Min) * (s.CrosshairsX - s.PlotLeft) / s.PlotWidth;
+    EXPECT_NEAR(s.CrosshairsDataX, x, 1e-9);
+    EXPECT_EQ(xCaption(0), QStringLiteral(" ") + platform::formatNumber(x, s.XCoordDecimals[0]) + QStringLiteral(" "));
+    EXPECT_TRUE(boxShown(0));
+    EXPECT_TRUE(lineAt(px(s.CrosshairsX), px(s.PlotTop + s.PlotHeight[0] / 3)));
+
+    // Switched on and off again before the first show: nothing shows then.
+    ctl.reset();
+    ctl = std::make_unique<Orvane4Ctl>(nullptr, &container);
+    ctl->resize(800, 600);
+    ctl->SetCrosshairs(true);
+    ctl->SetCrosshairs(false);
+    ctl->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get()));
+    QApplication::processEvents();
+    EXPECT_FALSE(st().CrosshairsDataKnown);
+    EXPECT_FALSE(boxShown(0));
+    EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(u'|'));
+}

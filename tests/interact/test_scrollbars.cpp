@@ -243,3 +243,63 @@ TEST_F(Bars, SettingsApplyAtTheNextRefreshAndOnlyToZoomedAxes)
     for (const auto& r : st().XScaleState)
         EXPECT_FALSE(r.KeepInterval);
 }
+
+// A reference scale of span 1e-300 and a follower of span 2e300: the share of
+// the reference's range the bar moves the window by carries over to the follower
+// although the ratio of the two spans is below the smallest double.
+TEST_F(Bars, AFollowerOfAVastlyWiderScaleFollowsTheBar)
+{
+    ctl->setNumProfiles(2);
+    ctl->setNumXScales(2);
+    loadLine({0, 100}, {0, 100});
+    ctl->Profile(2)->setXScale(2);
+    manual(*ctl->XScale(1), {0, 1e-300});
+    manual(*ctl->XScale(2), {-1e300, 1e300});
+    ctl->Refresh();
+    ctl->SetZoom(true);
+    ctl->SetZoomWindow(2.5e-301, 7.5e-301, 1, 10, 30, 1);
+    ASSERT_EQ(st().HScroll1->Value(), 250);
+    clearReports();
+    st().HScroll1->setValue(400);
+    EXPECT_NEAR(ctl->MinXValue(1), 4e-301, 1e-310);
+    EXPECT_NEAR(ctl->MaxXValue(1), 9e-301, 1e-310);
+    EXPECT_NEAR(ctl->MinXValue(2), -2e299, 1e290);
+    EXPECT_NEAR(ctl->MaxXValue(2), 8e299, 1e290);
+    EXPECT_EQ(events, QStringList{"XScroll"});
+    EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(u'|'));
+    EXPECT_TRUE(logLines().isEmpty()) << qPrintable(logLines().join(u'|'));
+}
+
+// A displayed window wider than the absolute range: over both ends it is the
+// whole range (bar hidden, not zoomed, the bar as it was); short of one end the
+// bar has no room and stands at its start. Either way the bar stays valid.
+TEST_F(Bars, AWindowWiderThanTheRangeLeavesAValidBar)
+{
+    loadLine();
+    struct Case {
+        const char* what;
+        double lo, hi;
+        bool zoomed;
+        int max;
+    } cases[] = {
+        {"over both ends", -10, 110, false, 900},
+        {"wider, short of the maximum", -30, 95, true, 0},
+    };
+    for (const auto& c : cases) {
+        ctl->SetZoomOutAll();
+        ctl->SetZoom(true);
+        ctl->SetZoomWindow(10, 20, 1, 0, 10, 1);
+        clearReports();
+        auto& s = st();
+        showX(0, c.lo, c.hi);
+        SetScrollProps(s);
+        const platform::ScrollBar& h = *s.HScroll1;
+        EXPECT_TRUE(messages().isEmpty()) << c.what << " " << qPrintable(messages().join(u'|'));
+        EXPECT_EQ(s.XZoomed, c.zoomed) << c.what;
+        EXPECT_EQ(h.isVisibleTo(ctl.get()), c.zoomed) << c.what;
+        EXPECT_EQ(h.Min(), 0) << c.what;
+        EXPECT_EQ(h.Max(), c.max) << c.what;
+        EXPECT_GE(h.Value(), h.Min()) << c.what;
+        EXPECT_LE(h.Value(), h.Max()) << c.what;
+    }
+}

@@ -39,6 +39,10 @@ TEST(WindowMath, ScrollBarSettings)
         {"vertical counts from the top: 0 at the maximum", 0, 100, 80, 100, 5, false, true, {800, 0, 200, 50}},
         {"vertical: Max at the minimum", 0, 100, 0, 20, 5, false, true, {800, 800, 200, 50}},
         {"halves to even", 0, 2000, 1, 3, 1, false, false, {999, 0, 1, 1}},
+        {"wider than the range: the bar has no room", 0, 100, -10, 110, 10, false, false, {0, 0, 1200, 100}},
+        {"below the minimum: at the start", 0, 100, -10, 40, 10, false, false, {500, 0, 500, 100}},
+        {"vertical above the maximum: at the top", 0, 100, 70, 120, 10, false, true, {500, 0, 500, 100}},
+        {"beyond the maximum: at the end", 0, 100, 70, 120, 10, false, false, {500, 500, 500, 100}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(barSettings(c.a0, c.a1, c.d0, c.d1, c.tick, c.log, c.vertical), c.expected) << c.what;
@@ -50,6 +54,8 @@ TEST(WindowMath, ScrollBarValuesBeyondSixteenBitsFail)
     EXPECT_EQ(testsupport::errorNumber([] { barSettings(0, 0, 1, 2, 1, false, false); }), 11);
     EXPECT_TRUE(fullWindow(0, 100, 0, 100));
     EXPECT_FALSE(fullWindow(0, 100, 0, 99.999));
+    EXPECT_TRUE(fullWindow(0, 100, -10, 110)) << "over both ends";
+    EXPECT_FALSE(fullWindow(0, 100, -30, 95)) << "wider, but short of one end";
 }
 
 TEST(WindowMath, RubberBandOnOneScale)
@@ -105,6 +111,10 @@ TEST(WindowMath, SynchronisationShiftsAndLinesUp)
     expectWindow(shifted({10, 100}, log1000, 0.5), std::pow(10, 1.5), std::pow(10, 2.5), "log shift in decades");
     expectWindow(shifted({10, 100}, log1000, 1.5), 100, 1000, "log shift pushed back");
     expectWindow(follower({10, 100}, log1000, 30, 100), std::pow(10, 1.1), std::pow(10, 2.1), "log follower counts in decades");
+    expectWindow(follower({-5e299, 5e299}, {-1e300, 1e300, false}, 1e-301, 1e-300), -2e299, 8e299,
+                 "spans whose ratio underflows");
+    expectWindow(follower({2.5e-301, 7.5e-301}, {0, 1e-300, false}, 2e299, 2e300), 4e-301, 9e-301,
+                 "spans whose ratio overflows");
 }
 
 TEST(WindowMath, ScrollBarPlacesTheWindow)

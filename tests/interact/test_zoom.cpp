@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include <unistd.h>
+
 using namespace Orvane4_4;
 using interacttest::InteractTest;
 
@@ -84,8 +86,13 @@ TEST_F(Zoom, SetZoomWindowRefusalsAndBadInput)
         {"ends equal after clamping, X first", true, 100, 200, 1, 10, 30, 1,
          {"(SetZoomWindow) - Unable to set zoom window since newXMin = newXMax."}, false, false},
         {"Y ends equal", true, 20, 40, 1, 3, 3, 1, {"(SetZoomWindow) - Unable to set zoom window since newYMin = newYMax."}, false, false},
-        {"NaN end", true, nan, 40, 1, 2, 4, 1, {}, true, false},
-        {"infinite ends", true, inf, inf, 1, 2, 4, 1, {}, true, false},
+        {"NaN end", true, nan, 40, 1, 2, 4, 1,
+         {"(SetZoomWindow) - Unable to set zoom window since newXMin or newXMax is not a number."}, false, false},
+        {"infinite ends: beyond the range",
+         true, inf, inf, 1, 2, 4, 1,
+         {"(SetZoomWindow) - Unable to set zoom window since the X window (Inf to Inf) lies outside the range of X "
+          "scale 1 (0 to 100)."},
+         false, false},
         {"both ends infinite the other way round: the full range", true, -inf, inf, 1, 2, 4, 1, {}, false, true},
     };
     for (const auto& c : cases) {
@@ -249,4 +256,91 @@ TEST_F(Zoom, LogWindowZoomsOutInDecades)
     EXPECT_NEAR(ctl->MaxXValue(1), 1000, 1e-9);
     EXPECT_FALSE(st().XZoomed) << "the full range hides the bar";
     EXPECT_FALSE(st().HScroll1->isVisibleTo(ctl.get()));
+}
+
+// A window beyond the data's range, or with an end that is not a number, is
+// refused before anything changes: ranges, bars and events as they were, and one
+// message naming what is wrong.
+TEST_F(Zoom, AWindowOutsideTheDataIsRefusedWholeWithOneMessage)
+{
+    loadLine({0, 104.475}, {0, 10});
+    ctl->SetZoom(true);
+    ctl->SetZoomWindow(20, 40, 1, 2, 4, 1);
+    const Ranges before = ranges();
+    struct Bar {
+        int max, value;
+        bool visible;
+        bool operator==(const Bar&) const = default;
+    };
+    auto bar = [&](const platform::ScrollBar& b) { return Bar{b.Max(), b.Value(), b.isVisibleTo(ctl.get())}; };
+    const Bar h = bar(*st().HScroll1), v = bar(*st().VScroll1[0]);
+    ASSERT_TRUE(h.visible && v.visible);
+
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double x0, x1, y0, y1;
+        QString message;
+    } cases[] = {
+        {-1, -1, -5, 5,
+         "(SetZoomWindow) - Unable to set zoom window since the X window (-1 to -1) lies outside the range of X scale 1 "
+         "(0 to 104.475)."},
+        {1e15, 1e15, 2, 4,
+         "(SetZoomWindow) - Unable to set zoom window since the X window (1E+15 to 1E+15) lies outside the range of X "
+         "scale 1 (0 to 104.475)."},
+        {26.1, 78.4, inf, 50,
+         "(SetZoomWindow) - Unable to set zoom window since the Y window (50 to Inf) lies outside the range of Y scale "
+         "1 (0 to 10)."},
+    };
+    for (const auto& c : cases) {
+        clearReports();
+        ctl->SetZoomWindow(c.x0, c.x1, 1, c.y0, c.y1, 1);
+        const std::string what = c.message.toStdString();
+        EXPECT_EQ(messages(), QStringList{c.message}) << what;
+        EXPECT_EQ(logLines().size(), 1) << what << " " << qPrintable(logLines().join(u'|'));
+        EXPECT_TRUE(events.isEmpty()) << what << " " << qPrintable(events.join(u','));
+        expectRanges(ranges(), before.x0, before.x1, before.y0, before.y1, what);
+        EXPECT_EQ(bar(*st().HScroll1), h) << what;
+        EXPECT_EQ(bar(*st().VScroll1[0]), v) << what;
+    }
+}
+
+// A window a few units in the last place wide on log axes draws its grids (minor
+// lines included) and returns, whether the host zooms to it or gives it as a
+// manual scale's range. Each call runs in a child process under an alarm, so a
+// call that never returns fails the test instead of hanging it.
+TEST_F(Zoom, AWindowAFewUlpWideOnLogAxesReturns)
+{
+    std::vector<double> v;
+    for (int r = 0; r < 120; ++r) {
+        v.push_back(std::pow(10.0, r / 20.0));
+        v.push_back(std::pow(10.0, 6 - r / 25.0));
+    }
+    ctl->Profile(1)->setNumSamples(120);
+    ctl->setChartData(v.data(), 120, 2);
+    ctl->XScale(1)->setScaleType(stLog);
+    ctl->YScale(1)->setScaleType(stLog);
+    ctl->XGrid(1)->setLineOption(loCustom);
+    ctl->YGrid(1)->setLineOption(loCustom);
+    ctl->Refresh();
+    clearReports();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const double lo = 262512.38183090446;
+    EXPECT_EXIT(
+        {
+            alarm(60);
+            ctl->SetZoom(true);
+            ctl->SetZoomWindow(lo, 262512.38183090452, 1, 10, 1000, 1);
+            std::_Exit(messages().isEmpty() ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "zoomed";
+    EXPECT_EXIT(
+        {
+            alarm(60);
+            manual(*ctl->XScale(1), {lo, std::nextafter(lo, 1e300)}, stLog);
+            ctl->Refresh();
+            std::_Exit(messages().isEmpty() ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "manual range";
 }
