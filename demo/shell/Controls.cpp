@@ -239,6 +239,14 @@ bool ExampleTree::viewportEvent(QEvent* event)
     return QTreeWidget::viewportEvent(event);
 }
 
+void ExampleTree::keyPressEvent(QKeyEvent* event)
+{
+    const QTreeWidgetItem* before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    if (QTreeWidgetItem* after = currentItem(); after && after != before)
+        emit NodeClick(after);
+}
+
 // ---- RichTextBox ----
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)

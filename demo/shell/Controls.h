@@ -10,8 +10,8 @@
 // - CommandButton: setValue(true) from code raises Click as a press would.
 // - ComboBox: editable; Click only when the user picks an entry of the list;
 //   setText from code raises nothing.
-// - ExampleTree: nodes with keys; NodeClick only for a mouse click, never for a
-//   selection made by code.
+// - ExampleTree: nodes with keys; NodeClick for a node the user clicks or moves
+//   to with the keyboard, never for a selection made by code.
 // - RichTextBox: keeps the text assigned to it as a string (CR LF line ends kept)
 //   and shows it as plain text.
 // - SplitterBar: a thin bar with the north-south pointer that reports its mouse
@@ -141,6 +141,9 @@ signals:
 
 protected:
     bool viewportEvent(QEvent* event) override;
+    // A key that moves the current node (arrows, Home, End, pages, typed letters)
+    // raises NodeClick for the node it lands on.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class RichTextBox : public QTextEdit {

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <QPushButton>
 #include <QUrl>
@@ -131,6 +132,14 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     lblWebSite->label()->setFont(makeFont(QStringLiteral("Arial"), 8.25, false));
     lblWebSite->label()->setStyleSheet(QStringLiteral("color: %1").arg(oleColour(255 << 16).name()));
     lblWebSite->setToolTip(WebSiteAddress());
+    // The address is shown whole: the label grows to the left from its right edge
+    // when the address is wider than its place, as far as the box's margin allows.
+    const int needed = lblWebSite->label()->sizeHint().width();
+    if (needed > lblWebSite->width()) {
+        const int right = lblWebSite->geometry().right();
+        const int left = std::max(toPixelsX(120), right + 1 - needed);
+        lblWebSite->setGeometry(left, lblWebSite->y(), right + 1 - left, lblWebSite->height());
+    }
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));

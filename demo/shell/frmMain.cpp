@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace tallowby {
 
 namespace {
@@ -135,6 +137,24 @@ Timer* newTimer(QObject* parent, const char* name, int intervalMs, bool enabled)
 {
     return named(new Timer(parent, intervalMs, enabled), name);
 }
+
+// One row of controls placed at their places in twips. A control whose content
+// needs more pixels than its width gets them, and every control after it in the
+// row moves along by as much, so the order and the gaps between them stay.
+class ControlRow {
+public:
+    void place(QWidget* control, double left, double top, double width, double height, int neededPixels = 0)
+    {
+        const double used = std::max(width, twips::fromPixelsX(neededPixels));
+        twips::Move(control, left + m_grown, top, used, height);
+        m_grown += used - width;
+    }
+    // How much wider in twips the row has become than its places.
+    double grown() const { return m_grown; }
+
+private:
+    double m_grown = 0;
+};
 } // namespace
 
 frmMain::frmMain(const QStringList& dataFolders, QWidget* parent)
@@ -285,33 +305,50 @@ void frmMain::createOptionBar()
          "Display profile values in legend based on X axis crosshair value", 5400, 1335},
         {&chkScrollbarsVisible, "chkScrollbarsVisible", "Scroll Bars", "Display scroll bars", 6900, 1335},
     };
+    // Each box is as wide as its caption needs at the form's font with this style's
+    // indicator, never narrower than its place in the bar.
+    ControlRow boxRow;
     for (const Box& b : boxes) {
-        *b.box = named(new CheckBox(QString::fromLatin1(b.caption), frameChartOptions), b.name);
-        (*b.box)->setToolTip(QString::fromLatin1(b.tip));
-        Move(*b.box, b.left, 180, b.width, 255);
+        CheckBox* box = named(new CheckBox(QString::fromLatin1(b.caption), frameChartOptions), b.name);
+        *b.box = box;
+        box->setToolTip(QString::fromLatin1(b.tip));
+        boxRow.place(box, b.left, 180, b.width, 255, box->sizeHint().width());
     }
 
+    // The trend panel covers the "Scroll Bars" box. Its labels and the
+    // update-time box get the width their text needs (the box: its longest entry
+    // beside its arrow); the buttons keep theirs.
     frameTrend = newFrame(frameChartOptions, "frameTrend");
-    Move(frameTrend, 6900, 15, 4035, 495);
     frameTrend->setAutoFillBackground(true); // covers the "Scroll Bars" box while shown
     frameTrend->hide();
     lblTrend = newLabel(QStringLiteral("Trend"), frameTrend, "lblTrend");
-    Move(lblTrend, 0, 165, 480, 255);
     cmdStartTrend = named(new CommandButton(QStringLiteral("Start"), frameTrend), "cmdStartTrend");
     cmdStartTrend->setToolTip(QStringLiteral("Start trend"));
-    Move(cmdStartTrend, 480, 105, 615, 315);
     cmdStopTrend = named(new CommandButton(QStringLiteral("Stop"), frameTrend), "cmdStopTrend");
     cmdStopTrend->setToolTip(QStringLiteral("Stop trend"));
-    Move(cmdStopTrend, 1140, 105, 615, 315);
     lblUpdateTime = newLabel(QStringLiteral("Update time"), frameTrend, "lblUpdateTime");
-    Move(lblUpdateTime, 1860, 165, 1005, 255);
     cbTrendUpdateTime = named(new ComboBox(frameTrend), "cbTrendUpdateTime");
     cbTrendUpdateTime->setToolTip(QStringLiteral("Trend sample time"));
     cbTrendUpdateTime->addItems({QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("500"), QStringLiteral("1000"),
                                  QStringLiteral("2000")});
-    Move(cbTrendUpdateTime, 2880, 105, 780, 315);
     lblUpdateTimeUnits = newLabel(QStringLiteral("ms"), frameTrend, "lblUpdateTimeUnits");
-    Move(lblUpdateTimeUnits, 3720, 165, 300, 255);
+    ControlRow panelRow;
+    panelRow.place(lblTrend, 0, 165, 480, 255, lblTrend->sizeHint().width());
+    panelRow.place(cmdStartTrend, 480, 105, 615, 315);
+    panelRow.place(cmdStopTrend, 1140, 105, 615, 315);
+    panelRow.place(lblUpdateTime, 1860, 165, 1005, 255, lblUpdateTime->sizeHint().width());
+    panelRow.place(cbTrendUpdateTime, 2880, 105, 780, 315, cbTrendUpdateTime->minimumSizeHint().width());
+    panelRow.place(lblUpdateTimeUnits, 3720, 165, 300, 255, lblUpdateTimeUnits->sizeHint().width());
+    // When the wider boxes before it would push the panel past the bar's right
+    // edge (and so past the window's at its starting width), it moves left into
+    // the gap before the "Scroll Bars" box, as far as the gap between the other boxes.
+    const double barWidth = Width(frameChartOptions);
+    const double panelWidth = 4035 + panelRow.grown();
+    const double afterValuesBox = Left(chkProfileValuesInLegend) + Width(chkProfileValuesInLegend) + 45;
+    const double panelLeft = std::max(afterValuesBox, std::min(Left(chkScrollbarsVisible), barWidth - panelWidth));
+    Move(frameTrend, panelLeft, 15, panelWidth, 495);
+    // The bar holds the panel and every box.
+    setWidth(frameChartOptions, std::max({barWidth, panelLeft + panelWidth, Left(chkScrollbarsVisible) + Width(chkScrollbarsVisible)}));
 }
 
 void frmMain::createMenus()

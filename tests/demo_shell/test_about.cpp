@@ -66,6 +66,23 @@ TEST_F(AboutTest, MenuShowsTheBoxModallyWithItsTexts)
     EXPECT_EQ(shown, 1);
 }
 
+// Every text of the box is shown whole inside its label, and every label inside
+// the box; the web address keeps its right edge.
+TEST_F(AboutTest, EveryTextFitsItsLabel)
+{
+    frmAbout about(form.get());
+    about.show();
+    const QLabel* labels[] = {about.lblVersion, about.lblBy, about.lblMaker, about.lblWebSite->label()};
+    for (const QLabel* label : labels) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_GE(label->contentsRect().height(), label->fontMetrics().height());
+        const QRect inBox(label->mapTo(&about, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(about.rect().contains(inBox));
+    }
+    EXPECT_EQ(about.lblWebSite->x() + about.lblWebSite->width(), tallowby::twips::toPixelsX(3660 + 2235));
+}
+
 TEST_F(AboutTest, LogoAndLinkOpenTheWebSiteAndTheBoxStays)
 {
     frmAbout about(form.get());

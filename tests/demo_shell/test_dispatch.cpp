@@ -93,6 +93,36 @@ TEST_F(DispatchTest, SelectingByCodeRunsNothing)
     EXPECT_EQ(form->CurrentExample, 1);
 }
 
+// A key on the focused tree that moves to another node runs that node as a click
+// does; a group node reached by key, or a key that moves nowhere, runs nothing.
+TEST_F(DispatchTest, KeysThatMoveTheSelectionRunTheNodeReached)
+{
+    struct Step {
+        Qt::Key key;
+        const char* selected; // the node the key lands on
+        short example;        // CurrentExample afterwards
+        int runs21;           // how often example 21 has run
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, "C021", 21, 2}, {Qt::Key_Down, "C022", 22, 2}, {Qt::Key_Up, "C021", 21, 3},
+        {Qt::Key_Up, "P020", 21, 3},   {Qt::Key_End, "C202", 202, 3},  {Qt::Key_Down, "C202", 202, 3},
+        {Qt::Key_Home, "P000", 202, 3},
+    };
+    click(QStringLiteral("P020"));
+    click(QStringLiteral("C021"));
+    click(QStringLiteral("P020"));
+    ASSERT_EQ(runs[21], 1);
+    ASSERT_EQ(form->focusWidget(), form->TreeView);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.selected);
+        QTest::keyClick(form->focusWidget(), step.key);
+        EXPECT_EQ(form->TreeView->selectedKey().toStdString(), step.selected);
+        EXPECT_EQ(form->CurrentExample, step.example);
+        EXPECT_EQ(runs[21], step.runs21);
+    }
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(DispatchTest, NumberWithoutSetUpLeavesTheResetStateAndTheDescriptionBlue)
 {
     for (short n : {short(0), short(80)}) {

@@ -62,6 +62,26 @@ TEST_F(LayoutTest, StartsInTextAndChartWithTheSplitterAt2580)
     EXPECT_EQ(form->StatusBar->geometry().bottom(), form->client->height() - 1);
 }
 
+// At the window's starting size a trend example shows its panel whole: every
+// control of it lies inside the panel, and the panel inside the window.
+TEST_F(LayoutTest, TrendPanelLiesWhollyInsideTheWindowAtTheStartingSize)
+{
+    form->ShowExample(81);
+    ASSERT_TRUE(form->frameTrend->isVisible());
+    ASSERT_EQ(form->size(), QSize(tw::toPixelsX(14790), tw::toPixelsY(9690)));
+    const QRect window = form->client->rect();
+    const QList<QWidget*> controls = form->frameTrend->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(controls.size(), 6);
+    for (const QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(form->frameTrend->rect().contains(control->geometry()));
+        const QRect inWindow(control->mapTo(form->client, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(window.contains(inWindow)) << inWindow.right() << " > " << window.right();
+    }
+    // The update-time box shows its longest entry beside its arrow.
+    EXPECT_GE(form->cbTrendUpdateTime->width(), form->cbTrendUpdateTime->minimumSizeHint().width());
+}
+
 TEST_F(LayoutTest, ShrinkingBelowTheMinimumSnapsBack)
 {
     form->resize(100, 80);

@@ -2,8 +2,12 @@
 
 #include "ShellFixture.h"
 
+#include "shell/Twips.h"
+
 #include "core/OrvaneCtlInternal.h"
 
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -55,6 +59,38 @@ TEST_F(OptionBoxTest, CaptionsAndToolTips)
             EXPECT_EQ(e.box->toolTip().toStdString(), e.tip);
         }
     }
+}
+
+// Each box holds this style's indicator, the gap to the caption and the caption at
+// the box's font; the boxes keep their order and the gaps between them, the trend
+// panel takes the place of the last one, and all lie inside the option bar.
+TEST_F(OptionBoxTest, EveryCaptionFitsItsBoxInTheOrderAndGapsOfTheBar)
+{
+    const std::vector<CheckBox*> boxes = allBoxes();
+    const double gapBefore[] = {0, 45, 45, 45, 45, 165}; // twips
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        CheckBox* box = boxes[i];
+        SCOPED_TRACE(box->text().toStdString());
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, box);
+        const int spacing = box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, box);
+        const int caption = box->fontMetrics().horizontalAdvance(box->text());
+        EXPECT_GE(box->width(), indicator + spacing + caption);
+        EXPECT_GE(box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width(), caption);
+        if (i > 0) {
+            EXPECT_EQ(box->x() - (boxes[i - 1]->x() + boxes[i - 1]->width()), tallowby::twips::toPixelsX(gapBefore[i]));
+        }
+        EXPECT_EQ(box->parentWidget(), form->frameChartOptions);
+        EXPECT_LE(box->x() + box->width(), form->frameChartOptions->width());
+    }
+    // The trend panel covers the "Scroll Bars" box and leaves the box before it clear.
+    const QRect panel = form->frameTrend->geometry();
+    EXPECT_LE(panel.left(), form->chkScrollbarsVisible->x());
+    EXPECT_GE(panel.right(), form->chkScrollbarsVisible->geometry().right());
+    EXPECT_GE(panel.left() - (boxes[4]->x() + boxes[4]->width()), tallowby::twips::toPixelsX(45));
+    EXPECT_LE(form->frameTrend->x() + form->frameTrend->width(), form->frameChartOptions->width());
 }
 
 TEST_F(OptionBoxTest, SyncSetsTheBoxesInOrderAndRefreshesOncePerFlippedClickBox)

@@ -112,6 +112,19 @@ TEST_F(StartTest, ShowsTheFirstExampleWithItsNodeSelectedAndTheTreeFocused)
     EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(StartTest, DownKeyOnTheTreeShowsTheNextExample)
+{
+    ASSERT_EQ(form->focusWidget(), form->TreeView);
+    const QString description = form->txtDescription->Text();
+    const QImage picture = form->Orvane4Ctl1->grab().toImage();
+    QTest::keyClick(form->focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(form->TreeView->selectedKey(), QStringLiteral("C002"));
+    EXPECT_EQ(form->CurrentExample, 2);
+    EXPECT_NE(form->txtDescription->Text(), description);
+    EXPECT_NE(form->Orvane4Ctl1->grab().toImage(), picture);
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(StartTest, CaptionNamesTheMajorAndMinorVersion)
 {
     EXPECT_EQ(form->windowTitle(),
