@@ -233,6 +233,12 @@ Variant PropertyBag::value(const QString& key) const
     return it == m_index.constEnd() ? Variant() : m_entries[std::size_t(*it)].value;
 }
 
+int PropertyBag::line(const QString& key) const
+{
+    const auto it = m_index.constFind(key);
+    return it == m_index.constEnd() ? 0 : m_entries[std::size_t(*it)].line;
+}
+
 QStringList PropertyBag::keys() const
 {
     QStringList out;
@@ -335,7 +341,7 @@ PropertyBag PropertyBag::fromText(const QByteArray& text)
             continue;
         }
         slot = int(bag.m_entries.size());
-        bag.m_entries.push_back({*k, *v});
+        bag.m_entries.push_back({*k, *v, lineNo});
     }
     if (lineNo == 0)
         problem(1, "Not a property bag header");

@@ -55,6 +55,9 @@ public:
     Variant value(const QString& key) const;
     // Keys in the order they were first written.
     QStringList keys() const;
+    // The 1-based line of the text form a key was read from; 0 for a key written
+    // by WriteProperty or absent.
+    int line(const QString& key) const;
     int count() const { return int(m_entries.size()); }
     void clear();
 
@@ -80,6 +83,7 @@ private:
     struct Entry {
         QString key;
         Variant value;
+        int line = 0;
     };
     std::vector<Entry> m_entries;
     QHash<QString, int> m_index;

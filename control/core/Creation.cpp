@@ -7,7 +7,6 @@
 #include "core/SettingInternal.h"
 #include "core/TrendAppend.h"
 #include "core/YStackClassInternal.h"
-#include "interact/Modes.h"
 #include "interact/ToolbarState.h"
 #include "platform/Clock.h"
 #include "platform/Container.h"
@@ -293,7 +292,6 @@ void BindToolbarEvents(ChartState& s)
 void BindScrollbarEvents(ChartState& s)
 {
     QObject::connect(s.m_Scrollbars.get(), &ScrollbarClass::ScrollbarChange, s.ctl, [&s] { s.ScrollbarChangePending = true; });
-    BindInteraction(s);
 }
 
 void BindMemberEvents(ChartState& s)

@@ -28,7 +28,8 @@ std::shared_ptr<YStackClass> NewYStack(ChartState& s);
 std::shared_ptr<ProfileClass> NewProfile(ChartState& s, int n);
 
 // The start of every instance, new or restored: the state's owner and container,
-// the handles, the child windows, then UserControl_Initialize. The container, when
+// the handles, the child windows with their handlers (bound here only, so that a
+// later restore does not bind them again), then UserControl_Initialize. The container, when
 // none is given, is one reading the widget's own names.
 void AttachControl(ChartState& s, Orvane4Ctl* ctl, platform::Container* container);
 void UserControl_Initialize(ChartState& s);

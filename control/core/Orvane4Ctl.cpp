@@ -7,6 +7,7 @@
 #include "core/ChartState.h"
 #include "core/Children.h"
 #include "core/Creation.h"
+#include "interact/Modes.h"
 #include "output/Capture.h"
 #include "platform/Container.h"
 #include "platform/PictureBox.h"
@@ -33,6 +34,9 @@ void AttachControl(ChartState& s, Orvane4Ctl* ctl, platform::Container* containe
     s.ownWindowHandle = (nextHandle += 4);
     s.ownDeviceContext = s.ownWindowHandle + 1;
     CreateChildWindows(s, ctl);
+    // The children live as long as the control: their handlers are bound here, once,
+    // however often the settings are restored later.
+    BindInteraction(s);
     UserControl_Initialize(s);
 }
 

@@ -18,7 +18,8 @@ void Set_ZoomOutAll(ChartState& s);
 void Set_Crosshairs(ChartState& s, bool selected);
 
 // Draws the three pointer pictures and connects the toolbar, the scroll bars and
-// the plot picture's mouse to the control's handlers.
+// the plot picture's mouse to the control's handlers. Once per control, when its
+// children are made: restoring settings replaces member objects, not children.
 void BindInteraction(ChartState& s);
 
 // Milliseconds between the Print button and printing.

@@ -60,6 +60,19 @@ void factorsOf(const ChartState& s, const ProfileClass& p, double& fx, double& f
     fy = s.YScaleFactor.at(std::size_t(p.YScale() - 1));
 }
 
+// A header field as written: a CR or LF that is not part of a CR LF pair would end
+// the header line for a reader, and stands as a blank.
+QByteArray headerField(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        else if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n'))
+            text[i] = QLatin1Char(' ');
+    }
+    return text.toUtf8();
+}
+
 // The sizes and factors of every profile, arrays brought to their NumSamples.
 ExportPlan makePlan(ChartState& s, const QString& delimiter, bool visibleOnly)
 {
@@ -90,9 +103,9 @@ ExportPlan makePlan(ChartState& s, const QString& delimiter, bool visibleOnly)
         if (!first)
             plan.header += delim;
         first = false;
-        plan.header += s.XAxis.at(std::size_t(prof.XScale() - 1)).Scale->Label().toUtf8();
+        plan.header += headerField(s.XAxis.at(std::size_t(prof.XScale() - 1)).Scale->Label());
         plan.header += delim;
-        plan.header += (prof.Label() + QStringLiteral(" - ") + yCaption).toUtf8();
+        plan.header += headerField(prof.Label() + QStringLiteral(" - ") + yCaption);
     }
     plan.header += "\r\n";
     return plan;

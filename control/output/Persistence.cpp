@@ -333,10 +333,6 @@ public:
             // Only the index's own decimal form: "Profile01Label" is not profile 1.
             if (key[first] == QLatin1Char('0') && end - first > 1)
                 continue;
-            bool ok = false;
-            const int n = QStringView(key).sliced(first, end - first).toInt(&ok);
-            if (!ok)
-                continue;
             const QStringView prefix = QStringView(key).first(first), suffix = QStringView(key).sliced(end);
             const std::span<const KeyRow> rows = candidates(prefix);
             const auto row = std::find_if(rows.begin(), rows.end(), [&](const KeyRow& r) {
@@ -344,6 +340,16 @@ public:
             });
             if (row == rows.end())
                 continue;
+            // An element the control cannot have is a bad line: nothing is sized by it.
+            const int capacity = capacityOf(row->section);
+            bool ok = false;
+            const int n = QStringView(key).sliced(first, end - first).toInt(&ok);
+            if (!ok || n >= capacity) {
+                m_problems.push_back({bag.line(key), platform::RuntimeError(platform::err::InvalidPropertyValue,
+                                                                            QStringLiteral("Key index beyond ")
+                                                                                + QString::number(capacity - 1))});
+                continue;
+            }
             auto& byIndex = m_byRow[std::size_t(&*row - table.data())];
             if (int(byIndex.size()) <= n)
                 byIndex.resize(std::size_t(n) + 1);
@@ -357,6 +363,9 @@ public:
         const auto& byIndex = m_byRow[std::size_t(&r - keyTable().data())];
         return n < int(byIndex.size()) && !byIndex[std::size_t(n)].isEmpty() ? &byIndex[std::size_t(n)] : nullptr;
     }
+
+    // The keys whose index lies beyond what the control holds, by their lines.
+    const std::vector<platform::BagProblem>& problems() const { return m_problems; }
 
 private:
     // The rows an indexed key can belong to, by its prefix.
@@ -376,6 +385,16 @@ private:
         return {};
     }
 
+    // How many elements of an indexed section the control holds.
+    static int capacityOf(Section sec)
+    {
+        switch (sec) {
+        case Section::Profile: return kMaxProfiles;
+        case Section::Stack: return kMaxStacks;
+        default: return kMaxScales;
+        }
+    }
+
     static qsizetype indexOfDigit(const QString& key)
     {
         for (qsizetype i = 0; i < key.size(); ++i)
@@ -384,6 +403,7 @@ private:
         return -1;
     }
     std::vector<std::vector<Variant>> m_byRow;
+    std::vector<platform::BagProblem> m_problems;
 };
 
 // Restoring runs each key as a step of its own.
@@ -494,7 +514,11 @@ void UserControl_ReadProperties(ChartState& s, const platform::PropertyBag& bag)
         s.log.m_LogFile->setFormName(s.ParentFormName);
         BindLogFileEvents(s);
     });
-    for (const platform::BagProblem& p : bag.problems()) {
+    // The bag's own reading problems and the keys beyond the control's elements, by line.
+    std::vector<platform::BagProblem> problems = bag.problems();
+    problems.insert(problems.end(), run.stored.problems().begin(), run.stored.problems().end());
+    std::stable_sort(problems.begin(), problems.end(), [](const auto& a, const auto& b) { return a.line < b.line; });
+    for (const platform::BagProblem& p : problems) {
         s.log.StepText = p.line ? QStringLiteral("Property bag line ") + QString::number(p.line) : QStringLiteral("Property bag");
         run.fail(p.error);
     }

@@ -51,6 +51,13 @@ void copyFont(const FontClass& from, FontClass& to)
     to.setUnderline(from.Underline());
 }
 
+// The text of a multi-line caption box as the control holds a caption: the box ends
+// its lines with a line feed, the control's captions with CR LF.
+QString multiLineCaption(const QPlainTextEdit& box)
+{
+    return box.toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
 QPushButton* fontButton(const char* name)
 {
     auto* b = new QPushButton(QStringLiteral("Font"));
@@ -207,10 +214,17 @@ AxisPage::AxisPage(Axis axis, QWidget* parent)
     connect(ScaleVisibleCheck, &QCheckBox::toggled, this, edit([this](Entry& e) { e.scale->setVisible(ScaleVisibleCheck->isChecked()); }));
     if (y) {
         connect(LabelMultiText, &QPlainTextEdit::textChanged, this, edit([this](Entry& e) {
-            QString t = LabelMultiText->toPlainText();
+            // Filled from the entry, the box shows what the entry holds already, with
+            // the caption's own line ends.
+            if (Loading())
+                return;
+            QString t = multiLineCaption(*LabelMultiText);
             if (t.size() > kMaxCaption) {
-                // The box takes at most 100 characters, as a single-line box does.
+                // The box takes at most 100 characters, as a single-line box does; a
+                // line break counts two and is not cut in half.
                 t.truncate(kMaxCaption);
+                if (t.endsWith(QLatin1Char('\r')))
+                    t.chop(1);
                 const QSignalBlocker quiet(LabelMultiText);
                 LabelMultiText->setPlainText(t);
             }
@@ -399,7 +413,7 @@ void AxisPage::showScale(const Entry& entry)
     const bool manual = s.ScaleMode() != smAuto;
     const QString minText = entry.minText, maxText = entry.maxText, spacing = entry.spacingText;
     if (LabelMultiText) {
-        if (LabelMultiText->toPlainText() != label)
+        if (multiLineCaption(*LabelMultiText) != label)
             LabelMultiText->setPlainText(label);
         LabelVerticalText->setText(vertical);
     }

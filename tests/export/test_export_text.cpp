@@ -79,8 +79,20 @@ TEST_P(YCaptions, OnlyTheFirstLineBreakBecomesABlank)
 INSTANTIATE_TEST_SUITE_P(ExportTest, YCaptions,
                          ::testing::Values(CaptionCase{"TwoLines", "A\r\nB", "A B"},
                                            CaptionCase{"ThreeLines", "A\r\nB\r\nC", "A B\r\nC"},
-                                           CaptionCase{"LoneLineFeed", "A\nB", "A\nB"}),
+                                           CaptionCase{"LoneLineFeed", "A\nB", "A B"},
+                                           CaptionCase{"LoneCarriageReturn", "A\rB\r", "A B "}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExportTest, NoHeaderFieldHoldsALoneLineBreak)
+{
+    setProfiles({{"Left\nside", {1}, {2}}});
+    ctl->XScale(1)->setLabel("Time\n(s)");
+    ctl->YScale(1)->setLabel("Volts\nDC\r");
+    const QByteArray text = exported();
+    EXPECT_TRUE(text.startsWith("Time (s)\tLeft side - Volts DC \r\n1\t2\r\n")) << text.toStdString();
+    EXPECT_EQ(text.count('\r'), text.count("\r\n"));
+    EXPECT_EQ(text.count('\n'), text.count("\r\n"));
+}
 
 TEST_F(ExportTest, FactorsOfTheProfilesOwnScales)
 {

@@ -4,9 +4,14 @@
 #include "PageFixture.h"
 #include "pages/AxisPage.h"
 #include "pages/Pickers.h"
+#include "pages/PropertyPagesDialog.h"
+#include "core/ChartState.h"
+#include "core/OrvaneCtlInternal.h"
+#include "platform/PictureBox.h"
 
 #include <QColorDialog>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace pages_test {
 namespace {
@@ -170,8 +175,58 @@ TEST_F(AxesTest, CaptionBoxesOfTheYPageReachLabelAndLabelVertical)
     widget<QPlainTextEdit>(*page, "YScaleLabelText").setPlainText("Two\nlines");
     text(*page, "YScaleHorizontalLabelText").setText("Volts");
     page->PropertyPage_ApplyChanges();
-    EXPECT_EQ(ctl->YScale(1)->Label(), "Two\nlines");
+    EXPECT_EQ(ctl->YScale(1)->Label(), "Two\r\nlines");
     EXPECT_EQ(ctl->YScale(1)->LabelVertical(), "Volts");
+}
+
+TEST_F(AxesTest, TypedCaptionsKeepTheControlsLineEndsAndDrawOnTwoLines)
+{
+    struct Case {
+        const char* what;
+        void (*type)(QPlainTextEdit& caption, QLineEdit& vertical);
+        const char* label;
+    } cases[] = {
+        {"another box edited", [](QPlainTextEdit&, QLineEdit& vertical) { QTest::keyClicks(&vertical, "Supply"); }, "Volts\r\nDC"},
+        {"typed after the second line",
+         [](QPlainTextEdit& caption, QLineEdit&) {
+             caption.moveCursor(QTextCursor::End);
+             QTest::keyClicks(&caption, " AC");
+         },
+         "Volts\r\nDC AC"},
+        {"a line break typed",
+         [](QPlainTextEdit& caption, QLineEdit&) {
+             caption.selectAll();
+             QTest::keyClicks(&caption, "Amps");
+             QTest::keyClick(&caption, Qt::Key_Return);
+             QTest::keyClicks(&caption, "DC");
+         },
+         "Amps\r\nDC"},
+    };
+    const auto captionHeight = [this] {
+        ctl->Refresh();
+        return Orvane4Ctl::Internal::state(*ctl).picYLabel[0]->Height();
+    };
+    ctl->YScale(1)->setLabel("Volts");
+    const double oneLine = captionHeight();
+    for (const Case& c : cases) {
+        ctl->YScale(1)->setLabel("Volts\r\nDC");
+        PropertyPagesDialog dialog({ctl.get()});
+        PropertyPage& page = *dialog.page(QStringLiteral("Y-Axes"));
+        c.type(widget<QPlainTextEdit>(page, "YScaleLabelText"), text(page, "YScaleHorizontalLabelText"));
+        QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+        EXPECT_EQ(ctl->YScale(1)->Label(), c.label) << c.what;
+        EXPECT_EQ(captionHeight(), 2 * oneLine) << c.what;
+    }
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
+TEST_F(AxesTest, ALineBreakPastedAtTheHundredthCharacterIsLeftOutWhole)
+{
+    auto page = open<AxisPage>(AxisPage::Axis::Y);
+    widget<QPlainTextEdit>(*page, "YScaleLabelText").setPlainText(QString(99, QLatin1Char('w')) + "\nDC");
+    page->PropertyPage_ApplyChanges();
+    EXPECT_EQ(ctl->YScale(1)->Label(), QString(99, QLatin1Char('w')));
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
 }
 
 TEST_F(AxesTest, PastedCaptionsAreCutToTheirHundredCharacters)

@@ -10,8 +10,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 
 using namespace Orvane4_4;
@@ -291,6 +295,76 @@ TEST_F(BagTest, ProblemsOfTheBagTextAreReportedWithTheirLine)
     ASSERT_EQ(boxes.calls().size(), 1);
     EXPECT_TRUE(boxes.texts()[0].contains("Property bag line 3")) << boxes.texts()[0].toStdString();
 }
+
+// Caps the process's address space at what it maps now plus `headroom` while alive,
+// so that an allocation in proportion to a huge number fails at once instead of
+// taking gigabytes.
+class AddressSpaceCap {
+public:
+    explicit AddressSpaceCap(rlim_t headroom)
+    {
+        getrlimit(RLIMIT_AS, &m_saved);
+        long pages = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(f);
+        }
+        rlimit cap = m_saved;
+        cap.rlim_cur = std::min<rlim_t>(m_saved.rlim_max, rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + headroom);
+        m_active = pages > 0 && setrlimit(RLIMIT_AS, &cap) == 0;
+    }
+    ~AddressSpaceCap() { setrlimit(RLIMIT_AS, &m_saved); }
+    AddressSpaceCap(const AddressSpaceCap&) = delete;
+    AddressSpaceCap& operator=(const AddressSpaceCap&) = delete;
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    bool m_active = false;
+};
+
+struct HugeIndexCase {
+    const char* name;
+    QByteArray line;
+};
+
+class HugeIndex : public BagTest, public ::testing::WithParamInterface<HugeIndexCase> {};
+
+TEST_P(HugeIndex, IsABadLineReportedWithItsNumberAndSizesNothing)
+{
+    const PropertyBag bag = bagOf(GetParam().line + "\nY0Label\tBSTR\tkept\n");
+    Orvane4Ctl live;
+    const AddressSpaceCap cap(rlim_t(512) << 20);
+    ASSERT_TRUE(cap.active());
+    for (const bool restoring : {true, false}) {
+        SCOPED_TRACE(restoring ? "restoring constructor" : "ReadProperties");
+        boxes.clear();
+        std::unique_ptr<Orvane4Ctl> made;
+        EXPECT_NO_THROW(restoring ? void(made = std::make_unique<Orvane4Ctl>(bag)) : live.ReadProperties(bag));
+        if (restoring && !made)
+            continue;
+        Orvane4Ctl& c = restoring ? *made : live;
+        EXPECT_EQ(c.NumProfiles(), 1);
+        EXPECT_EQ(c.XScale(1)->Label(), "Time (s)");
+        EXPECT_TRUE(c.Profile(1)->Visible());
+        EXPECT_EQ(c.YStack(1)->HeightPercentage(), 100.0f);
+        EXPECT_EQ(c.YScale(1)->Label(), "kept");
+        ASSERT_EQ(boxes.calls().size(), 1);
+        EXPECT_TRUE(boxes.texts()[0].contains("Property bag line 2")) << boxes.texts()[0].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BagTest, HugeIndex,
+    ::testing::Values(HugeIndexCase{"ScaleTwoBillion", "X2000000000Label\tBSTR\tfar"},
+                      HugeIndexCase{"ProfileHundredMillion", "Profile100000000Visible\tBOOL\t0"},
+                      HugeIndexCase{"StackTwoBillion", "YStack2000000000HeightPercentage\tR4\t50"},
+                      HugeIndexCase{"BeyondAWholeNumber", "Y99999999999999999999LabelFontSize\tR4\t12"},
+                      HugeIndexCase{"FirstProfileTooMany", "Profile8000Visible\tBOOL\t0"},
+                      HugeIndexCase{"EleventhScale", "X10Label\tBSTR\tfar"},
+                      HugeIndexCase{"EleventhStack", "YStack10HeightPercentage\tR4\t50"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BagTest, MissingFileGivesDefaultsAndOneReport)
 {
