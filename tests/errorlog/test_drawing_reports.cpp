@@ -1,63 +1,17 @@
 // The error log of a drawing pass: samples a log scale cannot take are reported in
 // a bounded number of lines, once per change of the samples, not on every redraw.
-#include "Orvane4_4.h"
-#include "platform/Container.h"
-#include "platform/MessageBox.h"
-#include "platform/Screen.h"
+#include "interact/InteractFixture.h"
 
-#include "support/ScopedPlatform.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <vector>
 
 using namespace Orvane4_4;
 
 namespace {
 
-class Host : public platform::Container {
-public:
-    QString extenderName() const override { return QStringLiteral("Orvane4Ctl1"); }
-    QString parentName() const override { return QStringLiteral("frmMain"); }
-    bool userMode() const override { return true; }
-    void propertyChanged(const QString&) override {}
-};
-
-// A shown control made in a temporary folder (its log folder), logging on with boxes.
-class DrawingLog : public ::testing::Test {
+// A shown control made in a temporary folder (its log folder), logging on with sink.
+class DrawingLog : public interacttest::InteractTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        savedCurrent = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
-        platform::setTwipsPerPixelOverride(15, 15);
-        ctl = std::make_unique<Orvane4Ctl>(nullptr, &host);
-        ctl->LogFile()->setEnable(true);
-        ctl->LogFile()->setDisplayErrorMsg(true);
-        ctl->resize(800, 600);
-        ctl->show();
-    }
-    void TearDown() override
-    {
-        ctl.reset();
-        platform::setTwipsPerPixelOverride(0, 0);
-        QDir::setCurrent(savedCurrent);
-    }
-
-    QStringList logLines() const
-    {
-        QFile f(dir.filePath(QStringLiteral("OrvaneERR.log")));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromLocal8Bit(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    }
-    // Profile 1 with `n` samples at X = 0 (Y = 1..n) on a log X scale 1..1000.
+    // Profile 1 with `n` samples at X = 0 (Y = 1..n).
     void assignZeros(int n)
     {
         std::vector<double> v;
@@ -67,13 +21,6 @@ protected:
         }
         ctl->setChartData(v.data(), n, 2);
     }
-
-    testsupport::FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))};
-    platform::RecordingMessageSink boxes;
-    QTemporaryDir dir;
-    QString savedCurrent;
-    Host host;
-    std::unique_ptr<Orvane4Ctl> ctl;
 };
 
 } // namespace
@@ -110,11 +57,11 @@ TEST_F(DrawingLog, ValuesALogScaleCannotTakeAreLoggedBoundedAndOncePerDataChange
                                                  "index 50 and 51) 5 Invalid procedure call or argument"));
     EXPECT_EQ(lines[100], summary);
     // One box for the first report, none on the second Refresh.
-    ASSERT_EQ(boxes.calls().size(), 1);
-    EXPECT_TRUE(boxes.texts()[0].contains(QStringLiteral("Invalid x-value(s) for log scales"))) << boxes.texts()[0].toStdString();
+    ASSERT_EQ(sink.calls().size(), 1);
+    EXPECT_TRUE(sink.texts()[0].contains(QStringLiteral("Invalid x-value(s) for log scales"))) << sink.texts()[0].toStdString();
 
     // New samples are reported again, once.
-    boxes.clear();
+    sink.clear();
     assignZeros(n);
     ctl->Refresh();
     ctl->Refresh();
@@ -122,5 +69,5 @@ TEST_F(DrawingLog, ValuesALogScaleCannotTakeAreLoggedBoundedAndOncePerDataChange
     ASSERT_EQ(lines.size(), 202);
     EXPECT_EQ(lines[101], lines[0]);
     EXPECT_EQ(lines[201], summary);
-    EXPECT_EQ(boxes.calls().size(), 1);
+    EXPECT_EQ(sink.calls().size(), 1);
 }
