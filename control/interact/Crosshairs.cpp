@@ -98,8 +98,8 @@ void tryReadOut(const ChartState& s, const ScaleClass& sc, const ScaleState& rec
 // Raises an overflow when a read-out of the crosshairs at (x, y) would overflow: its
 // value beyond a double, a date beyond the calendar, a number too large for its
 // text. Other failures of a read-out do not depend on the position and are left to
-// the display to report.
-void checkReadOutsAt(const ChartState& s, double x, double y)
+// the display to report. The step texts are those the display reports under.
+void checkReadOutsAt(ChartState& s, double x, double y)
 {
     auto check = [](auto&& readOut) {
         try {
@@ -111,11 +111,13 @@ void checkReadOutsAt(const ChartState& s, double x, double y)
     };
     for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i) {
         const std::size_t u = std::size_t(i);
+        s.log.StepText = QStringLiteral("update X coordinate");
         check([&] { tryReadOut(s, *s.XAxis[u].Scale, s.XScaleState[u], s.XLogScale[u], x - s.PlotLeft, s.PlotWidth, false); });
     }
     for (int j = 0; j < s.NumYScales && j < kMaxScales; ++j) {
         const std::size_t u = std::size_t(j);
         const int own = s.YStacking ? std::clamp<int>(s.StackOfYScale[u], 0, kMaxStacks - 1) : 0;
+        s.log.StepText = QStringLiteral("update Y coordinate (") + QString::number(j) + QLatin1Char(')');
         check([&] {
             tryReadOut(s, *s.YAxis[u].Scale, s.YScaleState[u], s.YLogScale[u], y - s.PlotTop, s.PlotHeight[std::size_t(own)], true);
         });
@@ -424,6 +426,7 @@ void SetCrosshairsPosition(ChartState& s, double xValue, double yValue, short& x
     const std::size_t xi = std::size_t(xScaleIndex - 1), yi = std::size_t(yScaleIndex - 1);
     const int stack = s.YStacking ? std::clamp<int>(s.StackOfYScale[yi], 0, kMaxStacks - 1) : 0;
     double cx = 0, cy = 0;
+    s.log.StepText.clear();
     const bool ok = platform::tryStep(
         [&] {
             auto pos = [](double v, bool log) { return log ? checked::log10(checked::finite(v)) : checked::finite(v); };

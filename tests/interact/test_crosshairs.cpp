@@ -276,7 +276,7 @@ TEST_F(CrosshairsTest, SetCrosshairsPositionWhoseDateReadOutOverflowsChangesNoth
         EXPECT_EQ(xCaption(int(c.dateScale) - 1), caption);
         const QStringList lines = logLines();
         ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(lines[0].contains(QStringLiteral(" (SetCrosshairsPosition - ")));
+        EXPECT_TRUE(lines[0].contains(QStringLiteral(" (SetCrosshairsPosition - update X coordinate) ")));
         EXPECT_TRUE(lines[0].endsWith(QStringLiteral(") 6 Overflow")));
         EXPECT_EQ(sink.calls().size(), 1);
     }
