@@ -18,6 +18,14 @@
 
 namespace platform {
 
+// The sizes in points a font takes: above 0, up to kMaxFontPoints. Setting any
+// other size on a surface or label fails with 380.
+constexpr double kMaxFontPoints = 2160;
+inline bool fontSizeFits(double points)
+{
+    return points > 0 && points <= kMaxFontPoints;
+}
+
 // A font as the control's properties describe it.
 struct FontSpec {
     QString name = QStringLiteral("MS Sans Serif");

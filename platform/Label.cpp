@@ -97,7 +97,7 @@ void Label::setFontName(const QString& name)
 
 void Label::setFontSize(double points)
 {
-    if (!(points > 0 && points <= 2160))
+    if (!fontSizeFits(points))
         throw RuntimeError(err::InvalidPropertyValue);
     m_font.size = points;
     fontChanged();
@@ -129,7 +129,7 @@ void Label::setFontStrikethru(bool on)
 
 void Label::setFontSpec(const FontSpec& font)
 {
-    if (!(font.size > 0 && font.size <= 2160))
+    if (!fontSizeFits(font.size))
         throw RuntimeError(err::InvalidPropertyValue);
     m_font = font;
     fontChanged();

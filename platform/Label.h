@@ -43,7 +43,7 @@ public:
     bool FontUnderline() const { return m_font.underline; }
     bool FontStrikethru() const { return m_font.strikethru; }
     void setFontName(const QString& name);
-    void setFontSize(double points); // above 0 and up to 2160, else error 380
+    void setFontSize(double points); // fontSizeFits, else error 380
     void setFontBold(bool on);
     void setFontItalic(bool on);
     void setFontUnderline(bool on);

@@ -513,7 +513,7 @@ void PictureBox::setFontName(const QString& name)
 
 void PictureBox::setFontSize(double points)
 {
-    if (!(points > 0 && points <= 2160))
+    if (!fontSizeFits(points))
         throw RuntimeError(err::InvalidPropertyValue);
     m_font.size = points;
     ownFontChanged();
@@ -545,7 +545,7 @@ void PictureBox::setFontStrikethru(bool on)
 
 void PictureBox::setFontSpec(const FontSpec& font)
 {
-    if (!(font.size > 0 && font.size <= 2160))
+    if (!fontSizeFits(font.size))
         throw RuntimeError(err::InvalidPropertyValue);
     m_font = font;
     ownFontChanged();

@@ -141,7 +141,7 @@ public:
     // Each font setter makes the surface's own font current again, leaving any font
     // selected into the device context.
     void setFontName(const QString& name);
-    void setFontSize(double points); // above 0 and up to 2160, else error 380
+    void setFontSize(double points); // fontSizeFits, else error 380
     void setFontBold(bool on);
     void setFontItalic(bool on);
     void setFontUnderline(bool on);

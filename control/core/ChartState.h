@@ -68,6 +68,9 @@ struct ProfileSamples {
     // below are found again.
     std::uint64_t Generation = 0;
     ArrayFacts XFacts, YFacts;
+    // The Generation whose values a log axis cannot take a drawing pass has reported:
+    // later passes draw the same samples without reporting them again.
+    std::uint64_t LogValuesReported = ~std::uint64_t(0);
 };
 
 // Every writer of a profile's samples calls this once it has written them.

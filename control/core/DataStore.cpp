@@ -136,7 +136,7 @@ void finishStore(ChartState& s, const QString& name, bool chartForm, const std::
 {
     s.RescaleNeeded = true;
     s.ChartDataLoaded = true;
-    CellReportLog cells(s.log, name);
+    BoundedReportLog cells(s.log, name, QStringLiteral("bad cells"));
     for (const BadCell& b : bad) {
         if (!cells.writesNext()) {
             // Past the lines that are written, only the last message is kept.

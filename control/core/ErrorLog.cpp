@@ -68,6 +68,13 @@ QString messageLine(const LogClass* logFile, const QString& procedure, const QSt
 {
     return LogLinePrefix(logFile) + QStringLiteral(" Error message: (") + procedure + QStringLiteral(") ") + message;
 }
+
+// The log line of a run-time error under the current step text.
+QString runtimeErrorLine(const ErrorLogState& s, const QString& procedure, const platform::RuntimeError& e)
+{
+    return LogLinePrefix(s.m_LogFile.get()) + QStringLiteral(" (") + procedure + QStringLiteral(" - ") + s.StepText
+           + QStringLiteral(") ") + QString::number(e.number()) + QLatin1Char(' ') + e.description();
+}
 } // namespace
 
 void ReportMessage(const QString& logFolder, const LogClass* logFile, const QString& procedure, const QString& message)
@@ -84,13 +91,15 @@ void LogErrorMessage(ErrorLogState& s, const QString& procedure, const QString& 
     ReportMessage(s.LogFolder, s.m_LogFile.get(), procedure, message);
 }
 
-CellReportLog::CellReportLog(ErrorLogState& s, QString procedure) : m_s(s), m_procedure(std::move(procedure)) {}
+BoundedReportLog::BoundedReportLog(ErrorLogState& s, QString procedure, QString leftOut)
+    : m_s(s), m_procedure(std::move(procedure)), m_leftOut(std::move(leftOut))
+{
+}
 
-void CellReportLog::write(const QString& message)
+void BoundedReportLog::write(const QString& line)
 {
     if (!m_s.m_LogFile || !m_s.m_LogFile->Enable() || m_unwritable)
         return;
-    const QString line = messageLine(m_s.m_LogFile.get(), m_procedure, message);
     try {
         if (!m_file)
             m_file.emplace(ErrorLogPath(m_s.LogFolder));
@@ -103,19 +112,31 @@ void CellReportLog::write(const QString& message)
     }
 }
 
-void CellReportLog::report(const QString& message)
+void BoundedReportLog::report(const QString& message)
 {
     m_s.ErrorMessage = message;
     if (writesNext())
-        write(message);
+        write(messageLine(m_s.m_LogFile.get(), m_procedure, message));
     ++m_count;
 }
 
-void CellReportLog::finish()
+void BoundedReportLog::reportRuntimeError(const platform::RuntimeError& e)
+{
+    ++m_s.Reports;
+    if (writesNext())
+        write(runtimeErrorLine(m_s, m_procedure, e));
+    ++m_count;
+    if (!m_s.ErrorMsgShown)
+        platform::MessageBox::show(RuntimeErrorBoxText(m_s, e));
+    m_s.ErrorMsgShown = true;
+}
+
+void BoundedReportLog::finish()
 {
     if (m_count > kLinesWritten)
-        write(QString::number(m_count - kLinesWritten) + QStringLiteral(" more bad cells were not logged (")
-              + QString::number(m_count) + QStringLiteral(" in all)."));
+        write(messageLine(m_s.m_LogFile.get(), m_procedure,
+                          QString::number(m_count - kLinesWritten) + QStringLiteral(" more ") + m_leftOut
+                              + QStringLiteral(" were not logged (") + QString::number(m_count) + QStringLiteral(" in all).")));
     m_file.reset();
 }
 
@@ -136,8 +157,7 @@ void LogRuntimeError(ErrorLogState& s, const QString& procedure, bool shownFlag,
 {
     ++s.Reports;
     if (s.m_LogFile && s.m_LogFile->Enable())
-        AppendLogLine(s.LogFolder, LogLinePrefix(s.m_LogFile.get()) + QStringLiteral(" (") + procedure + QStringLiteral(" - ") + s.StepText
-                                       + QStringLiteral(") ") + QString::number(e.number()) + QLatin1Char(' ') + e.description());
+        AppendLogLine(s.LogFolder, runtimeErrorLine(s, procedure, e));
     if (!shownFlag)
         platform::MessageBox::show(RuntimeErrorBoxText(s, e));
 }

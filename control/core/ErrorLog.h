@@ -46,31 +46,38 @@ void ReportMessage(const QString& logFolder, const LogClass* logFile, const QStr
 
 void LogErrorMessage(ErrorLogState& s, const QString& procedure, const QString& message);
 
-// The reports about bad cells of one assignment or trend block, logged under one
-// procedure name and never shown in a box of their own (the caller shows one summary
-// box). Each report is kept in ErrorMessage. While logging is enabled, the first
-// kLinesWritten reports are written through one open file; the others are only
-// counted, and finish() writes one line that says how many were left out.
-class CellReportLog {
+// The reports of one piece of work that can meet the same fault once per sample or
+// cell (the bad cells of an assignment or trend block, the values a log scale cannot
+// take in a drawing pass), logged under one procedure name. While logging is
+// enabled, the first kLinesWritten reports are written through one open file; the
+// others are only counted, and finish() writes one line that says how many were
+// left out, naming them by `leftOut` ("bad cells").
+class BoundedReportLog {
 public:
     static constexpr long long kLinesWritten = 100;
 
-    CellReportLog(ErrorLogState& s, QString procedure);
+    BoundedReportLog(ErrorLogState& s, QString procedure, QString leftOut);
 
     // Whether the next report gets a line of its own (callers build the message only
     // then, and call skip() for the others).
     bool writesNext() const { return m_count < kLinesWritten; }
+    // A message line; the message is kept in ErrorMessage. Never shows a box (the
+    // caller shows one summary box).
     void report(const QString& message);
+    // A run-time error line under the current StepText, as LogRuntimeError writes
+    // it; the box is shown while ErrorMsgShown is clear, which it then sets.
+    void reportRuntimeError(const platform::RuntimeError& e);
     void skip() { ++m_count; }
     long long count() const { return m_count; }
     // Writes the summary line when reports were left out, and closes the file.
     void finish();
 
 private:
-    void write(const QString& message);
+    void write(const QString& line);
 
     ErrorLogState& m_s;
     QString m_procedure;
+    QString m_leftOut;
     long long m_count = 0;
     std::optional<platform::LineAppender> m_file;
     bool m_unwritable = false;

@@ -1,6 +1,6 @@
 #include "Orvane4_4/FontClass.h"
 
-#include <cmath>
+#include "platform/Fonts.h"
 
 namespace Orvane4_4 {
 
@@ -18,7 +18,7 @@ void FontClass::setSize(float v)
 {
     // A size that no font can take would only fail later, in a drawing step that
     // does not name the font.
-    if (!std::isfinite(v) || v < 0) {
+    if (!platform::fontSizeFits(v)) {
         ReportError(QStringLiteral("Font.Size"), QStringLiteral("Invalid input for Size."));
         return;
     }

@@ -48,7 +48,7 @@ QString badCellMessage(QChar axis, const platform::Variant& v, const CellPlace& 
 // for the last one, which ErrorMessage keeps.
 class BadCells {
 public:
-    BadCells(ChartState& s, const QString& procedure) : m_s(s), m_log(s.log, procedure) {}
+    BadCells(ChartState& s, const QString& procedure) : m_s(s), m_log(s.log, procedure, QStringLiteral("bad cells")) {}
 
     void add(QChar axis, const platform::Variant& v, const CellPlace& at)
     {
@@ -74,7 +74,7 @@ private:
         CellPlace at;
     };
     ChartState& m_s;
-    CellReportLog m_log;
+    BoundedReportLog m_log;
     Last m_last;
 };
 

@@ -84,6 +84,46 @@ ReadOut readOut(ChartState& s, const ScaleClass& sc, const ScaleState& rec, bool
     return r;
 }
 
+// Fails as the read-out of a scale at fraction fracNum / fracDen of its range would
+// fail, with nothing reported or changed: the dry run of readOut's three parts.
+void tryReadOut(const ChartState& s, const ScaleClass& sc, const ScaleState& rec, bool log, double fracNum,
+                double fracDen, bool fromTop)
+{
+    const double g = checked::div(fracNum, fracDen);
+    const double v = positionAt(rec.Ticks, log, fromTop ? 1 - g : g);
+    const int decimals = CalcDecimalPlaces(log ? checked::pow10(v) : v, rec, s.DecimalSeparator);
+    valueText(sc, v, log, decimals);
+}
+
+// Raises an overflow when a read-out of the crosshairs at (x, y) would overflow: its
+// value beyond a double, a date beyond the calendar, a number too large for its
+// text. Other failures of a read-out do not depend on the position and are left to
+// the display to report. The step texts are those the display reports under.
+void checkReadOutsAt(ChartState& s, double x, double y)
+{
+    auto check = [](auto&& readOut) {
+        try {
+            readOut();
+        } catch (const platform::RuntimeError& e) {
+            if (e.number() == platform::err::Overflow)
+                throw;
+        }
+    };
+    for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i) {
+        const std::size_t u = std::size_t(i);
+        s.log.StepText = QStringLiteral("update X coordinate");
+        check([&] { tryReadOut(s, *s.XAxis[u].Scale, s.XScaleState[u], s.XLogScale[u], x - s.PlotLeft, s.PlotWidth, false); });
+    }
+    for (int j = 0; j < s.NumYScales && j < kMaxScales; ++j) {
+        const std::size_t u = std::size_t(j);
+        const int own = s.YStacking ? std::clamp<int>(s.StackOfYScale[u], 0, kMaxStacks - 1) : 0;
+        s.log.StepText = QStringLiteral("update Y coordinate (") + QString::number(j) + QLatin1Char(')');
+        check([&] {
+            tryReadOut(s, *s.YAxis[u].Scale, s.YScaleState[u], s.YLogScale[u], y - s.PlotTop, s.PlotHeight[std::size_t(own)], true);
+        });
+    }
+}
+
 // Keeps a widget's left or top edge within one pixel beyond the control's edge,
 // so that a crosshair far off the plot never asks for a position outside the
 // pixel range; a non-finite position counts as 0.
@@ -379,12 +419,14 @@ void SetCrosshairsPosition(ChartState& s, double xValue, double yValue, short& x
     checkIndex(xScaleIndex, s.NumXScales, "XScaleIndex");
     checkIndex(yScaleIndex, s.NumYScales, "YScaleIndex");
 
-    // Both positions are computed before either is stored: a value that has no
-    // place on its scale (not finite, not above 0 on a log scale, a scale of no
-    // span) is reported and leaves the crosshairs where they are.
+    // Both positions are computed, and the read-outs there tried, before either is
+    // stored: a value that has no place on its scale (not finite, not above 0 on a
+    // log scale, a scale of no span) or whose read-outs would overflow (a date
+    // beyond the calendar) is reported once and leaves the crosshairs where they are.
     const std::size_t xi = std::size_t(xScaleIndex - 1), yi = std::size_t(yScaleIndex - 1);
     const int stack = s.YStacking ? std::clamp<int>(s.StackOfYScale[yi], 0, kMaxStacks - 1) : 0;
     double cx = 0, cy = 0;
+    s.log.StepText.clear();
     const bool ok = platform::tryStep(
         [&] {
             auto pos = [](double v, bool log) { return log ? checked::log10(checked::finite(v)) : checked::finite(v); };
@@ -398,6 +440,7 @@ void SetCrosshairsPosition(ChartState& s, double xValue, double yValue, short& x
             cy = checked::add(checked::mul(checked::div(pos(yt.Max, yl) - pos(yValue, yl), pos(yt.Max, yl) - pos(yt.Min, yl)),
                                            s.PlotHeight[std::size_t(stack)]),
                               s.PlotTop);
+            checkReadOutsAt(s, cx, cy);
         },
         [&](const platform::RuntimeError& e) { LogRuntimeError(s.log, proc, s.log.ErrorMsgShown, e); });
     if (!ok)

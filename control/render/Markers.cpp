@@ -20,14 +20,14 @@ const QString& procName()
     return proc;
 }
 
-void reportLogFailure(ChartState& s, char axis, int profile, std::int64_t k)
+void reportLogFailure(ChartState& s, const MarkerJob& job, char axis, std::int64_t k)
 {
-    s.log.StepText = QStringLiteral("Invalid %1-value for log scales.  Refer to profile %2, datapoint index %3")
-                         .arg(QChar::fromLatin1(axis))
-                         .arg(profile + 1)
-                         .arg(k + 1);
-    LogRuntimeError(s.log, procName(), s.log.ErrorMsgShown, platform::RuntimeError(platform::err::InvalidProcedureCall));
-    s.log.ErrorMsgShown = true;
+    ReportLogValues(s.log, job, 1, [&] {
+        return QStringLiteral("Invalid %1-value for log scales.  Refer to profile %2, datapoint index %3")
+            .arg(QChar::fromLatin1(axis))
+            .arg(job.profile + 1)
+            .arg(k + 1);
+    });
 }
 
 // Half the side of a sprite beyond the marker's size: the pen and one spare pixel.
@@ -160,9 +160,9 @@ void DrawProfileMarkers(ChartState& s, platform::PictureBox& pic, const MarkerJo
         if (rx == MapResult::Null || ry == MapResult::Null)
             continue;
         if (rx == MapResult::Invalid)
-            reportLogFailure(s, 'x', job.profile, k);
+            reportLogFailure(s, job, 'x', k);
         if (ry == MapResult::Invalid)
-            reportLogFailure(s, 'y', job.profile, k);
+            reportLogFailure(s, job, 'y', k);
         if (rx != MapResult::Ok || ry != MapResult::Ok)
             continue;
         const double x = job.xmap.scale * xs, y = job.ymap.scale * ys;

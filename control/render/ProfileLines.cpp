@@ -45,19 +45,15 @@ const QString& procName()
 }
 
 // Reports `failures` invalid log-axis values of the segment from sample k1 to k2.
-void reportLogFailures(ChartState& s, char axis, int profile, std::int64_t k1, std::int64_t k2, int failures)
+void reportLogFailures(ChartState& s, const LineJob& job, char axis, std::int64_t k1, std::int64_t k2, int failures)
 {
-    if (failures == 0)
-        return;
-    s.log.StepText = QStringLiteral("Invalid %1-value(s) for log scales.  Refer to profile %2, datapoint index %3 and %4")
-                         .arg(QChar::fromLatin1(axis))
-                         .arg(profile + 1)
-                         .arg(k1 + 1)
-                         .arg(k2 + 1);
-    for (int i = 0; i < failures; ++i) {
-        LogRuntimeError(s.log, procName(), s.log.ErrorMsgShown, platform::RuntimeError(platform::err::InvalidProcedureCall));
-        s.log.ErrorMsgShown = true;
-    }
+    ReportLogValues(s.log, job, failures, [&] {
+        return QStringLiteral("Invalid %1-value(s) for log scales.  Refer to profile %2, datapoint index %3 and %4")
+            .arg(QChar::fromLatin1(axis))
+            .arg(job.profile + 1)
+            .arg(k1 + 1)
+            .arg(k2 + 1);
+    });
 }
 
 // Liang-Barsky: trims the line to the box; false when nothing of it lies inside.
@@ -301,8 +297,8 @@ void drawPerSegment(ChartState& s, LineSink& sink, const LineJob& job)
             continue;
         if (rx1 == MapResult::Invalid || rx2 == MapResult::Invalid || ry1 == MapResult::Invalid
             || ry2 == MapResult::Invalid) {
-            reportLogFailures(s, 'x', job.profile, k, k2, (rx1 == MapResult::Invalid) + (rx2 == MapResult::Invalid));
-            reportLogFailures(s, 'y', job.profile, k, k2, (ry1 == MapResult::Invalid) + (ry2 == MapResult::Invalid));
+            reportLogFailures(s, job, 'x', k, k2, (rx1 == MapResult::Invalid) + (rx2 == MapResult::Invalid));
+            reportLogFailures(s, job, 'y', k, k2, (ry1 == MapResult::Invalid) + (ry2 == MapResult::Invalid));
             continue;
         }
         if (rx1 != MapResult::Ok || rx2 != MapResult::Ok || ry1 != MapResult::Ok || ry2 != MapResult::Ok)
@@ -405,9 +401,9 @@ void drawReduced(ChartState& s, LineSink& sink, const LineJob& job)
                 segmentLines(a.px, a.py, b.px, b.py, LineForm::Straight, box, sink.lines());
             } else if (a.rx != MapResult::Null && a.ry != MapResult::Null && b.rx != MapResult::Null
                        && b.ry != MapResult::Null) {
-                reportLogFailures(s, 'x', job.profile, k, k + st,
+                reportLogFailures(s, job, 'x', k, k + st,
                                   (a.rx == MapResult::Invalid) + (b.rx == MapResult::Invalid));
-                reportLogFailures(s, 'y', job.profile, k, k + st,
+                reportLogFailures(s, job, 'y', k, k + st,
                                   (a.ry == MapResult::Invalid) + (b.ry == MapResult::Invalid));
             }
             sink.maybeFlush();

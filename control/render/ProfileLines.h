@@ -4,8 +4,10 @@
 // clipping to the plot box, and a reduced drawing for thin solid lines that sets
 // the same pixels with work bounded by the plot width.
 
+#include "core/ErrorLog.h"
 #include "core/SampleFacts.h"
 #include "core/WorkerPool.h"
+#include "platform/RuntimeError.h"
 
 #include <QImage>
 #include <QLineF>
@@ -66,7 +68,29 @@ struct SampleSeries {
     // Facts of x and y over at least `count` samples, when the caller keeps them.
     const ArrayFacts* xFacts = nullptr;
     const ArrayFacts* yFacts = nullptr;
+    // Where the values a log axis cannot take are reported; none once these samples
+    // have been reported by an earlier pass.
+    BoundedReportLog* logValues = nullptr;
 };
+
+// Reports `failures` values of one segment or sample that a log axis cannot take
+// (invalid argument, 5) through the series' reporter, under the step text that
+// `stepText` makes; the text is made only for a report that gets its line.
+template <class StepText>
+void ReportLogValues(ErrorLogState& log, const SampleSeries& series, int failures, StepText&& stepText)
+{
+    if (failures == 0 || !series.logValues)
+        return;
+    BoundedReportLog& r = *series.logValues;
+    if (r.writesNext())
+        log.StepText = stepText();
+    for (int i = 0; i < failures; ++i) {
+        if (r.writesNext())
+            r.reportRuntimeError(platform::RuntimeError(platform::err::InvalidProcedureCall));
+        else
+            r.skip();
+    }
+}
 
 // The samples step * j0 .. step * j1 of a series outside which no sample lies in
 // a stretch of pixel columns, with the one sample beyond each end of the stretch

@@ -185,7 +185,15 @@ void planLines(ChartState& s, const Frame& f)
     PlanProfileLines(s, jobs);
 }
 
-void drawProfile(ChartState& s, int p, const Frame& f)
+// The samples of profile p, when it has any.
+ProfileSamples* samplesOf(ChartState& s, int p)
+{
+    return std::size_t(p) < s.m_ChartData.size() ? &s.m_ChartData[std::size_t(p)] : nullptr;
+}
+
+// Draws one profile; its values a log axis cannot take go to `logValues` unless an
+// earlier pass reported these very samples.
+void drawProfile(ChartState& s, int p, const Frame& f, BoundedReportLog& logValues)
 {
     ProfileClass* prof = s.Profile.at(std::size_t(p)).get();
     if (!prof)
@@ -216,8 +224,9 @@ void drawProfile(ChartState& s, int p, const Frame& f)
                          .arg(prof->XScale())
                          .arg(prof->YScale());
 
-    ProfileSamples* data = std::size_t(p) < s.m_ChartData.size() ? &s.m_ChartData[std::size_t(p)] : nullptr;
+    ProfileSamples* data = samplesOf(s, p);
     const std::int64_t n = drawnSamples(*prof, data);
+    BoundedReportLog* reports = data && data->LogValuesReported != data->Generation ? &logValues : nullptr;
 
     bool listed = false;
     if (prof->LineOption() == loCustom) {
@@ -240,6 +249,7 @@ void drawProfile(ChartState& s, int p, const Frame& f)
                 job.profile = p;
                 job.xFacts = &XFacts(*data, std::size_t(n));
                 job.yFacts = &YFacts(*data, std::size_t(n));
+                job.logValues = reports;
                 DrawProfileLine(s, pic, job);
             });
         }
@@ -275,6 +285,7 @@ void drawProfile(ChartState& s, int p, const Frame& f)
             job.profile = p;
             job.xFacts = &XFacts(*data, std::size_t(n));
             job.yFacts = &YFacts(*data, std::size_t(n));
+            job.logValues = reports;
             DrawProfileMarkers(s, pic, job);
         });
     }
@@ -343,8 +354,18 @@ void DrawPlot(ChartState& s)
         trap(s, [&] { planLines(s, f); });
     }
 
-    for (int p = 0; p < s.NumProfiles; ++p)
-        trap(s, [&] { drawProfile(s, p, f); });
+    // Values a log axis cannot take are reported once per change of the samples, in
+    // a bounded number of lines: a large chart of them would otherwise write lines
+    // for each sample on every pass.
+    BoundedReportLog logValues(s.log, procName(), QStringLiteral("values a log scale cannot take"));
+    for (int p = 0; p < s.NumProfiles; ++p) {
+        const long long before = logValues.count();
+        trap(s, [&] { drawProfile(s, p, f, logValues); });
+        if (logValues.count() > before)
+            if (ProfileSamples* data = samplesOf(s, p))
+                data->LogValuesReported = data->Generation;
+    }
+    logValues.finish();
 
     if (s.PlotBorderWidth > 0) {
         s.log.StepText = QStringLiteral("DrawPlotBorder");

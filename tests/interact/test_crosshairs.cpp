@@ -240,6 +240,48 @@ TEST_F(CrosshairsTest, SetCrosshairsPositionOnScalesWithoutPlaceForTheValue)
     }
 }
 
+// A position whose date read-out would lie beyond the calendar is refused before the
+// crosshairs move: one report under SetCrosshairsPosition, nothing changed.
+TEST_F(CrosshairsTest, SetCrosshairsPositionWhoseDateReadOutOverflowsChangesNothing)
+{
+    struct Case {
+        const char* what;
+        short dateScale; // the X scale with date read-outs
+        double x;        // placed on X scale 1
+    } cases[] = {
+        {"on the date scale itself", 1, 1e15},
+        {"a date scale beside the one placed on", 2, 1e13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctl->SetCrosshairs(false);
+        ctl->setNumProfiles(2);
+        ctl->setNumXScales(2);
+        loadLine({45000, 45100});
+        for (short i = 1; i <= 2; ++i)
+            ctl->XScale(i)->setFormatStyle(i == c.dateScale ? fsDateTime : fsNumeric);
+        ctl->Refresh();
+        on();
+        ctl->SetCrosshairsPosition(45050, 5, 1, 1);
+        auto& s = st();
+        const double x = s.CrosshairsX, y = s.CrosshairsY;
+        const QString caption = xCaption(int(c.dateScale) - 1);
+        ASSERT_FALSE(caption.trimmed().isEmpty());
+        clearReports();
+
+        EXPECT_NO_THROW(ctl->SetCrosshairsPosition(c.x, 0, 1, 1));
+        EXPECT_EQ(s.CrosshairsX, x);
+        EXPECT_EQ(s.CrosshairsY, y);
+        EXPECT_DOUBLE_EQ(s.CrosshairsXValues[0], 45050);
+        EXPECT_EQ(xCaption(int(c.dateScale) - 1), caption);
+        const QStringList lines = logLines();
+        ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral(" (SetCrosshairsPosition - update X coordinate) ")));
+        EXPECT_TRUE(lines[0].endsWith(QStringLiteral(") 6 Overflow")));
+        EXPECT_EQ(sink.calls().size(), 1);
+    }
+}
+
 TEST_F(CrosshairsTest, SetCrosshairsPositionOutsideCrosshairModeDoesNothing)
 {
     loadLine();

@@ -36,7 +36,10 @@ protected:
         job.ymap = ym;
         job.box = box;
         job.form = form;
+        BoundedReportLog logValues(st().log, QStringLiteral("DrawPlot"), QStringLiteral("values a log scale cannot take"));
+        job.logValues = &logValues;
         DrawProfileLine(st(), pic, job);
+        logValues.finish();
         return art(pic);
     }
 };

@@ -216,6 +216,23 @@ TEST_F(BagTest, RefusedValueIsReportedWithTheObjectsOwnMessageAndTheDefaultKept)
         << boxes.texts()[0].toStdString();
 }
 
+// A font size no font takes is refused while restoring, not left to fail the first
+// drawing.
+TEST_F(BagTest, FontSizeNoFontTakesIsRefusedAtRestore)
+{
+    Orvane4Ctl ctl(bagOf("X0TicksFontSize\tR4\t5000\nY0LabelVerticalFontSize\tR4\t0\nX0LabelFontSize\tR4\t20\n"));
+    EXPECT_EQ(ctl.XScale(1)->TicksFont()->Size(), 8.0f);
+    EXPECT_EQ(ctl.YScale(1)->LabelVerticalFont()->Size(), 8.0f);
+    EXPECT_EQ(ctl.XScale(1)->LabelFont()->Size(), 20.0f);
+    ASSERT_EQ(boxes.calls().size(), 1); // one box per restore
+    EXPECT_TRUE(boxes.texts()[0].contains("Invalid input for Size.")) << boxes.texts()[0].toStdString();
+    boxes.clear();
+    ctl.resize(600, 400);
+    ctl.show();
+    ctl.Refresh();
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(BagTest, ProfileKeysPastTheStoredCountAreNotRead)
 {
     Orvane4Ctl ctl(bagOf("Profile1Label\tBSTR\t\nProfile1YScale\tI2\t9\n"));

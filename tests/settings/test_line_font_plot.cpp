@@ -95,12 +95,14 @@ TEST(FontClass, StoresEveryValueAndNotifiesUnderItsName)
 
 using FontTest = SettingsTest;
 
-// A size that is not a number, infinite or negative is refused and reported; the
-// font keeps its size and notifies nothing. Zero is a size like any other.
+// A size that no font takes (not above 0, above the largest font, not a number) is
+// refused and reported; the font keeps its size and notifies nothing. Every size a
+// font takes is kept.
 TEST_F(FontTest, SizeRefusesWhatNoFontCanTake)
 {
     const float inf = std::numeric_limits<float>::infinity();
-    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), inf, -inf, -3.5f, -0.001f}) {
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), inf, -inf, -3.5f, -0.001f, 0.0f, -0.0f, 2160.001f,
+                            5000.0f, 1e6f, std::numeric_limits<float>::max()}) {
         SCOPED_TRACE(bad);
         QFile::remove(logPath());
         boxes.clear();
@@ -113,9 +115,42 @@ TEST_F(FontTest, SizeRefusesWhatNoFontCanTake)
         EXPECT_EQ(spy.count(), 0);
         expectOneReport("Font.Size", "Invalid input for Size.");
     }
-    const auto f = std::make_shared<FontClass>();
-    f->setSize(0);
-    EXPECT_EQ(f->Size(), 0.0f);
+    for (const float good : {std::numeric_limits<float>::denorm_min(), 0.5f, 1.0f, 8.25f, 72.0f, 2160.0f}) {
+        SCOPED_TRACE(good);
+        boxes.clear();
+        const auto f = std::make_shared<FontClass>();
+        attach(*f);
+        f->setSize(good);
+        EXPECT_EQ(f->Size(), good);
+        EXPECT_TRUE(boxes.calls().isEmpty());
+    }
+}
+
+// Whatever size the fonts of a shown control were given, refused or kept, the next
+// Refresh draws without an error. (Fonts whose heights above or below the plot add
+// up to more than 32767 twips, some 1400 points, do not fit the layout's 16-bit
+// heights and are reported there as an overflow, whatever the screen.)
+TEST_F(FontTest, RefreshAfterAnySizeRaisesNoError)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float size : {0.0f, -1.0f, 5000.0f, 1e6f, std::numeric_limits<float>::max(),
+                             std::numeric_limits<float>::quiet_NaN(), inf, 0.01f, 1.0f, 8.25f, 72.0f, 300.0f}) {
+        SCOPED_TRACE(size);
+        Orvane4Ctl ctl;
+        ctl.resize(600, 400);
+        ctl.show();
+        ctl.setTitle(QStringLiteral("Title"));
+        ctl.XScale(1)->setLabel(QStringLiteral("X"));
+        ctl.LogFile()->setDisplayErrorMsg(false);
+        ctl.TitleFont()->setSize(size);
+        ctl.XScale(1)->TicksFont()->setSize(size);
+        ctl.XScale(1)->LabelFont()->setSize(size);
+        ctl.YScale(1)->LabelVerticalFont()->setSize(size);
+        ctl.LogFile()->setDisplayErrorMsg(true);
+        boxes.clear();
+        ctl.Refresh();
+        EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    }
 }
 
 // The control's own fonts report to its error log.

@@ -7,8 +7,8 @@
 namespace Orvane4_4 {
 
 // A font description: the three fonts of each scale and the control's title font.
-// Stores every value it is given but a size that is not a number, infinite or
-// negative, which is refused and reported under "Font.Size".
+// Stores every value it is given but a size that no font takes (0 or less, above
+// 2160 points, not a number), which is refused and reported under "Font.Size".
 class FontClass : public CheckingSetting {
     Q_OBJECT
 public:

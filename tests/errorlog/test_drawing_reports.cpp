@@ -1,0 +1,73 @@
+// The error log of a drawing pass: samples a log scale cannot take are reported in
+// a bounded number of lines, once per change of the samples, not on every redraw.
+#include "interact/InteractFixture.h"
+
+#include <vector>
+
+using namespace Orvane4_4;
+
+namespace {
+
+// A shown control made in a temporary folder (its log folder), logging on with sink.
+class DrawingLog : public interacttest::InteractTest {
+protected:
+    // Profile 1 with `n` samples at X = 0 (Y = 1..n).
+    void assignZeros(int n)
+    {
+        std::vector<double> v;
+        for (int k = 0; k < n; ++k) {
+            v.push_back(0);
+            v.push_back(k + 1);
+        }
+        ctl->setChartData(v.data(), n, 2);
+    }
+};
+
+} // namespace
+
+TEST_F(DrawingLog, ValuesALogScaleCannotTakeAreLoggedBoundedAndOncePerDataChange)
+{
+    const int n = 3000;
+    ctl->Profile(1)->setNumSamples(n);
+    ctl->Profile(1)->setMarkerOption(loCustom);
+    ScaleClass& x = *ctl->XScale(1);
+    x.setScaleType(stLog);
+    x.setScaleMode(smManual);
+    x.setMin(1);
+    x.setMax(1000);
+    ScaleClass& y = *ctl->YScale(1);
+    y.setScaleMode(smManual);
+    y.setMin(0);
+    y.setMax(n);
+    assignZeros(n);
+    ctl->Refresh();
+    ctl->Refresh();
+
+    // Each segment's two ends and each marker: 2 (n - 1) + n values.
+    const int all = 2 * (n - 1) + n;
+    const QString prefix = QStringLiteral("[frmMain.Orvane4Ctl1] 3/5/24 2:07:09 PM ");
+    const QString summary = prefix + QStringLiteral("Error message: (DrawPlot) ") + QString::number(all - 100)
+                            + QStringLiteral(" more values a log scale cannot take were not logged (") + QString::number(all)
+                            + QStringLiteral(" in all).");
+    QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 101);
+    EXPECT_EQ(lines[0], prefix + QStringLiteral("(DrawPlot - Invalid x-value(s) for log scales.  Refer to profile 1, datapoint "
+                                                "index 1 and 2) 5 Invalid procedure call or argument"));
+    EXPECT_EQ(lines[99], prefix + QStringLiteral("(DrawPlot - Invalid x-value(s) for log scales.  Refer to profile 1, datapoint "
+                                                 "index 50 and 51) 5 Invalid procedure call or argument"));
+    EXPECT_EQ(lines[100], summary);
+    // One box for the first report, none on the second Refresh.
+    ASSERT_EQ(sink.calls().size(), 1);
+    EXPECT_TRUE(sink.texts()[0].contains(QStringLiteral("Invalid x-value(s) for log scales"))) << sink.texts()[0].toStdString();
+
+    // New samples are reported again, once.
+    sink.clear();
+    assignZeros(n);
+    ctl->Refresh();
+    ctl->Refresh();
+    lines = logLines();
+    ASSERT_EQ(lines.size(), 202);
+    EXPECT_EQ(lines[101], lines[0]);
+    EXPECT_EQ(lines[201], summary);
+    EXPECT_EQ(sink.calls().size(), 1);
+}
