@@ -61,7 +61,7 @@ void Toolbar::setButtonVisible(const QString& key, bool visible)
     relayout();
 }
 
-bool Toolbar::buttonEnabled(const QString& key) const { return find(key).widget->isEnabled(); }
+bool Toolbar::buttonEnabled(const QString& key) const { return find(key).widget->isEnabledTo(this); }
 void Toolbar::setButtonEnabled(const QString& key, bool enabled) { find(key).widget->setEnabled(enabled); }
 QString Toolbar::toolTip(const QString& key) const { return find(key).widget->toolTip(); }
 void Toolbar::setToolTip(const QString& key, const QString& text) { find(key).widget->setToolTip(text); }

@@ -28,6 +28,7 @@ public:
     void setPressed(const QString& key, bool pressed);
     bool buttonVisible(const QString& key) const;
     void setButtonVisible(const QString& key, bool visible);
+    // The button's own setting, whatever its ancestors' (a host may disable a parent).
     bool buttonEnabled(const QString& key) const;
     void setButtonEnabled(const QString& key, bool enabled);
     QString toolTip(const QString& key) const;
