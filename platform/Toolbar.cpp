@@ -1,27 +1,90 @@
 #include "platform/Toolbar.h"
 
+#include "platform/Color.h"
 #include "platform/RuntimeError.h"
 
+#include <QPainter>
 #include <QToolButton>
 
 namespace platform {
 namespace {
 constexpr int kButtonW = 23;
 constexpr int kButtonH = 22;
+constexpr int kIconSide = 16;
+
+QColor faceColor()
+{
+    return toQColor(syscolor::ButtonFace);
 }
+
+// A flat button on the button face: a one-pixel raised edge under the mouse, a sunken
+// one while pressed or down (a down two-state button also gets the light checkered
+// face), the picture one pixel down and right while sunken.
+class FaceButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, faceColor());
+        const bool sunken = isDown() || isChecked();
+        if (isChecked() && !isDown())
+            p.fillRect(r.adjusted(1, 1, -1, -1), QBrush(toQColor(syscolor::ButtonHighlight), Qt::Dense4Pattern));
+        if (sunken || (underMouse() && isEnabled()))
+            edge(p, r, sunken);
+
+        const int shift = sunken ? 1 : 0;
+        const QPoint at((r.width() - kIconSide) / 2 + shift, (r.height() - kIconSide) / 2 + shift);
+        const QPixmap picture = icon().pixmap(QSize(kIconSide, kIconSide), devicePixelRatioF());
+        if (isEnabled()) {
+            p.drawPixmap(at, picture);
+            return;
+        }
+        // Disabled: the picture's shape embossed, light one pixel down and right under shadow.
+        p.drawPixmap(at + QPoint(1, 1), tinted(picture, toQColor(syscolor::ButtonHighlight)));
+        p.drawPixmap(at, tinted(picture, toQColor(syscolor::ButtonShadow)));
+    }
+
+private:
+    static void edge(QPainter& p, const QRect& r, bool sunken)
+    {
+        const QColor light = toQColor(syscolor::ButtonHighlight);
+        const QColor dark = toQColor(syscolor::ButtonShadow);
+        p.setPen(sunken ? dark : light);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(sunken ? light : dark);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+
+    // The picture's shape in one colour.
+    static QPixmap tinted(const QPixmap& picture, const QColor& color)
+    {
+        QPixmap out = picture;
+        QPainter p(&out);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(out.rect(), color);
+        return out;
+    }
+};
+} // namespace
 
 Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {}
 
 void Toolbar::addButton(const QString& key, const QString& toolTip, const QIcon& icon, bool twoState)
 {
-    auto* b = new QToolButton(this);
+    auto* b = new FaceButton(this);
     b->setObjectName(key);
     b->setIcon(icon);
     b->setToolTip(toolTip);
     b->setCheckable(twoState);
     b->setAutoRaise(true);
     b->setFixedSize(kButtonW, kButtonH);
-    b->setIconSize(QSize(16, 16));
+    b->setIconSize(QSize(kIconSide, kIconSide));
     if (twoState) {
         // A two-state button's state belongs to the code: a click asks, the code decides.
         connect(b, &QToolButton::clicked, this, [this, b, key](bool) {
@@ -61,10 +124,15 @@ void Toolbar::setButtonVisible(const QString& key, bool visible)
     relayout();
 }
 
-bool Toolbar::buttonEnabled(const QString& key) const { return find(key).widget->isEnabled(); }
+bool Toolbar::buttonEnabled(const QString& key) const { return find(key).widget->isEnabledTo(this); }
 void Toolbar::setButtonEnabled(const QString& key, bool enabled) { find(key).widget->setEnabled(enabled); }
 QString Toolbar::toolTip(const QString& key) const { return find(key).widget->toolTip(); }
 void Toolbar::setToolTip(const QString& key, const QString& text) { find(key).widget->setToolTip(text); }
+
+void Toolbar::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), faceColor());
+}
 
 void Toolbar::relayout()
 {

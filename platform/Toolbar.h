@@ -2,6 +2,11 @@
 // A toolbar of keyed buttons in one row: two-state buttons whose pressed state code
 // sets, and plain push buttons. Buttons are fixed-size, so the bar's width is the
 // button width times the buttons shown.
+//
+// The bar paints its own face in the system button-face colour, whatever its parent's
+// colour: flat buttons that show raised under the mouse and sunken while pressed or
+// down, pictures drawn over that face (greyed and embossed while disabled). So each
+// button reads the same on any background, on the screen and when rendered elsewhere.
 
 #include <QIcon>
 #include <QString>
@@ -28,6 +33,7 @@ public:
     void setPressed(const QString& key, bool pressed);
     bool buttonVisible(const QString& key) const;
     void setButtonVisible(const QString& key, bool visible);
+    // The button's own setting, whatever its ancestors' (a host may disable a parent).
     bool buttonEnabled(const QString& key) const;
     void setButtonEnabled(const QString& key, bool enabled);
     QString toolTip(const QString& key) const;
@@ -35,6 +41,9 @@ public:
 
     // Lays the visible buttons out from the left.
     void relayout();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 signals:
     // A click by the user (never raised by setPressed).

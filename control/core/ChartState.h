@@ -254,6 +254,9 @@ struct ChartState {
     // redraw that draws the same sample hands the grid the same image again.
     std::vector<QImage> LegendSamples;
     std::int32_t LegendTopRow = 0;
+    // The legend's column widths in pixels as layout gave them, before they give way
+    // to the grid's frame and vertical scroll bar.
+    std::array<int, 5> LegendColumnWidths{};
     short LegendButton = 0, LegendProfile = 0, LegendYScaleLabel = 0;
 
     // Child windows (owned by the control widget through Qt parenthood)

@@ -52,7 +52,10 @@ public:
         void (*up)(ChartState&, QMouseEvent&);
         void (*click)(ChartState&);
         void (*dblClick)(ChartState&);
-        bool pressFirst; // let the widget handle a press before its handler runs
+        // For a grid: the widget handles a left press before its handler runs (so the
+        // row under the mouse is current), and never sees the other buttons' presses,
+        // releases and double clicks (they leave its selection as it is).
+        bool leftOnlyFirst;
     };
     MouseRouter(ChartState& s, QWidget* target, Handlers h) : QObject(target), m_s(s), m_target(target), m_h(h)
     {
@@ -68,7 +71,7 @@ protected:
         case QEvent::MouseButtonPress: {
             auto& e = static_cast<QMouseEvent&>(*event);
             m_pressed = e.button();
-            if (m_h.pressFirst) {
+            if (m_h.leftOnlyFirst && e.button() == Qt::LeftButton) {
                 m_forwarding = true;
                 QCoreApplication::sendEvent(m_target, event);
                 m_forwarding = false;
@@ -76,7 +79,7 @@ protected:
                 return true;
             }
             m_h.down(m_s, e);
-            return false;
+            return keptFromWidget(e);
         }
         case QEvent::MouseMove:
             m_h.move(m_s, static_cast<QMouseEvent&>(*event));
@@ -88,19 +91,21 @@ protected:
             m_pressed = Qt::NoButton;
             if (click)
                 m_h.click(m_s);
-            return false;
+            return keptFromWidget(e);
         }
         case QEvent::MouseButtonDblClick:
             // The second press of a double click raises no press and no click.
             m_pressed = Qt::NoButton;
             m_h.dblClick(m_s);
-            return false;
+            return keptFromWidget(static_cast<QMouseEvent&>(*event));
         default:
             return false;
         }
     }
 
 private:
+    bool keptFromWidget(const QMouseEvent& e) const { return m_h.leftOnlyFirst && e.button() != Qt::LeftButton; }
+
     ChartState& m_s;
     QWidget* m_target;
     Handlers m_h;
@@ -182,6 +187,8 @@ void LegendGrid_Scroll(ChartState& s)
 
 void BindSurfaceAndLegendMouse(ChartState& s)
 {
+    // Moves without a button reach the handler too (the legend's hover events).
+    s.LegendGrid->viewport()->setMouseTracking(true);
     new MouseRouter(s, s.LegendGrid->viewport(),
                     {&legendEvent<LegendGrid_MouseDown>, &legendEvent<LegendGrid_MouseMove>, &legendEvent<LegendGrid_MouseUp>,
                      &LegendGrid_Click, &LegendGrid_DblClick, true});

@@ -7,6 +7,7 @@
 #include "core/ToolbarClassInternal.h"
 #include "core/YStackClassInternal.h"
 #include "render/LayoutSupport.h"
+#include "render/Legend.h"
 #include "render/WidgetTwips.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
@@ -198,12 +199,13 @@ void LegendWidth(ChartState& s, LayoutPass& w)
     if (grid.horizontalHeader()->minimumSectionSize() > 1)
         grid.horizontalHeader()->setMinimumSectionSize(1); // one-pixel columns must stay one pixel
     const double pbWidth = s.LegendPB->Width();
-    const double widths[5] = {tpx, 10 * tpx + w.LongestLegendLabel, pbWidth + 2 * tpx, double(w.LegendYColumnWidth),
-                              15 * tpx};
+    const double widths[5] = {tpx, kLegendLabelPaddingPixels * tpx + w.LongestLegendLabel, pbWidth + 2 * tpx,
+                              double(w.LegendYColumnWidth), kLegendMarginPixels * tpx};
     for (int c = 0; c < 5; ++c)
-        trap(s, [&] { grid.setColumnWidth(c, platform::twipsToPixelsX(r32(widths[c]))); });
+        trap(s, [&] { s.LegendColumnWidths[std::size_t(c)] = platform::twipsToPixelsX(r32(widths[c])); });
     const float gridWidth = float(w.LongestLegendLabel + pbWidth + w.LegendYColumnWidth + 28 * tpx);
     trap(s, [&] { twips::setWidth(grid, gridWidth); });
+    trap(s, [&] { FitLegendColumns(s); });
     trap(s, [&] { w.LegendBlockWidth = r16(double(gridWidth) + LayoutGap); });
     w.RightAllowance = 0;
 }

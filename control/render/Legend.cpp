@@ -29,6 +29,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Orvane4_4 {
@@ -169,6 +170,29 @@ public:
 };
 
 } // namespace
+
+void FitLegendColumns(ChartState& s)
+{
+    QTableWidget& grid = *s.LegendGrid;
+    std::array<int, 5> widths = s.LegendColumnWidths;
+    if (grid.columnCount() != int(widths.size()))
+        return;
+    const QScrollBar& bar = *grid.verticalScrollBar();
+    const int inside = grid.contentsRect().width() - (bar.isVisibleTo(&grid) ? bar.sizeHint().width() : 0);
+    int excess = -inside;
+    for (int w : widths)
+        excess += w;
+    const auto giveWay = [&](int& width, int most) {
+        const int taken = std::clamp(excess, 0, std::min(most, width));
+        width -= taken;
+        excess -= taken;
+    };
+    giveWay(widths[4], kLegendMarginPixels);
+    giveWay(widths[1], kLegendLabelPaddingPixels);
+    for (int c = 0; c < int(widths.size()); ++c)
+        if (grid.columnWidth(c) != widths[std::size_t(c)])
+            grid.setColumnWidth(c, widths[std::size_t(c)]);
+}
 
 void InstallLegendSampleDelegate(QTableWidget& grid)
 {
@@ -392,6 +416,8 @@ void DisplayLegend(ChartState& s, bool yValues)
             grid.verticalScrollBar()->setValue(top);
         });
     }
+    // The frame is set and the vertical bar shows or hides by now.
+    trap(s, [&] { FitLegendColumns(s); });
 }
 
 } // namespace Orvane4_4

@@ -17,6 +17,17 @@ struct ChartState;
 // the grid. Reports its failures under "DisplayLegend" and goes on.
 void DisplayLegend(ChartState& s, bool yValues);
 
+// Widths in pixels of the legend's last column, the margin right of the values, and
+// of the blank after the longest label in the label column.
+constexpr int kLegendMarginPixels = 15;
+constexpr int kLegendLabelPaddingPixels = 10;
+
+// Sets the legend's columns to the widths layout gave (LegendColumnWidths), less what
+// the grid's frame and its vertical scroll bar (while it shows) take from the inside:
+// the margin gives way first, then the label column's blank. So no horizontal scroll
+// bar shows for blank space.
+void FitLegendColumns(ChartState& s);
+
 // Lets the grid's sample column paint its pictures directly, without an icon per
 // paint (whose scaled copies would pile up in the pixmap cache).
 void InstallLegendSampleDelegate(QTableWidget& grid);

@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace capture_test {
@@ -155,6 +157,63 @@ TEST_F(CaptureTest, IsTheControlsInnerSizeOverItsBackColour)
     EXPECT_EQ(differing(image, ctl->grab().toImage()), 0);
     EXPECT_TRUE(boxes.calls().isEmpty()) << boxText();
 }
+
+// The toolbar on the chart's colour: every button's picture stands out from the
+// button's face, in the window and in the captured picture alike, the Pan button
+// disabled before a zoom and enabled after it.
+struct BarCase {
+    const char* name;
+    int backColor;
+    friend void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
+};
+class ToolbarOnTheChart : public CaptureTest, public ::testing::WithParamInterface<BarCase> {
+protected:
+    // The largest difference in grey between a pixel of the picture's square in the
+    // button's middle and the button's face (the grey most of the button shows).
+    static int pictureContrast(const QImage& bar, const QRect& button)
+    {
+        std::vector<int> greys;
+        for (int y = button.top(); y <= button.bottom(); ++y)
+            for (int x = button.left(); x <= button.right(); ++x)
+                greys.push_back(qGray(bar.pixel(x, y)));
+        std::nth_element(greys.begin(), greys.begin() + greys.size() / 2, greys.end());
+        const int face = greys[greys.size() / 2];
+        int most = 0;
+        const QRect picture(button.center() - QPoint(7, 7), QSize(16, 16));
+        for (int y = picture.top(); y <= picture.bottom(); ++y)
+            for (int x = picture.left(); x <= picture.right(); ++x)
+                most = std::max(most, std::abs(qGray(bar.pixel(x, y)) - face));
+        return most;
+    }
+};
+
+TEST_P(ToolbarOnTheChart, EveryButtonPictureStandsOutFromItsFace)
+{
+    ctl->setBackColor(GetParam().backColor);
+    ctl->Refresh();
+    platform::Toolbar& tb = *s().PicToolbar;
+    for (bool zoomed : {false, true}) {
+        if (zoomed) {
+            ctl->SetZoom(true);
+            ctl->SetZoomWindow(50, 150, 1, -0.5, 0.5, 1);
+        }
+        ASSERT_EQ(tb.buttonEnabled(QStringLiteral("Pan")), zoomed);
+        const QRect at = tb.geometry();
+        const QImage window = ctl->grab().toImage().copy(at).convertToFormat(QImage::Format_RGB32);
+        const QImage picture = ctl->Image().copy(at);
+        EXPECT_EQ(differing(window, picture), 0) << "zoomed " << zoomed;
+        const auto buttons = tb.findChildren<QWidget*>();
+        ASSERT_EQ(buttons.size(), 7);
+        for (const QWidget* b : buttons)
+            EXPECT_GE(pictureContrast(window, b->geometry()), 64) << b->objectName().toStdString() << " zoomed " << zoomed;
+    }
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxText();
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureTest, ToolbarOnTheChart,
+                         ::testing::Values(BarCase{"Black", 0x000000}, BarCase{"Navy", 0x800000}, BarCase{"White", 0xFFFFFF},
+                                           BarCase{"ButtonFace", 0xF0F0F0}),
+                         testsupport::ParamName());
 
 TEST(CaptureOfAControlNeverShown, KeepsItsSize)
 {

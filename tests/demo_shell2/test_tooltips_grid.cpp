@@ -6,7 +6,9 @@
 
 #include "platform/Color.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -83,6 +85,30 @@ TEST_F(TooltipTest, LegendTooltipComesUpEmptyThenTakesTheRowsLabel)
     EXPECT_FALSE(box().isVisible());
     EXPECT_FALSE(form->LegendTooltipShown);
     EXPECT_TRUE(form->TooltipText.isEmpty());
+}
+
+// The example itself, hovered over its legend with the mouse (no button held): the
+// first move starts the timer, and once it has run a move names the row's profile.
+TEST_F(TooltipTest, HoveringTheLegendOfTheExampleShowsTheRowsLabel)
+{
+    form->ShowExample(124);
+    auto* grid = chart().findChild<QTableWidget*>(QStringLiteral("LegendGrid"));
+    ASSERT_TRUE(grid);
+    ASSERT_FALSE(grid->isHidden());
+    ASSERT_GE(grid->rowCount(), 2);
+    QWidget* view = grid->viewport();
+    const auto hover = [&](int row) {
+        const QPointF pos(5, grid->rowViewportPosition(row) + grid->rowHeight(row) / 2);
+        QMouseEvent move(QEvent::MouseMove, pos, view->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+    };
+    hover(1);
+    EXPECT_TRUE(form->tmrLegendTooltip->Enabled());
+    ASSERT_TRUE(form->tmrLegendTooltip->fire());
+    hover(1);
+    EXPECT_TRUE(box().isVisible());
+    EXPECT_EQ(box().text(), QStringLiteral("Tooltip: ") + chart().Profile(2)->Label());
+    form->HideTooltip();
 }
 
 TEST_F(TooltipTest, OnlyTheLegendTooltipExampleRaisesOne)

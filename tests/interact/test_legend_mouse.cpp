@@ -6,6 +6,8 @@
 
 #include "interact/LegendMouse.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -67,6 +69,42 @@ TEST_F(LegendMouseTest, ARightPressTakesTheRowUnderTheMouseNotTheCurrentRow)
     QTest::mousePress(view(), Qt::RightButton, {}, middleOf(profile2));
     EXPECT_EQ(events.value(0), QStringLiteral("LegendMouseDown(2,2,0)"));
     QTest::mouseRelease(view(), Qt::RightButton, {}, middleOf(profile2));
+}
+
+TEST_F(LegendMouseTest, OtherButtonsLeaveTheCurrentRowAndSelectionAsTheyWere)
+{
+    twoScales();
+    const int profile2 = rowOf(true, 2);
+    ASSERT_GT(profile2, 0);
+    grid().setCurrentCell(0, 1);
+    const QModelIndexList selected = grid().selectionModel()->selectedIndexes();
+    for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+        // A double click: press, release, the second press and its release.
+        QTest::mouseClick(view(), b, {}, middleOf(profile2));
+        QTest::mouseDClick(view(), b, {}, middleOf(profile2));
+        QTest::mouseRelease(view(), b, {}, middleOf(profile2));
+        EXPECT_EQ(grid().currentRow(), 0) << int(b);
+        EXPECT_EQ(grid().selectionModel()->selectedIndexes(), selected) << int(b);
+    }
+    EXPECT_EQ(events.value(0), QStringLiteral("LegendMouseDown(2,2,0)"));
+    // The left button still makes the row under it current.
+    QTest::mouseClick(view(), Qt::LeftButton, {}, middleOf(profile2));
+    EXPECT_EQ(grid().currentRow(), profile2);
+}
+
+TEST_F(LegendMouseTest, AHoverWithoutAButtonRaisesLegendMouseMove)
+{
+    twoScales();
+    const int header2 = rowOf(false, 2);
+    const int profile1 = rowOf(true, 1);
+    ASSERT_GE(header2, 0);
+    ASSERT_GE(profile1, 0);
+    for (int r : {header2, profile1}) {
+        const QPointF pos = middleOf(r);
+        QMouseEvent move(QEvent::MouseMove, pos, view()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view(), &move);
+    }
+    EXPECT_EQ(events, (QStringList{"LegendMouseMove(0,0,2)", "LegendMouseMove(0,1,0)"}));
 }
 
 TEST_F(LegendMouseTest, BelowTheLastRowTheLastRowCounts)

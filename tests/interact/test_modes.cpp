@@ -129,6 +129,24 @@ TEST_F(Modes, PanBeforeAZoomIsRefused)
     }
 }
 
+TEST_F(Modes, PanAfterAZoomWorksInsideADisabledHostWidget)
+{
+    // The host disables a widget the control sits in; the control's own Pan button
+    // stays enabled after the zoom, so SetPan takes it.
+    QWidget host;
+    ctl->setParent(&host);
+    loadLine();
+    ctl->SetZoom(true);
+    ctl->SetZoomWindow(20, 60, 1, 2, 4, 1);
+    host.setEnabled(false);
+    clearReports();
+    ctl->SetPan(true);
+    EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(u'|'));
+    EXPECT_TRUE(st().PanMode);
+    EXPECT_TRUE(ctl->Toolbar()->Buttons()->PanPressed());
+    ctl->setParent(nullptr); // the control is the fixture's to destroy
+}
+
 TEST_F(Modes, ZoomOutAllRaisesSelectedBeforeAndCompleteAfterTheFullRepaint)
 {
     loadLine();

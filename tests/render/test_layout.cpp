@@ -213,8 +213,12 @@ TEST_F(Layout, LegendColumnsWithAndWithoutTheCrosshairColumn)
         layout::LegendWidth(s, w);
         const QTableWidget& g = *s.LegendGrid;
         const double cols[5] = {15, 150.0 + L, 405, c.column3, 225};
-        for (int col = 0; col < 5; ++col)
-            EXPECT_EQ(g.columnWidth(col) * 15, cols[col]) << "column " << col << " crosshairs " << c.crosshairs;
+        // The margin gives way to the grid's frame, so the columns fit its inside.
+        const int frame = g.width() - g.contentsRect().width();
+        for (int col = 0; col < 5; ++col) {
+            EXPECT_EQ(s.LegendColumnWidths[std::size_t(col)] * 15, cols[col]) << "column " << col << " crosshairs " << c.crosshairs;
+            EXPECT_EQ((g.columnWidth(col) + (col == 4 ? frame : 0)) * 15, cols[col]) << "column " << col << " crosshairs " << c.crosshairs;
+        }
         EXPECT_EQ(twips::width(g), c.gridWidth);
         EXPECT_EQ(w.LegendBlockWidth, c.gridWidth + 45);
         EXPECT_EQ(w.RightAllowance, 0);
