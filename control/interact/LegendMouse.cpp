@@ -182,6 +182,8 @@ void LegendGrid_Scroll(ChartState& s)
 
 void BindSurfaceAndLegendMouse(ChartState& s)
 {
+    // The legend reports the row under a mouse that moves with no button held too.
+    s.LegendGrid->viewport()->setMouseTracking(true);
     new MouseRouter(s, s.LegendGrid->viewport(),
                     {&legendEvent<LegendGrid_MouseDown>, &legendEvent<LegendGrid_MouseMove>, &legendEvent<LegendGrid_MouseUp>,
                      &LegendGrid_Click, &LegendGrid_DblClick, true});
