@@ -161,6 +161,8 @@ TEST_F(Examples2Test, VerticalCrosshairStaysAsTheUserLeftIt)
 
 // ---- data files that could not be read ----
 
+// Each after a trend example: the trend panel goes with it, so its Start button
+// cannot turn trending on for the reset chart.
 TEST_F(Examples2Test, MissingDataFileIsNamedAndNothingIsSetUp)
 {
     struct FileCase {
@@ -172,7 +174,11 @@ TEST_F(Examples2Test, MissingDataFileIsNamedAndNothingIsSetUp)
         SCOPED_TRACE(c.number);
         const QString file = tallowby::DataFileName(*c.data, *form);
         *c.data = {};
+        form->ShowExample(81);
+        ASSERT_TRUE(form->frameTrend->isVisible());
         form->ShowExample(c.number);
+        EXPECT_FALSE(form->frameTrend->isVisible());
+        EXPECT_FALSE(chart().Trend()->Enable());
         EXPECT_EQ(chart().NumProfiles(), 1);
         EXPECT_FALSE(form->cmdSwapScales->isVisible());
         EXPECT_TRUE(form->txtDescription->Text().contains(file)) << file.toStdString();
