@@ -10,6 +10,7 @@
 
 #include <QApplication>
 
+#include "BenchMain.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -127,6 +128,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    ScratchFolder scratch;
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -4,6 +4,7 @@
 // after it. Prints each as a multiple of that Refresh (goals: re-selecting <= 1.3,
 // the 8000-profile example <= 3, hatching <= 0.02).
 
+#include "BenchMain.h"
 #include "DemoForm.h"
 #include "shell/ExampleRegistry.h"
 #include "shell/Hatching.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv)
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
+    ScratchFolder scratch;
     Register();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter(RatioReporter::Clock::Wall);

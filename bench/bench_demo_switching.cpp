@@ -65,6 +65,7 @@ int main(int argc, char** argv)
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
+    ScratchFolder scratch;
     platform::RecordingMessageSink boxes;
     makeForm();
     for (int number : tallowby::RegisteredExamples()) {

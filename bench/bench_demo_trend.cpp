@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "DemoForm.h"
 #include "RatioReporter.h"
 
@@ -198,6 +199,7 @@ int main(int argc, char** argv)
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
+    ScratchFolder scratch;
     MakeForm();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -3,6 +3,7 @@
 // (the host's road) and through the control's handler with a ready Variant block
 // (the shift and staging alone, without building the block).
 
+#include "BenchMain.h"
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ScratchFolder scratch;
     platform::RecordingMessageSink boxes;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

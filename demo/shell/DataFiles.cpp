@@ -120,6 +120,15 @@ constexpr std::array<DataArray SampleDataArrays::*, kDataFileShapes.size()> kArr
     &SampleDataArrays::Data084,
 };
 
+// The largest file read, far above the largest sample file (about 0.5 MB): anything
+// bigger is no sample file, and reading it whole could exhaust the memory.
+constexpr qint64 MaxDataFileBytes = 64 * 1024 * 1024;
+
+QString TooLarge()
+{
+    return QStringLiteral("larger than %1 MB, too large for a data file").arg(MaxDataFileBytes / (1024 * 1024));
+}
+
 bool Fail(DataArray& target, QString* fault, const QString& text)
 {
     target = {};
@@ -137,12 +146,21 @@ bool LoadDataFile(DataArray& target, const QString& path, int rows, int columns,
         return Fail(target, fault, QStringLiteral("missing"));
     if (info.isDir())
         return Fail(target, fault, QStringLiteral("a folder, not a file"));
+    // A pipe would block the start-up until something writes to it, and a device
+    // such as /dev/zero never ends: only a regular file is opened.
+    if (!info.isFile())
+        return Fail(target, fault, QStringLiteral("not a regular file"));
+    if (info.size() > MaxDataFileBytes)
+        return Fail(target, fault, TooLarge());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Fail(target, fault, QStringLiteral("unreadable (%1)").arg(file.errorString()));
-    const QByteArray bytes = file.readAll();
+    // One byte past the limit tells a file that grew since it was looked at.
+    const QByteArray bytes = file.read(MaxDataFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return Fail(target, fault, QStringLiteral("unreadable (%1)").arg(file.errorString()));
+    if (bytes.size() > MaxDataFileBytes)
+        return Fail(target, fault, TooLarge());
 
     const std::size_t needed = rows > 0 && columns > 0 ? std::size_t(rows) * std::size_t(columns) : 0;
     target.rows = rows;

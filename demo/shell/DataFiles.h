@@ -37,9 +37,10 @@ struct DataFileFault {
 
 // Reads rows x columns numbers from the file at `path` into `target` (resized to
 // rows x columns, earlier contents dropped). Returns false with a description of
-// the fault in `fault` when the file is missing, a folder, unreadable, holds fewer
-// than rows x columns numbers, or holds a number beyond a double among those read;
-// `target` is then left empty.
+// the fault in `fault` when the file is missing, a folder, not a regular file (a
+// pipe, a device), larger than 64 MB, unreadable, holds fewer than rows x columns
+// numbers, or holds a number beyond a double among those read; `target` is then
+// left empty.
 bool LoadDataFile(DataArray& target, const QString& path, int rows, int columns, QString* fault);
 
 // The folders searched for the data files, in order: "Data" beside the program,

@@ -9,8 +9,9 @@
 //   grids; stacks 1-5 at 100 % with one scale; the toolbar with its buttons, both
 //   scroll bars, print settings, an empty title in Arial 14; on the host the own
 //   toolbar hidden, the chart at the top of its panel, timers stopped, mode flags
-//   off, `cmdSwapScales` hidden, the update-time controls shown. Everything else
-//   keeps what the previous example left, so a set-up sets every value it relies on.
+//   off, `cmdSwapScales` hidden, the trend panel hidden with its update-time
+//   controls shown. Everything else keeps what the previous example left, so a
+//   set-up sets every value it relies on.
 // - Steps, in order: host panels and flags (`frameTrend`, `CrosshairValuesGridMode`,
 //   the example's own flag); counts (`NumProfiles` before `NumYScales`/`NumXScales`,
 //   then stacking); legend and toolbar; grids; X scale look; back colours and plot;

@@ -66,6 +66,10 @@ void frmMain::ShowExample(short n)
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
     tmrDataPointTooltip->setEnabled(false);
+    // The trend panel shows again only when the set-up asks for it: a set-up that
+    // stops early (its data file could not be read) must not leave the previous
+    // trend example's Start button on the reset chart.
+    frameTrend->hide();
     lblUpdateTime->show();
     cbTrendUpdateTime->show();
     lblUpdateTimeUnits->show();

@@ -15,12 +15,15 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tallowby {
 
 namespace {
 constexpr short LegendTooltips = 124;
+// The height of the arrow pointer below its hot spot, in pixels.
+constexpr int PointerHeight = 20;
 }
 
 QString frmMain::FormatValue(double Value)
@@ -55,6 +58,15 @@ void frmMain::ShowTooltip(bool MoveToCursor)
     const QPoint cursor = cursorOnClient();
     const double x = platform::CInt32(cursor.x() * platform::twipsPerPixelX());
     const double y = platform::CInt32(cursor.y() * platform::twipsPerPixelY());
+    // The box's top: the cursor's height measured from the window's outer top (so
+    // lower by the title bar, frame and menu bar above the inner area), less the
+    // option bar, the splitter and 4 pixels. Where the window has little or no frame
+    // that would put the box on the pointer, where it takes the mouse moves meant for
+    // the chart, so it never comes higher than a pointer's height below the hot spot.
+    const int frameAbove = geometry().top() - frameGeometry().top() + client->mapTo(this, QPoint()).y();
+    const double below = std::max(fromPixelsY(frameAbove) - Height(picSelectContainer) - Height(imgSplitter) -
+                                      fromPixelsY(4),
+                                  fromPixelsY(PointerHeight));
 
     QPalette colours = txtTooltip->palette();
     colours.setColor(QPalette::Base, QColor(255, 255, 225));
@@ -70,7 +82,7 @@ void frmMain::ShowTooltip(bool MoveToCursor)
         const double right = Left(picChart) + Width(picChart);
         const double w = Width(txtTooltip);
         setLeft(txtTooltip, x + w / 2 <= right ? x - w / 2 : right - w);
-        setTop(txtTooltip, y);
+        setTop(txtTooltip, y + below);
     }
     txtTooltip->setText(TooltipText);
     txtTooltip->raise();

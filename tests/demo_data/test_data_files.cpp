@@ -11,8 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <future>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tallowby;
 
@@ -186,6 +192,79 @@ TEST_F(DataFileTest, UnreadableFile)
     EXPECT_FALSE(LoadDataFile(a, path, 1, 2, &fault));
     EXPECT_TRUE(fault.startsWith(QStringLiteral("unreadable"))) << fault.toStdString();
     EXPECT_TRUE(a.empty());
+}
+
+// What is not a regular file of a sensible size is a bad file, found out without
+// reading it: a pipe no one writes to would block for ever, a device never ends,
+// and a huge file would be read whole.
+struct SpecialCase {
+    const char* name;
+    const char* faultContains;
+    // Makes the entry at `path`; false when this system cannot make it.
+    bool (*make)(const QString& path);
+};
+
+class DataFileSpecial : public DataFileTest, public ::testing::WithParamInterface<SpecialCase> {};
+
+TEST_P(DataFileSpecial, IsReportedAsABadFileWithoutBeingRead)
+{
+    const QString path = dir.filePath(QStringLiteral("001.txt"));
+    ASSERT_TRUE(GetParam().make(path)) << "cannot make " << GetParam().name;
+    DataArray a;
+    QString fault;
+    // Bounded: a reader stuck on the pipe is set free by opening its other end.
+    auto load = std::async(std::launch::async, [&] { return LoadDataFile(a, path, 73, 4, &fault); });
+    if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        load.wait();
+        FAIL() << "the reader blocked on " << GetParam().name;
+    }
+    EXPECT_FALSE(load.get());
+    EXPECT_TRUE(a.empty());
+    EXPECT_TRUE(fault.contains(QLatin1String(GetParam().faultContains))) << fault.toStdString();
+
+    // Named with its fault at start-up, like a missing file.
+    SampleDataArrays arrays;
+    const QList<DataFileFault> faults = LoadDataFiles(arrays, {dir.path()});
+    ASSERT_FALSE(faults.isEmpty());
+    EXPECT_EQ(QStringLiteral("001.txt"), faults[0].fileName);
+    EXPECT_EQ(fault, faults[0].fault);
+    EXPECT_TRUE(arrays.Data001.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataFiles, DataFileSpecial,
+    ::testing::Values(
+        SpecialCase{"Fifo", "not a regular file",
+                    [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+        SpecialCase{"DevZero", "not a regular file",
+                    [](const QString& p) { return QFile::link(QStringLiteral("/dev/zero"), p); }},
+        SpecialCase{"DevUrandom", "not a regular file",
+                    [](const QString& p) { return QFile::link(QStringLiteral("/dev/urandom"), p); }},
+        // Sparse: the size without the blocks.
+        SpecialCase{"FourGiB", "larger than 64 MB",
+                    [](const QString& p) {
+                        QFile f(p);
+                        return f.open(QIODevice::WriteOnly) && f.resize(qint64(4) << 30);
+                    }},
+        SpecialCase{"JustOverTheLimit", "larger than 64 MB",
+                    [](const QString& p) {
+                        QFile f(p);
+                        return f.open(QIODevice::WriteOnly) && f.resize((qint64(64) << 20) + 1);
+                    }}),
+    testsupport::ParamName());
+
+// A file of the largest size allowed is read as any other.
+TEST_F(DataFileTest, AFileAtTheSizeLimitIsRead)
+{
+    QByteArray bytes = "1,2,3,4";
+    bytes.append((qint64(64) << 20) - bytes.size(), ' ');
+    DataArray a;
+    QString fault;
+    EXPECT_TRUE(LoadDataFile(a, write(bytes), 2, 2, &fault)) << fault.toStdString();
+    EXPECT_EQ((std::vector<double>{1, 2, 3, 4}), a.values);
 }
 
 // Writes every data file of the right shape into `folder`, each value being its

@@ -161,6 +161,8 @@ TEST_F(Examples2Test, VerticalCrosshairStaysAsTheUserLeftIt)
 
 // ---- data files that could not be read ----
 
+// Each after a trend example: the trend panel goes with it, so its Start button
+// cannot turn trending on for the reset chart.
 TEST_F(Examples2Test, MissingDataFileIsNamedAndNothingIsSetUp)
 {
     struct FileCase {
@@ -172,7 +174,11 @@ TEST_F(Examples2Test, MissingDataFileIsNamedAndNothingIsSetUp)
         SCOPED_TRACE(c.number);
         const QString file = tallowby::DataFileName(*c.data, *form);
         *c.data = {};
+        form->ShowExample(81);
+        ASSERT_TRUE(form->frameTrend->isVisible());
         form->ShowExample(c.number);
+        EXPECT_FALSE(form->frameTrend->isVisible());
+        EXPECT_FALSE(chart().Trend()->Enable());
         EXPECT_EQ(chart().NumProfiles(), 1);
         EXPECT_FALSE(form->cmdSwapScales->isVisible());
         EXPECT_TRUE(form->txtDescription->Text().contains(file)) << file.toStdString();
@@ -240,10 +246,9 @@ TEST_F(Examples2Test, BodeValueGridWithCrosshairs)
     form->ShowExample(76);
     chart().SetCrosshairs(true);
     QApplication::processEvents();
-    if (!form->ChartCrosshairsOn || form->flxCrosshairValues->rowCount() == 0)
-        GTEST_SKIP() << "the crosshair value grid is filled by handlers this build does not have yet";
+    ASSERT_TRUE(form->ChartCrosshairsOn);
     const QTableWidget& grid = *form->flxCrosshairValues;
-    EXPECT_TRUE(grid.isVisible());
+    ASSERT_TRUE(grid.isVisible());
     ASSERT_EQ(grid.rowCount(), 3);
     EXPECT_EQ(grid.item(0, 0)->text(), QStringLiteral("Gain"));
     EXPECT_EQ(grid.item(1, 0)->text(), QStringLiteral("Phase"));
@@ -254,19 +259,20 @@ TEST_F(Examples2Test, BodeValueGridWithCrosshairs)
     EXPECT_FALSE(grid.isVisible());
 }
 
-TEST_F(Examples2Test, ScreenshotOfEachExample)
+// Each picture shows the example's chart with its first profile drawn in its colour.
+TEST_F(Examples2Test, ScreenshotOfEachExampleShowsItsChart)
 {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     QDir().mkpath(folder);
     for (short n : Numbers) {
+        SCOPED_TRACE(n);
         form->ShowExample(n);
         QApplication::processEvents();
         const QImage shot = form->grab().toImage();
         const QString path = folder + QStringLiteral("/example-C%1.png").arg(n, 3, 10, QLatin1Char('0'));
         EXPECT_TRUE(shot.save(path)) << path.toStdString();
-        // The chart drew something besides its back colour.
-        const QImage drawn = chart().Image();
-        EXPECT_FALSE(drawn.isNull());
+        const QColor line = platform::toQColor(chart().Profile(1)->LineColor());
+        EXPECT_GT(shelltest::PixelsOfColour(shot, form.get(), form->Orvane4Ctl1, line), 20);
     }
 }
 

@@ -9,8 +9,11 @@
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,20 @@ namespace shelltest {
 inline QStringList BuildDataFolders()
 {
     return {QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../demo/Data")).absolutePath()};
+}
+
+// How many pixels of `picture` (a grab of `window`) inside the place of `w` have
+// the colour `colour`; none when `w` is hidden.
+inline int PixelsOfColour(const QImage& picture, const QWidget* window, const QWidget* w, QColor colour)
+{
+    if (!w->isVisible())
+        return 0;
+    const QRect place = QRect(w->mapTo(window, QPoint()), w->size()).intersected(picture.rect());
+    int n = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            n += picture.pixelColor(x, y) == colour;
+    return n;
 }
 
 class ShellTest : public ::testing::Test {

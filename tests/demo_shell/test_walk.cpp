@@ -5,6 +5,8 @@
 
 #include "shell/ExampleRegistry.h"
 
+#include "platform/Color.h"
+
 #include <QDir>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -80,18 +82,33 @@ TEST_F(WalkTest, HatchingAfterATrendExampleRaisesNoBox)
     }
 }
 
-TEST_F(WalkTest, ScreenshotOfEachView)
+// Each view's picture shows what the view is for: the blue description text, the
+// chart's profile line, or both; the line of a hidden chart is nowhere in it.
+TEST_F(WalkTest, ScreenshotOfEachViewShowsItsPanes)
 {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     QDir().mkpath(folder);
-    const char* names[3] = {"text-and-chart", "text", "chart"};
+    const QColor text(0, 0, 255);
+    // The start-up chart's second profile, drawn in a colour of its own.
+    ASSERT_GE(chart().NumProfiles(), 2);
+    const QColor line = platform::toQColor(chart().Profile(2)->LineColor());
+    ASSERT_NE(line, text);
+    struct ViewCase {
+        const char* name;
+        bool showsText, showsChart;
+    };
+    const ViewCase views[3] = {{"text-and-chart", true, true}, {"text", true, false}, {"chart", false, true}};
     for (int view = 0; view < 3; ++view) {
+        SCOPED_TRACE(views[view].name);
         form->optView[view]->click();
         QApplication::processEvents();
         const QImage shot = form->grab().toImage();
-        const QString path = folder + QStringLiteral("/tallowby-%1.png").arg(QLatin1String(names[view]));
+        const QString path = folder + QStringLiteral("/tallowby-%1.png").arg(QLatin1String(views[view].name));
         EXPECT_TRUE(shot.save(path)) << path.toStdString();
         EXPECT_EQ(shot.size(), form->size());
+        EXPECT_EQ(PixelsOfColour(shot, form.get(), form->txtDescription, text) > 20, views[view].showsText);
+        EXPECT_EQ(PixelsOfColour(shot, form.get(), form->Orvane4Ctl1, line) > 20, views[view].showsChart);
+        EXPECT_EQ(PixelsOfColour(shot, form.get(), form.get(), line) > 20, views[view].showsChart);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Shell2Fixture.h"
 
 #include "shell/Twips.h"
+#include "shell/modOrvane.h"
 
 #include "platform/Color.h"
 
@@ -10,7 +11,9 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace shell2test;
 using namespace tallowby::twips;
@@ -33,12 +36,77 @@ TEST_F(TooltipTest, DataPointTickShowsLabelAndValuesAtTheCursor)
     form->tmrDataPointTooltip_Timer();
     EXPECT_EQ(box().text(), QStringLiteral("Profile 1: 12.00, 57.3"));
     EXPECT_TRUE(box().isVisible());
-    EXPECT_EQ(Top(&box()), 150 * 15);
+    EXPECT_GT(Top(&box()), 150 * 15); // below the pointer
     EXPECT_NEAR(Left(&box()) + Width(&box()) / 2, 200 * 15, 15);
     const QColor back = box().palette().color(QPalette::Base);
     EXPECT_EQ(back, QColor(255, 255, 225));
     const QFontMetrics metrics(form->font());
     EXPECT_NEAR(Width(&box()), 1.1 * fromPixelsX(metrics.horizontalAdvance(box().text())), 15);
+}
+
+// The box comes up below the pointer, so the next move of the mouse still goes to
+// the chart: moved through the window, as the platform delivers it.
+class TooltipMouseTest : public TooltipTest {
+protected:
+    // Moves the mouse to `p` on the form's inner area.
+    void moveTo(QPoint p)
+    {
+        form->cursorOverride = p;
+        QTest::mouseMove(form->windowHandle(), form->client->mapTo(form.get(), p));
+    }
+    // The point on the inner area of `w`'s point `p`.
+    QPoint onClient(const QWidget* w, QPoint p) { return w->mapTo(form->client, p); }
+    void expectBelow(QPoint pointer)
+    {
+        ASSERT_TRUE(box().isVisible());
+        const QRect r = box().geometry();
+        EXPECT_GT(r.top(), pointer.y());
+        EXPECT_LE(r.left(), pointer.x());
+        EXPECT_GE(r.right(), pointer.x());
+    }
+};
+
+TEST_F(TooltipMouseTest, DataPointTooltipLeavesTheNextMoveToThePlot)
+{
+    showChart(125, {{{50, 10}}}, 0, 100, -50, 50, [](tallowby::frmMain& f) { f.HoverValuesMode = true; });
+    double xt = 0, yt = 0;
+    tallowby::ValueToTwips(1, 0, 1, xt, yt, 50, 10, chart());
+    const QPoint point = onClient(&chart(), QPoint(toPixelsX(xt), toPixelsY(yt)));
+    QSignalSpy moves(&chart(), &Orvane4Ctl::PlotMouseMove);
+    moveTo(point);
+    ASSERT_EQ(moves.size(), 1);
+    ASSERT_TRUE(form->tmrDataPointTooltip->Enabled());
+    ASSERT_TRUE(form->tmrDataPointTooltip->fire());
+    expectBelow(point);
+    // A few pixels down, still on the point: the plot takes the move and the box goes.
+    moveTo(point + QPoint(0, 3));
+    EXPECT_EQ(moves.size(), 2);
+    EXPECT_FALSE(box().isVisible());
+    EXPECT_TRUE(form->tmrDataPointTooltip->Enabled());
+    ASSERT_TRUE(form->tmrDataPointTooltip->fire());
+    expectBelow(point + QPoint(0, 3));
+}
+
+TEST_F(TooltipMouseTest, LegendTooltipLeavesTheNextMoveToTheLegend)
+{
+    form->ShowExample(124);
+    auto* legend = chart().findChild<QTableWidget*>(QStringLiteral("LegendGrid"));
+    ASSERT_NE(legend, nullptr);
+    ASSERT_TRUE(legend->isVisible());
+    ASSERT_GE(legend->rowCount(), 2);
+    const QRect row = legend->visualRect(legend->model()->index(1, 0));
+    const QPoint point = onClient(legend->viewport(), QPoint(row.left() + 5, row.top() + 2));
+    QSignalSpy moves(&chart(), &Orvane4Ctl::LegendMouseMove);
+    moveTo(point);
+    ASSERT_EQ(moves.size(), 1);
+    ASSERT_TRUE(form->tmrLegendTooltip->fire());
+    moveTo(point + QPoint(1, 0)); // takes the row's label and goes to the pointer
+    ASSERT_EQ(moves.size(), 2);
+    EXPECT_TRUE(box().text().startsWith(QStringLiteral("Tooltip: ")));
+    expectBelow(point + QPoint(1, 0));
+    moveTo(point + QPoint(1, 4));
+    EXPECT_EQ(moves.size(), 3);
+    EXPECT_EQ(moves.last().at(1).value<short>(), moves.first().at(1).value<short>());
 }
 
 TEST_F(TooltipTest, NearTheRightEdgeTheBoxEndsOnThePanelsEdge)

@@ -107,6 +107,18 @@ TEST_F(LegendMouseTest, AHoverWithoutAButtonRaisesLegendMouseMove)
     EXPECT_EQ(events, (QStringList{"LegendMouseMove(0,0,2)", "LegendMouseMove(0,1,0)"}));
 }
 
+// A move with no button held, delivered as the window system delivers it, names the
+// row under the pointer (hosts show tooltips for the legend this way).
+TEST_F(LegendMouseTest, AMoveWithNoButtonHeldNamesTheRow)
+{
+    twoScales();
+    const int r = rowOf(true, 2);
+    ASSERT_GE(r, 0);
+    QWidget* window = view()->window();
+    QTest::mouseMove(window->windowHandle(), view()->mapTo(window, middleOf(r)));
+    EXPECT_EQ(events, QStringList{QStringLiteral("LegendMouseMove(0,2,0)")});
+}
+
 TEST_F(LegendMouseTest, BelowTheLastRowTheLastRowCounts)
 {
     twoScales();
