@@ -72,6 +72,8 @@ TEST_P(BadTargets, AreReportedAndLeaveFilesAlone)
 {
     const QString target = GetParam().prepare(dir);
     const QStringList before = filesIn(dir);
+    const QString written = GetParam().metafile ? MetafileName(target) : target;
+    const testsupport::NodeKinds node = testsupport::nodeKinds(written);
     if (GetParam().metafile)
         ctl->SaveChartImageToMetafile(target);
     else
@@ -80,6 +82,8 @@ TEST_P(BadTargets, AreReportedAndLeaveFilesAlone)
     EXPECT_TRUE(reported(GetParam().error)) << boxText();
     EXPECT_TRUE(logged(GetParam().metafile ? QStringLiteral("SaveChartImageToMetafile") : QStringLiteral("SaveChartImageToBitmap")));
     EXPECT_EQ(filesIn(dir), before);
+    EXPECT_TRUE(testsupport::nodeKinds(written) == node) << "the node at the target is left as it was";
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".chart")).isEmpty());
     if (QFileInfo(target).isFile()) {
         EXPECT_EQ(fileBytes(target), "old contents");
     }
@@ -104,8 +108,47 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    true},
         TargetCase{"MetafileMissingFolder", 76, [](const QTemporaryDir& d) { return d.filePath("none/chart"); }, true},
-        TargetCase{"MetafileReadOnlyFile", 70, [](const QTemporaryDir& d) { return readOnly(d, "chart.emf"); }, true}),
+        TargetCase{"MetafileReadOnlyFile", 70, [](const QTemporaryDir& d) { return readOnly(d, "chart.emf"); }, true},
+        // Nodes that are not regular files are never replaced, nor cut-off names written.
+        TargetCase{"BitmapFifo", 75, [](const QTemporaryDir& d) { return testsupport::fifo(d, "chart.bmp"); }, false},
+        TargetCase{"BitmapCharacterDevice", 75, [](const QTemporaryDir&) { return QStringLiteral("/dev/null"); }, false},
+        TargetCase{"BitmapLinkToFifo", 75,
+                   [](const QTemporaryDir& d) {
+                       return testsupport::symlinkTo(d, "chart.bmp", testsupport::fifo(d, "pipe"));
+                   },
+                   false},
+        TargetCase{"BitmapNulInName", 52, [](const QTemporaryDir& d) { return d.filePath("chart") + QChar(0) + ".bmp"; }, false},
+        TargetCase{"MetafileFifo", 75, [](const QTemporaryDir& d) { return testsupport::fifo(d, "chart.emf"); }, true},
+        TargetCase{"MetafileLinkToFifo", 75,
+                   [](const QTemporaryDir& d) {
+                       return testsupport::symlinkTo(d, "chart.emf", testsupport::fifo(d, "pipe"));
+                   },
+                   true},
+        TargetCase{"MetafileNulInName", 52, [](const QTemporaryDir& d) { return d.filePath("chart") + QChar(0) + "x"; }, true}),
     testsupport::ParamName());
+
+// A link to a file is written through: the file it leads to gets the picture, the
+// link stays a link.
+TEST_F(CaptureTest, PicturesAreWrittenThroughALinkToAFile)
+{
+    for (const bool metafile : {false, true}) {
+        SCOPED_TRACE(metafile ? "metafile" : "bitmap");
+        const QString file = path(metafile ? "real.emf" : "real.bmp");
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+        old.close();
+        const QString link = testsupport::symlinkTo(dir, metafile ? "link.emf" : "link.bmp", file);
+        if (metafile)
+            ctl->SaveChartImageToMetafile(link);
+        else
+            ctl->SaveChartImageToBitmap(link);
+        EXPECT_TRUE(boxes.calls().isEmpty()) << boxText();
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), file);
+        EXPECT_TRUE(fileBytes(file).startsWith(metafile ? QByteArray("\x01\0\0\0", 4) : QByteArray("BM")));
+    }
+}
 
 TEST_F(CaptureTest, AControlOfNoSizeIsReportedForEveryPicture)
 {
