@@ -9,9 +9,16 @@
 #include "platform/CommonDialog.h"
 #include "platform/EnhMetafile.h"
 #include "platform/Gdi.h"
+#include "platform/ModalDialog.h"
 #include "platform/Toolbar.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QtEndian>
 
 #ifdef ORVANE_HAVE_EMF2SVG
@@ -234,6 +241,37 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"BitmapFilter", platform::CommonDialog::Answer{"pic", 1}, {"pic"}},
                       DialogCase{"Cancel", std::nullopt, {}}),
     testsupport::ParamName());
+
+// The real file dialog of the Save Image button: its filters read as their
+// descriptions, and the one chosen with the keyboard decides the format.
+TEST_F(CaptureTest, SaveImageThroughTheRealDialog)
+{
+    const auto previous = platform::CommonDialog::setTestHook({});
+    QStringList shown;
+    platform::ScopedModalDialogHook hook([&](QDialog& dlg) {
+        dlg.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        auto* types = dlg.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = dlg.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        EXPECT_TRUE(types && name && buttons);
+        if (!types || !name || !buttons)
+            return int(QDialog::Rejected);
+        for (int i = 0; i < types->count(); ++i)
+            shown += types->itemText(i);
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        name->setFocus();
+        QTest::keyClicks(name, path(QStringLiteral("pic")));
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        return dlg.result();
+    });
+    emit s().PicToolbar->ButtonClick(QStringLiteral("SaveImage"));
+    platform::CommonDialog::setTestHook(previous);
+    EXPECT_EQ(shown, (QStringList{"Bitmap (*.bmp)", "Enhanced Metafile (*.emf)"}));
+    EXPECT_EQ(filesIn(dir), QStringList{"pic.emf"});
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxText();
+}
 
 // ---- frame and sizes ---------------------------------------------------------
 
