@@ -91,7 +91,10 @@ void CommonDialog::ShowPrinter(QPrinter& printer, QWidget* parentWindow)
     printer.setPageOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setCopyCount(std::max(Copies, 1));
     QPrintDialog dlg(&printer, parentWindow);
-    dlg.setOption(QAbstractPrintDialog::PrintToFile, !(Flags & kHidePrintToFile));
+    // The PDF file output stands for the system's file printer, which is always
+    // listed: on a machine without a printer it is the only way to print. Qt offers
+    // no other print-to-file output, so kHidePrintToFile leaves nothing to hide.
+    dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
     dlg.setOption(QAbstractPrintDialog::PrintPageRange, !(Flags & kNoPageNums));
     dlg.setOption(QAbstractPrintDialog::PrintSelection, !(Flags & kNoSelection));
     if (ModalDialog::exec(dlg) != QDialog::Accepted)

@@ -24,7 +24,8 @@ public:
     // Flags: ask before replacing a file; the folder must exist.
     static constexpr int kOverwritePrompt = 0x2;
     static constexpr int kPathMustExist = 0x800;
-    // Flags of the printer dialog: no selection, no page range, no print to file.
+    // Flags of the printer dialog: no selection, no page range, no print to file
+    // (the PDF file output is a printer here and stays offered).
     static constexpr int kNoSelection = 0x4;
     static constexpr int kNoPageNums = 0x8;
     static constexpr int kHidePrintToFile = 0x100000;
@@ -52,7 +53,8 @@ public:
     void ShowSave(QWidget* parentWindow = nullptr);
 
     // Shows the printer dialog for the printer, preset to Orientation and Copies
-    // (the title is the system's), with the parts Flags hides left out (a modal dialog: tests
+    // (the title is the system's), with the parts Flags hides left out and the PDF
+    // file output offered, its file name chosen in the dialog (a modal dialog: tests
     // answer it through platform::ScopedModalDialogHook). On OK reads Orientation
     // and Copies back from the printer, which keeps what was chosen. On Cancel,
     // fails with kCancelError while CancelError is set.
