@@ -1,8 +1,9 @@
 #pragma once
 // The control's common dialog: one object whose settings stay between uses, so
 // each use sets only what it needs (a file name or filter index chosen last is
-// offered again). Shown as a QFileDialog; tests install a hook that answers
-// instead, so nothing ever waits for a user.
+// offered again). Shown as a QFileDialog, a modal dialog run through
+// platform::ModalDialog; tests install a hook that answers instead (this one's,
+// or the modal dialog's to work the real dialog), so nothing ever waits for a user.
 
 #include <QObject>
 #include <QString>
@@ -23,7 +24,8 @@ public:
     // Flags: ask before replacing a file; the folder must exist.
     static constexpr int kOverwritePrompt = 0x2;
     static constexpr int kPathMustExist = 0x800;
-    // Flags of the printer dialog: no selection, no page range, no print to file.
+    // Flags of the printer dialog: no selection, no page range, no print to file
+    // (the PDF file output is a printer here and stays offered).
     static constexpr int kNoSelection = 0x4;
     static constexpr int kNoPageNums = 0x8;
     static constexpr int kHidePrintToFile = 0x100000;
@@ -44,13 +46,15 @@ public:
     int Orientation = 1;
     int Copies = 1;
 
-    // Shows the Save As dialog. On OK sets FileName (with DefaultExt added when the
-    // name has no extension) and FilterIndex. On Cancel, fails with kCancelError
-    // while CancelError is set, else returns with FileName unchanged.
+    // Shows the Save As dialog, opened in initialFolder() (or the folder of a
+    // FileName with one). On OK sets FileName (with DefaultExt added when the name
+    // has no extension) and FilterIndex. On Cancel, fails with kCancelError while
+    // CancelError is set, else returns with FileName unchanged.
     void ShowSave(QWidget* parentWindow = nullptr);
 
     // Shows the printer dialog for the printer, preset to Orientation and Copies
-    // (the title is the system's), with the parts Flags hides left out (a modal dialog: tests
+    // (the title is the system's), with the parts Flags hides left out and the PDF
+    // file output offered, its file name chosen in the dialog (a modal dialog: tests
     // answer it through platform::ScopedModalDialogHook). On OK reads Orientation
     // and Copies back from the printer, which keeps what was chosen. On Cancel,
     // fails with kCancelError while CancelError is set.
@@ -66,8 +70,13 @@ public:
     // Installs a hook answering every dialog of the process; returns the previous one.
     static Hook setTestHook(Hook hook);
 
-    // The Qt name filters of Filter, in order ("(*.txt) (*.txt)").
+    // The Qt name filters of Filter, in order, each reading as its description:
+    // "Bitmap (*.bmp)|*.bmp" gives "Bitmap (*.bmp)", "Text|*.txt;*.csv" gives
+    // "Text (*.txt *.csv)".
     QStringList nameFilters() const;
+    // The folder the Save As dialog opens in: InitDir when it is a folder, else the
+    // user's documents folder, else the home folder.
+    QString initialFolder() const;
 };
 
 } // namespace platform

@@ -350,8 +350,7 @@ PropertyBag PropertyBag::fromText(const QByteArray& text)
 
 void PropertyBag::saveFile(const QString& path) const
 {
-    checkWritableTarget(path);
-    QSaveFile f(path);
+    QSaveFile f(checkWritableTarget(path));
     if (!f.open(QIODevice::WriteOnly))
         throw RuntimeError(err::PermissionDenied);
     const QByteArray text = toText();

@@ -58,26 +58,30 @@ void touchAppend(const QString& path)
     f.close();
 }
 
-void checkWritableTarget(const QString& path)
+QString checkWritableTarget(const QString& path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || path.contains(QChar(0)))
         throw RuntimeError(err::BadFileName);
-    const QFileInfo fi(path);
-    if (fi.isDir())
+    QFileInfo fi(path);
+    // A link to something that exists is written through: its file is checked and
+    // replaced, the link itself is kept.
+    if (fi.isSymLink() && fi.exists())
+        fi.setFile(fi.canonicalFilePath());
+    if (fi.exists() && !fi.isFile())
         throw RuntimeError(err::PathFileAccessError);
     if (!fi.absoluteDir().exists())
         throw RuntimeError(err::PathNotFound);
     if (isReadOnly(fi))
         throw RuntimeError(err::PermissionDenied);
+    return fi.absoluteFilePath();
 }
 
 void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
-    checkWritableTarget(path);
     // A new file beside the target takes its place only when it is whole. Unlike a
     // save file, it is not forced to the disk before it replaces the old one: a
     // picture is written in the time a plain write takes.
-    const QFileInfo target(path);
+    const QFileInfo target(checkWritableTarget(path));
     QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
     if (!file.open())
         throw RuntimeError(err::PermissionDenied);

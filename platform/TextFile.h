@@ -31,16 +31,20 @@ private:
 // Opens for appending and closes at once, writing nothing (creates an empty file).
 void touchAppend(const QString& path);
 
-// Checks that a whole file can be written at the path before anything is written:
-// 52 for an empty name, 76 when the folder is missing, 75 for a folder, 70 for a
-// file without any write permission bit (refused for every user, root included).
-void checkWritableTarget(const QString& path);
+// Checks that a whole file can be written at the path before anything is written,
+// and returns the file to write: the path itself, or for a symbolic link the file
+// it leads to, so that the link stays and its file is replaced. Raises 52 for an
+// empty name or one holding a NUL character (the system would cut the name there),
+// 76 when the folder is missing, 75 for a folder or any other node that is not a
+// regular file (a device, a FIFO, a socket: never replaced), 70 for a file without
+// any write permission bit (refused for every user, root included).
+QString checkWritableTarget(const QString& path);
 
 // Writes a whole file so that a failure leaves an existing file as it was: checks
-// the target as checkWritableTarget does, lets write fill a new file beside it (it
-// returns false when a write fell short), then puts the new file in the target's
-// place with the target's permissions. Raises 70 when the file cannot be made or
-// put in place, 61 when the disk is full, 57 for another failure to write.
+// the target as checkWritableTarget does, lets write fill a new file beside the
+// file to write (it returns false when a write fell short), then puts the new file
+// in that file's place with its permissions. Raises 70 when the file cannot be made
+// or put in place, 61 when the disk is full, 57 for another failure to write.
 void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 // Deletes a file without forcing: 53 when it does not exist, 70 when it is read-only.

@@ -258,8 +258,7 @@ void SaveChartDataToFile(ChartState& s, const QString& path, const QString& deli
     const QString proc = QStringLiteral("SaveChartDataToFile");
     RunStep(s.log, proc, s.log.ErrorMsgShown, [&] {
         const ExportPlan plan = makePlan(s, delimiter, visibleOnly);
-        platform::checkWritableTarget(path);
-        QSaveFile file(path);
+        QSaveFile file(platform::checkWritableTarget(path));
         if (!file.open(QIODevice::WriteOnly))
             throw platform::RuntimeError(platform::err::PermissionDenied);
         bool written = file.write(plan.header) == plan.header.size();

@@ -7,7 +7,6 @@
 #include "platform/CommonDialog.h"
 #include "platform/TextFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace Orvane4_4 {
@@ -23,7 +22,9 @@ platform::CommonDialog& PrepareFileDialog(ChartState& s)
 {
     platform::CommonDialog& dlg = ControlDialog(s);
     const QString libDir = platform::moduleDirectory();
-    dlg.InitDir = QFileInfo(libDir).isWritable() ? libDir : QDir::homePath();
+    // A library folder the user cannot write to is no place to save: the dialog
+    // then opens in the user's documents folder.
+    dlg.InitDir = QFileInfo(libDir).isWritable() ? libDir : QString();
     dlg.Flags = platform::CommonDialog::kOverwritePrompt | platform::CommonDialog::kPathMustExist;
     dlg.CancelError = true;
     return dlg;

@@ -9,9 +9,16 @@
 #include "platform/CommonDialog.h"
 #include "platform/EnhMetafile.h"
 #include "platform/Gdi.h"
+#include "platform/ModalDialog.h"
 #include "platform/Toolbar.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QtEndian>
 
 #ifdef ORVANE_HAVE_EMF2SVG
@@ -72,6 +79,8 @@ TEST_P(BadTargets, AreReportedAndLeaveFilesAlone)
 {
     const QString target = GetParam().prepare(dir);
     const QStringList before = filesIn(dir);
+    const QString written = GetParam().metafile ? MetafileName(target) : target;
+    const testsupport::NodeKinds node = testsupport::nodeKinds(written);
     if (GetParam().metafile)
         ctl->SaveChartImageToMetafile(target);
     else
@@ -80,6 +89,8 @@ TEST_P(BadTargets, AreReportedAndLeaveFilesAlone)
     EXPECT_TRUE(reported(GetParam().error)) << boxText();
     EXPECT_TRUE(logged(GetParam().metafile ? QStringLiteral("SaveChartImageToMetafile") : QStringLiteral("SaveChartImageToBitmap")));
     EXPECT_EQ(filesIn(dir), before);
+    EXPECT_TRUE(testsupport::nodeKinds(written) == node) << "the node at the target is left as it was";
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".chart")).isEmpty());
     if (QFileInfo(target).isFile()) {
         EXPECT_EQ(fileBytes(target), "old contents");
     }
@@ -104,8 +115,47 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    true},
         TargetCase{"MetafileMissingFolder", 76, [](const QTemporaryDir& d) { return d.filePath("none/chart"); }, true},
-        TargetCase{"MetafileReadOnlyFile", 70, [](const QTemporaryDir& d) { return readOnly(d, "chart.emf"); }, true}),
+        TargetCase{"MetafileReadOnlyFile", 70, [](const QTemporaryDir& d) { return readOnly(d, "chart.emf"); }, true},
+        // Nodes that are not regular files are never replaced, nor cut-off names written.
+        TargetCase{"BitmapFifo", 75, [](const QTemporaryDir& d) { return testsupport::fifo(d, "chart.bmp"); }, false},
+        TargetCase{"BitmapCharacterDevice", 75, [](const QTemporaryDir&) { return QStringLiteral("/dev/null"); }, false},
+        TargetCase{"BitmapLinkToFifo", 75,
+                   [](const QTemporaryDir& d) {
+                       return testsupport::symlinkTo(d, "chart.bmp", testsupport::fifo(d, "pipe"));
+                   },
+                   false},
+        TargetCase{"BitmapNulInName", 52, [](const QTemporaryDir& d) { return d.filePath("chart") + QChar(0) + ".bmp"; }, false},
+        TargetCase{"MetafileFifo", 75, [](const QTemporaryDir& d) { return testsupport::fifo(d, "chart.emf"); }, true},
+        TargetCase{"MetafileLinkToFifo", 75,
+                   [](const QTemporaryDir& d) {
+                       return testsupport::symlinkTo(d, "chart.emf", testsupport::fifo(d, "pipe"));
+                   },
+                   true},
+        TargetCase{"MetafileNulInName", 52, [](const QTemporaryDir& d) { return d.filePath("chart") + QChar(0) + "x"; }, true}),
     testsupport::ParamName());
+
+// A link to a file is written through: the file it leads to gets the picture, the
+// link stays a link.
+TEST_F(CaptureTest, PicturesAreWrittenThroughALinkToAFile)
+{
+    for (const bool metafile : {false, true}) {
+        SCOPED_TRACE(metafile ? "metafile" : "bitmap");
+        const QString file = path(metafile ? "real.emf" : "real.bmp");
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+        old.close();
+        const QString link = testsupport::symlinkTo(dir, metafile ? "link.emf" : "link.bmp", file);
+        if (metafile)
+            ctl->SaveChartImageToMetafile(link);
+        else
+            ctl->SaveChartImageToBitmap(link);
+        EXPECT_TRUE(boxes.calls().isEmpty()) << boxText();
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), file);
+        EXPECT_TRUE(fileBytes(file).startsWith(metafile ? QByteArray("\x01\0\0\0", 4) : QByteArray("BM")));
+    }
+}
 
 TEST_F(CaptureTest, AControlOfNoSizeIsReportedForEveryPicture)
 {
@@ -191,6 +241,37 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"BitmapFilter", platform::CommonDialog::Answer{"pic", 1}, {"pic"}},
                       DialogCase{"Cancel", std::nullopt, {}}),
     testsupport::ParamName());
+
+// The real file dialog of the Save Image button: its filters read as their
+// descriptions, and the one chosen with the keyboard decides the format.
+TEST_F(CaptureTest, SaveImageThroughTheRealDialog)
+{
+    const auto previous = platform::CommonDialog::setTestHook({});
+    QStringList shown;
+    platform::ScopedModalDialogHook hook([&](QDialog& dlg) {
+        dlg.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        auto* types = dlg.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = dlg.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        EXPECT_TRUE(types && name && buttons);
+        if (!types || !name || !buttons)
+            return int(QDialog::Rejected);
+        for (int i = 0; i < types->count(); ++i)
+            shown += types->itemText(i);
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        name->setFocus();
+        QTest::keyClicks(name, path(QStringLiteral("pic")));
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        return dlg.result();
+    });
+    emit s().PicToolbar->ButtonClick(QStringLiteral("SaveImage"));
+    platform::CommonDialog::setTestHook(previous);
+    EXPECT_EQ(shown, (QStringList{"Bitmap (*.bmp)", "Enhanced Metafile (*.emf)"}));
+    EXPECT_EQ(filesIn(dir), QStringList{"pic.emf"});
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxText();
+}
 
 // ---- frame and sizes ---------------------------------------------------------
 

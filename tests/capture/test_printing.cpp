@@ -1,6 +1,6 @@
 // Printing to a PDF file, rasterised at 72 dpi: where the picture lies within the
-// margins, the orientation and copies with and without the printer dialog, Cancel,
-// and margins that leave no page.
+// margins, the orientation and copies with and without the printer dialog, the
+// dialog's own PDF file output, Cancel, and margins that leave no page.
 #include "CaptureFixture.h"
 #include "support/ParamName.h"
 
@@ -9,11 +9,16 @@
 #include "platform/ModalDialog.h"
 #include "platform/Printer.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <cmath>
 #include <limits>
@@ -115,7 +120,7 @@ TEST_F(Printing, TheDialogsChoiceIsUsedForThisJobOnly)
         EXPECT_TRUE(print);
         if (!print)
             return int(QDialog::Rejected);
-        EXPECT_FALSE(print->testOption(QAbstractPrintDialog::PrintToFile));
+        EXPECT_TRUE(print->testOption(QAbstractPrintDialog::PrintToFile)) << "the PDF file output is offered";
         EXPECT_FALSE(print->testOption(QAbstractPrintDialog::PrintPageRange));
         EXPECT_FALSE(print->testOption(QAbstractPrintDialog::PrintSelection));
         QPrinter& printer = *print->printer();
@@ -129,6 +134,45 @@ TEST_F(Printing, TheDialogsChoiceIsUsedForThisJobOnly)
     EXPECT_EQ(page().size(), QSize(612, 792)) << "portrait, as chosen in the dialog";
     EXPECT_EQ(s().dlgCommonDialog->Copies, 3);
     EXPECT_EQ(settings().Orientation(), 2) << "the settings are not changed by the dialog";
+}
+
+// As on a machine without a printer: the system's own printer, the real dialog,
+// its PDF file output chosen with the keyboard, a file name typed and Print pressed.
+TEST_F(Printing, ThroughTheDialogsPdfFileOutput)
+{
+    setup.reset();
+    settings().setShowDialog(true);
+    QStringList offered;
+    platform::ScopedModalDialogHook hook([&](QDialog& dlg) {
+        dlg.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        auto* printers = dlg.findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* fileName = dlg.findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = dlg.findChild<QDialogButtonBox*>();
+        EXPECT_TRUE(printers && fileName && buttons);
+        if (!printers || !fileName || !buttons)
+            return int(QDialog::Rejected);
+        for (int i = 0; i < printers->count(); ++i)
+            offered += printers->itemText(i);
+        // The file output is the last entry.
+        printers->setFocus();
+        QTest::keyClick(printers, Qt::Key_End);
+        EXPECT_TRUE(fileName->isEnabled());
+        fileName->setFocus();
+        QTest::keyClick(fileName, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(fileName, pdf);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        return dlg.result();
+    });
+    ctl->PrintChart();
+    EXPECT_TRUE(offered.filter(QStringLiteral("PDF")).size() == 1) << offered.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxText();
+    const QImage img = page();
+    ASSERT_FALSE(img.isNull());
+    // The chart fills the width within the default margins, in the paper size of
+    // the system's locale.
+    const int width = img.width() - 108;
+    expectNear(darkBox(img), QRect(54, 54, width, qRound(width / 1.5)));
 }
 
 TEST_F(Printing, CancelledDialogPrintsNothingAndReportsNothing)

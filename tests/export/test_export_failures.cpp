@@ -29,7 +29,9 @@ TEST_P(BadTargets, AreReportedOnceAndLeaveFilesAlone)
 {
     const QString path = GetParam().prepare(dir);
     const QByteArray before = QFileInfo(path).isFile() ? fileText(path) : QByteArray();
+    const testsupport::NodeKinds node = testsupport::nodeKinds(path);
     ctl->SaveChartDataToFile(path);
+    EXPECT_TRUE(testsupport::nodeKinds(path) == node) << "the node at the target is left as it was";
     ASSERT_EQ(boxes.calls().size(), 1);
     EXPECT_TRUE(boxes.texts()[0].contains(boxNumber(GetParam().error))) << boxes.texts()[0].toStdString();
     if (QFileInfo(path).isFile()) {
@@ -46,7 +48,17 @@ INSTANTIATE_TEST_SUITE_P(ExportTest, BadTargets,
                                            TargetCase{"ReadOnlyFile", 70,
                                                       [](const QTemporaryDir& d) {
                                                           return testsupport::readOnlyFile(d, QStringLiteral("export.txt"));
-                                                      }}),
+                                                      }},
+                                           // Nodes that are not regular files are never replaced, directly
+                                           // or through a link, nor cut-off names written.
+                                           TargetCase{"Fifo", 75, [](const QTemporaryDir& d) { return testsupport::fifo(d, "pipe"); }},
+                                           TargetCase{"CharacterDevice", 75, [](const QTemporaryDir&) { return QStringLiteral("/dev/null"); }},
+                                           TargetCase{"LinkToFifo", 75,
+                                                      [](const QTemporaryDir& d) {
+                                                          return testsupport::symlinkTo(d, "link", testsupport::fifo(d, "pipe"));
+                                                      }},
+                                           TargetCase{"NulInName", 52,
+                                                      [](const QTemporaryDir& d) { return d.filePath("export") + QChar(0) + ".txt"; }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExportTest, SavingOverAFileReplacesItWhole)
@@ -59,6 +71,21 @@ TEST_F(ExportTest, SavingOverAFileReplacesItWhole)
     setProfiles({{"P", {1}, {2}}});
     ctl->SaveChartDataToFile(path);
     EXPECT_EQ(fileText(path), QByteArray("Time (s)\tP - \r\n1\t2\r\n"));
+}
+
+TEST_F(ExportTest, ALinkToAFileIsWrittenThroughAndKept)
+{
+    const QString file = dir.filePath("real.txt");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old contents");
+    f.close();
+    const QString link = testsupport::symlinkTo(dir, "export.txt", file);
+    setProfiles({{"P", {1}, {2}}});
+    ctl->SaveChartDataToFile(link);
+    EXPECT_TRUE(boxes.calls().isEmpty());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(fileText(file), QByteArray("Time (s)\tP - \r\n1\t2\r\n"));
 }
 
 TEST_F(ExportTest, OverflowingFactorWritesNothingAndIsReportedOnceWithItsSample)
