@@ -1,7 +1,9 @@
 // Shared main of the test programs: an application object on the offscreen
 // platform, a scratch current folder, a fixed "." locale, a recording message-box sink by default, and file
 // dialogs and other modal dialogs (the printer dialog) answered with Cancel unless
-// a test installs its own answer.
+// a test installs its own answer. A test program runs as one ctest entry with brief
+// output (failures only); should a test crash, the name of the running test is
+// printed before the process ends.
 
 #include <QApplication>
 #include <QDialog>
@@ -13,6 +15,53 @@
 #include "platform/ModalDialog.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace {
+
+char runningTest[512];
+struct sigaction previousAction[NSIG];
+
+class RunningTestName : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo& info) override
+    {
+        std::snprintf(runningTest, sizeof runningTest, "%s.%s", info.test_suite_name(), info.name());
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { runningTest[0] = '\0'; }
+};
+
+// Names the running test, then hands the signal to the handler that was there before
+// (the default one, or a sanitizer's): a fault repeats when this handler returns, a
+// sent signal is sent again.
+void onFatalSignal(int sig, siginfo_t* info, void*)
+{
+    if (runningTest[0] != '\0') {
+        const char head[] = "\n[  CRASHED ] ";
+        [[maybe_unused]] auto w1 = write(STDERR_FILENO, head, sizeof head - 1);
+        [[maybe_unused]] auto w2 = write(STDERR_FILENO, runningTest, std::strlen(runningTest));
+        [[maybe_unused]] auto w3 = write(STDERR_FILENO, "\n", 1);
+    }
+    sigaction(sig, &previousAction[sig], nullptr);
+    if (info->si_code <= 0)
+        raise(sig);
+}
+
+void nameCrashes()
+{
+    struct sigaction action {};
+    action.sa_sigaction = onFatalSignal;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        sigaction(sig, &action, &previousAction[sig]);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -28,5 +77,7 @@ int main(int argc, char** argv)
     platform::CommonDialog::setTestHook([](const platform::CommonDialog&) { return std::nullopt; });
     platform::ModalDialog::setTestHook([](QDialog&) { return int(QDialog::Rejected); });
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RunningTestName);
+    nameCrashes();
     return RUN_ALL_TESTS();
 }
