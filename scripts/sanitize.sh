@@ -7,12 +7,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
-# -O1 keeps the build and the run fast enough for CI; -g1 gives reports their lines.
-# The test programs' own files compile at -O0 (same checks): with the undefined-behaviour
-# checks -O1 doubles their compile time, and the code under test stays at -O1.
+# Everything compiles at -O0 (the same checks): with the undefined-behaviour checks -O1
+# nearly doubles the compile time, which costs CI more than the slower run; -g1 gives
+# reports their lines.
 BUILD_DIR=build-sanitize BUILD_TYPE=Sanitize bash scripts/build.sh \
-  -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_DEMO=OFF -DORVANE_TEST_COMPILE_OPTIONS=-O0 \
-  -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1 $flags" \
+  -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_DEMO=OFF \
+  -DCMAKE_CXX_FLAGS_SANITIZE="-O0 -g1 $flags" \
   -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$flags" -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="$flags"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
