@@ -133,10 +133,13 @@ void RedrawGridsNPlot(ChartState& s, int reason)
                 grid.setColumnCount(5);
             grid.horizontalHeader()->setMinimumSectionSize(1);
             const double col = reason == 4 ? 900.0 : double(platform::CInt32(tpx));
-            grid.setColumnWidth(3, platform::twipsToPixelsX(col));
+            // Kept with the widths layout gave, since every later fit of the columns
+            // (each fill of the legend) starts from those.
+            s.LegendColumnWidths[3] = platform::twipsToPixelsX(col);
         });
         trap(s, proc, [&] { twips::setWidth(grid, float(twips::width(grid)) - change); });
         trap(s, proc, [&] { twips::setLeft(grid, float(twips::left(grid)) + change); });
+        trap(s, proc, [&] { FitLegendColumns(s); });
         trap(s, proc, [&] {
             if (twips::visible(*s.HScroll1))
                 twips::setWidth(*s.HScroll1, p.Width());

@@ -1,6 +1,6 @@
 // The crosshair display: values and texts under the crosshair, the read-out boxes,
-// the lines on the plot's drawing layer, the stacked case, and the placement by
-// data coordinates with its bad input.
+// the lines on the plot's drawing layer, the stacked case, the placement by data
+// coordinates with its bad input, and the legend's value column.
 
 #include "InteractFixture.h"
 
@@ -8,6 +8,12 @@
 #include "interact/Crosshairs.h"
 #include "platform/Format.h"
 #include "platform/Label.h"
+#include "support/ParamName.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
 
 #include <cmath>
 #include <limits>
@@ -337,3 +343,118 @@ TEST_F(CrosshairsTest, OnBeforeTheControlIsFirstShownWaitsForTheLayout)
     EXPECT_FALSE(boxShown(0));
     EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(u'|'));
 }
+
+// ---- the legend's value column ----------------------------------------------
+
+namespace {
+
+enum class SwitchedBy { Button, Method, ButtonThenResize };
+
+struct LegendValueCase {
+    const char* name;
+    short profiles;
+    bool verticalBar;
+    SwitchedBy by;
+};
+
+class LegendValueColumn : public CrosshairsTest, public ::testing::WithParamInterface<LegendValueCase> {
+protected:
+    QTableWidget& grid() { return *st().LegendGrid; }
+
+    // Lets the events a user's event loop would handle run: the grid lays out its
+    // resized columns on a timer and shows or hides its scroll bars after that.
+    static void settle() { QTest::qWait(50); }
+
+    void setCrosshairs(bool on)
+    {
+        if (GetParam().by == SwitchedBy::Method)
+            ctl->SetCrosshairs(on);
+        else
+            clickButton(QStringLiteral("Crosshairs"));
+        ASSERT_EQ(st().CrosshairsMode, on);
+        settle();
+    }
+
+    // The crosshairs dragged across the plot with the left button held, the clock
+    // moved on between the events so that none of them is left out.
+    void dragInPlot()
+    {
+        int second = 10;
+        const auto tick = [&] { clock.set(QDateTime(QDate(2024, 3, 5), QTime(14, 7, second++))); };
+        tick();
+        QTest::mousePress(&plot(), Qt::LeftButton, {}, at(0.3, 0.5));
+        tick();
+        QTest::mouseMove(&plot(), at(0.5, 0.4));
+        tick();
+        QTest::mouseMove(&plot(), at(0.7, 0.6));
+        QTest::mouseRelease(&plot(), Qt::LeftButton, {}, at(0.7, 0.6));
+        settle();
+    }
+
+    // The text width a cell needs to show its text unelided: the text and the
+    // style's margin on either side.
+    int widthFor(const QString& text)
+    {
+        const int margin = grid().style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid()) + 1;
+        return QFontMetrics(grid().font()).horizontalAdvance(text) + 2 * margin;
+    }
+};
+
+} // namespace
+
+TEST_P(LegendValueColumn, HoldsEveryValueWhileTheCrosshairsAreOnAndShrinksBackWhenOff)
+{
+    const LegendValueCase& c = GetParam();
+    ctl->setNumProfiles(c.profiles);
+    for (short p = 1; p <= c.profiles; ++p)
+        ctl->Profile(p)->setLabel(QStringLiteral("Profile %1").arg(p));
+    ctl->Legend()->setVisible(true);
+    ctl->CrossHairs()->setYCoordInLegend(true);
+    loadLine({0, 100}, {0, 10000});
+    settle();
+    ASSERT_FALSE(grid().isHidden());
+    ASSERT_EQ(grid().columnWidth(3), 1);
+
+    setCrosshairs(true);
+    if (c.by == SwitchedBy::ButtonThenResize) {
+        ctl->resize(900, 650);
+        settle();
+    }
+    dragInPlot();
+    EXPECT_EQ(grid().verticalScrollBar()->isVisible(), c.verticalBar);
+    EXPECT_FALSE(grid().horizontalScrollBar()->isVisible());
+    int values = 0;
+    for (int r = 0; r < grid().rowCount(); ++r) {
+        if (!st().LegendRowMap[std::size_t(r)].IsProfile)
+            continue;
+        const QTableWidgetItem* item = grid().item(r, 3);
+        ASSERT_TRUE(item) << "row " << r;
+        ASSERT_FALSE(item->text().isEmpty()) << "row " << r;
+        EXPECT_GE(grid().columnWidth(3), widthFor(item->text())) << "row " << r << ": " << qPrintable(item->text());
+        ++values;
+    }
+    EXPECT_EQ(values, c.profiles);
+    // The whole value column lies inside the grid's view.
+    EXPECT_LE(grid().columnViewportPosition(3) + grid().columnWidth(3), grid().viewport()->width());
+    EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(u'|'));
+
+    setCrosshairs(false);
+    if (c.by == SwitchedBy::ButtonThenResize) {
+        ctl->resize(800, 600);
+        settle();
+    }
+    EXPECT_EQ(grid().columnWidth(3), 1);
+    EXPECT_FALSE(grid().horizontalScrollBar()->isVisible());
+    EXPECT_EQ(grid().verticalScrollBar()->isVisible(), c.verticalBar);
+    EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(u'|'));
+}
+
+INSTANTIATE_TEST_SUITE_P(CrosshairsTest, LegendValueColumn,
+                         ::testing::Values(LegendValueCase{"Button", 2, false, SwitchedBy::Button},
+                                           LegendValueCase{"Method", 2, false, SwitchedBy::Method},
+                                           LegendValueCase{"ButtonThenResize", 2, false, SwitchedBy::ButtonThenResize},
+                                           LegendValueCase{"ButtonWithVerticalBar", 40, true, SwitchedBy::Button},
+                                           LegendValueCase{"MethodWithVerticalBar", 40, true, SwitchedBy::Method},
+                                           LegendValueCase{"ButtonThenResizeWithVerticalBar", 40, true,
+                                                           SwitchedBy::ButtonThenResize}),
+                         testsupport::ParamName());
