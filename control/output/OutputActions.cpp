@@ -33,6 +33,8 @@ platform::CommonDialog& PrepareFileDialog(ChartState& s)
 void SaveImageSelected(ChartState& s)
 {
     s.log.StepText.clear();
+    QString name;
+    int filterIndex = 0;
     try {
         platform::CommonDialog& dlg = PrepareFileDialog(s);
         dlg.DialogTitle = s.m_Toolbar->Buttons()->SaveImageToolTipText();
@@ -41,12 +43,16 @@ void SaveImageSelected(ChartState& s)
         dlg.FilterIndex = 1;
         dlg.DefaultExt.clear();
         dlg.ShowSave(s.ctl);
+        name = dlg.FileName;
+        filterIndex = dlg.FilterIndex;
+        // The shared dialog keeps no picture's name: the next Export Data opens with
+        // an empty name rather than offering to write its text over the picture.
+        dlg.FileName.clear();
     } catch (...) {
         return;
     }
     RunStep(s.log, QStringLiteral("SaveImageSelected"), s.log.ErrorMsgShown, [&] {
-        const QString name = s.dlgCommonDialog->FileName;
-        switch (s.dlgCommonDialog->FilterIndex) {
+        switch (filterIndex) {
         case 1:
             SaveChartImageToBitmap(s, name);
             break;

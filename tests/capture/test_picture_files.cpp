@@ -273,6 +273,67 @@ TEST_F(CaptureTest, SaveImageThroughTheRealDialog)
     EXPECT_TRUE(boxes.calls().isEmpty()) << boxText();
 }
 
+// Export Data and Save Image share one file dialog. After Save Image it offers no
+// name, so a text export is never offered the picture's file; after Export Data it
+// offers the name chosen last. Each dialog is the real one, reached by a click on
+// the real toolbar button, its name typed and Save clicked.
+TEST_F(CaptureTest, ExportDataOffersNoPicturesNameButTheLastExportsName)
+{
+    const auto previous = platform::CommonDialog::setTestHook({});
+    ctl->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get()));
+    struct Shown {
+        QString title, offered;
+    };
+    QList<Shown> shown;
+    QString toType; // empty: cancel
+    platform::ScopedModalDialogHook hook([&](QDialog& dlg) {
+        dlg.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = dlg.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        EXPECT_TRUE(name && buttons);
+        if (!name || !buttons)
+            return int(QDialog::Rejected);
+        shown.append({dlg.windowTitle(), name->text()});
+        if (toType.isEmpty()) {
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            return dlg.result();
+        }
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, toType);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        return dlg.result();
+    });
+    const auto click = [&](const char* key, const QString& typed) {
+        toType = typed;
+        auto* button = s().PicToolbar->findChild<QWidget*>(QLatin1String(key));
+        ASSERT_TRUE(button && button->isVisible()) << key;
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+
+    click("SaveImage", path(QStringLiteral("chart.bmp")));
+    click("ExportData", QString());
+    click("ExportData", path(QStringLiteral("data.txt")));
+    click("ExportData", QString());
+    click("SaveImage", QString());
+    click("ExportData", QString());
+    platform::CommonDialog::setTestHook(previous);
+
+    ASSERT_EQ(shown.size(), 6);
+    const QString offered[] = {"", "", "", "data.txt", "", ""};
+    const QString titles[] = {"Save Image", "Export Data", "Export Data", "Export Data", "Save Image", "Export Data"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(shown[i].title.toStdString(), titles[i].toStdString()) << i;
+        EXPECT_EQ(shown[i].offered.toStdString(), offered[i].toStdString()) << i << ": " << qPrintable(shown[i].title);
+    }
+    EXPECT_EQ(filesIn(dir), (QStringList{"chart.bmp", "data.txt"}));
+    EXPECT_TRUE(fileBytes(path(QStringLiteral("chart.bmp"))).startsWith("BM"));
+    EXPECT_TRUE(fileBytes(path(QStringLiteral("data.txt"))).startsWith("Time"));
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxText();
+}
+
 // ---- frame and sizes ---------------------------------------------------------
 
 TEST(MetafileFrame, FollowsTheReferenceDevice)
