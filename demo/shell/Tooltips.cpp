@@ -120,6 +120,11 @@ void frmMain::Orvane4Ctl1_LegendMouseMove(short, short Profile, short)
     if (CurrentExample != LegendTooltips)
         return;
     if (!LegendTooltipShown) {
+        // The box comes up at the timer's tick with the label of the row the pointer
+        // last moved onto: a pointer that rests there sends no further move to name it.
+        // A row of no profile leaves the box empty.
+        const bool isProfile = Profile >= 1 && Profile <= Orvane4Ctl1->NumProfiles();
+        TooltipText = isProfile ? QStringLiteral("Tooltip: ") + Orvane4Ctl1->Profile(Profile)->Label() : QString();
         tmrLegendTooltip->setEnabled(true);
         return;
     }

@@ -109,6 +109,52 @@ TEST_F(TooltipMouseTest, LegendTooltipLeavesTheNextMoveToTheLegend)
     EXPECT_EQ(moves.last().at(1).value<short>(), moves.first().at(1).value<short>());
 }
 
+// One move onto a legend row and then rest: when the timer runs out the box names
+// that row, below the pointer, with no further move; a move on to another row then
+// names that one. Real moves through the window and the real timer.
+TEST_F(TooltipMouseTest, RestingOnALegendRowShowsItsLabelAtTheTick)
+{
+    form->ShowExample(124);
+    auto* legend = chart().findChild<QTableWidget*>(QStringLiteral("LegendGrid"));
+    ASSERT_NE(legend, nullptr);
+    ASSERT_TRUE(legend->isVisible());
+    ASSERT_GE(legend->rowCount(), 3);
+    const auto rowPoint = [&](int r) {
+        const QRect row = legend->visualRect(legend->model()->index(r, 0));
+        return onClient(legend->viewport(), QPoint(row.left() + 5, row.center().y()));
+    };
+    const auto label = [](int r) { return QStringLiteral("Tooltip: Profile %1").arg(r + 1); };
+    struct Case {
+        const char* name;
+        std::vector<int> rowsBeforeRest; // the last one is where the pointer rests
+        int nextRow;
+    };
+    const Case cases[] = {
+        {"one move onto a row", {1}, 2},
+        {"across rows, then rest on one", {0, 2}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->HideTooltip();
+        QSignalSpy moves(&chart(), &Orvane4Ctl::LegendMouseMove);
+        for (int r : c.rowsBeforeRest)
+            moveTo(rowPoint(r));
+        ASSERT_EQ(moves.size(), int(c.rowsBeforeRest.size()));
+        const QPoint rest = rowPoint(c.rowsBeforeRest.back());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->LegendTooltipShown; },
+                                    form->tmrLegendTooltip->Interval() + 500));
+        EXPECT_EQ(moves.size(), int(c.rowsBeforeRest.size())); // no move came while resting
+        EXPECT_EQ(box().text(), label(c.rowsBeforeRest.back()));
+        expectBelow(rest);
+
+        const QPoint next = rowPoint(c.nextRow);
+        moveTo(next);
+        EXPECT_EQ(box().text(), label(c.nextRow));
+        expectBelow(next);
+    }
+    form->HideTooltip();
+}
+
 TEST_F(TooltipTest, NearTheRightEdgeTheBoxEndsOnThePanelsEdge)
 {
     form->TooltipText = QStringLiteral("a rather long tooltip text");
@@ -125,7 +171,7 @@ TEST_F(TooltipTest, NearTheRightEdgeTheBoxEndsOnThePanelsEdge)
     EXPECT_EQ(box().text(), QStringLiteral("short"));
 }
 
-TEST_F(TooltipTest, LegendTooltipComesUpEmptyThenTakesTheRowsLabel)
+TEST_F(TooltipTest, LegendTooltipComesUpWithTheRowsLabelThenFollowsTheRows)
 {
     showChart(124, {{{0, 0}}, {{1, 1}}}, 0, 1, 0, 1,
               [](tallowby::frmMain& f) { f.Orvane4Ctl1->Profile(2)->setLabel(QStringLiteral("Second")); });
@@ -137,7 +183,7 @@ TEST_F(TooltipTest, LegendTooltipComesUpEmptyThenTakesTheRowsLabel)
     EXPECT_FALSE(form->tmrLegendTooltip->Enabled());
     EXPECT_TRUE(form->LegendTooltipShown);
     EXPECT_TRUE(box().isVisible());
-    EXPECT_EQ(box().text(), QString());
+    EXPECT_EQ(box().text(), QStringLiteral("Tooltip: Profile1"));
 
     emit chart().LegendMouseMove(0, 2, 0);
     EXPECT_EQ(box().text(), QStringLiteral("Tooltip: Second"));
@@ -153,6 +199,13 @@ TEST_F(TooltipTest, LegendTooltipComesUpEmptyThenTakesTheRowsLabel)
     EXPECT_FALSE(box().isVisible());
     EXPECT_FALSE(form->LegendTooltipShown);
     EXPECT_TRUE(form->TooltipText.isEmpty());
+
+    // A profile's row, then a scale label's row before the tick: no profile to name.
+    emit chart().LegendMouseMove(0, 2, 0);
+    emit chart().LegendMouseMove(0, 0, 1);
+    ASSERT_TRUE(form->tmrLegendTooltip->fire());
+    EXPECT_EQ(box().text(), QString());
+    form->HideTooltip();
 }
 
 // The example itself, hovered over its legend with the mouse (no button held): the
