@@ -13,13 +13,30 @@
 
 namespace platform {
 namespace {
-// A file with no write permission bit at all counts as read-only for deletion,
-// whoever runs the process: the mode bits are read, not the access of the current
-// user (root may write anything).
+// A file or folder with no write permission bit at all counts as read-only for
+// writing and deletion, whoever runs the process: the mode bits are read, not the
+// access of the current user (root may write anything).
 bool isReadOnly(const QFileInfo& fi)
 {
     constexpr QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return fi.exists() && !(fi.permissions() & anyWrite);
+}
+
+// The path a chain of symbolic links leads to, whether or not a file is there yet:
+// the file written is that one, so that the links stay links (a file put in place
+// by a rename over the link itself would replace it). Each link's target is taken
+// relative to the link's own folder. A chain longer than the system follows (a loop)
+// leads nowhere: 76, as a path whose folder is missing.
+QString followLinks(const QString& path)
+{
+    constexpr int kMaxLinks = 40;
+    QFileInfo fi(path);
+    for (int n = 0; fi.isSymLink(); ++n) {
+        if (n == kMaxLinks)
+            throw RuntimeError(err::PathNotFound);
+        fi.setFile(fi.symLinkTarget());
+    }
+    return fi.absoluteFilePath();
 }
 
 void openAppend(QFile& f)
@@ -62,16 +79,13 @@ QString checkWritableTarget(const QString& path)
 {
     if (path.isEmpty() || path.contains(QChar(0)))
         throw RuntimeError(err::BadFileName);
-    QFileInfo fi(path);
-    // A link to something that exists is written through: its file is checked and
-    // replaced, the link itself is kept.
-    if (fi.isSymLink() && fi.exists())
-        fi.setFile(fi.canonicalFilePath());
+    const QFileInfo fi(followLinks(path));
     if (fi.exists() && !fi.isFile())
         throw RuntimeError(err::PathFileAccessError);
-    if (!fi.absoluteDir().exists())
+    const QFileInfo folder(fi.absolutePath());
+    if (!folder.isDir())
         throw RuntimeError(err::PathNotFound);
-    if (isReadOnly(fi))
+    if (isReadOnly(fi) || isReadOnly(folder))
         throw RuntimeError(err::PermissionDenied);
     return fi.absoluteFilePath();
 }

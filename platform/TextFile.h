@@ -32,12 +32,14 @@ private:
 void touchAppend(const QString& path);
 
 // Checks that a whole file can be written at the path before anything is written,
-// and returns the file to write: the path itself, or for a symbolic link the file
-// it leads to, so that the link stays and its file is replaced. Raises 52 for an
-// empty name or one holding a NUL character (the system would cut the name there),
-// 76 when the folder is missing, 75 for a folder or any other node that is not a
-// regular file (a device, a FIFO, a socket: never replaced), 70 for a file without
-// any write permission bit (refused for every user, root included).
+// and returns the file to write: the path itself, or for a symbolic link the path
+// its chain of links ends in, whether a file is there yet or not, so that the links
+// stay and only that file is made or replaced. Raises 52 for an empty name or one
+// holding a NUL character (the system would cut the name there), 76 when the
+// file's folder is missing or the links loop, 75 for a folder or any other node
+// that is not a regular file (a device, a FIFO, a socket: never replaced), 70 for a
+// file or a folder without any write permission bit (refused for every user, root
+// included).
 QString checkWritableTarget(const QString& path);
 
 // Writes a whole file so that a failure leaves an existing file as it was: checks
