@@ -1,26 +1,39 @@
 // The chart on a form in Designer's own form editor, with the plugin loaded as
 // Designer loads it: the PropertyBag edit marks the form changed, can be undone and
-// is saved with the form; the task menu's pages commit through the same edit.
+// is saved with the form; the task menu's pages commit through the same edit. The
+// saved bag is not for translation, however it was edited: uic sets it in setupUi
+// only, and a form built from the saved text keeps its data on a language change.
 #include "Orvane4_4.h"
 #include "platform/ModalDialog.h"
 
 #include <gtest/gtest.h>
 
 #ifdef ORVANE_DESIGNER_FORMS
+#include "platform/MessageBox.h"
+
 #include <QAction>
-#include <QDialog>
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUndoStack>
+#include <QtUiTools/QUiLoader>
 #include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowCursorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerIntegration>
+#include <QtDesigner/QDesignerPropertySheetExtension>
 #include <QtDesigner/QDesignerTaskMenuExtension>
 #include <QtDesigner/QExtensionManager>
+
+#include <memory>
+#include <vector>
 
 using namespace Orvane4_4;
 
@@ -32,11 +45,14 @@ const char* const kForm = R"(<ui version="4.0"><class>Form</class>
  <header>Orvane4_4.h</header></customwidget></customwidgets></ui>)";
 
 // Designer's form editor with the plugins of the build's plugin folder, and one
-// form holding a chart.
+// form holding a chart. Like Designer, the process has one form editor: a plugin
+// initializes once, with the first form editor that loads it.
 class FormEditor : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        if (core)
+            return;
         QCoreApplication::addLibraryPath(QFileInfo(QStringLiteral(ORVANE_DESIGNER_PLUGIN)).dir().absoluteFilePath(QStringLiteral("..")));
         QDesignerComponents::initializeResources();
         core = QDesignerComponents::createFormEditor(nullptr);
@@ -44,8 +60,9 @@ protected:
         host = new QWidget;
         core->setPropertyEditor(QDesignerComponents::createPropertyEditor(core, host));
         new QDesignerIntegration(core, host);
+        qAddPostRoutine(deleteFormEditor);
     }
-    static void TearDownTestSuite()
+    static void deleteFormEditor()
     {
         delete host;
         delete core;
@@ -121,6 +138,151 @@ TEST_F(FormEditor, CancelledPagesLeaveTheFormUnchanged)
     EXPECT_FALSE(form->isDirty());
     EXPECT_EQ(form->commandHistory()->count(), 0);
 }
+
+// A bag text as the property pages leave it.
+const char* const kBag = "OrvanePropertyBag\t1\nNumProfiles\tI2\t2\nBackColor\tI4\t65280\nProfile0Label\tBSTR\tPressure\n";
+
+// How the chart's bag came to be on the saved form.
+enum class BagEdit {
+    TaskMenu,       // OK on the pages of "Edit chart properties..."
+    PropertySheet,  // the text set through the chart's property sheet in Designer
+    FormSavedAsText // a form saved with a translatable bag, opened again
+};
+
+struct BagEditCase {
+    const char* name;
+    BagEdit edit;
+};
+
+// The code uic writes for a form: its setupUi and its retranslateUi function.
+struct GeneratedForm {
+    QString setupUi, retranslateUi;
+};
+
+class BagSavedByDesigner : public FormEditor, public ::testing::WithParamInterface<BagEditCase> {
+protected:
+    void editBag(const QString& bag)
+    {
+        switch (GetParam().edit) {
+        case BagEdit::TaskMenu: {
+            auto* menu = qt_extension<QDesignerTaskMenuExtension*>(core->extensionManager(), chart);
+            ASSERT_TRUE(menu);
+            bool pagesShown = false;
+            platform::ScopedModalDialogHook hook([&](QDialog&) {
+                pagesShown = true;
+                chart->setPropertyBag(bag);
+                return int(QDialog::Accepted);
+            });
+            menu->preferredEditAction()->trigger();
+            if (!pagesShown)
+                GTEST_SKIP() << "the property pages show no dialog in this build";
+            break;
+        }
+        case BagEdit::PropertySheet: {
+            auto* sheet = qt_extension<QDesignerPropertySheetExtension*>(core->extensionManager(), chart);
+            ASSERT_TRUE(sheet);
+            const int index = sheet->indexOf(QStringLiteral("PropertyBag"));
+            ASSERT_NE(index, -1);
+            sheet->setProperty(index, bag);
+            sheet->setChanged(index, true);
+            break;
+        }
+        case BagEdit::FormSavedAsText: {
+            QString saved = QString::fromLatin1(kForm);
+            saved.replace(QStringLiteral("name=\"chart\"/>"),
+                          QStringLiteral("name=\"chart\"><property name=\"PropertyBag\"><string>%1</string></property></widget>")
+                              .arg(bag.toHtmlEscaped()));
+            form->setContents(saved);
+            chart = form->mainContainer()->findChild<Orvane4Ctl*>();
+            ASSERT_TRUE(chart);
+            break;
+        }
+        }
+    }
+
+    static GeneratedForm runUic(const QString& contents)
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Saved.ui"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(contents.toUtf8()) < 0)
+            return {};
+        file.close();
+        QProcess uic;
+        uic.start(QStringLiteral(ORVANE_UIC), {path});
+        if (!uic.waitForFinished(60000) || uic.exitCode() != 0)
+            return {};
+        const QString code = QString::fromUtf8(uic.readAllStandardOutput());
+        const auto body = [&](const char* function) {
+            const QRegularExpression re(QStringLiteral("void %1\\(.*\\} // %1").arg(QLatin1String(function)),
+                                        QRegularExpression::DotMatchesEverythingOption);
+            return re.match(code).captured();
+        };
+        return {body("setupUi"), body("retranslateUi")};
+    }
+};
+
+// Creates the chart for a form loaded at run time, as a host's loader does.
+class ChartFormLoader : public QUiLoader {
+public:
+    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override
+    {
+        if (className != QLatin1String("Orvane4_4::Orvane4Ctl"))
+            return QUiLoader::createWidget(className, parent, name);
+        auto* chart = new Orvane4Ctl(parent);
+        chart->setObjectName(name);
+        return chart;
+    }
+};
+
+TEST_P(BagSavedByDesigner, IsSetInSetupUiOnlyAndKeptOnALanguageChange)
+{
+    const QString bag = QString::fromLatin1(kBag);
+    editBag(bag);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    ASSERT_EQ(chart->BackColor(), 0x00FF00);
+    const QString saved = form->contents();
+
+    const GeneratedForm code = runUic(saved);
+    ASSERT_FALSE(code.setupUi.isEmpty()) << "uic failed on:\n" << saved.toStdString();
+    EXPECT_TRUE(code.setupUi.contains(QStringLiteral("setPropertyBag(")));
+    EXPECT_FALSE(code.retranslateUi.contains(QStringLiteral("setPropertyBag("))) << code.retranslateUi.toStdString();
+
+    // A host builds the form from the saved text, gives the chart its data and a
+    // setting of its own; the language changes.
+    platform::RecordingMessageSink sink;
+    ChartFormLoader loader;
+    loader.setLanguageChangeEnabled(true);
+    QByteArray text = saved.toUtf8();
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<QWidget> hostForm(loader.load(&buffer));
+    ASSERT_TRUE(hostForm) << loader.errorString().toStdString();
+    auto* hosted = hostForm->findChild<Orvane4Ctl*>();
+    ASSERT_TRUE(hosted);
+    EXPECT_EQ(hosted->BackColor(), 0x00FF00);
+    EXPECT_EQ(hosted->Profile(1)->Label().toStdString(), "Pressure");
+    std::vector<double> xy;
+    for (int k = 0; k < 500; ++k)
+        xy.insert(xy.end(), {double(k), double(k % 7)});
+    hosted->Profile(1)->setNumSamples(500);
+    hosted->setProfileData(1, xy.data(), 500);
+    ASSERT_EQ(hosted->ProfileXDataView(1).size(), 500u);
+    hosted->setBackColor(0x0000FF);
+
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(hostForm.get(), &languageChange);
+    EXPECT_EQ(hosted->ProfileXDataView(1).size(), 500u);
+    EXPECT_EQ(hosted->BackColor(), 0x0000FF);
+    EXPECT_TRUE(sink.calls().isEmpty()) << sink.texts().join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, BagSavedByDesigner,
+                         ::testing::Values(BagEditCase{"TaskMenu", BagEdit::TaskMenu},
+                                           BagEditCase{"PropertySheet", BagEdit::PropertySheet},
+                                           BagEditCase{"FormSavedAsText", BagEdit::FormSavedAsText}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 #endif

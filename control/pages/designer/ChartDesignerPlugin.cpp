@@ -1,5 +1,6 @@
 #include "ChartDesignerPlugin.h"
 
+#include "ChartPropertySheet.h"
 #include "ChartTaskMenu.h"
 #include "Orvane4_4.h"
 #include "pages/Brand.h"
@@ -58,13 +59,17 @@ void ChartDesignerPlugin::initialize(QDesignerFormEditorInterface* core)
 {
     if (m_initialized || !core)
         return;
-    if (QExtensionManager* manager = core->extensionManager())
+    if (QExtensionManager* manager = core->extensionManager()) {
         manager->registerExtensions(new ChartTaskMenuFactory(manager), Q_TYPEID(QDesignerTaskMenuExtension));
+        ChartPropertySheet::registerExtension(manager);
+    }
     m_initialized = true;
 }
 
 // The settings travel in the PropertyBag text, which holds tabs and line feeds and is
-// not for translation.
+// not for translation. The entry below gives the property editor its multi-line editor
+// and hides the "translatable" box; the chart's property sheet (ChartPropertySheet) makes
+// sure the text is saved as not for translation whichever way it was set.
 QString ChartDesignerPlugin::domXml() const
 {
     return QStringLiteral(R"(<ui language="c++" displayname="Orvane4Ctl">
