@@ -3,11 +3,11 @@
 // whole; under the crosshairs, the values whole too.
 
 #include "ExamplesFixture.h"
+#include "support/ItemViews.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -48,7 +48,6 @@ TEST_F(ShellTest, CrosshairValuesAreWholeInTheLegend)
         ASSERT_FALSE(grid->isHidden()) << key;
 
         QTest::mouseClick(crosshairs, Qt::LeftButton);
-        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
         // A profile shows no value where the crosshairs stand at a null sample, so the
         // values are read at several places across the plot.
         int values = 0;
@@ -63,7 +62,7 @@ TEST_F(ShellTest, CrosshairValuesAreWholeInTheLegend)
                 if (!value || value->text().isEmpty())
                     continue;
                 ++values;
-                EXPECT_GE(grid->columnWidth(3), QFontMetrics(grid->font()).horizontalAdvance(value->text()) + 2 * margin)
+                EXPECT_GE(grid->columnWidth(3), testsupport::CellWidthFor(*grid, value->text()))
                     << key << " row " << r << ": " << qPrintable(value->text());
             }
         }

@@ -8,11 +8,11 @@
 #include "interact/Crosshairs.h"
 #include "platform/Format.h"
 #include "platform/Label.h"
+#include "support/ItemViews.h"
 #include "support/ParamName.h"
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTableWidget>
 
 #include <cmath>
@@ -390,14 +390,6 @@ protected:
         QTest::mouseRelease(&plot(), Qt::LeftButton, {}, at(0.7, 0.6));
         settle();
     }
-
-    // The text width a cell needs to show its text unelided: the text and the
-    // style's margin on either side.
-    int widthFor(const QString& text)
-    {
-        const int margin = grid().style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid()) + 1;
-        return QFontMetrics(grid().font()).horizontalAdvance(text) + 2 * margin;
-    }
 };
 
 } // namespace
@@ -430,7 +422,7 @@ TEST_P(LegendValueColumn, HoldsEveryValueWhileTheCrosshairsAreOnAndShrinksBackWh
         const QTableWidgetItem* item = grid().item(r, 3);
         ASSERT_TRUE(item) << "row " << r;
         ASSERT_FALSE(item->text().isEmpty()) << "row " << r;
-        EXPECT_GE(grid().columnWidth(3), widthFor(item->text())) << "row " << r << ": " << qPrintable(item->text());
+        EXPECT_GE(grid().columnWidth(3), testsupport::CellWidthFor(grid(), item->text())) << "row " << r << ": " << qPrintable(item->text());
         ++values;
     }
     EXPECT_EQ(values, c.profiles);
