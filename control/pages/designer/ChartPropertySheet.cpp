@@ -38,12 +38,12 @@ ChartPropertySheet::ChartPropertySheet(Orvane4Ctl* control, QObject* parent)
 QVariant ChartPropertySheet::property(int index) const
 {
     const QVariant value = QDesignerPropertySheet::property(index);
-    return index == m_bag && m_bag != -1 ? untranslatable(value) : value;
+    return isBag(index) ? untranslatable(value) : value;
 }
 
 void ChartPropertySheet::setProperty(int index, const QVariant& value)
 {
-    QDesignerPropertySheet::setProperty(index, index == m_bag && m_bag != -1 ? untranslatable(value) : value);
+    QDesignerPropertySheet::setProperty(index, isBag(index) ? untranslatable(value) : value);
 }
 
 void ChartPropertySheet::registerExtension(QExtensionManager* manager)

@@ -23,7 +23,9 @@ public:
     static void registerExtension(QExtensionManager* manager);
 
 private:
-    int m_bag;
+    bool isBag(int index) const { return m_bag != -1 && index == m_bag; }
+
+    int m_bag; // the PropertyBag property's index, -1 if the class has none
 };
 
 } // namespace Orvane4_4::designer
