@@ -1,15 +1,53 @@
 #!/usr/bin/env bash
 # Installs the built control from the build tree $1 into a fresh prefix under $2,
-# then configures, builds and runs the host project beside this script against it.
-# Further arguments go to the host's configure (generator, compiler, flags).
+# then configures, builds and runs two hosts against it: the host project beside this
+# script, and one made of nothing but the README's own lines (its find_package and
+# target_link_libraries lines and its example main.cpp). Neither sets a language
+# level, so both compile at whatever the package asks of the compiler's default.
+# Further arguments go to the hosts' configure (generator, compiler, flags).
 set -euo pipefail
 build_tree=$1
 work=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
+readme=$here/../../README.md
 rm -rf "$work"
-mkdir -p "$work"
+mkdir -p "$work/readme_host"
 cmake --install "$build_tree" --prefix "$work/prefix" >/dev/null
 cmake -S "$here" -B "$work/build" -DCMAKE_PREFIX_PATH="$work/prefix" "$@" >/dev/null
 cmake --build "$work/build"
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$work/build/installed_host"
+
+# The README's indented block that follows the first line holding $1.
+readme_block() {
+  awk -v start="$1" '
+    !found && index($0, start) { found = 1; next }
+    found && /^    / { print substr($0, 5); inside = 1; next }
+    found && inside && /^$/ { print ""; next }
+    found && inside { exit }
+  ' "$readme"
+}
+lines=$(readme_block "finds the package")
+program=$(readme_block "One chart with three samples")
+if [ -z "$lines" ] || [ -z "$program" ]; then
+  echo "README host: the README's package lines or example program were not found" >&2
+  exit 1
+fi
+printf '%s\n' "$program" > "$work/readme_host/main.cpp"
+{
+  echo 'cmake_minimum_required(VERSION 3.24)'
+  echo 'project(ReadmeHost LANGUAGES CXX)'
+  echo 'add_executable(myprogram main.cpp)'
+  printf '%s\n' "$lines"
+} > "$work/readme_host/CMakeLists.txt"
+cmake -S "$work/readme_host" -B "$work/readme_build" -DCMAKE_PREFIX_PATH="$work/prefix" "$@" >/dev/null
+cmake --build "$work/readme_build"
+# The example shows its chart until it is closed: still running after a few seconds
+# (ended by the timeout, 124) is a chart shown without a crash.
+status=0
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} timeout 5 "$work/readme_build/myprogram" || status=$?
+if [ "$status" -ne 124 ]; then
+  echo "README host: the example program ended with $status instead of showing its chart" >&2
+  exit 1
+fi
+echo "README host: built with the compiler's default language level and showed its chart"
