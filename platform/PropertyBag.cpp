@@ -5,7 +5,6 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <charconv>
@@ -350,12 +349,9 @@ PropertyBag PropertyBag::fromText(const QByteArray& text)
 
 void PropertyBag::saveFile(const QString& path) const
 {
-    QSaveFile f(checkWritableTarget(path));
-    if (!f.open(QIODevice::WriteOnly))
-        throw RuntimeError(err::PermissionDenied);
     const QByteArray text = toText();
-    if (f.write(text) != text.size() || !f.commit())
-        throw RuntimeError(err::DeviceIOError);
+    writeWholeFile(
+        path, [&](QIODevice& f) { return f.write(text) == text.size(); }, Durability::Synced);
 }
 
 PropertyBag PropertyBag::loadFile(const QString& path)

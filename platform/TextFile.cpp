@@ -5,14 +5,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 #include <QFileInfo>
 
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
+constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+
 // A file or folder with no write permission bit at all counts as read-only for
 // writing and deletion, whoever runs the process: the mode bits are read, not the
 // access of the current user (root may write anything).
@@ -22,21 +30,119 @@ bool isReadOnly(const QFileInfo& fi)
     return fi.exists() && !(fi.permissions() & anyWrite);
 }
 
-// The path a chain of symbolic links leads to, whether or not a file is there yet:
-// the file written is that one, so that the links stay links (a file put in place
-// by a rename over the link itself would replace it). Each link's target is taken
-// relative to the link's own folder. A chain longer than the system follows (a loop)
-// leads nowhere: 76, as a path whose folder is missing.
-QString followLinks(const QString& path)
+// The file a writer makes or replaces, as the system reaches it: the real folder it
+// lies in (every link and ".." in it resolved by the system) and its name there, both
+// as the bytes the file system holds.
+struct WriteTarget {
+    QByteArray folder;
+    QByteArray name;
+    bool exists = false;
+    mode_t mode = 0; // of the existing file
+};
+
+QByteArray joined(const QByteArray& folder, const QByteArray& name)
 {
-    constexpr int kMaxLinks = 40;
-    QFileInfo fi(path);
-    for (int n = 0; fi.isSymLink(); ++n) {
-        if (n == kMaxLinks)
+    return (folder == "/" ? QByteArray() : folder) + '/' + name;
+}
+
+bool isDirectory(const QByteArray& path)
+{
+    struct stat st {};
+    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A link's text, byte for byte as it is stored.
+QByteArray linkText(const QByteArray& link, std::size_t size)
+{
+    QByteArray text(qsizetype(size) + 1, Qt::Uninitialized);
+    const ssize_t n = ::readlink(link.constData(), text.data(), std::size_t(text.size()));
+    // A link rewritten meanwhile (longer, or gone) is not followed half-read.
+    if (n < 0 || n >= text.size())
+        throw RuntimeError(err::PathNotFound);
+    text.truncate(n);
+    return text;
+}
+
+// Finds the file that opening the path for writing reaches, the way the system
+// reaches it: the folder part is resolved by the system itself (links, then ".."
+// from where each link really leads), and a link in the last place is read as the
+// bytes it holds and followed from the real folder it lies in, whether or not a
+// file is there yet, so that the links stay links (a file put in place by a rename
+// over a link would replace it). A path that the system cannot follow (a missing
+// folder, a file used as a folder, a link to a name ending in "/", a chain longer
+// than the system follows, a loop) leads nowhere: 76.
+WriteTarget resolveWriteTarget(QByteArray path)
+{
+    constexpr int kMaxLinks = 40; // what the system follows in one path
+    for (int links = 0;; ++links) {
+        const qsizetype slash = path.lastIndexOf('/');
+        const QByteArray name = path.mid(slash + 1);
+        // A name ending in "/", "." or ".." can only be a folder.
+        if (name.isEmpty() || name == "." || name == "..")
+            throw RuntimeError(isDirectory(path) ? err::PathFileAccessError : err::PathNotFound);
+        const QByteArray given = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+        char real[PATH_MAX];
+        if (!::realpath(given.constData(), real))
+            throw RuntimeError(errno == EACCES ? err::PermissionDenied : err::PathNotFound);
+        WriteTarget target{real, name};
+        if (!isDirectory(target.folder))
             throw RuntimeError(err::PathNotFound);
-        fi.setFile(fi.symLinkTarget());
+        const QByteArray file = joined(target.folder, name);
+        struct stat st {};
+        if (::lstat(file.constData(), &st) != 0) {
+            if (errno == ENOENT)
+                return target;
+            throw RuntimeError(err::PermissionDenied);
+        }
+        if (S_ISLNK(st.st_mode)) {
+            if (links == kMaxLinks)
+                throw RuntimeError(err::PathNotFound);
+            const QByteArray text = linkText(file, std::size_t(st.st_size));
+            path = text.startsWith('/') ? text : joined(target.folder, text);
+            continue;
+        }
+        if (!S_ISREG(st.st_mode))
+            throw RuntimeError(err::PathFileAccessError);
+        target.exists = true;
+        target.mode = st.st_mode;
+        return target;
     }
-    return fi.absoluteFilePath();
+}
+
+// The file to write for the path, checked before anything is written: 52 for an
+// empty name or one holding a NUL character, 70 for a file or a folder without any
+// write permission bit (refused for every user, root included).
+WriteTarget writableTarget(const QString& path)
+{
+    if (path.isEmpty() || path.contains(QChar(0)))
+        throw RuntimeError(err::BadFileName);
+    WriteTarget target = resolveWriteTarget(QFile::encodeName(path));
+    struct stat folder {};
+    if (::stat(target.folder.constData(), &folder) != 0)
+        throw RuntimeError(err::PathNotFound);
+    if (!(folder.st_mode & kAnyWrite) || (target.exists && !(target.mode & kAnyWrite)))
+        throw RuntimeError(err::PermissionDenied);
+    return target;
+}
+
+// A new file, beside the target, that no other file has: its name is the target's
+// (shortened to leave room within the system's limit of a name) with a dot before and
+// six random characters after. It is made with the mode a new file gets (the process'
+// mask applied), or with none for others while it takes an existing file's place.
+int createBeside(const WriteTarget& target, QByteArray& name)
+{
+    constexpr qsizetype kMaxName = NAME_MAX - 8;
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray unique = ".XXXXXX";
+        for (qsizetype i = 1; i < unique.size(); ++i)
+            unique[i] = kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
+        name = joined(target.folder, '.' + target.name.left(kMaxName) + unique);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, target.exists ? 0600 : 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 void openAppend(QFile& f)
@@ -75,42 +181,43 @@ void touchAppend(const QString& path)
     f.close();
 }
 
-QString checkWritableTarget(const QString& path)
+void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write, Durability durability)
 {
-    if (path.isEmpty() || path.contains(QChar(0)))
-        throw RuntimeError(err::BadFileName);
-    const QFileInfo fi(followLinks(path));
-    if (fi.exists() && !fi.isFile())
-        throw RuntimeError(err::PathFileAccessError);
-    const QFileInfo folder(fi.absolutePath());
-    if (!folder.isDir())
-        throw RuntimeError(err::PathNotFound);
-    if (isReadOnly(fi) || isReadOnly(folder))
+    // A new file beside the target takes its place only when it is whole.
+    const WriteTarget target = writableTarget(path);
+    QByteArray name;
+    const int fd = createBeside(target, name);
+    if (fd < 0)
         throw RuntimeError(err::PermissionDenied);
-    return fi.absoluteFilePath();
-}
-
-void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write)
-{
-    // A new file beside the target takes its place only when it is whole. Unlike a
-    // save file, it is not forced to the disk before it replaces the old one: a
-    // picture is written in the time a plain write takes.
-    const QFileInfo target(checkWritableTarget(path));
-    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!file.open())
+    // Closes the new file when it goes, and removes it unless it took the target's place.
+    struct NewFile {
+        int fd;
+        const QByteArray& name;
+        bool placed = false;
+        ~NewFile()
+        {
+            ::close(fd);
+            if (!placed)
+                ::unlink(name.constData());
+        }
+    } made{fd, name};
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         throw RuntimeError(err::PermissionDenied);
     const bool written = write(file) && file.flush();
     const bool full = file.error() == QFileDevice::ResourceError;
     if (!written)
         throw RuntimeError(full ? err::DiskFull : err::DeviceIOError);
-    // The permissions an existing file had, else those of a new file.
-    file.setPermissions(target.exists() ? target.permissions()
-                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                              QFileDevice::ReadOther);
     file.close();
-    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+    // A file system that cannot be synced (EINVAL) has nothing further to force.
+    if (durability == Durability::Synced && ::fsync(fd) != 0 && errno != EINVAL)
+        throw RuntimeError(errno == ENOSPC ? err::DiskFull : err::DeviceIOError);
+    // An existing file's permissions go with its new content.
+    if (target.exists && ::fchmod(fd, target.mode & 07777) != 0)
         throw RuntimeError(err::PermissionDenied);
-    file.setAutoRemove(false);
+    if (::rename(name.constData(), joined(target.folder, target.name).constData()) != 0)
+        throw RuntimeError(err::PermissionDenied);
+    made.placed = true;
 }
 
 void deleteFileNoForce(const QString& path)

@@ -31,23 +31,27 @@ private:
 // Opens for appending and closes at once, writing nothing (creates an empty file).
 void touchAppend(const QString& path);
 
-// Checks that a whole file can be written at the path before anything is written,
-// and returns the file to write: the path itself, or for a symbolic link the path
-// its chain of links ends in, whether a file is there yet or not, so that the links
-// stay and only that file is made or replaced. Raises 52 for an empty name or one
-// holding a NUL character (the system would cut the name there), 76 when the
-// file's folder is missing or the links loop, 75 for a folder or any other node
-// that is not a regular file (a device, a FIFO, a socket: never replaced), 70 for a
-// file or a folder without any write permission bit (refused for every user, root
-// included).
-QString checkWritableTarget(const QString& path);
+// Whether a whole file is forced to the disk before it takes the old one's place.
+enum class Durability { Plain, Synced };
 
-// Writes a whole file so that a failure leaves an existing file as it was: checks
-// the target as checkWritableTarget does, lets write fill a new file beside the
-// file to write (it returns false when a write fell short), then puts the new file
-// in that file's place with its permissions. Raises 70 when the file cannot be made
-// or put in place, 61 when the disk is full, 57 for another failure to write.
-void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write);
+// Writes a whole file so that a failure leaves an existing file as it was. Before
+// anything is written it finds the file that opening the path reaches, as the system
+// resolves it (links and ".." in the folder part as the system follows them; a link
+// in the last place read as the bytes it holds and followed from the folder it really
+// lies in, whether a file is there yet or not), so that the links stay and only that
+// file is made or replaced, and checks it. Then write fills a new file beside it (it
+// returns false when a write fell short; an exception from it leaves nothing behind),
+// which takes that file's place with its permissions. Names are handled as the file
+// system's own bytes, so a name the system accepts is written whatever its length or
+// encoding. Raises 52 for an empty name or one holding a NUL character (the system
+// would cut the name there), 76 when the path leads nowhere the system can go (a
+// missing folder, a file used as a folder, a link to a name ending in "/", a loop), 75
+// for a folder or any other node that is not a regular file (a device, a FIFO, a
+// socket: never replaced), 70 for a file or a folder without any write permission bit
+// (refused for every user, root included) or when the file cannot be made or put in
+// place, 61 when the disk is full, 57 for another failure to write.
+void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write,
+                    Durability durability = Durability::Plain);
 
 // Deletes a file without forcing: 53 when it does not exist, 70 when it is read-only.
 void deleteFileNoForce(const QString& path);

@@ -11,7 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QSaveFile>
+#include <QIODevice>
 
 #include <cmath>
 
@@ -258,20 +258,26 @@ void SaveChartDataToFile(ChartState& s, const QString& path, const QString& deli
     const QString proc = QStringLiteral("SaveChartDataToFile");
     RunStep(s.log, proc, s.log.ErrorMsgShown, [&] {
         const ExportPlan plan = makePlan(s, delimiter, visibleOnly);
-        QSaveFile file(platform::checkWritableTarget(path));
-        if (!file.open(QIODevice::WriteOnly))
-            throw platform::RuntimeError(platform::err::PermissionDenied);
-        bool written = file.write(plan.header) == plan.header.size();
-        const auto failed = writeRows(plan, delimiter.toUtf8(), qsizetype(1) << 20, [&](const char* p, qsizetype n) {
-            written = written && file.write(p, n) == n;
-        });
-        if (failed) {
-            file.cancelWriting();
+        // A value that overflows when scaled stops the export: the new file is dropped
+        // and the old one, if any, stays as it was.
+        struct Stopped {};
+        std::optional<ScaledOverflow> failed;
+        try {
+            platform::writeWholeFile(
+                path,
+                [&](QIODevice& file) {
+                    bool written = file.write(plan.header) == plan.header.size();
+                    failed = writeRows(plan, delimiter.toUtf8(), qsizetype(1) << 20, [&](const char* p, qsizetype n) {
+                        written = written && file.write(p, n) == n;
+                    });
+                    if (failed)
+                        throw Stopped{};
+                    return written;
+                },
+                platform::Durability::Synced);
+        } catch (const Stopped&) {
             reportOverflow(s, proc, *failed);
-            return;
         }
-        if (!written || !file.commit())
-            throw platform::RuntimeError(platform::err::DeviceIOError);
     });
 }
 

@@ -1,22 +1,30 @@
 // Every file writer meets symbolic links alike: the data export, the bitmap, the
-// metafile and the property bag write through a link to the file it leads to and
-// keep the link, and refuse a link whose file cannot be made (its folder missing or
-// read-only, a loop) with a report, leaving the links as they were and creating
-// nothing.
+// metafile and the property bag write exactly the file that the system reaches
+// through the path (the one `cat` would read), keep every link as it was, and
+// refuse a path that the system cannot follow with a report, changing nothing.
+// The layouts are made of real folders, files and links, their names and link texts
+// given as the file system's bytes, and the whole folder is compared byte for byte
+// before and after.
 #include "CaptureFixture.h"
 
 #include "platform/PropertyBag.h"
 #include "platform/RuntimeError.h"
 
 #include <QDir>
-#include <QDirIterator>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 namespace capture_test {
@@ -24,8 +32,8 @@ namespace {
 
 struct Writer {
     const char* name;
-    const char* extension;
-    QByteArray starts; // how a written file begins
+    const char* extension; // every one is four bytes long
+    QByteArray starts;     // how a written file begins
     // The control's method reporting a failure; none for the bag, which raises it.
     const char* procedure;
     std::function<void(Orvane4Ctl&, const QString&)> write;
@@ -44,10 +52,144 @@ const Writer kWriters[] = {
      }},
 };
 
+// One node a case lays out. Names and link texts are bytes, relative to the case's
+// folder; "{e}" stands for the writer's extension and "{d}" for the folder itself.
+struct Node {
+    enum Kind { Folder, File, Link, ReadOnlyFolder } kind;
+    std::string name;
+    std::string content; // a file's text, or a link's target
+};
+
+struct LinkCase {
+    const char* name;
+    std::vector<Node> layout;
+    std::string given;           // the path handed to the writer
+    std::optional<int> error;    // none: written through
+    std::string written;         // the file written, when none is expected
+};
+
+// Longest names a folder takes: 255 bytes, extension included.
+const std::string kLongName = std::string(251, 'n') + "{e}";
+
+const LinkCase kCases[] = {
+    {"IntoAnExistingFolder", {{Node::Folder, "sub"}, {Node::Link, "out{e}", "{d}/sub/real{e}"}}, "out{e}", std::nullopt, "sub/real{e}"},
+    // A chain of links, the last given relative to its own folder.
+    {"ThroughAChain",
+     {{Node::Folder, "sub"}, {Node::Link, "out{e}", "{d}/sub/next"}, {Node::Link, "sub/next", "real{e}"}},
+     "out{e}", std::nullopt, "sub/real{e}"},
+    {"IntoAMissingFolder", {{Node::Link, "out{e}", "{d}/none/real{e}"}}, "out{e}", 76, ""},
+    // Refused for every user, root included, as a read-only file is.
+    {"IntoAReadOnlyFolder", {{Node::ReadOnlyFolder, "locked"}, {Node::Link, "out{e}", "{d}/locked/real{e}"}}, "out{e}", 70, ""},
+    {"Loop", {{Node::Link, "out{e}", "back{e}"}, {Node::Link, "back{e}", "out{e}"}}, "out{e}", 76, ""},
+    // ".." in a link's text is taken from the folder the link really lies in: through
+    // the linked folder "dl", that is deep/er, so ../final is deep/final, not the
+    // final beside dl.
+    {"DotDotFromTheLinksRealFolder",
+     {{Node::Folder, "deep/er"},
+      {Node::File, "final{e}", "VICTIM"},
+      {Node::File, "deep/final{e}", "OLD"},
+      {Node::Link, "dl", "deep/er"},
+      {Node::Link, "deep/er/in{e}", "../final{e}"}},
+     "dl/in{e}", std::nullopt, "deep/final{e}"},
+    {"DotDotIntoAFolderOnlyTheRealPlaceHas",
+     {{Node::Folder, "deep/er"}, {Node::Folder, "deep/sub"}, {Node::Link, "dl", "deep/er"}, {Node::Link, "deep/er/in{e}", "../sub/final{e}"}},
+     "dl/in{e}", std::nullopt, "deep/sub/final{e}"},
+    // ".." in the path as given is the system's too: dl/.. is deep.
+    {"DotDotInTheGivenPath",
+     {{Node::Folder, "deep/er"}, {Node::File, "final{e}", "VICTIM"}, {Node::File, "deep/final{e}", "OLD"}, {Node::Link, "dl", "deep/er"}},
+     "dl/../final{e}", std::nullopt, "deep/final{e}"},
+    // Links the system cannot follow lead nowhere, whatever tidying their text would give.
+    {"ThroughAMissingFolderAndBack", {{Node::File, "f{e}", "KEEP"}, {Node::Link, "out{e}", "nodir/../f{e}"}}, "out{e}", 76, ""},
+    {"ThroughAFileAndBack",
+     {{Node::File, "afile", "A"}, {Node::File, "f{e}", "KEEP"}, {Node::Link, "out{e}", "afile/../f{e}"}}, "out{e}", 76, ""},
+    {"ToANewNameEndingInASlash", {{Node::Link, "out{e}", "f{e}/"}}, "out{e}", 76, ""},
+    {"ToAFileNameEndingInASlash", {{Node::File, "f{e}", "KEEP"}, {Node::Link, "out{e}", "f{e}/"}}, "out{e}", 76, ""},
+    {"ToAFolderNameEndingInASlash", {{Node::Folder, "f{e}"}, {Node::Link, "out{e}", "f{e}/"}}, "out{e}", 75, ""},
+    // A link's text is bytes, not text in some encoding.
+    {"ToANameThatIsNotUtf8", {{Node::Link, "out{e}", "\xff{e}"}}, "out{e}", std::nullopt, "\xff{e}"},
+    // The system takes names of up to 255 bytes, new or replaced.
+    {"LongestNewName", {}, kLongName, std::nullopt, kLongName},
+    {"LongestExistingName", {{Node::File, kLongName, "OLD"}}, kLongName, std::nullopt, kLongName},
+    {"ThroughALinkToTheLongestName", {{Node::Link, "out{e}", kLongName}}, "out{e}", std::nullopt, kLongName},
+};
+
+void PrintTo(const Writer& w, std::ostream* os)
+{
+    *os << w.name;
+}
+void PrintTo(const LinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string readAll(const std::string& path)
+{
+    std::string bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return bytes;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, std::size_t(n));
+    ::close(fd);
+    return bytes;
+}
+
+// A file's content in a line that a failure can print: its size and a hash.
+std::string digest(const std::string& content)
+{
+    return "F" + std::to_string(content.size()) + ":" + std::to_string(std::hash<std::string>{}(content));
+}
+
+// Every node under a folder by its relative name in bytes: "D" for a folder, "L" and
+// the text of a link (never followed), the digest of a file. The error log is left
+// out.
+using Snapshot = std::map<std::string, std::string>;
+
+void snap(const std::string& root, const std::string& relative, Snapshot& nodes)
+{
+    DIR* folder = ::opendir((root + relative).c_str());
+    if (!folder)
+        return;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == ".." || (relative.empty() && name == "OrvaneERR.log"))
+            continue;
+        const std::string node = relative + name;
+        struct stat st {};
+        ::lstat((root + node).c_str(), &st);
+        if (S_ISLNK(st.st_mode)) {
+            std::string text(std::size_t(st.st_size) + 1, '\0');
+            text.resize(std::size_t(std::max<ssize_t>(0, ::readlink((root + node).c_str(), text.data(), text.size()))));
+            nodes[node] = "L" + text;
+        } else if (S_ISDIR(st.st_mode)) {
+            nodes[node] = "D";
+            snap(root, node + "/", nodes);
+        } else {
+            nodes[node] = digest(readAll(root + node));
+        }
+    }
+    ::closedir(folder);
+}
+
+Snapshot snapshot(const QString& root)
+{
+    Snapshot nodes;
+    snap(root.toStdString() + "/", "", nodes);
+    return nodes;
+}
+
 // Writes as a host does and gives the error number the host is told of, if any:
 // the control reports a failure in one box and a line of its method in the error
 // log; the bag raises it.
-class LinkTest : public CaptureTest {
+class WritersThroughLinks : public CaptureTest, public ::testing::WithParamInterface<std::tuple<Writer, LinkCase>> {
 protected:
     std::optional<int> save(const Writer& writer, const QString& path)
     {
@@ -67,112 +209,63 @@ protected:
         ADD_FAILURE() << "unexpected report: " << boxText();
         return -1;
     }
-};
 
-// The links a case lays out: each of its name and the target it was given.
-using Links = std::vector<std::pair<QString, QString>>;
+    // Names that are not UTF-8 are beyond the temporary folder's own removal.
+    void TearDown() override { std::filesystem::remove_all(dir.path().toStdString()); }
 
-struct LinkCase {
-    const char* name;
-    std::optional<int> error; // none: written through
-    const char* written;      // the file written through the links, under the folder
-    // Lays out the links (the first is the one written to), given the writer's extension.
-    std::function<Links(const QTemporaryDir&, const QString&)> prepare;
-};
-
-void made(const QTemporaryDir& d, const char* folder, QFileDevice::Permissions permissions = {})
-{
-    QDir(d.path()).mkdir(QString::fromLatin1(folder));
-    if (permissions)
-        QFile::setPermissions(d.filePath(QString::fromLatin1(folder)), permissions);
-}
-
-const LinkCase kCases[] = {
-    {"IntoAnExistingFolder", std::nullopt, "sub/real",
-     [](const QTemporaryDir& d, const QString& ext) {
-         made(d, "sub");
-         return Links{{d.filePath("out" + ext), d.filePath("sub/real" + ext)}};
-     }},
-    // A chain of links, the last given relative to its own folder.
-    {"ThroughAChain", std::nullopt, "sub/real",
-     [](const QTemporaryDir& d, const QString& ext) {
-         made(d, "sub");
-         return Links{{d.filePath("out" + ext), d.filePath("sub/next")}, {d.filePath("sub/next"), "real" + ext}};
-     }},
-    {"IntoAMissingFolder", 76, nullptr,
-     [](const QTemporaryDir& d, const QString& ext) { return Links{{d.filePath("out" + ext), d.filePath("none/real" + ext)}}; }},
-    // Refused for every user, root included, as a read-only file is.
-    {"IntoAReadOnlyFolder", 70, nullptr,
-     [](const QTemporaryDir& d, const QString& ext) {
-         made(d, "locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
-         return Links{{d.filePath("out" + ext), d.filePath("locked/real" + ext)}};
-     }},
-    {"Loop", 76, nullptr,
-     [](const QTemporaryDir& d, const QString& ext) {
-         return Links{{d.filePath("out" + ext), d.filePath("back" + ext)}, {d.filePath("back" + ext), d.filePath("out" + ext)}};
-     }},
-};
-
-void PrintTo(const Writer& w, std::ostream* os)
-{
-    *os << w.name;
-}
-void PrintTo(const LinkCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-// Every node under the folder, links not followed, but the error log.
-QStringList nodesUnder(const QString& folder)
-{
-    QStringList nodes;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString node = it.next();
-        if (!node.endsWith(QStringLiteral("/OrvaneERR.log")))
-            nodes.push_back(node);
+    // A case's text with the writer's extension and the folder put in.
+    std::string expand(const std::string& text) const
+    {
+        const std::string ext = std::get<0>(GetParam()).extension;
+        return replaced(replaced(text, "{e}", ext), "{d}", dir.path().toStdString());
     }
-    nodes.sort();
-    return nodes;
-}
 
-std::string lines(const QStringList& list)
-{
-    return list.join(QLatin1Char('\n')).toStdString();
-}
+    void lay(const std::vector<Node>& layout)
+    {
+        for (const Node& node : layout) {
+            const std::string name = dir.path().toStdString() + "/" + expand(node.name);
+            switch (node.kind) {
+            case Node::Folder:
+            case Node::ReadOnlyFolder:
+                ASSERT_TRUE(QDir().mkpath(QString::fromStdString(name)));
+                if (node.kind == Node::ReadOnlyFolder)
+                    ASSERT_EQ(::chmod(name.c_str(), 0555), 0);
+                break;
+            case Node::File: {
+                const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                ASSERT_GE(fd, 0) << name;
+                ASSERT_EQ(::write(fd, node.content.data(), node.content.size()), ssize_t(node.content.size()));
+                ::close(fd);
+                break;
+            }
+            case Node::Link:
+                ASSERT_EQ(::symlink(expand(node.content).c_str(), name.c_str()), 0) << name;
+                break;
+            }
+        }
+    }
+};
 
-class WritersThroughLinks : public LinkTest, public ::testing::WithParamInterface<std::tuple<Writer, LinkCase>> {};
-
-TEST_P(WritersThroughLinks, WriteThroughOrRefuseAndKeepTheLinks)
+TEST_P(WritersThroughLinks, WriteWhatTheSystemReachesOrRefuseAndChangeNothingElse)
 {
     const auto& [writer, link] = GetParam();
-    const QString ext = QString::fromLatin1(writer.extension);
-    const Links links = link.prepare(dir, ext);
-    for (const auto& [name, target] : links)
-        ASSERT_TRUE(QFile::link(target, name));
-    const QStringList before = nodesUnder(dir.path());
+    lay(link.layout);
+    const Snapshot before = snapshot(dir.path());
+    const std::string given = dir.path().toStdString() + "/" + expand(link.given);
 
-    const std::optional<int> error = save(writer, links.front().first);
+    const std::optional<int> error = save(writer, QString::fromStdString(given));
 
-    EXPECT_EQ(error, link.error);
-    for (const auto& [name, target] : links) {
-        const QFileInfo fi(name);
-        EXPECT_TRUE(fi.isSymLink()) << name.toStdString() << " is still a link";
-        EXPECT_EQ(QFile::symLinkTarget(name).toStdString(), QFileInfo(fi.absolutePath(), target).absoluteFilePath().toStdString());
+    EXPECT_EQ(error, link.error) << boxText();
+    Snapshot expected = before;
+    if (!link.error) {
+        const std::string written = dir.path().toStdString() + "/" + expand(link.written);
+        const std::string content = readAll(written);
+        EXPECT_EQ(content.rfind(writer.starts.toStdString(), 0), 0u) << "no whole file of the writer's at " << written;
+        // What the system reads through the path as given is the file written.
+        EXPECT_EQ(readAll(given), content);
+        expected[expand(link.written)] = digest(content);
     }
-    if (link.written) {
-        const QString file = dir.filePath(QString::fromLatin1(link.written) + ext);
-        ASSERT_TRUE(QFileInfo(file).isFile());
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(f.readAll().startsWith(writer.starts));
-        QStringList expected = before;
-        expected.push_back(file);
-        expected.sort();
-        EXPECT_EQ(lines(nodesUnder(dir.path())), lines(expected));
-    } else {
-        EXPECT_EQ(lines(nodesUnder(dir.path())), lines(before)) << "nothing is created or removed";
-    }
+    EXPECT_EQ(snapshot(dir.path()), expected) << "links kept, every other file as it was, nothing left beside";
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersThroughLinks, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::ValuesIn(kCases)),
