@@ -3,6 +3,8 @@
 // is saved with the form; the task menu's pages commit through the same edit. The
 // saved bag is not for translation, however it was edited: uic sets it in setupUi
 // only, and a form built from the saved text keeps its data on a language change.
+// A text edited in the property editor that the chart cannot read whole is reported
+// once the edit is finished, and the property editor then shows what the form saves.
 #include "Orvane4_4.h"
 #include "platform/ModalDialog.h"
 
@@ -15,12 +17,21 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QUndoStack>
+#include <QXmlStreamReader>
 #include <QtUiTools/QUiLoader>
 #include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerFormEditorInterface>
@@ -28,6 +39,7 @@
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerIntegration>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
 #include <QtDesigner/QDesignerPropertySheetExtension>
 #include <QtDesigner/QDesignerTaskMenuExtension>
 #include <QtDesigner/QExtensionManager>
@@ -282,6 +294,158 @@ INSTANTIATE_TEST_SUITE_P(Edits, BagSavedByDesigner,
                          ::testing::Values(BagEditCase{"TaskMenu", BagEdit::TaskMenu},
                                            BagEditCase{"PropertySheet", BagEdit::PropertySheet},
                                            BagEditCase{"FormSavedAsText", BagEdit::FormSavedAsText}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// How a text with a line the chart cannot read was entered in the property editor.
+enum class BagEntry {
+    TypedThenReturn, // typed at the end of the value, then Return
+    TypedThenLeft,   // typed at the end of the value, then another place clicked
+    DotsEditor       // written in the value's "..." editor, then OK
+};
+
+struct BagEntryCase {
+    const char* name;
+    BagEntry entry;
+};
+
+// The chart selected on the active form and shown in Designer's property editor.
+class BagInPropertyEditor : public FormEditor, public ::testing::WithParamInterface<BagEntryCase> {
+protected:
+    void SetUp() override
+    {
+        FormEditor::SetUp();
+        if (HasFatalFailure())
+            return;
+        core->formWindowManager()->setActiveFormWindow(form);
+        form->clearSelection(false);
+        form->selectWidget(chart, true);
+        core->propertyEditor()->setObject(chart);
+        host->show();
+        host->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host));
+        tree = core->propertyEditor()->findChild<QTreeWidget*>();
+        ASSERT_TRUE(tree);
+        const QList<QTreeWidgetItem*> items = tree->findItems(QStringLiteral("PropertyBag"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1);
+        bagItem = items[0];
+    }
+    void TearDown() override
+    {
+        core->propertyEditor()->setObject(nullptr);
+        FormEditor::TearDown();
+    }
+
+    // The line of the PropertyBag value's editor: the one open, or one opened as a
+    // click on the value opens it.
+    QLineEdit* bagLine()
+    {
+        for (int tries = 0; tries < 2; ++tries) {
+            for (QLineEdit* line : tree->findChildren<QLineEdit*>()) {
+                if (line->isVisible())
+                    return line;
+            }
+            tree->setCurrentItem(bagItem);
+            tree->editItem(bagItem, 1);
+            QCoreApplication::processEvents();
+        }
+        return nullptr;
+    }
+
+    // The value the property editor shows, as its editor holds it (line breaks as such).
+    QString shownBag()
+    {
+        QLineEdit* line = bagLine();
+        return line ? line->parentWidget()->property("text").toString() : QStringLiteral("<no editor>");
+    }
+
+    // The PropertyBag text of the saved form.
+    QString savedBag() const
+    {
+        QXmlStreamReader xml(form->contents());
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("property")
+                && xml.attributes().value(QLatin1String("name")) == QLatin1String("PropertyBag")) {
+                xml.readNextStartElement();
+                return xml.readElementText();
+            }
+        }
+        return QStringLiteral("<not saved>");
+    }
+
+    // Appends `line` to the value as the case enters it; typing shows no box.
+    void enter(const QString& line, const platform::RecordingMessageSink& boxes)
+    {
+        QLineEdit* edit = bagLine();
+        ASSERT_TRUE(edit);
+        edit->setFocus();
+        edit->end(false);
+        switch (GetParam().entry) {
+        case BagEntry::TypedThenReturn:
+        case BagEntry::TypedThenLeft:
+            QTest::keyClicks(edit, line);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.calls().size() << " boxes while typing";
+            if (GetParam().entry == BagEntry::TypedThenReturn)
+                QTest::keyClick(edit, Qt::Key_Return);
+            else
+                tree->setFocus();
+            break;
+        case BagEntry::DotsEditor: {
+            QToolButton* dots = nullptr;
+            for (QToolButton* button : edit->parentWidget()->parentWidget()->findChildren<QToolButton*>()) {
+                if (button->isVisible() && button->text() == QLatin1String("..."))
+                    dots = button;
+            }
+            ASSERT_TRUE(dots);
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                auto* text = dialog->findChild<QPlainTextEdit*>();
+                auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                if (!text || !buttons) {
+                    dialog->reject();
+                    return;
+                }
+                text->moveCursor(QTextCursor::End);
+                text->insertPlainText(line);
+                buttons->button(QDialogButtonBox::Ok)->click();
+            });
+            dots->click();
+            break;
+        }
+        }
+        QCoreApplication::processEvents();
+    }
+
+    QTreeWidget* tree = nullptr;
+    QTreeWidgetItem* bagItem = nullptr;
+};
+
+TEST_P(BagInPropertyEditor, UnreadableLineIsReportedOnceWhenTheEditIsFinished)
+{
+    platform::RecordingMessageSink boxes;
+    enter(QStringLiteral("BackColor 255"), boxes);
+    if (HasFatalFailure())
+        return;
+
+    const QString saved = savedBag();
+    const QString shown = shownBag();
+    EXPECT_EQ(boxes.calls().size(), 1) << boxes.texts().join(u'|').toStdString();
+    const QString report = boxes.calls().isEmpty() ? QString() : boxes.calls()[0].text;
+    EXPECT_TRUE(report.contains(QStringLiteral("Property bag line 3"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Line has fewer than three fields"))) << report.toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("LogFile"))) << report.toStdString();
+
+    // The line is left out of the saved form, and the property editor shows so.
+    EXPECT_FALSE(saved.contains(QStringLiteral("BackColor 255")));
+    EXPECT_EQ(shown.toStdString(), saved.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, BagInPropertyEditor,
+                         ::testing::Values(BagEntryCase{"TypedThenReturn", BagEntry::TypedThenReturn},
+                                           BagEntryCase{"TypedThenLeft", BagEntry::TypedThenLeft},
+                                           BagEntryCase{"DotsEditor", BagEntry::DotsEditor}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
