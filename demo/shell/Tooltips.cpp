@@ -24,7 +24,28 @@ namespace {
 constexpr short LegendTooltips = 124;
 // The height of the arrow pointer below its hot spot, in pixels.
 constexpr int PointerHeight = 20;
+
+// True when `cursor`, on the form's inner area, lies over the chart's plot: inside
+// one of the stacks the chart's last layout placed (a stack it did not place has no
+// size), and the chart is shown.
+bool overPlot(const frmMain& form, QPoint cursor)
+{
+    const Orvane4_4::Orvane4Ctl& chart = *form.Orvane4Ctl1;
+    if (!chart.isVisible())
+        return false;
+    const QPoint p = chart.mapFrom(form.client, cursor);
+    const double x = p.x() * platform::twipsPerPixelX();
+    const double y = p.y() * platform::twipsPerPixelY();
+    const short stacks = chart.YStacking() ? chart.NumYStacks() : short(1);
+    for (short k = 1; k <= stacks; ++k) {
+        const auto stack = chart.YStack(k);
+        if (stack && stack->Left() <= x && x < stack->Left() + stack->Width() && stack->Top() <= y &&
+            y < stack->Top() + stack->Height())
+            return true;
+    }
+    return false;
 }
+} // namespace
 
 QString frmMain::FormatValue(double Value)
 {
@@ -99,6 +120,15 @@ void frmMain::HideTooltip()
 
 void frmMain::tmrDataPointTooltip_Timer()
 {
+    // Only a move over the plot that finds no point switches the timer off. A pointer
+    // that leaves the plot (for the chart's toolbar, legend or scales, for the panes,
+    // or out of the window) sends the plot no further move, so the tick puts the box
+    // away itself and stops until the pointer rests on a point again.
+    if (!overPlot(*this, cursorOnClient())) {
+        HideTooltip();
+        tmrDataPointTooltip->setEnabled(false);
+        return;
+    }
     // The recorded profile may be gone (a hit recorded before the chart changed).
     if (TooltipProfile < 1 || TooltipProfile > Orvane4Ctl1->NumProfiles())
         return;

@@ -5,8 +5,12 @@
 #include "demo_shell/ShellFixture.h"
 
 #include "shell/ExampleRegistry.h"
+#include "shell/Twips.h"
+#include "shell/modOrvane.h"
 
 #include "Orvane4_4.h"
+
+#include <QPoint>
 
 #include <functional>
 #include <memory>
@@ -55,6 +59,15 @@ protected:
             c.Refresh();
         });
         form->ShowExample(example);
+    }
+
+    // The pixel on the form's inner area where the values (x, y) of X scale 1 and Y
+    // scale 1 lie on the plot.
+    QPoint onPlot(double x, double y)
+    {
+        double xt = 0, yt = 0;
+        tallowby::ValueToTwips(1, 0, 1, xt, yt, x, y, chart());
+        return chart().mapTo(form->client, QPoint(tallowby::twips::toPixelsX(xt), tallowby::twips::toPixelsY(yt)));
     }
 
     std::unique_ptr<tallowby::ScopedExample> scoped;

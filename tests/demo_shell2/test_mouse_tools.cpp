@@ -143,7 +143,7 @@ TEST_F(MouseToolTest, HoverArmsTheTooltipOnAPointAndDisarmsOffIt)
     EXPECT_EQ(form->TooltipProfile, 1);
     EXPECT_EQ(form->TooltipX, 50);
     EXPECT_EQ(form->TooltipY, 10);
-    form->cursorOverride = QPoint(100, 100);
+    form->cursorOverride = onPlot(50, 10);
     form->tmrDataPointTooltip->fire();
     EXPECT_TRUE(form->txtTooltip->isVisible());
     move(at(10, -40), 0);

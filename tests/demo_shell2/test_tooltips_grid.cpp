@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
+
 using namespace shell2test;
 using namespace tallowby::twips;
 
@@ -32,12 +34,13 @@ TEST_F(TooltipTest, DataPointTickShowsLabelAndValuesAtTheCursor)
     form->TooltipProfile = 1;
     form->TooltipX = 12;
     form->TooltipY = 57.26;
-    form->cursorOverride = QPoint(200, 150);
+    const QPoint cursor = onPlot(12, 57.26);
+    form->cursorOverride = cursor;
     form->tmrDataPointTooltip_Timer();
     EXPECT_EQ(box().text(), QStringLiteral("Profile 1: 12.00, 57.3"));
     EXPECT_TRUE(box().isVisible());
-    EXPECT_GT(Top(&box()), 150 * 15); // below the pointer
-    EXPECT_NEAR(Left(&box()) + Width(&box()) / 2, 200 * 15, 15);
+    EXPECT_GT(Top(&box()), cursor.y() * 15); // below the pointer
+    EXPECT_NEAR(Left(&box()) + Width(&box()) / 2, cursor.x() * 15, 15);
     const QColor back = box().palette().color(QPalette::Base);
     EXPECT_EQ(back, QColor(255, 255, 225));
     const QFontMetrics metrics(form->font());
@@ -69,9 +72,7 @@ protected:
 TEST_F(TooltipMouseTest, DataPointTooltipLeavesTheNextMoveToThePlot)
 {
     showChart(125, {{{50, 10}}}, 0, 100, -50, 50, [](tallowby::frmMain& f) { f.HoverValuesMode = true; });
-    double xt = 0, yt = 0;
-    tallowby::ValueToTwips(1, 0, 1, xt, yt, 50, 10, chart());
-    const QPoint point = onClient(&chart(), QPoint(toPixelsX(xt), toPixelsY(yt)));
+    const QPoint point = onPlot(50, 10);
     QSignalSpy moves(&chart(), &Orvane4Ctl::PlotMouseMove);
     moveTo(point);
     ASSERT_EQ(moves.size(), 1);
@@ -85,6 +86,63 @@ TEST_F(TooltipMouseTest, DataPointTooltipLeavesTheNextMoveToThePlot)
     EXPECT_TRUE(form->tmrDataPointTooltip->Enabled());
     ASSERT_TRUE(form->tmrDataPointTooltip->fire());
     expectBelow(point + QPoint(0, 3));
+}
+
+// Rest on a point until the box shows, then move straight off the plot: onto a part
+// of the chart that is not the plot, onto the description, or out of the window. No
+// move reaches the plot, yet the box is gone at the next tick and stays gone; resting
+// on the point again brings it back. Real moves through the window and the real timer.
+TEST_F(TooltipMouseTest, LeavingThePlotTakesTheDataPointTooltipAway)
+{
+    showChart(125, {{{50, 10}}}, 0, 100, -50, 50, [](tallowby::frmMain& f) {
+        f.HoverValuesMode = true;
+        f.Orvane4Ctl1->Legend()->setVisible(true);
+        f.Orvane4Ctl1->Toolbar()->setVisible(true);
+    });
+    const QPoint point = onPlot(50, 10);
+    const int tick = form->tmrDataPointTooltip->Interval();
+    const auto restOnPoint = [&] {
+        // Come from a little way off: the chart passes over a move to where the last
+        // one on the plot already was.
+        moveTo(point + QPoint(0, 2));
+        moveTo(point);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box().isVisible(); }, tick + 500));
+        EXPECT_TRUE(box().text().startsWith(QStringLiteral("Profile1: ")));
+        expectBelow(point);
+    };
+    const auto middleOf = [&](const char* name) {
+        auto* w = chart().findChild<QWidget*>(QLatin1String(name));
+        EXPECT_TRUE(w && w->isVisible()) << name;
+        return w ? onClient(w, w->rect().center()) : point;
+    };
+    struct Case {
+        const char* name;
+        std::function<QPoint()> place; // on the form's inner area
+    };
+    const Case cases[] = {
+        {"the chart's toolbar", [&] { return middleOf("PicToolbar"); }},
+        {"the legend", [&] { return middleOf("LegendGrid"); }},
+        {"the X scale", [&] { return middleOf("picXScalesVisible"); }},
+        {"the description",
+         [&] {
+             QWidget* view = form->txtDescription->viewport();
+             EXPECT_TRUE(view->isVisible());
+             return onClient(view, view->rect().center());
+         }},
+        {"out of the window", [&] { return form->client->mapFrom(form.get(), QPoint(-40, form->height() / 2)); }},
+    };
+    restOnPoint();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy plotMoves(&chart(), &Orvane4Ctl::PlotMouseMove);
+        moveTo(c.place());
+        ASSERT_EQ(plotMoves.size(), 0);
+        QTest::qWait(tick + 300);
+        EXPECT_FALSE(box().isVisible()) << "after the tick";
+        EXPECT_FALSE(QTest::qWaitFor([&] { return box().isVisible(); }, tick + 300)) << "over the next tick";
+        restOnPoint();
+    }
+    form->HideTooltip();
 }
 
 TEST_F(TooltipMouseTest, LegendTooltipLeavesTheNextMoveToTheLegend)
