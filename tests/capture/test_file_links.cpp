@@ -72,31 +72,31 @@ struct LinkCase {
 const std::string kLongName = std::string(251, 'n') + "{e}";
 
 const LinkCase kCases[] = {
-    {"IntoAnExistingFolder", {{Node::Folder, "sub"}, {Node::Link, "out{e}", "{d}/sub/real{e}"}}, "out{e}", std::nullopt, "sub/real{e}"},
+    {"IntoAnExistingFolder", {{Node::Folder, "sub", ""}, {Node::Link, "out{e}", "{d}/sub/real{e}"}}, "out{e}", std::nullopt, "sub/real{e}"},
     // A chain of links, the last given relative to its own folder.
     {"ThroughAChain",
-     {{Node::Folder, "sub"}, {Node::Link, "out{e}", "{d}/sub/next"}, {Node::Link, "sub/next", "real{e}"}},
+     {{Node::Folder, "sub", ""}, {Node::Link, "out{e}", "{d}/sub/next"}, {Node::Link, "sub/next", "real{e}"}},
      "out{e}", std::nullopt, "sub/real{e}"},
     {"IntoAMissingFolder", {{Node::Link, "out{e}", "{d}/none/real{e}"}}, "out{e}", 76, ""},
     // Refused for every user, root included, as a read-only file is.
-    {"IntoAReadOnlyFolder", {{Node::ReadOnlyFolder, "locked"}, {Node::Link, "out{e}", "{d}/locked/real{e}"}}, "out{e}", 70, ""},
+    {"IntoAReadOnlyFolder", {{Node::ReadOnlyFolder, "locked", ""}, {Node::Link, "out{e}", "{d}/locked/real{e}"}}, "out{e}", 70, ""},
     {"Loop", {{Node::Link, "out{e}", "back{e}"}, {Node::Link, "back{e}", "out{e}"}}, "out{e}", 76, ""},
     // ".." in a link's text is taken from the folder the link really lies in: through
     // the linked folder "dl", that is deep/er, so ../final is deep/final, not the
     // final beside dl.
     {"DotDotFromTheLinksRealFolder",
-     {{Node::Folder, "deep/er"},
+     {{Node::Folder, "deep/er", ""},
       {Node::File, "final{e}", "VICTIM"},
       {Node::File, "deep/final{e}", "OLD"},
       {Node::Link, "dl", "deep/er"},
       {Node::Link, "deep/er/in{e}", "../final{e}"}},
      "dl/in{e}", std::nullopt, "deep/final{e}"},
     {"DotDotIntoAFolderOnlyTheRealPlaceHas",
-     {{Node::Folder, "deep/er"}, {Node::Folder, "deep/sub"}, {Node::Link, "dl", "deep/er"}, {Node::Link, "deep/er/in{e}", "../sub/final{e}"}},
+     {{Node::Folder, "deep/er", ""}, {Node::Folder, "deep/sub", ""}, {Node::Link, "dl", "deep/er"}, {Node::Link, "deep/er/in{e}", "../sub/final{e}"}},
      "dl/in{e}", std::nullopt, "deep/sub/final{e}"},
     // ".." in the path as given is the system's too: dl/.. is deep.
     {"DotDotInTheGivenPath",
-     {{Node::Folder, "deep/er"}, {Node::File, "final{e}", "VICTIM"}, {Node::File, "deep/final{e}", "OLD"}, {Node::Link, "dl", "deep/er"}},
+     {{Node::Folder, "deep/er", ""}, {Node::File, "final{e}", "VICTIM"}, {Node::File, "deep/final{e}", "OLD"}, {Node::Link, "dl", "deep/er"}},
      "dl/../final{e}", std::nullopt, "deep/final{e}"},
     // Links the system cannot follow lead nowhere, whatever tidying their text would give.
     {"ThroughAMissingFolderAndBack", {{Node::File, "f{e}", "KEEP"}, {Node::Link, "out{e}", "nodir/../f{e}"}}, "out{e}", 76, ""},
@@ -104,7 +104,7 @@ const LinkCase kCases[] = {
      {{Node::File, "afile", "A"}, {Node::File, "f{e}", "KEEP"}, {Node::Link, "out{e}", "afile/../f{e}"}}, "out{e}", 76, ""},
     {"ToANewNameEndingInASlash", {{Node::Link, "out{e}", "f{e}/"}}, "out{e}", 76, ""},
     {"ToAFileNameEndingInASlash", {{Node::File, "f{e}", "KEEP"}, {Node::Link, "out{e}", "f{e}/"}}, "out{e}", 76, ""},
-    {"ToAFolderNameEndingInASlash", {{Node::Folder, "f{e}"}, {Node::Link, "out{e}", "f{e}/"}}, "out{e}", 75, ""},
+    {"ToAFolderNameEndingInASlash", {{Node::Folder, "f{e}", ""}, {Node::Link, "out{e}", "f{e}/"}}, "out{e}", 75, ""},
     // A link's text is bytes, not text in some encoding.
     {"ToANameThatIsNotUtf8", {{Node::Link, "out{e}", "\xff{e}"}}, "out{e}", std::nullopt, "\xff{e}"},
     // The system takes names of up to 255 bytes, new or replaced.
@@ -228,8 +228,9 @@ protected:
             case Node::Folder:
             case Node::ReadOnlyFolder:
                 ASSERT_TRUE(QDir().mkpath(QString::fromStdString(name)));
-                if (node.kind == Node::ReadOnlyFolder)
+                if (node.kind == Node::ReadOnlyFolder) {
                     ASSERT_EQ(::chmod(name.c_str(), 0555), 0);
+                }
                 break;
             case Node::File: {
                 const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
