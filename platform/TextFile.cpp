@@ -51,12 +51,13 @@ bool isDirectory(const QByteArray& path)
     return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// A link's text, byte for byte as it is stored.
-QByteArray linkText(const QByteArray& link, std::size_t size)
+// A link's text, byte for byte as it is stored. The room is that of the longest path,
+// not the size the link reports, which some file systems give as 0.
+QByteArray linkText(const QByteArray& link)
 {
-    QByteArray text(qsizetype(size) + 1, Qt::Uninitialized);
+    QByteArray text(PATH_MAX + 1, Qt::Uninitialized);
     const ssize_t n = ::readlink(link.constData(), text.data(), std::size_t(text.size()));
-    // A link rewritten meanwhile (longer, or gone) is not followed half-read.
+    // A link gone meanwhile, or longer than any path, is not followed.
     if (n < 0 || n >= text.size())
         throw RuntimeError(err::PathNotFound);
     text.truncate(n);
@@ -97,7 +98,7 @@ WriteTarget resolveWriteTarget(QByteArray path)
         if (S_ISLNK(st.st_mode)) {
             if (links == kMaxLinks)
                 throw RuntimeError(err::PathNotFound);
-            const QByteArray text = linkText(file, std::size_t(st.st_size));
+            const QByteArray text = linkText(file);
             path = text.startsWith('/') ? text : joined(target.folder, text);
             continue;
         }
