@@ -17,11 +17,13 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -332,7 +334,28 @@ protected:
     void TearDown() override
     {
         core->propertyEditor()->setObject(nullptr);
+        // The value editors the tree closed are deleted later, which no event loop
+        // of the test reaches.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qDeleteAll(unownedModels);
         FormEditor::TearDown();
+    }
+
+    // Designer's value editor of a text property holds an icon-theme editor whose
+    // combo box has a model that nothing owns or deletes: a leak of Designer's own
+    // for every editor opened. The test deletes those models when it is done, so that
+    // the leak checker of the sanitizer build sees only what this code leaks.
+    void collectUnownedModels()
+    {
+        for (QWidget* editor : tree->findChildren<QWidget*>()) {
+            if (!editor->inherits("qdesigner_internal::IconThemeEditor"))
+                continue;
+            for (QComboBox* combo : editor->findChildren<QComboBox*>()) {
+                QAbstractItemModel* model = combo->model();
+                if (model && !model->parent() && !unownedModels.contains(model))
+                    unownedModels << model;
+            }
+        }
     }
 
     // The line of the PropertyBag value's editor: the one open, or one opened as a
@@ -347,6 +370,7 @@ protected:
             tree->setCurrentItem(bagItem);
             tree->editItem(bagItem, 1);
             QCoreApplication::processEvents();
+            collectUnownedModels();
         }
         return nullptr;
     }
@@ -420,6 +444,7 @@ protected:
 
     QTreeWidget* tree = nullptr;
     QTreeWidgetItem* bagItem = nullptr;
+    QList<QPointer<QAbstractItemModel>> unownedModels;
 };
 
 TEST_P(BagInPropertyEditor, UnreadableLineIsReportedOnceWhenTheEditIsFinished)
