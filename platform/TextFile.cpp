@@ -36,6 +36,7 @@ bool isReadOnly(const QFileInfo& fi)
 struct WriteTarget {
     QByteArray folder;
     QByteArray name;
+    mode_t folderMode = 0;
     bool exists = false;
     mode_t mode = 0; // of the existing file
 };
@@ -45,10 +46,11 @@ QByteArray joined(const QByteArray& folder, const QByteArray& name)
     return (folder == "/" ? QByteArray() : folder) + '/' + name;
 }
 
-bool isDirectory(const QByteArray& path)
+// The mode of the folder at the path (links followed), or 0 when it is not a folder.
+mode_t folderMode(const QByteArray& path)
 {
     struct stat st {};
-    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) ? st.st_mode : 0;
 }
 
 // A link's text, byte for byte as it is stored. The room is that of the longest path,
@@ -80,13 +82,13 @@ WriteTarget resolveWriteTarget(QByteArray path)
         const QByteArray name = path.mid(slash + 1);
         // A name ending in "/", "." or ".." can only be a folder.
         if (name.isEmpty() || name == "." || name == "..")
-            throw RuntimeError(isDirectory(path) ? err::PathFileAccessError : err::PathNotFound);
+            throw RuntimeError(folderMode(path) ? err::PathFileAccessError : err::PathNotFound);
         const QByteArray given = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
         char real[PATH_MAX];
         if (!::realpath(given.constData(), real))
             throw RuntimeError(errno == EACCES ? err::PermissionDenied : err::PathNotFound);
-        WriteTarget target{real, name};
-        if (!isDirectory(target.folder))
+        WriteTarget target{real, name, folderMode(real)};
+        if (!target.folderMode)
             throw RuntimeError(err::PathNotFound);
         const QByteArray file = joined(target.folder, name);
         struct stat st {};
@@ -118,10 +120,7 @@ WriteTarget writableTarget(const QString& path)
     if (path.isEmpty() || path.contains(QChar(0)))
         throw RuntimeError(err::BadFileName);
     WriteTarget target = resolveWriteTarget(QFile::encodeName(path));
-    struct stat folder {};
-    if (::stat(target.folder.constData(), &folder) != 0)
-        throw RuntimeError(err::PathNotFound);
-    if (!(folder.st_mode & kAnyWrite) || (target.exists && !(target.mode & kAnyWrite)))
+    if (!(target.folderMode & kAnyWrite) || (target.exists && !(target.mode & kAnyWrite)))
         throw RuntimeError(err::PermissionDenied);
     return target;
 }
