@@ -114,13 +114,19 @@ WriteTarget resolveWriteTarget(QByteArray path)
 
 // The file to write for the path, checked before anything is written: 52 for an
 // empty name or one holding a NUL character, 70 for a file or a folder without any
-// write permission bit (refused for every user, root included).
+// write permission bit (refused for every user, root included), and 70 for an
+// existing file that the user running the process may not write. The new file takes
+// the old one's place by a rename, which asks only for the folder's permission; the
+// file's own is asked here, as opening it for writing would ask it (owner, group,
+// access lists), so that a file its user may not change is not replaced either.
 WriteTarget writableTarget(const QString& path)
 {
     if (path.isEmpty() || path.contains(QChar(0)))
         throw RuntimeError(err::BadFileName);
     WriteTarget target = resolveWriteTarget(QFile::encodeName(path));
     if (!(target.folderMode & kAnyWrite) || (target.exists && !(target.mode & kAnyWrite)))
+        throw RuntimeError(err::PermissionDenied);
+    if (target.exists && ::faccessat(AT_FDCWD, joined(target.folder, target.name).constData(), W_OK, AT_EACCESS) != 0)
         throw RuntimeError(err::PermissionDenied);
     return target;
 }

@@ -48,8 +48,8 @@ enum class Durability { Plain, Synced };
 // missing folder, a file used as a folder, a link to a name ending in "/", a loop), 75
 // for a folder or any other node that is not a regular file (a device, a FIFO, a
 // socket: never replaced), 70 for a file or a folder without any write permission bit
-// (refused for every user, root included) or when the file cannot be made or put in
-// place, 61 when the disk is full, 57 for another failure to write.
+// (refused for every user, root included), for an existing file that the process' user
+// may not write, or when the file cannot be made or put in place, 61 when the disk is full, 57 for another failure to write.
 void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write,
                     Durability durability = Durability::Plain);
 

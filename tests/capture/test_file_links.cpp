@@ -5,10 +5,7 @@
 // The layouts are made of real folders, files and links, their names and link texts
 // given as the file system's bytes, and the whole folder is compared byte for byte
 // before and after.
-#include "CaptureFixture.h"
-
-#include "platform/PropertyBag.h"
-#include "platform/RuntimeError.h"
+#include "Writers.h"
 
 #include <QDir>
 
@@ -29,28 +26,6 @@
 
 namespace capture_test {
 namespace {
-
-struct Writer {
-    const char* name;
-    const char* extension; // every one is four bytes long
-    QByteArray starts;     // how a written file begins
-    // The control's method reporting a failure; none for the bag, which raises it.
-    const char* procedure;
-    std::function<void(Orvane4Ctl&, const QString&)> write;
-};
-
-const Writer kWriters[] = {
-    {"Export", ".txt", "Time (s)", "SaveChartDataToFile", [](Orvane4Ctl& c, const QString& path) { c.SaveChartDataToFile(path); }},
-    {"Bitmap", ".bmp", "BM", "SaveChartImageToBitmap", [](Orvane4Ctl& c, const QString& path) { c.SaveChartImageToBitmap(path); }},
-    {"Metafile", ".emf", QByteArray("\x01\0\0\0", 4), "SaveChartImageToMetafile",
-     [](Orvane4Ctl& c, const QString& path) { c.SaveChartImageToMetafile(path); }},
-    {"PropertyBag", ".bag", "OrvanePropertyBag", nullptr,
-     [](Orvane4Ctl&, const QString& path) {
-         platform::PropertyBag bag;
-         bag.WriteProperty(QStringLiteral("Label"), platform::Variant("Pressure"), platform::Variant(""));
-         bag.saveFile(path);
-     }},
-};
 
 // One node a case lays out. Names and link texts are bytes, relative to the case's
 // folder; "{e}" stands for the writer's extension and "{d}" for the folder itself.
@@ -113,10 +88,6 @@ const LinkCase kCases[] = {
     {"ThroughALinkToTheLongestName", {{Node::Link, "out{e}", kLongName}}, "out{e}", std::nullopt, kLongName},
 };
 
-void PrintTo(const Writer& w, std::ostream* os)
-{
-    *os << w.name;
-}
 void PrintTo(const LinkCase& c, std::ostream* os)
 {
     *os << c.name;
@@ -186,30 +157,8 @@ Snapshot snapshot(const QString& root)
     return nodes;
 }
 
-// Writes as a host does and gives the error number the host is told of, if any:
-// the control reports a failure in one box and a line of its method in the error
-// log; the bag raises it.
-class WritersThroughLinks : public CaptureTest, public ::testing::WithParamInterface<std::tuple<Writer, LinkCase>> {
+class WritersThroughLinks : public WriterTest, public ::testing::WithParamInterface<std::tuple<Writer, LinkCase>> {
 protected:
-    std::optional<int> save(const Writer& writer, const QString& path)
-    {
-        try {
-            writer.write(*ctl, path);
-        } catch (const platform::RuntimeError& e) {
-            EXPECT_FALSE(writer.procedure) << "the control reports, it does not raise";
-            return e.number();
-        }
-        if (boxes.calls().isEmpty())
-            return std::nullopt;
-        EXPECT_EQ(boxes.calls().size(), 1) << boxText();
-        EXPECT_TRUE(writer.procedure && logged(QString::fromLatin1(writer.procedure)));
-        for (const int n : {52, 57, 70, 75, 76})
-            if (reported(n))
-                return n;
-        ADD_FAILURE() << "unexpected report: " << boxText();
-        return -1;
-    }
-
     // Names that are not UTF-8 are beyond the temporary folder's own removal.
     void TearDown() override { std::filesystem::remove_all(dir.path().toStdString()); }
 

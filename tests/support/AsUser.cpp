@@ -1,0 +1,197 @@
+#include "support/AsUser.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <link.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace testsupport {
+namespace {
+
+constexpr char kChildMark[] = "ORVANE_TEST_USER_CHILD";
+
+bool startsWith(const std::string& text, const char* head)
+{
+    return text.rfind(head, 0) == 0;
+}
+
+// The shared objects this process loaded from outside the system's folders: the
+// control's library, and whatever else the build tree holds.
+std::vector<std::string> ownLibraries()
+{
+    std::vector<std::string> found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            const std::string name = info->dlpi_name ? info->dlpi_name : "";
+            if (startsWith(name, "/") && !startsWith(name, "/usr/") && !startsWith(name, "/lib"))
+                static_cast<std::vector<std::string>*>(data)->push_back(name);
+            return 0;
+        },
+        &found);
+    return found;
+}
+
+// Copies the file (a link's target, under the link's name) into the folder.
+bool copyInto(const std::string& file, const QString& folder)
+{
+    const QString from = QString::fromStdString(file);
+    return QFile::copy(from, folder + QLatin1Char('/') + QFileInfo(from).fileName());
+}
+
+void writeText(int fd, const char* text)
+{
+    [[maybe_unused]] const ssize_t n = ::write(fd, text, std::strlen(text));
+}
+
+} // namespace
+
+bool inUserChild()
+{
+    return std::getenv(kChildMark) != nullptr;
+}
+
+bool canRunAsAnotherUser()
+{
+    return ::geteuid() == 0;
+}
+
+UserRunResult rerunAsUser(const UserRun& run)
+{
+    UserRunResult result;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!test) {
+        result.output = "no test is running";
+        return result;
+    }
+
+    // The program and its own libraries, in a folder that root owns.
+    QTemporaryDir programDir(QStringLiteral("/tmp/orvane-as-user-XXXXXX"));
+    QTemporaryDir home(QStringLiteral("/tmp/orvane-home-XXXXXX"));
+    const QString program = QCoreApplication::applicationFilePath();
+    if (!programDir.isValid() || !home.isValid() || !copyInto(program.toStdString(), programDir.path())) {
+        result.output = "the program could not be copied";
+        return result;
+    }
+    for (const std::string& library : ownLibraries()) {
+        if (!copyInto(library, programDir.path())) {
+            result.output = "could not copy " + library;
+            return result;
+        }
+    }
+    const std::string folder = programDir.path().toStdString();
+    const std::string homeFolder = home.path().toStdString();
+    if (::chmod(folder.c_str(), mode_t(run.programFolderMode)) != 0 ||
+        ::chown(homeFolder.c_str(), run.uid, run.gid) != 0) {
+        result.output = std::string("could not prepare the child's folders: ") + std::strerror(errno);
+        return result;
+    }
+
+    // Everything the child needs is made before the fork: after it only system calls.
+    const std::string exe = folder + "/" + QFileInfo(program).fileName().toStdString();
+    std::vector<std::string> args = {exe,
+                                     std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name(),
+                                     "--gtest_color=no"};
+    std::vector<std::string> env;
+    const char* libraryPath = std::getenv("LD_LIBRARY_PATH");
+    const auto replaced = [](const std::string& entry) {
+        for (const char* name : {"HOME=", "XDG_RUNTIME_DIR=", "LD_LIBRARY_PATH=", "ORVANE_TEST_USER_CHILD="})
+            if (startsWith(entry, name))
+                return true;
+        return false;
+    };
+    for (char** e = environ; *e; ++e)
+        if (!replaced(*e))
+            env.push_back(*e);
+    env.push_back("HOME=" + homeFolder);
+    env.push_back("LD_LIBRARY_PATH=" + folder + (libraryPath && *libraryPath ? std::string(":") + libraryPath : ""));
+    env.push_back(std::string(kChildMark) + "=1");
+    for (const auto& [name, value] : run.env)
+        env.push_back(name + "=" + value);
+    std::vector<char*> argv, envp;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) {
+        result.output = "no pipe";
+        return result;
+    }
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(out[0]);
+        ::close(out[1]);
+        result.output = "no fork";
+        return result;
+    }
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(out[1], STDERR_FILENO);
+        // Raw calls: the child has one thread, and these change only the calling one.
+        if (::syscall(SYS_setgroups, 0, nullptr) != 0 || ::syscall(SYS_setresgid, run.gid, run.gid, run.gid) != 0 ||
+            ::syscall(SYS_setresuid, run.uid, run.uid, run.uid) != 0) {
+            writeText(STDERR_FILENO, "could not give up root\n");
+            ::_exit(126);
+        }
+        if (::chdir(homeFolder.c_str()) != 0)
+            ::_exit(126);
+        ::execve(exe.c_str(), argv.data(), envp.data());
+        writeText(STDERR_FILENO, "could not start the program as the other user: ");
+        writeText(STDERR_FILENO, std::strerror(errno));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    result.started = true;
+
+    // The child's output until it closes, for at most two minutes.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    char buffer[4096];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd p{out[0], POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&p, 1, int(left.count())) == 0) {
+            ::kill(pid, SIGKILL);
+            result.output += "\n[the child did not end within two minutes]\n";
+            break;
+        }
+        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        result.output.append(buffer, std::size_t(n));
+    }
+    ::close(out[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) {
+        result.exitCode = WEXITSTATUS(status);
+    } else {
+        result.output += "\n[the child ended by signal " + std::to_string(WTERMSIG(status)) + "]\n";
+    }
+    return result;
+}
+
+} // namespace testsupport

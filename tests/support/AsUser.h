@@ -1,0 +1,49 @@
+#pragma once
+// Runs the current test again in a child process that gives up root and runs as
+// another user (no supplementary groups), for what a user who may not write a file or
+// a folder meets. The test's body holds both sides: as root it lays out the files,
+// starts the child and checks what is left; in the child (inUserChild()) it does
+// what that user does, and its failures fail the child.
+//
+// The child runs a copy of this program and of the libraries it loaded from outside
+// the system's folders (the control's library among them), put in a fresh folder that
+// root owns, so that the other user can start it wherever the build tree lies and so
+// that the control's library lies in a folder of a known mode, as an installed one does.
+
+#include <sys/types.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+// The unprivileged user and group of the system ("nobody", "nogroup").
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+
+struct UserRun {
+    uid_t uid = kNobody;
+    gid_t gid = kNoGroup;
+    // The mode of the folder holding the copied program and library.
+    unsigned programFolderMode = 0755;
+    // Variables added to the child's environment.
+    std::vector<std::pair<std::string, std::string>> env;
+};
+
+struct UserRunResult {
+    bool started = false; // false: no child ran; `output` says why
+    int exitCode = -1;    // the child's exit code, -1 when a signal ended it
+    std::string output;   // what the child wrote to its standard output and error
+};
+
+// Whether this process is the child that rerunAsUser started.
+bool inUserChild();
+
+// Whether this process may become another user (it runs as root).
+bool canRunAsAnotherUser();
+
+// Runs the current test again as `run.uid` and waits for it (at most two minutes).
+UserRunResult rerunAsUser(const UserRun& run = {});
+
+} // namespace testsupport
