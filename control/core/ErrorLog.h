@@ -99,6 +99,9 @@ QString StripNull(const QString& text);
 // Handler of LogFile.Clear: deletes the error log; a missing file is no failure.
 void LogClearHandler(ErrorLogState& s);
 
+// Opens the debug log beside the library for appending and closes it again, so that
+// it exists, empty; a log that cannot be made (a library folder its user may not
+// write) is passed over in silence.
 void OpenDebugLog();
 void CloseDebugLog();
 

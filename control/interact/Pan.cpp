@@ -7,7 +7,6 @@
 #include "interact/Axes.h"
 #include "interact/Scrollbars.h"
 #include "platform/ScrollBar.h"
-#include "platform/TextFile.h"
 #include "render/RenderDriver.h"
 
 #include <algorithm>
@@ -49,14 +48,17 @@ void panScale(ChartState& s, AxisArrays ax, double delta, short i, const QString
 }
 
 // The debug log is opened for appending and closed again once per drag, on the
-// first proportional step, so that it exists (empty) afterwards. A failure to
-// create it is reported once per drag and the pan goes on.
+// first proportional step, so that it exists (empty) afterwards. It lies beside the
+// library, which its users often may not write (an installed library): a log that
+// cannot be made is passed over without a report, since the user never asked for it,
+// and the pan goes on.
 void touchDebugLog(ChartState& s)
 {
     if (s.DebugLogTouched)
         return;
     s.DebugLogTouched = true;
-    step(s, kDisplayPan, [] { platform::touchAppend(DebugLogPath()); });
+    OpenDebugLog();
+    CloseDebugLog();
 }
 
 // Moves scales first..last by dShift scaled from the reference scale's span to

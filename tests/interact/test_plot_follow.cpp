@@ -6,8 +6,13 @@
 
 #include "core/ErrorLog.h"
 #include "interact/PlotMouse.h"
+#include "platform/TextFile.h"
+#include "support/AsUser.h"
 
 #include <QFileInfo>
+#include <QWindow>
+
+#include <unistd.h>
 
 using namespace Orvane4_4;
 using interacttest::InteractTest;
@@ -155,6 +160,67 @@ TEST_F(PlotFollowTest, APlotPanByMouseMovesTheContentWithThePointer)
     EXPECT_EQ(debugLog.size(), 0);
     QFile::remove(DebugLogPath());
 }
+
+// A user who may not write the library's folder (any installed copy) pans as any other:
+// the debug log beside the library cannot be made, and nothing tells the user of a file
+// the user never asked for. Where that user may write the folder the empty log is made.
+// Real mouse events through the window, in a child process that has given up root,
+// running a copy of this program whose library lies in a folder of root's.
+struct PanFolderCase {
+    const char* name;
+    unsigned libraryFolderMode;
+    bool logMade;
+};
+
+class PanAsAnotherUser : public PlotFollowTest, public ::testing::WithParamInterface<PanFolderCase> {};
+
+TEST_P(PanAsAnotherUser, RaisesNoBoxForTheDebugLogAndMovesTheChart)
+{
+    const PanFolderCase& c = GetParam();
+    if (!testsupport::inUserChild()) {
+        if (!testsupport::canRunAsAnotherUser())
+            GTEST_SKIP() << "only root can run a child as another user";
+        const auto run = testsupport::rerunAsUser({.programFolderMode = c.libraryFolderMode});
+        ASSERT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return;
+    }
+    const QByteArray libraryFolder = QFile::encodeName(platform::moduleDirectory());
+    ASSERT_NE(::geteuid(), 0u);
+    ASSERT_EQ(::access(libraryFolder.constData(), W_OK) == 0, c.logMade) << "the library's folder is not as the case says";
+    ctl->Scrollbars()->setHorizontalVisible(false);
+    ctl->Scrollbars()->setVerticalVisible(false);
+    loadLine();
+    ctl->SetZoom(true);
+    ctl->SetZoomWindow(20, 40, 1, 2, 4, 1);
+    ctl->SetPan(true);
+    ASSERT_TRUE(st().PanMode);
+    clearReports();
+    QWindow* window = ctl->windowHandle();
+    ASSERT_TRUE(window);
+    const auto onWindow = [&](double fx, double fy) { return plot().mapTo(ctl.get(), at(fx, fy)); };
+    for (int drag = 0; drag < 3; ++drag) {
+        const double before = st().MinX[0];
+        QTest::mousePress(window, Qt::LeftButton, {}, onWindow(0.5, 0.5));
+        QTest::mouseMove(window, onWindow(0.45, 0.5));
+        QTest::mouseMove(window, onWindow(0.4, 0.5));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, onWindow(0.4, 0.5));
+        // Dragged left: the X window rises.
+        EXPECT_GT(st().MinX[0], before) << "drag " << drag;
+        EXPECT_FALSE(st().PlotPanDrag);
+    }
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(logLines(), QStringList());
+    const QFileInfo debugLog(DebugLogPath());
+    EXPECT_EQ(debugLog.exists(), c.logMade);
+    if (c.logMade)
+        EXPECT_EQ(debugLog.size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlotFollowTest, PanAsAnotherUser,
+                         ::testing::Values(PanFolderCase{"LibraryFolderOfRoots", 0755, false},
+                                           PanFolderCase{"LibraryFolderTheUserMayWrite", 0777, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlotFollowTest, MouseSequencesOutOfOrderLeaveNoDrag)
 {
