@@ -25,13 +25,18 @@ constexpr short LegendTooltips = 124;
 // The height of the arrow pointer below its hot spot, in pixels.
 constexpr int PointerHeight = 20;
 
-// True when `cursor`, on the form's inner area, lies over the chart's plot: inside
-// one of the stacks the chart's last layout placed (a stack it did not place has no
-// size), and the chart is shown.
+// True when `cursor`, on the form's inner area, lies over the chart's plot: the chart
+// is shown, it is what lies under the cursor (not a widget above it, such as the box
+// itself once the pointer moves down onto it: that one takes the moves the plot would
+// get), and the cursor is inside one of the stacks the chart's last layout placed (a
+// stack it did not place has no size).
 bool overPlot(const frmMain& form, QPoint cursor)
 {
     const Orvane4_4::Orvane4Ctl& chart = *form.Orvane4Ctl1;
     if (!chart.isVisible())
+        return false;
+    const QWidget* under = form.client->childAt(cursor);
+    if (!under || (under != &chart && !chart.isAncestorOf(under)))
         return false;
     const QPoint p = chart.mapFrom(form.client, cursor);
     const double x = p.x() * platform::twipsPerPixelX();
@@ -122,8 +127,8 @@ void frmMain::tmrDataPointTooltip_Timer()
 {
     // Only a move over the plot that finds no point switches the timer off. A pointer
     // that leaves the plot (for the chart's toolbar, legend or scales, for the panes,
-    // or out of the window) sends the plot no further move, so the tick puts the box
-    // away itself and stops until the pointer rests on a point again.
+    // for the box itself, or out of the window) sends the plot no further move, so the
+    // tick puts the box away itself and stops until the pointer rests on a point again.
     if (!overPlot(*this, cursorOnClient())) {
         HideTooltip();
         tmrDataPointTooltip->setEnabled(false);

@@ -89,7 +89,8 @@ TEST_F(TooltipMouseTest, DataPointTooltipLeavesTheNextMoveToThePlot)
 }
 
 // Rest on a point until the box shows, then move straight off the plot: onto a part
-// of the chart that is not the plot, onto the description, or out of the window. No
+// of the chart that is not the plot, onto the description, out of the window, or down
+// onto the box itself. No
 // move reaches the plot, yet the box is gone at the next tick and stays gone; resting
 // on the point again brings it back. Real moves through the window and the real timer.
 TEST_F(TooltipMouseTest, LeavingThePlotTakesTheDataPointTooltipAway)
@@ -130,6 +131,8 @@ TEST_F(TooltipMouseTest, LeavingThePlotTakesTheDataPointTooltipAway)
              return onClient(view, view->rect().center());
          }},
         {"out of the window", [&] { return form->client->mapFrom(form.get(), QPoint(-40, form->height() / 2)); }},
+        // Down onto the box, which lies over the plot and takes the moves.
+        {"the box itself", [&] { return box().geometry().center(); }},
     };
     restOnPoint();
     for (const Case& c : cases) {
