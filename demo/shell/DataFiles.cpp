@@ -191,9 +191,7 @@ bool LoadDataFile(DataArray& target, const QString& path, int rows, int columns,
 
 QStringList DataFolders()
 {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    return {QDir::cleanPath(programDir + QStringLiteral("/Data")),
-            QDir::cleanPath(programDir + QStringLiteral("/../share/tallowby/Data"))};
+    return {QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/Data"))};
 }
 
 QList<DataFileFault> LoadDataFiles(SampleDataArrays& arrays, const QStringList& folders)

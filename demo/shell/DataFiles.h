@@ -43,8 +43,7 @@ struct DataFileFault {
 // left empty.
 bool LoadDataFile(DataArray& target, const QString& path, int rows, int columns, QString* fault);
 
-// The folders searched for the data files, in order: "Data" beside the program,
-// then the installed share folder.
+// The folders searched for the data files: "Data" beside the program.
 QStringList DataFolders();
 
 // Loads the 21 files, in order, each from the first of `folders` holding it.

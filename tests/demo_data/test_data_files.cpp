@@ -4,6 +4,7 @@
 #include "shell/DataFiles.h"
 #include "support/ParamName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -379,12 +380,9 @@ TEST(DataFiles, FileNameOfAnArray)
     EXPECT_TRUE(DataFileName(other, arrays).isEmpty());
 }
 
-TEST(DataFiles, FoldersAreBesideTheProgramThenTheInstalledShare)
+TEST(DataFiles, TheFolderIsDataBesideTheProgram)
 {
-    const QStringList folders = DataFolders();
-    ASSERT_EQ(2, folders.size());
-    EXPECT_TRUE(folders[0].endsWith(QStringLiteral("/Data")));
-    EXPECT_TRUE(folders[1].endsWith(QStringLiteral("share/tallowby/Data")));
+    EXPECT_EQ(DataFolders(), QStringList{QCoreApplication::applicationDirPath() + QStringLiteral("/Data")});
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the built control from the build tree $1 into a fresh prefix under $2,
-# then configures, builds and runs two hosts against it: the host project beside this
+# checks that the prefix holds the control and nothing else, then configures, builds and runs two hosts against it: the host project beside this
 # script, and one made of nothing but the README's own lines (its find_package and
 # target_link_libraries lines and its example main.cpp). Neither sets a language
 # level, so both compile at whatever the package asks of the compiler's default.
@@ -14,6 +14,29 @@ readme=$here/../../README.md
 rm -rf "$work"
 mkdir -p "$work/readme_host"
 cmake --install "$build_tree" --prefix "$work/prefix" >/dev/null
+
+# The install holds the control and nothing else: the library with its version links,
+# the public headers, the CMake package and, where it was built, the Designer plugin.
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build_tree/CMakeCache.txt")
+libdir=${libdir:-lib}
+needed=(include/Orvane4/Orvane4_4.h "$libdir/libOrvane4_4.so" "$libdir/cmake/Orvane4_4/Orvane4_4Config.cmake"
+        "$libdir/cmake/Orvane4_4/Orvane4_4Targets.cmake")
+if [ -e "$build_tree/plugins/designer/liborvane4designer.so" ]; then
+  needed+=("$libdir/qt6/plugins/designer/liborvane4designer.so")
+fi
+for f in "${needed[@]}"; do
+  if [ ! -e "$work/prefix/$f" ]; then
+    echo "install: $f is missing" >&2
+    exit 1
+  fi
+done
+foreign=$(cd "$work/prefix" && find . ! -type d | sed 's|^\./||' |
+  grep -vE "^(include/Orvane4/|$libdir/libOrvane4_4\.so(\.[0-9]+)*\$|$libdir/cmake/Orvane4_4/|$libdir/qt6/plugins/designer/liborvane4designer\.so\$)" || true)
+if [ -n "$foreign" ]; then
+  echo "install: files that are not the control's:" >&2
+  echo "$foreign" >&2
+  exit 1
+fi
 cmake -S "$here" -B "$work/build" -DCMAKE_PREFIX_PATH="$work/prefix" "$@" >/dev/null
 cmake --build "$work/build"
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$work/build/installed_host"
