@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -109,21 +110,24 @@ UserRunResult rerunAsUser(const UserRun& run)
     std::vector<std::string> args = {exe,
                                      std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name(),
                                      "--gtest_color=no"};
-    std::vector<std::string> env;
+    // The parent's environment, but for the variables set anew here and the runtime
+    // folder, which belongs to root.
     const char* libraryPath = std::getenv("LD_LIBRARY_PATH");
-    const auto replaced = [](const std::string& entry) {
-        for (const char* name : {"HOME=", "XDG_RUNTIME_DIR=", "LD_LIBRARY_PATH=", "ORVANE_TEST_USER_CHILD="})
-            if (startsWith(entry, name))
-                return true;
-        return false;
+    std::vector<std::pair<std::string, std::string>> own = {
+        {"HOME", homeFolder},
+        {"LD_LIBRARY_PATH", folder + (libraryPath && *libraryPath ? std::string(":") + libraryPath : "")},
+        {kChildMark, "1"}};
+    own.insert(own.end(), run.env.begin(), run.env.end());
+    const auto replaced = [&own](const std::string& entry) {
+        const std::string name = entry.substr(0, entry.find('='));
+        return name == "XDG_RUNTIME_DIR" ||
+               std::any_of(own.begin(), own.end(), [&](const auto& variable) { return variable.first == name; });
     };
+    std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (!replaced(*e))
             env.push_back(*e);
-    env.push_back("HOME=" + homeFolder);
-    env.push_back("LD_LIBRARY_PATH=" + folder + (libraryPath && *libraryPath ? std::string(":") + libraryPath : ""));
-    env.push_back(std::string(kChildMark) + "=1");
-    for (const auto& [name, value] : run.env)
+    for (const auto& [name, value] : own)
         env.push_back(name + "=" + value);
     std::vector<char*> argv, envp;
     for (std::string& a : args)
