@@ -2,6 +2,7 @@
 
 #include "platform/RuntimeError.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace platform {
@@ -38,7 +40,7 @@ struct WriteTarget {
     QByteArray name;
     mode_t folderMode = 0;
     bool exists = false;
-    mode_t mode = 0; // of the existing file
+    struct stat file {}; // of the existing file
 };
 
 QByteArray joined(const QByteArray& folder, const QByteArray& name)
@@ -107,7 +109,7 @@ WriteTarget resolveWriteTarget(QByteArray path)
         if (!S_ISREG(st.st_mode))
             throw RuntimeError(err::PathFileAccessError);
         target.exists = true;
-        target.mode = st.st_mode;
+        target.file = st;
         return target;
     }
 }
@@ -124,7 +126,7 @@ WriteTarget writableTarget(const QString& path)
     if (path.isEmpty() || path.contains(QChar(0)))
         throw RuntimeError(err::BadFileName);
     WriteTarget target = resolveWriteTarget(QFile::encodeName(path));
-    if (!(target.folderMode & kAnyWrite) || (target.exists && !(target.mode & kAnyWrite)))
+    if (!(target.folderMode & kAnyWrite) || (target.exists && !(target.file.st_mode & kAnyWrite)))
         throw RuntimeError(err::PermissionDenied);
     if (target.exists && ::faccessat(AT_FDCWD, joined(target.folder, target.name).constData(), W_OK, AT_EACCESS) != 0)
         throw RuntimeError(err::PermissionDenied);
@@ -134,7 +136,9 @@ WriteTarget writableTarget(const QString& path)
 // A new file, beside the target, that no other file has: its name is the target's
 // (shortened to leave room within the system's limit of a name) with a dot before and
 // six random characters after. It is made with the mode a new file gets (the process'
-// mask applied), or with none for others while it takes an existing file's place.
+// mask applied), or with none for others while it takes an existing file's place, and
+// opened for reading too, so that its content can be written into the existing file
+// where it cannot take that file's place.
 int createBeside(const WriteTarget& target, QByteArray& name)
 {
     constexpr qsizetype kMaxName = NAME_MAX - 8;
@@ -144,11 +148,100 @@ int createBeside(const WriteTarget& target, QByteArray& name)
         for (qsizetype i = 1; i < unique.size(); ++i)
             unique[i] = kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
         name = joined(target.folder, '.' + target.name.left(kMaxName) + unique);
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, target.exists ? 0600 : 0666);
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, target.exists ? 0600 : 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
+}
+
+// Whether the existing file holds something of its own that a new file put in its
+// place would lose, beyond the owner, group and mode that the new file is given:
+// another name (a hard link, which would keep the old content) or an extended
+// attribute (an access list among them). Attributes that cannot be listed count as
+// some; a file system without them has none.
+bool hasMoreThanANewFileCarries(const WriteTarget& target)
+{
+    if (target.file.st_nlink > 1)
+        return true;
+    const ssize_t size = ::llistxattr(joined(target.folder, target.name).constData(), nullptr, 0);
+    return size > 0 || (size < 0 && errno != ENOTSUP);
+}
+
+// Gives the new file the existing one's mode, and tells whether it now has that file's
+// owner, group and mode (the owner and group were given before it was written).
+bool carriesOwnerGroupAndMode(int fd, const struct stat& old)
+{
+    struct stat st {};
+    return ::fchmod(fd, old.st_mode & 07777) == 0 && ::fstat(fd, &st) == 0 && st.st_uid == old.st_uid &&
+           st.st_gid == old.st_gid && (st.st_mode & 07777) == (old.st_mode & 07777);
+}
+
+int writeFailure(int error)
+{
+    return error == ENOSPC || error == EDQUOT ? err::DiskFull : err::DeviceIOError;
+}
+
+// Closes a file descriptor when it goes.
+struct Descriptor {
+    int fd;
+    ~Descriptor() { ::close(fd); }
+};
+
+// The whole content the write gives, held in memory: 57 when a write fell short.
+QByteArray rendered(const std::function<bool(QIODevice&)>& write)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(buffer))
+        throw RuntimeError(err::DeviceIOError);
+    return buffer.data();
+}
+
+// The whole content of a file open for reading.
+QByteArray contentOf(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw RuntimeError(err::DeviceIOError);
+    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, std::size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw RuntimeError(err::DeviceIOError);
+        done += n;
+    }
+    return bytes;
+}
+
+// Writes the content over the existing file itself, as opening it for writing does,
+// so that it keeps its owner, group, mode, extended attributes and every other name.
+// Room for the whole content is reserved before the old content is cut, so that a
+// full disk leaves the old content whole (61); a file system that cannot reserve room
+// is written without. Raises 70 when the file cannot be opened for writing.
+void writeInPlace(const WriteTarget& target, const QByteArray& content, Durability durability)
+{
+    const int fd = ::open(joined(target.folder, target.name).constData(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throw RuntimeError(err::PermissionDenied);
+    const Descriptor closing{fd};
+    const off_t size = off_t(content.size());
+    if (size > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && writeFailure(errno) == err::DiskFull)
+        throw RuntimeError(err::DiskFull);
+    for (off_t done = 0; done < size;) {
+        const ssize_t n = ::pwrite(fd, content.constData() + done, std::size_t(size - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw RuntimeError(writeFailure(n < 0 ? errno : ENOSPC));
+        done += n;
+    }
+    if (::ftruncate(fd, size) != 0)
+        throw RuntimeError(err::DeviceIOError);
+    if (durability == Durability::Synced && ::fsync(fd) != 0 && errno != EINVAL)
+        throw RuntimeError(writeFailure(errno));
 }
 
 void openAppend(QFile& f)
@@ -189,12 +282,18 @@ void touchAppend(const QString& path)
 
 void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write, Durability durability)
 {
-    // A new file beside the target takes its place only when it is whole.
     const WriteTarget target = writableTarget(path);
+    // A file that a new file cannot stand in for is written itself.
+    if (target.exists && hasMoreThanANewFileCarries(target))
+        return writeInPlace(target, rendered(write), durability);
+    // Otherwise a new file beside the target takes its place only when it is whole.
     QByteArray name;
     const int fd = createBeside(target, name);
-    if (fd < 0)
-        throw RuntimeError(err::PermissionDenied);
+    if (fd < 0) {
+        if (!target.exists)
+            throw RuntimeError(err::PermissionDenied);
+        return writeInPlace(target, rendered(write), durability);
+    }
     // Closes the new file when it goes, and removes it unless it took the target's place.
     struct NewFile {
         int fd;
@@ -207,6 +306,10 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
                 ::unlink(name.constData());
         }
     } made{fd, name};
+    // The new file belongs to the existing one's owner and group from the start; a user
+    // who may not give it them writes the existing file itself.
+    if (target.exists && ::fchown(fd, target.file.st_uid, target.file.st_gid) != 0)
+        return writeInPlace(target, rendered(write), durability);
     QFile file;
     if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         throw RuntimeError(err::PermissionDenied);
@@ -217,13 +320,17 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
     file.close();
     // A file system that cannot be synced (EINVAL) has nothing further to force.
     if (durability == Durability::Synced && ::fsync(fd) != 0 && errno != EINVAL)
-        throw RuntimeError(errno == ENOSPC ? err::DiskFull : err::DeviceIOError);
-    // An existing file's permissions go with its new content.
-    if (target.exists && ::fchmod(fd, target.mode & 07777) != 0)
+        throw RuntimeError(writeFailure(errno));
+    const bool carried = !target.exists || carriesOwnerGroupAndMode(fd, target.file);
+    if (carried && ::rename(name.constData(), joined(target.folder, target.name).constData()) == 0) {
+        made.placed = true;
+        return;
+    }
+    if (!target.exists)
         throw RuntimeError(err::PermissionDenied);
-    if (::rename(name.constData(), joined(target.folder, target.name).constData()) != 0)
-        throw RuntimeError(err::PermissionDenied);
-    made.placed = true;
+    // Where the whole new file cannot take the existing one's place as that file (a
+    // sticky folder refuses the rename, say), its content is written into that file.
+    writeInPlace(target, contentOf(fd), durability);
 }
 
 void deleteFileNoForce(const QString& path)

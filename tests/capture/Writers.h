@@ -30,8 +30,10 @@ inline const Writer kWriters[] = {
      [](Orvane4Ctl& c, const QString& path) { c.SaveChartImageToMetafile(path); }},
     {"PropertyBag", ".bag", "OrvanePropertyBag", nullptr,
      [](Orvane4Ctl&, const QString& path) {
+         // Larger than a block of the disk, as the other writers' files are, so that
+         // a full disk stops it too.
          platform::PropertyBag bag;
-         bag.WriteProperty(QStringLiteral("Label"), platform::Variant("Pressure"), platform::Variant(""));
+         bag.WriteProperty(QStringLiteral("Label"), platform::Variant(QStringLiteral("Pressure ").repeated(600)), platform::Variant(""));
          bag.saveFile(path);
      }},
 };
@@ -62,7 +64,7 @@ protected:
             return std::nullopt;
         EXPECT_EQ(boxes.calls().size(), 1) << boxText();
         EXPECT_TRUE(writer.procedure && logged(QString::fromLatin1(writer.procedure)));
-        for (const int n : {52, 57, 70, 75, 76})
+        for (const int n : {52, 57, 61, 70, 75, 76})
             if (reported(n))
                 return n;
         ADD_FAILURE() << "unexpected report: " << boxText();

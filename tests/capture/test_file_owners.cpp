@@ -1,21 +1,33 @@
-// What the system refuses a user, every file writer refuses that user: run by a user
-// who is not root, in folders that user may write, the data export, the bitmap, the
-// metafile and the property bag replace a file only where opening it for appending
-// (`echo x >> file`) would be allowed; elsewhere they report 70 and the file keeps
-// its content, owner and mode. New files and files the user may write are written.
-// The files are laid out by root; the writing is done by a child process that has
-// given up root.
+// Every file writer (the data export, the bitmap, the metafile and the property bag)
+// writes what the system lets its user write, and writing over a file changes its
+// content and nothing else, as opening it for writing (`echo x >> file`) does: the
+// file keeps its owner, group, mode, access list and every other name. Where the
+// system refuses the user a file, the writers report 70 and the file stays as it was.
+// A file of one name that a new file can stand in for whole is still replaced by a
+// rename, so that a crash never leaves it half written; any other is written itself.
+// The files are laid out by root. Root's cases are written by this process; the
+// user's by a child process that has given up root and runs as "nobody", a member of
+// the group "users" too.
 #include "Writers.h"
 
 #include "support/AsUser.h"
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace capture_test {
 namespace {
@@ -23,35 +35,94 @@ namespace {
 using testsupport::kNobody;
 using testsupport::kNoGroup;
 
+constexpr gid_t kUsers = 100; // a group that the user is a member of
+
+enum class Who { Root, User };
+// How a written file that was there comes to hold its new content.
+enum class Road { New, Renamed, InPlace };
+
 // One file, "f" and the writer's extension, in a folder of its own named after the case.
 struct OwnerCase {
     const char* name;
+    Who who;
     mode_t folderMode; // the folder belongs to root
     bool exists;       // a file is there before
     uid_t owner;
     gid_t group;
     mode_t mode;
     std::optional<int> error; // none: written
+    Road road = Road::New;
+    bool userMayWriteByList = false; // an access list lets the user read and write it
+    bool secondName = false;         // a hard link "g" names it too
 };
+
+constexpr auto kRenamed = Road::Renamed;
+constexpr auto kInPlace = Road::InPlace;
 
 const OwnerCase kCases[] = {
     // A file of root's that others may only read, in a folder anyone may write.
-    {"OthersFileTheUserMayOnlyRead", 0777, true, 0, 0, 0644, 70},
+    {"OthersFileTheUserMayOnlyRead", Who::User, 0777, true, 0, 0, 0644, 70},
     // Kept read-only to the user's group: the group's bits hold, not the others'.
-    {"OthersFileReadOnlyToTheUsersGroup", 0777, true, 0, kNoGroup, 0646, 70},
-    {"OthersFileTheUsersGroupMayWrite", 0777, true, 0, kNoGroup, 0664, std::nullopt},
-    {"OthersFileAnyoneMayWrite", 0777, true, 0, 0, 0666, std::nullopt},
-    {"OthersFileNobodyMayRead", 0777, true, 0, 0, 0600, 70},
-    {"TheUsersOwnFile", 0777, true, kNobody, kNoGroup, 0644, std::nullopt},
+    {"OthersFileReadOnlyToTheUsersGroup", Who::User, 0777, true, 0, kNoGroup, 0646, 70},
+    {"OthersFileTheUsersGroupMayWrite", Who::User, 0777, true, 0, kNoGroup, 0664, std::nullopt, kInPlace},
+    // A group the user is a member of besides its own keeps its shared file.
+    {"TheGroupsSharedFile", Who::User, 0777, true, 0, kUsers, 0660, std::nullopt, kInPlace},
+    {"OthersFileAnyoneMayWrite", Who::User, 0777, true, 0, 0, 0666, std::nullopt, kInPlace},
+    {"OthersFileAnyoneMayWriteInAStickyFolder", Who::User, 01777, true, 0, 0, 0666, std::nullopt, kInPlace},
+    {"OthersFileNobodyMayRead", Who::User, 0777, true, 0, 0, 0600, 70},
+    {"OthersFileItsAccessListLetsTheUserWrite", Who::User, 0777, true, 0, 0, 0644, std::nullopt, kInPlace, true},
+    {"TheUsersOwnFile", Who::User, 0777, true, kNobody, kNoGroup, 0644, std::nullopt, kRenamed},
+    {"TheUsersOwnFileInAFolderOfRoots", Who::User, 0755, true, kNobody, kNoGroup, 0644, std::nullopt, kInPlace},
     // The owner's bits hold for the owner, whatever the others may do.
-    {"TheUsersOwnFileReadOnlyToTheOwner", 0777, true, kNobody, kNoGroup, 0466, 70},
-    {"TheUsersOwnFileWithoutAnyWriteBit", 0777, true, kNobody, kNoGroup, 0444, 70},
-    {"ANewFile", 0777, false, 0, 0, 0, std::nullopt},
-    {"ANewFileInAFolderTheUserMayNotWrite", 0755, false, 0, 0, 0, 70},
+    {"TheUsersOwnFileReadOnlyToTheOwner", Who::User, 0777, true, kNobody, kNoGroup, 0466, 70},
+    {"TheUsersOwnFileWithoutAnyWriteBit", Who::User, 0777, true, kNobody, kNoGroup, 0444, 70},
+    {"ANewFile", Who::User, 0777, false, 0, 0, 0, std::nullopt},
+    {"ANewFileInAFolderTheUserMayNotWrite", Who::User, 0755, false, 0, 0, 0, 70},
+    {"RootsOwnFile", Who::Root, 0755, true, 0, 0, 0644, std::nullopt, kRenamed},
+    {"RootWritesAUsersFile", Who::Root, 0777, true, kNobody, kNoGroup, 0664, std::nullopt, kRenamed},
+    {"RootWritesAFileWithASecondName", Who::Root, 0755, true, 0, 0, 0644, std::nullopt, kInPlace, false, true},
+    {"RootWritesAFileWithAnAccessList", Who::Root, 0755, true, 0, 0, 0644, std::nullopt, kInPlace, true},
+    // Refused for every user, root included.
+    {"RootWritesAFileWithoutAnyWriteBit", Who::Root, 0755, true, kNobody, kNoGroup, 0444, 70},
 };
 
 constexpr char kOld[] = "DATA\n";
 constexpr char kFolderVariable[] = "ORVANE_TEST_OWNERS_DIR";
+constexpr char kAccessList[] = "system.posix_acl_access";
+
+// The bytes of an access list granting the user read and write beside the mode 0644:
+// user::rw- user:<user>:rw- group::r-- mask::rw- other::r-- (version 2, then each
+// entry's tag, permissions and id, little-endian).
+std::string userMayWriteList()
+{
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += char((value >> (8 * i)) & 0xFF);
+    };
+    put(2, 4);
+    const std::uint32_t kAny = 0xFFFFFFFF;
+    for (const auto& [tag, perm, id] : {std::tuple{0x01u, 6u, kAny}, {0x02u, 6u, std::uint32_t(kNobody)}, {0x04u, 4u, kAny},
+                                        {0x10u, 6u, kAny}, {0x20u, 4u, kAny}}) {
+        put(tag, 2);
+        put(perm, 2);
+        put(id, 4);
+    }
+    return bytes;
+}
+
+std::string accessListOf(const std::string& file)
+{
+    std::string bytes(1024, '\0');
+    const ssize_t n = ::getxattr(file.c_str(), kAccessList, bytes.data(), bytes.size());
+    bytes.resize(std::size_t(std::max<ssize_t>(n, 0)));
+    return bytes;
+}
+
+struct Kept {
+    struct stat st {};
+    std::string list;
+};
 
 class WritersAsAnotherUser : public WriterTest, public ::testing::WithParamInterface<Writer> {
 protected:
@@ -60,10 +131,12 @@ protected:
         return root + "/" + c.name + "/f" + GetParam().extension;
     }
 
-    // The other user's part: each writer's answer, set beside the system's.
-    void writeAsTheUser(const std::string& root)
+    // Each writer's answer for the cases of one user, set beside the system's.
+    void writeAs(Who who, const std::string& root)
     {
         for (const OwnerCase& c : kCases) {
+            if (c.who != who)
+                continue;
             SCOPED_TRACE(c.name);
             const std::string file = fileOf(root, c);
             if (c.exists) {
@@ -72,18 +145,49 @@ protected:
                 const bool systemMayAppend = fd >= 0;
                 if (fd >= 0)
                     ::close(fd);
-                EXPECT_EQ(systemMayAppend, !c.error) << "the layout is not what the case says";
+                // Root may append to a file without any write bit; the writers refuse it.
+                if (c.mode & 0222) {
+                    EXPECT_EQ(systemMayAppend, !c.error) << "the layout is not what the case says";
+                }
             }
             EXPECT_EQ(save(GetParam(), QString::fromStdString(file)), c.error) << boxText();
         }
     }
+
+    // Lays out a case's folder and file as root, and gives what the file is before.
+    Kept lay(const std::string& root, const OwnerCase& c)
+    {
+        Kept before;
+        const std::string folder = root + "/" + c.name;
+        EXPECT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        EXPECT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+        if (!c.exists)
+            return before;
+        const std::string file = fileOf(root, c);
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::write(fd, kOld, sizeof kOld - 1), ssize_t(sizeof kOld - 1));
+        ::close(fd);
+        EXPECT_EQ(::chown(file.c_str(), c.owner, c.group), 0);
+        EXPECT_EQ(::chmod(file.c_str(), c.mode), 0);
+        if (c.userMayWriteByList) {
+            const std::string list = userMayWriteList();
+            EXPECT_EQ(::setxattr(file.c_str(), kAccessList, list.data(), list.size(), 0), 0) << std::strerror(errno);
+        }
+        if (c.secondName) {
+            EXPECT_EQ(::link(file.c_str(), (folder + "/g").c_str()), 0);
+        }
+        ::stat(file.c_str(), &before.st);
+        before.list = accessListOf(file);
+        return before;
+    }
 };
 
-TEST_P(WritersAsAnotherUser, ReplaceOnlyWhatTheUserMayWrite)
+TEST_P(WritersAsAnotherUser, WriteWhatTheSystemLetsTheUserWriteAndKeepWhatIsTheFilesOwn)
 {
     if (testsupport::inUserChild()) {
         ASSERT_NE(::geteuid(), 0u);
-        writeAsTheUser(std::getenv(kFolderVariable));
+        writeAs(Who::User, std::getenv(kFolderVariable));
         return;
     }
     if (!testsupport::canRunAsAnotherUser())
@@ -91,51 +195,132 @@ TEST_P(WritersAsAnotherUser, ReplaceOnlyWhatTheUserMayWrite)
 
     const std::string root = dir.path().toStdString();
     ASSERT_EQ(::chmod(root.c_str(), 0755), 0);
-    for (const OwnerCase& c : kCases) {
-        const std::string folder = root + "/" + c.name;
-        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
-        if (!c.exists)
-            continue;
-        const std::string file = fileOf(root, c);
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::write(fd, kOld, sizeof kOld - 1), ssize_t(sizeof kOld - 1));
-        ::close(fd);
-        ASSERT_EQ(::chown(file.c_str(), c.owner, c.group), 0);
-        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
-    }
+    std::vector<Kept> before;
+    for (const OwnerCase& c : kCases)
+        before.push_back(lay(root, c));
+    ASSERT_FALSE(HasFailure()) << "the layout could not be made";
 
-    const testsupport::UserRunResult run = testsupport::rerunAsUser({.env = {{kFolderVariable, root}}});
+    const testsupport::UserRunResult run =
+        testsupport::rerunAsUser({.groups = {kUsers}, .env = {{kFolderVariable, root}}});
     ASSERT_TRUE(run.started) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
+    writeAs(Who::Root, root);
 
-    for (const OwnerCase& c : kCases) {
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+        const OwnerCase& c = kCases[i];
         SCOPED_TRACE(c.name);
         const std::string file = fileOf(root, c);
         struct stat st {};
         const bool there = ::stat(file.c_str(), &st) == 0;
         const QByteArray content = fileBytes(QString::fromStdString(file));
+        EXPECT_EQ(there, c.exists || !c.error);
+        if (!there)
+            continue;
         if (c.error) {
-            // Refused: as it was, or still not there.
-            EXPECT_EQ(there, c.exists);
-            if (c.exists) {
-                EXPECT_EQ(content, QByteArray(kOld));
-                EXPECT_EQ(st.st_uid, c.owner);
-                EXPECT_EQ(st.st_gid, c.group);
-                EXPECT_EQ(st.st_mode & 07777, c.mode);
-            }
+            EXPECT_EQ(content, QByteArray(kOld));
         } else {
-            ASSERT_TRUE(there);
             EXPECT_TRUE(content.startsWith(GetParam().starts)) << "no whole file of the writer's";
-            if (c.exists) {
-                EXPECT_EQ(st.st_mode & 07777, c.mode) << "a replaced file keeps its permissions";
-            }
+        }
+        if (!c.exists) {
+            EXPECT_EQ(st.st_uid, c.who == Who::Root ? 0u : kNobody) << "a new file is the writer's";
+            continue;
+        }
+        // What is the file's own is as it was, written or not.
+        const Kept& was = before[i];
+        EXPECT_EQ(st.st_uid, was.st.st_uid);
+        EXPECT_EQ(st.st_gid, was.st.st_gid);
+        EXPECT_EQ(st.st_mode & 07777, was.st.st_mode & 07777);
+        EXPECT_EQ(accessListOf(file), was.list);
+        EXPECT_EQ(st.st_nlink, was.st.st_nlink);
+        if (c.secondName) {
+            EXPECT_EQ(fileBytes(QString::fromStdString(root + "/" + c.name + "/g")), content) << "both names show one file";
+        }
+        if (!c.error) {
+            EXPECT_EQ(st.st_ino != was.st.st_ino, c.road == Road::Renamed) << "a new file took its place, or it was written itself";
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersAsAnotherUser, ::testing::ValuesIn(kWriters),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Unmount {
+    std::string at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+};
+
+// A full disk stops each writer with 61 and leaves the old content whole, whether the
+// file is written itself (it has a second name) or a new file was to take its place.
+class WritersOnAFullDisk : public WriterTest, public ::testing::WithParamInterface<std::tuple<Writer, bool>> {};
+
+TEST_P(WritersOnAFullDisk, LeaveTheOldContentWhole)
+{
+    const auto& [writer, secondName] = GetParam();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a small file system";
+    const std::string disk = dir.filePath(QStringLiteral("disk")).toStdString();
+    ASSERT_EQ(::mkdir(disk.c_str(), 0755), 0);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+    const Unmount unmount{disk};
+
+    const std::string file = disk + "/f" + writer.extension;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, kOld, sizeof kOld - 1), ssize_t(sizeof kOld - 1));
+    ::close(fd);
+    if (secondName) {
+        ASSERT_EQ(::link(file.c_str(), (disk + "/g").c_str()), 0);
+    }
+    // The rest of the disk is taken.
+    const int filler = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(filler, 0);
+    const std::string block(4096, 'x');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    ::close(filler);
+
+    EXPECT_EQ(save(writer, QString::fromStdString(file)), 61) << boxText();
+    EXPECT_EQ(fileBytes(QString::fromStdString(file)), QByteArray(kOld));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_nlink, secondName ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOnAFullDisk, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "WrittenItself" : "Replaced");
+                         });
+
+// A name that a rename cannot replace (another file is mounted on it) is written as
+// opening it writes: the mounted file gets the new content, and the name stays.
+class WritersOverAMountedFile : public WriterTest, public ::testing::WithParamInterface<Writer> {};
+
+TEST_P(WritersOverAMountedFile, WriteTheFileTheSystemReaches)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a file";
+    const std::string file = path(QStringLiteral("f")).toStdString() + GetParam().extension;
+    const std::string mounted = path(QStringLiteral("mounted")).toStdString();
+    for (const std::string& name : {file, mounted}) {
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, kOld, sizeof kOld - 1), ssize_t(sizeof kOld - 1));
+        ::close(fd);
+    }
+    if (::mount(mounted.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "no file can be mounted here: " << std::strerror(errno);
+    {
+        const Unmount unmount{file};
+        EXPECT_EQ(save(GetParam(), QString::fromStdString(file)), std::nullopt) << boxText();
+        EXPECT_TRUE(fileBytes(QString::fromStdString(file)).startsWith(GetParam().starts));
+    }
+    EXPECT_TRUE(fileBytes(QString::fromStdString(mounted)).startsWith(GetParam().starts));
+    EXPECT_EQ(fileBytes(QString::fromStdString(file)), QByteArray(kOld)) << "the name under the mount is left alone";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "nothing left beside";
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOverAMountedFile, ::testing::ValuesIn(kWriters),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

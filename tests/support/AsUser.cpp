@@ -153,7 +153,7 @@ UserRunResult rerunAsUser(const UserRun& run)
         ::dup2(out[1], STDOUT_FILENO);
         ::dup2(out[1], STDERR_FILENO);
         // Raw calls: the child has one thread, and these change only the calling one.
-        if (::syscall(SYS_setgroups, 0, nullptr) != 0 || ::syscall(SYS_setresgid, run.gid, run.gid, run.gid) != 0 ||
+        if (::syscall(SYS_setgroups, run.groups.size(), run.groups.data()) != 0 || ::syscall(SYS_setresgid, run.gid, run.gid, run.gid) != 0 ||
             ::syscall(SYS_setresuid, run.uid, run.uid, run.uid) != 0) {
             writeText(STDERR_FILENO, "could not give up root\n");
             ::_exit(126);

@@ -1,6 +1,6 @@
 #pragma once
 // Runs the current test again in a child process that gives up root and runs as
-// another user (no supplementary groups), for what a user who may not write a file or
+// another user (with the supplementary groups it is given, none by default), for what a user who may not write a file or
 // a folder meets. The test's body holds both sides: as root it lays out the files,
 // starts the child and checks what is left; in the child (inUserChild()) it does
 // what that user does, and its failures fail the child.
@@ -25,6 +25,8 @@ constexpr gid_t kNoGroup = 65534;
 struct UserRun {
     uid_t uid = kNobody;
     gid_t gid = kNoGroup;
+    // Supplementary groups the user is a member of.
+    std::vector<gid_t> groups;
     // The mode of the folder holding the copied program and library.
     unsigned programFolderMode = 0755;
     // Variables added to the child's environment.
