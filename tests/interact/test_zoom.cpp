@@ -324,13 +324,18 @@ TEST_F(Zoom, AWindowAFewUlpWideOnLogAxesReturns)
     ctl->Refresh();
     clearReports();
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child leaves without unwinding: the folder its fixture made goes first.
+    const auto leave = [this](int code) {
+        dir.remove();
+        std::_Exit(code);
+    };
     const double lo = 262512.38183090446;
     EXPECT_EXIT(
         {
             alarm(60);
             ctl->SetZoom(true);
             ctl->SetZoomWindow(lo, 262512.38183090452, 1, 10, 1000, 1);
-            std::_Exit(messages().isEmpty() ? 0 : 3);
+            leave(messages().isEmpty() ? 0 : 3);
         },
         ::testing::ExitedWithCode(0), "")
         << "zoomed";
@@ -339,7 +344,7 @@ TEST_F(Zoom, AWindowAFewUlpWideOnLogAxesReturns)
             alarm(60);
             manual(*ctl->XScale(1), {lo, std::nextafter(lo, 1e300)}, stLog);
             ctl->Refresh();
-            std::_Exit(messages().isEmpty() ? 0 : 3);
+            leave(messages().isEmpty() ? 0 : 3);
         },
         ::testing::ExitedWithCode(0), "")
         << "manual range";

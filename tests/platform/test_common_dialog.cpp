@@ -42,7 +42,8 @@ private:
     std::optional<QByteArray> m_saved;
 };
 
-// A home folder of its own, and the real file dialog in place of the test answer:
+// A home folder of its own (the dialog's settings are the run's, kept apart from the
+// user's by the shared main), and the real file dialog in place of the test answer:
 // show() runs ShowSave and gives what the dialog showed, then cancels it.
 class RealFileDialog : public ::testing::Test {
 protected:
@@ -74,7 +75,6 @@ protected:
 
     QTemporaryDir home;
     ScopedEnv homeEnv{"HOME", QFile::encodeName(home.path())};
-    ScopedEnv configEnv{"XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config")))};
 
 private:
     platform::CommonDialog::Hook m_previous = platform::CommonDialog::setTestHook({});

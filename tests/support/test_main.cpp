@@ -1,5 +1,5 @@
 // Shared main of the test programs: an application object on the offscreen
-// platform, a scratch current folder, a fixed "." locale, a recording message-box
+// platform, a scratch folder of the run's own (current folder, settings, runtime), a fixed "." locale, a recording message-box
 // sink by default, and file dialogs and other modal dialogs (the printer dialog)
 // answered with Cancel unless a test installs its own answer. A test program runs as one ctest entry with brief
 // output (failures only); should a test crash, the name of the running test is
@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -16,9 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <unistd.h>
 
@@ -66,13 +70,29 @@ void nameCrashes()
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // A folder of the run's own, made before the application: the current folder, so
+    // that what a test leaves there (the control's error log, by default) never lands
+    // where the program was started, which may be the source tree; the folder of the
+    // settings that Qt's own dialogs keep, which would otherwise be the user's; and,
+    // where the session gives none, the runtime folder, which Qt would otherwise make
+    // in the temporary folder and leave there. It goes when the run ends. A run of
+    // this program for a death test works in its parent's and leaves without
+    // unwinding, so it makes none.
+    const bool deathTestChild = std::any_of(argv + 1, argv + argc, [](const char* arg) {
+        return std::strncmp(arg, "--gtest_internal_run_death_test", 31) == 0;
+    });
+    std::optional<QTemporaryDir> scratch;
+    if (!deathTestChild) {
+        scratch.emplace(QDir::tempPath() + QLatin1Char('/') + QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() + QStringLiteral("-XXXXXX"));
+        if (scratch->isValid()) {
+            QDir::setCurrent(scratch->path());
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch->filePath(QStringLiteral("config"))));
+            const QString runtime = scratch->filePath(QStringLiteral("runtime"));
+            if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && QDir().mkdir(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        }
+    }
     QApplication app(argc, argv);
-    // A folder of the run's own as the current folder: what a test leaves in the
-    // current folder (the control's error log, by default) never lands where the
-    // program was started, which may be the source tree.
-    QTemporaryDir scratch;
-    if (scratch.isValid())
-        QDir::setCurrent(scratch.path());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     platform::CommonDialog::setTestHook([](const platform::CommonDialog&) { return std::nullopt; });
     platform::ModalDialog::setTestHook([](QDialog&) { return int(QDialog::Rejected); });
