@@ -1173,8 +1173,24 @@ void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int cou
 
 // --- Text -------------------------------------------------------------------
 
+namespace {
+PictureBox::PrintObserver& printObserver()
+{
+    static PictureBox::PrintObserver observer;
+    return observer;
+}
+} // namespace
+
+PictureBox::PrintObserver PictureBox::setPrintObserver(PrintObserver observer)
+{
+    std::swap(printObserver(), observer);
+    return observer;
+}
+
 void PictureBox::Print(const QString& text, bool newLine)
 {
+    if (printObserver())
+        printObserver()(*this, text, m_currentX, m_currentY);
     const QFont& font = currentFont();
     const CellMetrics cell = cellMetrics(font);
     const QStringList lines = textLines(text);

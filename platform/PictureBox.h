@@ -30,6 +30,7 @@
 #include <QPointF>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -158,6 +159,11 @@ public:
     // CurrentY moves one line down; without, the position stays after the text.
     // Text in a font with an escapement is turned about its top-left corner.
     void Print(const QString& text = QString(), bool newLine = true);
+    // Tells tests each text that any surface prints, as its reader sees it, with the
+    // position of its top-left corner in that surface's scale. Returns the observer
+    // that was there.
+    using PrintObserver = std::function<void(const PictureBox&, const QString& text, double x, double y)>;
+    static PrintObserver setPrintObserver(PrintObserver observer);
     // Extent of a text in the current font, in the current scale: the widest line,
     // and the height of a line times the number of lines.
     double TextWidth(const QString& text) const;

@@ -169,7 +169,9 @@ QString FormatScaleValue(double value, const ScaleState& scale, const QString& d
         if (readBack && *readBack == std::nearbyint(L)) {
             decimals = value >= 1 ? 0 : textDecimals(platform::doubleToText(value), decimalSeparator);
         } else {
-            const short k = platform::TruncInt16(divideChecked(L - t.FirstDecade, t.DecadeStep));
+            // The step the value's tick sits on: rounded down, so that a value below
+            // the first labelled decade takes the step below it, as its tick does.
+            const short k = platform::TruncInt16(std::floor(divideChecked(L - t.FirstDecade, t.DecadeStep)));
             const double s = logStep(t, k, k >= 0 && k <= 1);
             decimals = textDecimals(platform::doubleToText(s), decimalSeparator);
         }
