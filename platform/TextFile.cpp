@@ -329,7 +329,8 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
     if (!target.exists)
         throw RuntimeError(err::PermissionDenied);
     // Where the whole new file cannot take the existing one's place as that file (a
-    // sticky folder refuses the rename, say), its content is written into that file.
+    // file is mounted on its name, or the rename is refused), its content is written
+    // into that file.
     writeInPlace(target, contentOf(fd), durability);
 }
 
