@@ -32,6 +32,11 @@ bool isReadOnly(const QFileInfo& fi)
     return fi.exists() && !(fi.permissions() & anyWrite);
 }
 
+QByteArray joined(const QByteArray& folder, const QByteArray& name)
+{
+    return (folder == "/" ? QByteArray() : folder) + '/' + name;
+}
+
 // The file a writer makes or replaces, as the system reaches it: the real folder it
 // lies in (every link and ".." in it resolved by the system) and its name there, both
 // as the bytes the file system holds.
@@ -41,12 +46,9 @@ struct WriteTarget {
     mode_t folderMode = 0;
     bool exists = false;
     struct stat file {}; // of the existing file
-};
 
-QByteArray joined(const QByteArray& folder, const QByteArray& name)
-{
-    return (folder == "/" ? QByteArray() : folder) + '/' + name;
-}
+    QByteArray path() const { return joined(folder, name); }
+};
 
 // The mode of the folder at the path (links followed), or 0 when it is not a folder.
 mode_t folderMode(const QByteArray& path)
@@ -128,7 +130,7 @@ WriteTarget writableTarget(const QString& path)
     WriteTarget target = resolveWriteTarget(QFile::encodeName(path));
     if (!(target.folderMode & kAnyWrite) || (target.exists && !(target.file.st_mode & kAnyWrite)))
         throw RuntimeError(err::PermissionDenied);
-    if (target.exists && ::faccessat(AT_FDCWD, joined(target.folder, target.name).constData(), W_OK, AT_EACCESS) != 0)
+    if (target.exists && ::faccessat(AT_FDCWD, target.path().constData(), W_OK, AT_EACCESS) != 0)
         throw RuntimeError(err::PermissionDenied);
     return target;
 }
@@ -164,7 +166,7 @@ bool hasMoreThanANewFileCarries(const WriteTarget& target)
 {
     if (target.file.st_nlink > 1)
         return true;
-    const ssize_t size = ::llistxattr(joined(target.folder, target.name).constData(), nullptr, 0);
+    const ssize_t size = ::llistxattr(target.path().constData(), nullptr, 0);
     return size > 0 || (size < 0 && errno != ENOTSUP);
 }
 
@@ -223,7 +225,7 @@ QByteArray contentOf(int fd)
 // is written without. Raises 70 when the file cannot be opened for writing.
 void writeInPlace(const WriteTarget& target, const QByteArray& content, Durability durability)
 {
-    const int fd = ::open(joined(target.folder, target.name).constData(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(target.path().constData(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         throw RuntimeError(err::PermissionDenied);
     const Descriptor closing{fd};
@@ -322,7 +324,7 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
     if (durability == Durability::Synced && ::fsync(fd) != 0 && errno != EINVAL)
         throw RuntimeError(writeFailure(errno));
     const bool carried = !target.exists || carriesOwnerGroupAndMode(fd, target.file);
-    if (carried && ::rename(name.constData(), joined(target.folder, target.name).constData()) == 0) {
+    if (carried && ::rename(name.constData(), target.path().constData()) == 0) {
         made.placed = true;
         return;
     }

@@ -11,6 +11,7 @@
 #include "Writers.h"
 
 #include "support/AsUser.h"
+#include "support/ParamName.h"
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -90,6 +91,17 @@ constexpr char kOld[] = "DATA\n";
 constexpr char kFolderVariable[] = "ORVANE_TEST_OWNERS_DIR";
 constexpr char kAccessList[] = "system.posix_acl_access";
 
+// Makes a new file holding the old content, with the mode (the process' mask applied).
+bool makeOld(const std::string& file, mode_t mode)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, kOld, sizeof kOld - 1) == ssize_t(sizeof kOld - 1);
+    ::close(fd);
+    return written;
+}
+
 // The bytes of an access list granting the user read and write beside the mode 0644:
 // user::rw- user:<user>:rw- group::r-- mask::rw- other::r-- (version 2, then each
 // entry's tag, permissions and id, little-endian).
@@ -164,10 +176,7 @@ protected:
         if (!c.exists)
             return before;
         const std::string file = fileOf(root, c);
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        EXPECT_GE(fd, 0);
-        EXPECT_EQ(::write(fd, kOld, sizeof kOld - 1), ssize_t(sizeof kOld - 1));
-        ::close(fd);
+        EXPECT_TRUE(makeOld(file, 0600)) << file;
         EXPECT_EQ(::chown(file.c_str(), c.owner, c.group), 0);
         EXPECT_EQ(::chmod(file.c_str(), c.mode), 0);
         if (c.userMayWriteByList) {
@@ -242,7 +251,7 @@ TEST_P(WritersAsAnotherUser, WriteWhatTheSystemLetsTheUserWriteAndKeepWhatIsTheF
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersAsAnotherUser, ::testing::ValuesIn(kWriters),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ParamName());
 
 struct Unmount {
     std::string at;
@@ -265,10 +274,7 @@ TEST_P(WritersOnAFullDisk, LeaveTheOldContentWhole)
     const Unmount unmount{disk};
 
     const std::string file = disk + "/f" + writer.extension;
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, kOld, sizeof kOld - 1), ssize_t(sizeof kOld - 1));
-    ::close(fd);
+    ASSERT_TRUE(makeOld(file, 0644));
     if (secondName) {
         ASSERT_EQ(::link(file.c_str(), (disk + "/g").c_str()), 0);
     }
@@ -302,12 +308,8 @@ TEST_P(WritersOverAMountedFile, WriteTheFileTheSystemReaches)
         GTEST_SKIP() << "only root can mount a file";
     const std::string file = path(QStringLiteral("f")).toStdString() + GetParam().extension;
     const std::string mounted = path(QStringLiteral("mounted")).toStdString();
-    for (const std::string& name : {file, mounted}) {
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::write(fd, kOld, sizeof kOld - 1), ssize_t(sizeof kOld - 1));
-        ::close(fd);
-    }
+    ASSERT_TRUE(makeOld(file, 0644));
+    ASSERT_TRUE(makeOld(mounted, 0644));
     if (::mount(mounted.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0)
         GTEST_SKIP() << "no file can be mounted here: " << std::strerror(errno);
     {
@@ -321,7 +323,7 @@ TEST_P(WritersOverAMountedFile, WriteTheFileTheSystemReaches)
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOverAMountedFile, ::testing::ValuesIn(kWriters),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ParamName());
 
 } // namespace
 } // namespace capture_test

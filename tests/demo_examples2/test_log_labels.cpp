@@ -8,6 +8,7 @@
 #include "core/OrvaneCtlInternal.h"
 #include "platform/PictureBox.h"
 #include "scales/ScalePictures.h"
+#include "support/ParamName.h"
 
 #include <QLocale>
 
@@ -114,6 +115,6 @@ TEST_P(LogLabels, EachLabelReadsTheValueWhereItStands)
 INSTANTIATE_TEST_SUITE_P(Examples2, LogLabels,
                          ::testing::Values(Range{"EightToFortyThree", 8, 43}, Range{"AfterAPan", 7.3, 36.5},
                                            Range{"WithinADecade", 2, 9}, Range{"HundredsAcrossOneDecade", 150, 1400}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ParamName());
 
 } // namespace

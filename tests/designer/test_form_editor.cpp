@@ -12,6 +12,7 @@
 
 #ifdef ORVANE_DESIGNER_FORMS
 #include "platform/MessageBox.h"
+#include "support/ParamName.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -296,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, BagSavedByDesigner,
                          ::testing::Values(BagEditCase{"TaskMenu", BagEdit::TaskMenu},
                                            BagEditCase{"PropertySheet", BagEdit::PropertySheet},
                                            BagEditCase{"FormSavedAsText", BagEdit::FormSavedAsText}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ParamName());
 
 // How a text with a line the chart cannot read was entered in the property editor.
 enum class BagEntry {
@@ -471,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, BagInPropertyEditor,
                          ::testing::Values(BagEntryCase{"TypedThenReturn", BagEntry::TypedThenReturn},
                                            BagEntryCase{"TypedThenLeft", BagEntry::TypedThenLeft},
                                            BagEntryCase{"DotsEditor", BagEntry::DotsEditor}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ParamName());
 
 } // namespace
 #endif

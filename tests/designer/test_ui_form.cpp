@@ -5,6 +5,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/PropertyBag.h"
+#include "support/ParamName.h"
 #include "ui_ChartForm.h"
 
 #include <QHash>
@@ -156,4 +157,4 @@ INSTANTIATE_TEST_SUITE_P(DesignedForm, RestoredFormChart,
                                                            c.WriteProperties(bag);
                                                            c.ReadProperties(bag);
                                                        }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ParamName());

@@ -5,6 +5,7 @@
 
 #include "output/Export.h"
 #include "platform/CommonDialog.h"
+#include "support/ParamName.h"
 #include "support/TempFiles.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(ExportTest, BadTargets,
                                                       }},
                                            TargetCase{"NulInName", 52,
                                                       [](const QTemporaryDir& d) { return d.filePath("export") + QChar(0) + ".txt"; }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ParamName());
 
 TEST_F(ExportTest, SavingOverAFileReplacesItWhole)
 {

@@ -3,6 +3,7 @@
 #include "ExportFixture.h"
 
 #include "output/Export.h"
+#include "support/ParamName.h"
 
 namespace export_test {
 namespace {
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(ExportTest, Delimiters,
                          ::testing::Values(DelimiterCase{"Empty", ""}, DelimiterCase{"CommaBlank", ", "},
                                            DelimiterCase{"Unicode", QString::fromUtf8("¦→")},
                                            DelimiterCase{"Long", QString(300, QLatin1Char('#'))}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ParamName());
 
 struct CaptionCase {
     const char* name;
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(ExportTest, YCaptions,
                                            CaptionCase{"ThreeLines", "A\r\nB\r\nC", "A B\r\nC"},
                                            CaptionCase{"LoneLineFeed", "A\nB", "A B"},
                                            CaptionCase{"LoneCarriageReturn", "A\rB\r", "A B "}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ParamName());
 
 TEST_F(ExportTest, NoHeaderFieldHoldsALoneLineBreak)
 {

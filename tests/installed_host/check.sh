@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the built control from the build tree $1 into a fresh prefix under $2,
-# checks that the prefix holds the control and nothing else, then configures, builds and runs two hosts against it: the host project beside this
-# script, and one made of nothing but the README's own lines (its find_package and
-# target_link_libraries lines and its example main.cpp). Neither sets a language
-# level, so both compile at whatever the package asks of the compiler's default.
+# checks that the prefix holds the control and nothing else, then configures, builds
+# and runs two hosts against it: the host project beside this script, and one made of
+# nothing but the README's own lines (its find_package and target_link_libraries lines
+# and its example main.cpp). Neither sets a language level, so both compile at
+# whatever the package asks of the compiler's default.
 # Further arguments go to the hosts' configure (generator, compiler, flags).
 set -euo pipefail
 build_tree=$1

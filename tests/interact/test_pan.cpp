@@ -5,6 +5,7 @@
 #include "InteractFixture.h"
 
 #include "interact/Pan.h"
+#include "support/ParamName.h"
 
 #include <cmath>
 
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Pan, PanMoveTest,
                                            MoveCase{"ByMinus15StopsAtTheMinimum", 10, 20, 0, 100, -15, false, 0, 10},
                                            MoveCase{"LogByOneDecade", 1, 10, 0.1, 1000, 1, true, 10, 100},
                                            MoveCase{"WiderThanItsRangeTheMaximumWins", -10, 110, 0, 100, 0, false, -20, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ParamName());
 
 TEST_F(PanTest, APlotPanMovesEveryScaleByTheSameShareOfItsSpan)
 {

@@ -8,6 +8,7 @@
 #include "interact/PlotMouse.h"
 #include "platform/TextFile.h"
 #include "support/AsUser.h"
+#include "support/ParamName.h"
 
 #include <QFileInfo>
 #include <QWindow>
@@ -220,7 +221,7 @@ TEST_P(PanAsAnotherUser, RaisesNoBoxForTheDebugLogAndMovesTheChart)
 INSTANTIATE_TEST_SUITE_P(PlotFollowTest, PanAsAnotherUser,
                          ::testing::Values(PanFolderCase{"LibraryFolderOfRoots", 0755, false},
                                            PanFolderCase{"LibraryFolderTheUserMayWrite", 0777, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::ParamName());
 
 TEST_F(PlotFollowTest, MouseSequencesOutOfOrderLeaveNoDrag)
 {

@@ -1,6 +1,7 @@
 // The property bag on its own: defaults left out, conversions on reading, and the
 // text form with its refusals.
 #include "platform/PropertyBag.h"
+#include "support/ParamName.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"DoubleBeyondSingle", Variant(1e300), Variant(0.0f), 6, 0},
                       ReadCase{"Infinity", Variant(std::numeric_limits<double>::infinity()), Variant(0.0), 380, 0},
                       ReadCase{"NaN", Variant(std::nan("")), Variant(std::int32_t(0)), 380, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::ParamName());
 
 TEST(PropertyBagText, EveryTypeRoundTripsExactly)
 {
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"BadEscape", "B\tBSTR\ta\\qb"}, BadLine{"TrailingBackslash", "B\tBSTR\tab\\"},
                       BadLine{"I2Beyond16Bits", "B\tI2\t40000"}, BadLine{"TextAsNumber", "B\tR8\t1,5"},
                       BadLine{"NotUtf8", QByteArray("B\tBSTR\t\xC3\x28", 10)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::ParamName());
 
 TEST(PropertyBagText, DuplicateKeepsTheFirstValueAndUnknownKeysAreKept)
 {

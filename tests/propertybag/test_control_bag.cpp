@@ -5,6 +5,7 @@
 #include "output/Persistence.h"
 #include "platform/MessageBox.h"
 #include "platform/PropertyBag.h"
+#include "support/ParamName.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -293,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"ElevenXScales", "NumProfiles\tI2\t20\nNumXScales\tI2\t11\n", 20, 10, 1},
                       CountCase{"MoreYScalesThanProfiles", "NumProfiles\tI2\t2\nNumYScales\tI2\t5\n", 2, 1, 2},
                       CountCase{"NegativeYScales", "NumYScales\tI2\t-4\n", 1, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::ParamName());
 
 TEST_F(BagTest, UnreadableValuesKeepTheDefaultAndAreReportedOnce)
 {
@@ -381,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HugeIndexCase{"FirstProfileTooMany", "Profile8000Visible\tBOOL\t0"},
                       HugeIndexCase{"EleventhScale", "X10Label\tBSTR\tfar"},
                       HugeIndexCase{"EleventhStack", "YStack10HeightPercentage\tR4\t50"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::ParamName());
 
 TEST_F(BagTest, MissingFileGivesDefaultsAndOneReport)
 {

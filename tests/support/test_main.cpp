@@ -1,9 +1,10 @@
 // Shared main of the test programs: an application object on the offscreen
-// platform, a scratch folder of the run's own (current folder, settings, runtime), a fixed "." locale, a recording message-box
-// sink by default, and file dialogs and other modal dialogs (the printer dialog)
-// answered with Cancel unless a test installs its own answer. A test program runs as one ctest entry with brief
-// output (failures only); should a test crash, the name of the running test is
-// printed before the process ends.
+// platform, a scratch folder of the run's own (current folder, settings, runtime), a
+// fixed "." locale, a recording message-box sink by default, and file dialogs and
+// other modal dialogs (the printer dialog) answered with Cancel unless a test
+// installs its own answer. A test program runs as one ctest entry with brief output
+// (failures only); should a test crash, the name of the running test is printed
+// before the process ends.
 
 #include <QApplication>
 #include <QDialog>
