@@ -202,8 +202,9 @@ TEST_P(WritersAsAnotherUser, WriteWhatTheSystemLetsTheUserWriteAndKeepWhatIsTheF
     if (!testsupport::canRunAsAnotherUser())
         GTEST_SKIP() << "only root can run a child as another user";
 
-    const std::string root = dir.path().toStdString();
-    ASSERT_EQ(::chmod(root.c_str(), 0755), 0);
+    const testsupport::ReachableFolder shared;
+    ASSERT_TRUE(shared.isValid());
+    const std::string root = shared.path();
     std::vector<Kept> before;
     for (const OwnerCase& c : kCases)
         before.push_back(lay(root, c));

@@ -14,6 +14,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 readme=$here/../../README.md
 rm -rf "$work"
 mkdir -p "$work/readme_host"
+# The hosts' runtime folder, where the session gives none (Qt would otherwise make
+# one in the temporary folder and leave it there).
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  mkdir -m 700 "$work/runtime"
+  export XDG_RUNTIME_DIR=$work/runtime
+fi
 cmake --install "$build_tree" --prefix "$work/prefix" >/dev/null
 
 # The install holds the control and nothing else: the library with its version links,

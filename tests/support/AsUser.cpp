@@ -29,6 +29,12 @@ namespace {
 
 constexpr char kChildMark[] = "ORVANE_TEST_USER_CHILD";
 
+// A fresh folder in the system's temporary folder, which every user can reach.
+QString reachableTemplate(const char* name)
+{
+    return QStringLiteral("/tmp/orvane-%1-XXXXXX").arg(QLatin1String(name));
+}
+
 bool startsWith(const std::string& text, const char* head)
 {
     return text.rfind(head, 0) == 0;
@@ -84,8 +90,8 @@ UserRunResult rerunAsUser(const UserRun& run)
     }
 
     // The program and its own libraries, in a folder that root owns.
-    QTemporaryDir programDir(QStringLiteral("/tmp/orvane-as-user-XXXXXX"));
-    QTemporaryDir home(QStringLiteral("/tmp/orvane-home-XXXXXX"));
+    QTemporaryDir programDir(reachableTemplate("as-user"));
+    QTemporaryDir home(reachableTemplate("home"));
     const QString program = QCoreApplication::applicationFilePath();
     if (!programDir.isValid() || !home.isValid() || !copyInto(program.toStdString(), programDir.path())) {
         result.output = "the program could not be copied";
@@ -115,6 +121,7 @@ UserRunResult rerunAsUser(const UserRun& run)
     const char* libraryPath = std::getenv("LD_LIBRARY_PATH");
     std::vector<std::pair<std::string, std::string>> own = {
         {"HOME", homeFolder},
+        {"TMPDIR", homeFolder},
         {"LD_LIBRARY_PATH", folder + (libraryPath && *libraryPath ? std::string(":") + libraryPath : "")},
         {kChildMark, "1"}};
     own.insert(own.end(), run.env.begin(), run.env.end());
@@ -196,6 +203,12 @@ UserRunResult rerunAsUser(const UserRun& run)
         result.output += "\n[the child ended by signal " + std::to_string(WTERMSIG(status)) + "]\n";
     }
     return result;
+}
+
+ReachableFolder::ReachableFolder() : m_dir(reachableTemplate("shared"))
+{
+    if (m_dir.isValid())
+        ::chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
 }
 
 } // namespace testsupport

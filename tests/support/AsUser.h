@@ -9,6 +9,10 @@
 // the system's folders (the control's library among them), put in a fresh folder that
 // root owns, so that the other user can start it wherever the build tree lies and so
 // that the control's library lies in a folder of a known mode, as an installed one does.
+// That folder and the child's home lie in the system's temporary folder, which every
+// user can reach, and go when the child has ended.
+
+#include <QTemporaryDir>
 
 #include <sys/types.h>
 
@@ -46,6 +50,20 @@ bool inUserChild();
 bool canRunAsAnotherUser();
 
 // Runs the current test again as `run.uid` and waits for it (at most two minutes).
+// The child's temporary folder (TMPDIR) is its home, a folder of its own.
 UserRunResult rerunAsUser(const UserRun& run = {});
+
+// A folder for what a test lays out for the other user, which that user can reach
+// whatever this process' temporary folder is (TMPDIR may be a folder of root's alone):
+// made in the system's temporary folder, with mode 0755, and removed when it goes.
+class ReachableFolder {
+public:
+    ReachableFolder();
+    bool isValid() const { return m_dir.isValid(); }
+    std::string path() const { return m_dir.path().toStdString(); }
+
+private:
+    QTemporaryDir m_dir;
+};
 
 } // namespace testsupport
