@@ -31,7 +31,7 @@
 #include <vector>
 
 namespace capture_test {
-namespace {
+namespace file_owners {
 
 using testsupport::kNobody;
 using testsupport::kNoGroup;
@@ -326,5 +326,5 @@ TEST_P(WritersOverAMountedFile, WriteTheFileTheSystemReaches)
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOverAMountedFile, ::testing::ValuesIn(kWriters),
                          testsupport::ParamName());
 
-} // namespace
+} // namespace file_owners
 } // namespace capture_test

@@ -17,7 +17,7 @@ using namespace Orvane4_4;
 
 struct Check {
     const char* what;
-    std::function<QVariant(frmMain&)> get;
+    QVariant (*get)(frmMain&); // a plain function: the readers capture nothing
     QVariant expected;
 };
 
@@ -327,3 +327,5 @@ TEST_F(CarriedOverTest, CaptionsFollowTheUnitTable)
 }
 
 } // namespace
+
+#undef GET

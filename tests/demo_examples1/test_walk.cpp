@@ -98,9 +98,11 @@ TEST(MissingDataFileTest, ExampleNamesTheFileAndLeavesTheResetChart)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QDir data(shelltest::BuildDataFolders().first());
-    for (const QString& name : data.entryList(QDir::Files))
-        if (name != QLatin1String("041.txt"))
+    for (const QString& name : data.entryList(QDir::Files)) {
+        if (name != QLatin1String("041.txt")) {
             ASSERT_TRUE(QFile::copy(data.filePath(name), folder.filePath(name)));
+        }
+    }
     platform::RecordingMessageSink boxes;
     tallowby::frmMain form({folder.path()});
     form.show();

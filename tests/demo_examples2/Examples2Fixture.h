@@ -36,7 +36,9 @@ std::string Show(T value)
     return QString::number(double(value), 'g', 17).toStdString();
 }
 
-using Read = std::function<std::string(tallowby::frmMain&)>;
+// A plain function: the tables' readers capture nothing, and hundreds of them as
+// std::function instances cost the compiler more than the test costs to run.
+using Read = std::string (*)(tallowby::frmMain&);
 
 // One setting: its name, how to read it, and the value it must have: given, or
 // (for a copy) read from its source.

@@ -88,8 +88,9 @@ TEST_F(Examples3Test, FortyThousandSettings)
         EXPECT_EQ(chart().YScale(k)->Min(), ranges[k - 1][0]) << k;
         EXPECT_EQ(chart().YScale(k)->Max(), ranges[k - 1][1]) << k;
         EXPECT_EQ(chart().YScale(k)->LabelFont()->Color(), chart().YScale(k)->TicksFont()->Color());
-        if (k > 1)
+        if (k > 1) {
             EXPECT_EQ(chart().YGrid(k)->LineOption(), loNone);
+        }
     }
     for (short p = 1; p <= 8; ++p) {
         EXPECT_EQ(chart().Profile(p)->YScale(), (p + 1) / 2);

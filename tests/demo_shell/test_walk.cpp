@@ -121,8 +121,9 @@ TEST(DataFaultTest, UnreadableDataIsNamedOnceAndTheProgramRunsOn)
     form.Form_Activate();
     const QList<tallowby::DataFileFault> faults = form.dataFileFaults();
     ASSERT_EQ(boxes.calls().size(), faults.isEmpty() ? 0 : 1);
-    if (!faults.isEmpty())
+    if (!faults.isEmpty()) {
         EXPECT_EQ(boxes.calls()[0].text, tallowby::DataFilesMessage(faults, folders));
+    }
     EXPECT_EQ(form.CurrentExample, 1);
 
     // An example whose file failed shows the reset chart and names the file.

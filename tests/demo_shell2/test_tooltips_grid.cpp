@@ -48,9 +48,17 @@ TEST_F(TooltipTest, DataPointTickShowsLabelAndValuesAtTheCursor)
 }
 
 // The box comes up below the pointer, so the next move of the mouse still goes to
-// the chart: moved through the window, as the platform delivers it.
+// the chart: moved through the window, as the platform delivers it. The tests that
+// wait on the real timers run them at a fifth of Tallowby's second: what comes at the
+// tick and what does not are the same at any interval.
 class TooltipMouseTest : public TooltipTest {
 protected:
+    void SetUp() override
+    {
+        TooltipTest::SetUp();
+        form->tmrDataPointTooltip->setInterval(200);
+        form->tmrLegendTooltip->setInterval(200);
+    }
     // Moves the mouse to `p` on the form's inner area.
     void moveTo(QPoint p)
     {

@@ -214,8 +214,9 @@ TEST_P(PanAsAnotherUser, RaisesNoBoxForTheDebugLogAndMovesTheChart)
     EXPECT_EQ(logLines(), QStringList());
     const QFileInfo debugLog(DebugLogPath());
     EXPECT_EQ(debugLog.exists(), c.logMade);
-    if (c.logMade)
+    if (c.logMade) {
         EXPECT_EQ(debugLog.size(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PlotFollowTest, PanAsAnotherUser,

@@ -165,8 +165,9 @@ TEST_F(SharedLayers, RoundAfterRoundTheShownImageIsTheLastOneCopied)
         g.Cls();
         g.Line(round, 0, 39 - round, 29, kBlue);
         g.Line(2 * round, 5, 2 * round + 3, 9, kRed, PictureBox::LineShape::FilledBox);
-        if (!shown.isNull())
+        if (!shown.isNull()) {
             EXPECT_EQ(v.image(), shown) << "round " << round << ": drawing the source changed the target";
+        }
         const QImage drawn = g.image();
         v.clsAndCopyFrom(-1, -1, 41, 31, g, -1, -1);
         EXPECT_EQ(v.layerInfo().key, g.layerInfo().key) << "round " << round;

@@ -18,7 +18,7 @@
 
 using namespace Orvane4_4;
 
-namespace {
+namespace line_paths_equal_test {
 
 constexpr double kNull = 1.79E+308;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -535,4 +535,4 @@ TEST_P(SampleWriters, TheNextRefreshDrawsWhatWasWritten)
 INSTANTIATE_TEST_SUITE_P(Writers, SampleWriters, ::testing::ValuesIn(writers()),
                          [](const ::testing::TestParamInfo<Writer>& i) { return std::string(i.param.name); });
 
-} // namespace
+} // namespace line_paths_equal_test

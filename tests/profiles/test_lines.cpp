@@ -16,7 +16,7 @@
 using namespace Orvane4_4;
 using proftest::ProfileTest;
 
-namespace {
+namespace lines_test {
 
 constexpr double kNull = 1.79E+308;
 
@@ -44,7 +44,6 @@ protected:
     }
 };
 
-} // namespace
 
 TEST_F(Lines, NullSampleBreaksTheLineWhateverTheScaleFactor)
 {
@@ -240,3 +239,5 @@ TEST_F(Lines, WidePensStayInsideTheBox)
     EXPECT_FALSE(paintedOutsideBox(*pic));
     EXPECT_GT(art(*pic).count(QLatin1Char('#')), 60);
 }
+
+} // namespace lines_test

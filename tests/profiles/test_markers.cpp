@@ -11,7 +11,7 @@
 using namespace Orvane4_4;
 using proftest::ProfileTest;
 
-namespace {
+namespace markers_test {
 
 constexpr double kNull = 1.79E+308;
 constexpr int kFill = 0x00FF00;
@@ -45,7 +45,6 @@ protected:
     }
 };
 
-} // namespace
 
 TEST_F(Markers, ShapesAtSizesOneAndThree)
 {
@@ -178,3 +177,5 @@ TEST_F(Markers, NullAndOverflowingSamplesGetNoMarkerWhateverTheScaleFactor)
         EXPECT_FALSE(paintedOutsideBox(*pic));
     }
 }
+
+} // namespace markers_test

@@ -10,7 +10,7 @@
 using namespace Orvane4_4;
 using proftest::ProfileTest;
 
-namespace {
+namespace reduction_test {
 
 constexpr double kNull = 1.79E+308;
 
@@ -61,7 +61,6 @@ std::vector<Data> dataSets()
     return out;
 }
 
-} // namespace
 
 TEST_F(ProfileTest, ReducedThinLinesSetTheSamePixelsAsEverySegment)
 {
@@ -102,3 +101,5 @@ TEST_F(ProfileTest, ReducedThinLinesSetTheSamePixelsAsEverySegment)
     }
     profileCache(s).allowReduction = true;
 }
+
+} // namespace reduction_test

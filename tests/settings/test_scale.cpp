@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace settings_test {
-namespace {
+namespace scale_test {
 
 using Prepare = std::function<void(ScaleClass&)>;
 using Read = std::function<QVariant(const ScaleClass&)>;
@@ -231,5 +231,5 @@ TEST_F(ScaleTest, FontsAreHeldByReference)
     expectNoReport();
 }
 
-} // namespace
+} // namespace scale_test
 } // namespace settings_test

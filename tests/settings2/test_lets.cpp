@@ -119,3 +119,6 @@ TEST_F(SettingsTest, TrendDisplayLengthIsTakenOnceEnableIsSet)
 
 } // namespace
 } // namespace settings2
+
+#undef BUTTON_ROW
+#undef ROW

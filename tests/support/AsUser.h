@@ -26,15 +26,17 @@ namespace testsupport {
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNoGroup = 65534;
 
+// Every member has an initialiser of its own: a caller names only what it changes
+// ({.programFolderMode = 0700}).
 struct UserRun {
     uid_t uid = kNobody;
     gid_t gid = kNoGroup;
     // Supplementary groups the user is a member of.
-    std::vector<gid_t> groups;
+    std::vector<gid_t> groups = {};
     // The mode of the folder holding the copied program and library.
     unsigned programFolderMode = 0755;
     // Variables added to the child's environment.
-    std::vector<std::pair<std::string, std::string>> env;
+    std::vector<std::pair<std::string, std::string>> env = {};
 };
 
 struct UserRunResult {
