@@ -14,7 +14,9 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" "${launcher[@]}" "$@" >/dev/null
+# CI sets ORVANE_WARNINGS_AS_ERRORS=ON: a warning in the project's own code fails its build.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" "${launcher[@]}" \
+  -DORVANE_WARNINGS_AS_ERRORS="${ORVANE_WARNINGS_AS_ERRORS:-OFF}" "$@" >/dev/null
 
 # The moc step of an incremental build does not notice a newly added Q_OBJECT header
 # in a globbed target; when that set of headers changes, regenerate the moc output.

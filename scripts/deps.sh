@@ -10,10 +10,19 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+# gold, the faster linker the build uses where it is installed (cmake/BuildSettings.cmake),
+# comes with binutils on older releases and as a package of its own (binutils-gold) on
+# newer ones; where no package has it, the default linker links.
+if ! command -v ld.gold >/dev/null; then
+  apt-cache show binutils-gold >/dev/null 2>&1 || $SUDO apt-get update -qq
+  if apt-cache show binutils-gold >/dev/null 2>&1; then
+    missing+=(binutils-gold)
+  fi
+fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi

@@ -38,12 +38,6 @@ inline int pixelOf(double v)
     return int(roundEven(std::clamp(v, -kMaxCoordinate, kMaxCoordinate)));
 }
 
-const QString& procName()
-{
-    static const QString proc = QStringLiteral("DrawPlot");
-    return proc;
-}
-
 // Reports `failures` invalid log-axis values of the segment from sample k1 to k2.
 void reportLogFailures(ChartState& s, const LineJob& job, char axis, std::int64_t k1, std::int64_t k2, int failures)
 {

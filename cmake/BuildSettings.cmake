@@ -1,0 +1,56 @@
+# Settings for the project's own targets: warnings as errors on demand, the linker, and
+# moc only where a target has something for it. Projects built against the installed
+# package (tests/installed_host/) get none of these: they build as a host would.
+
+# CI builds with warnings as errors (.ci/run sets ORVANE_WARNINGS_AS_ERRORS=ON for
+# scripts/build.sh), so that a warning in the project's own code fails the run rather
+# than scrolling past.
+option(ORVANE_WARNINGS_AS_ERRORS "Treat compiler warnings in the project's own code as errors" OFF)
+if(ORVANE_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
+
+# gold links the library, Tallowby and the test programs three to four times faster than
+# the default linker; where the compiler cannot use it, the default one links.
+option(ORVANE_USE_GOLD "Link with gold where it is installed" ON)
+if(ORVANE_USE_GOLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=gold ORVANE_HAVE_GOLD)
+  if(ORVANE_HAVE_GOLD)
+    add_link_options(-fuse-ld=gold)
+  endif()
+endif()
+
+# moc runs for a target only when one of its source files declares a Qt object
+# (Q_OBJECT, Q_GADGET or Q_NAMESPACE): for the others AUTOMOC would scan every file and
+# compile an empty moc file on each build. Called at the end of the top CMakeLists.txt
+# for every target of the tree, so a new target or a new Qt object is picked up at the
+# next configure (scripts/build.sh configures on every build).
+function(orvane_enable_automoc_where_needed dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(srcs ${target} SOURCES)
+    get_target_property(src_dir ${target} SOURCE_DIR)
+    foreach(src ${srcs})
+      if(src MATCHES "^\\$<")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${src_dir})
+      if(EXISTS ${src})
+        file(STRINGS ${src} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+        if(hits)
+          set_target_properties(${target} PROPERTIES AUTOMOC ON)
+          break()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    orvane_enable_automoc_where_needed(${sub})
+  endforeach()
+endfunction()
