@@ -1,8 +1,23 @@
 #pragma once
-// The common start of a benchmark program: the offscreen platform unless another one is
-// set, an application object, a scratch folder as the current folder, then the
-// registered benchmarks. `before` runs once the application exists (baselines,
-// registrations), `after` once every benchmark has run (summaries such as ratios).
+// The benchmarks are one program, orvane_bench, with one main (BenchMain.cpp). Each
+// bench_*.cpp includes this header before it registers anything, registers its
+// benchmarks as Google Benchmark has it (BENCHMARK, benchmark::RegisterBenchmark) and,
+// where it has them, its steps with BENCH_HOOKS at file scope:
+//
+//   BENCH_HOOKS({.before = [] { ... }, .after = [] { ... }});
+//
+// The main starts the offscreen platform unless another one is set, an application
+// object and a scratch folder as the current folder, then runs the files one after the
+// other, each with those of its benchmarks that --benchmark_filter selects, and skips a
+// file (and its steps) when it selects none of them:
+//   registration  benchmarks registered at run time (in a loop, from data): run at start
+//   before        once the application exists, before the file's first benchmark
+//                 (baselines, a window to measure)
+//   after         once its last benchmark has run (summaries such as ratios)
+//   reporter      the reporter of the file's runs instead of the console's (RatioReporter
+//                 keeps each run's time for the summaries)
+// Benchmark names are unique across the files; the program stops at start naming one
+// that two files register.
 
 #include <QApplication>
 #include <QByteArray>
@@ -14,6 +29,29 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+
+namespace bench {
+
+// Every member has its own initialiser, so that a file names only the steps it has.
+struct Hooks {
+    std::function<void()> registration = {};
+    std::function<void()> before = {};
+    std::function<void()> after = {};
+    benchmark::BenchmarkReporter* reporter = nullptr;
+};
+
+// Marks where the benchmarks of the file `path` begin (each file does so through this
+// header, before its own registrations).
+int beginFile(const char* path);
+// Gives the file `path` its steps.
+int setHooks(const char* path, Hooks hooks);
+
+} // namespace bench
+
+[[maybe_unused]] static const int benchFileBegins = bench::beginFile(__BASE_FILE__);
+
+#define BENCH_HOOKS(...) \
+    [[maybe_unused]] static const int benchFileHooks = ::bench::setHooks(__BASE_FILE__, ::bench::Hooks __VA_ARGS__)
 
 // A folder of the run's own as the current folder, removed at the end: what the
 // control writes into the current folder (its error log) never lands where the
@@ -52,21 +90,4 @@ double BestSeconds(F&& f, int repeats = 3)
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     return best;
-}
-
-inline int RunBenchmarks(int argc, char** argv, const std::function<void()>& before = {},
-                         const std::function<void()>& after = {})
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    QApplication app(argc, argv);
-    ScratchFolder scratch;
-    if (before)
-        before();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (after)
-        after();
-    return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Headers most benchmark files include, compiled once into a precompiled header that
-// every benchmark program reuses (bench/CMakeLists.txt). Each file still includes what
+// Headers most benchmark files include, compiled once into the precompiled header of
+// the benchmark program (bench/CMakeLists.txt). Each file still includes what
 // it uses.
 
 #include <benchmark/benchmark.h>

@@ -47,8 +47,3 @@ void BM_ChartDataAllCellsBad(benchmark::State& state)
 BENCHMARK(BM_ChartDataAllCellsBad)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    return RunBenchmarks(argc, argv);
-}

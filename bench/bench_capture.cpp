@@ -180,14 +180,11 @@ BENCHMARK(Picture)->Apply(cases)->UseManualTime()->Iterations(kIterations)->Unit
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunBenchmarks(argc, argv, {}, [] {
-        std::printf("\n%-9s %9s %6s %10s %10s %7s %6s\n", "op", "samples", "cross", "ms", "base ms", "ratio", "goal");
-        for (const Row& r : g_rows) {
-            const double ratio = r.ms / r.baseMs;
-            std::printf("%-9s %9d %6s %10.2f %10.2f %7.3f %6.2f %s\n", kOpNames[r.op], r.samples, r.crosshairs ? "on" : "off",
-                        r.ms, r.baseMs, ratio, kGoals[r.op], ratio <= kGoals[r.op] ? "met" : "MISSED");
-        }
-    });
-}
+BENCH_HOOKS({.after = [] {
+    std::printf("\n%-9s %9s %6s %10s %10s %7s %6s\n", "op", "samples", "cross", "ms", "base ms", "ratio", "goal");
+    for (const Row& r : g_rows) {
+        const double ratio = r.ms / r.baseMs;
+        std::printf("%-9s %9d %6s %10.2f %10.2f %7.3f %6.2f %s\n", kOpNames[r.op], r.samples, r.crosshairs ? "on" : "off",
+                    r.ms, r.baseMs, ratio, kGoals[r.op], ratio <= kGoals[r.op] ? "met" : "MISSED");
+    }
+}});

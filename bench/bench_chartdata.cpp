@@ -122,16 +122,10 @@ BENCHMARK(BM_PlainLoop)->DenseRange(0, kShapeCount - 1)->Unit(benchmark::kMicros
 BENCHMARK(BM_DoubleOverload)->DenseRange(0, kShapeCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VariantArray)->DenseRange(0, kShapeCount - 1)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+RatioReporter reporter;
 
-int main(int argc, char** argv)
+void printRatios()
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    ScratchFolder scratch;
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nTime as a multiple of the plain loop (goal: double <= 1.5, VariantArray <= 3):\n");
     for (int i = 0; i < kShapeCount; ++i) {
         char key[64];
@@ -146,6 +140,8 @@ int main(int argc, char** argv)
                 std::printf("  %-10s %-18s %.2f\n", kShapes[i].name, path + 3, t->second / base->second);
         }
     }
-    benchmark::Shutdown();
-    return 0;
 }
+
+} // namespace
+
+BENCH_HOOKS({.after = printRatios, .reporter = &reporter});

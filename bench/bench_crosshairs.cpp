@@ -153,15 +153,12 @@ BENCHMARK(Follow)->Apply(cases)->UseManualTime()->Iterations(kIterations)->Unit(
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunBenchmarks(argc, argv, [] {
-        auto ctl = makeChart(1, 1000000);
-        constexpr int n = 8;
-        g_refreshSeconds = seconds([&] {
-                               for (int i = 0; i < n; ++i)
-                                   ctl->Refresh();
-                           }) /
-                           n;
-    });
-}
+BENCH_HOOKS({.before = [] {
+    auto ctl = makeChart(1, 1000000);
+    constexpr int n = 8;
+    g_refreshSeconds = seconds([&] {
+                           for (int i = 0; i < n; ++i)
+                               ctl->Refresh();
+                       }) /
+                       n;
+}});

@@ -95,25 +95,19 @@ void Register()
     benchmark::RegisterBenchmark("HatchRectangle", BM_Hatch)->Unit(benchmark::kMillisecond);
 }
 
-} // namespace
+RatioReporter reporter(RatioReporter::Clock::Wall);
 
-int main(int argc, char** argv)
+void PrintRatios()
 {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    QApplication app(argc, argv);
-    ScratchFolder scratch;
-    Register();
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(RatioReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
     const QSize chart = Form().Orvane4Ctl1->size();
     std::printf("\nChart %d x %d pixels. Showing an example again, as a multiple of one Refresh of its chart:\n",
                 chart.width(), chart.height());
     for (short n : kExamples) {
-        const std::string arg = "/" + std::to_string(n);
-        const double show = reporter.times["Show" + arg];
-        const double refresh = reporter.times["Refresh" + arg];
+        // The names are built onto their prefix: prepending "/" to the number's text
+        // makes GCC see a copy of unbounded length (-Wstringop-overflow).
+        const std::string number = std::to_string(n);
+        const double show = reporter.times["Show/" + number];
+        const double refresh = reporter.times["Refresh/" + number];
         if (show > 0 && refresh > 0)
             std::printf("  C%03d  %.2f  (goal <= %s)\n", n, show / refresh, n == 26 ? "3" : "1.3");
     }
@@ -129,6 +123,8 @@ int main(int argc, char** argv)
     if (hatch > 0 && refresh43 > 0)
         std::printf("  HatchRectangle  %.4f of the Hatching chart's Refresh  (goal <= 0.02)\n", hatch / refresh43);
     g_form.reset();
-    benchmark::Shutdown();
-    return 0;
 }
+
+} // namespace
+
+BENCH_HOOKS({.registration = Register, .after = PrintRatios, .reporter = &reporter});

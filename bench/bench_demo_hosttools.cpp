@@ -162,18 +162,10 @@ BENCHMARK(BM_Hover)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_DragPoint)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Grid)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-} // namespace
+RatioReporter reporter;
 
-int main(int argc, char** argv)
+void printRatios()
 {
-    RatioReporter reporter;
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    QApplication app(argc, argv);
-    ScratchFolder scratch;
-    makeForm();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto t = [&](const char* name) {
         for (const auto& [key, seconds] : reporter.times)
             if (key.rfind(name, 0) == 0 && (key.size() == std::strlen(name) || key[std::strlen(name)] == '/'))
@@ -187,6 +179,8 @@ int main(int argc, char** argv)
     std::printf("drag step / Redraw        %.3f (goal <= 1.1)\n", t("BM_DragPoint") / t("BM_Redraw"));
     std::printf("value grid / Refresh      %.3f (goal <= 0.1)\n", t("BM_Grid") / t("BM_Refresh"));
     g_form.reset();
-    benchmark::Shutdown();
-    return 0;
 }
+
+} // namespace
+
+BENCH_HOOKS({.before = makeForm, .after = printRatios, .reporter = &reporter});

@@ -21,6 +21,7 @@
 namespace {
 
 std::unique_ptr<tallowby::frmMain> g_form;
+std::unique_ptr<platform::RecordingMessageSink> g_boxes;
 std::map<int, double> g_select, g_refresh; // ns per iteration
 
 // The window sized so that the chart gets 1800 x 1000 pixels in the "Chart" view,
@@ -52,31 +53,24 @@ public:
         for (const Run& run : runs) {
             const std::string name = run.benchmark_name();
             const int number = std::atoi(name.substr(name.find('/') + 1).c_str());
-            (name.rfind("Select", 0) == 0 ? g_select : g_refresh)[number] = run.GetAdjustedRealTime();
+            (name.rfind("SelectExample", 0) == 0 ? g_select : g_refresh)[number] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
-} // namespace
+Collector reporter;
 
-int main(int argc, char** argv)
+void registerExamples()
 {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    QApplication app(argc, argv);
-    ScratchFolder scratch;
-    platform::RecordingMessageSink boxes;
-    makeForm();
     for (int number : tallowby::RegisteredExamples()) {
-        benchmark::RegisterBenchmark("Select", SelectTimed)->Arg(number)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("Refresh", RefreshTimed)->Arg(number)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("SelectExample", SelectTimed)->Arg(number)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("RefreshExample", RefreshTimed)->Arg(number)->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    Collector reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+}
 
+void printTable()
+{
     std::printf("\nexample  select (ms)  refresh (ms)  ratio\n");
     for (const auto& [number, select] : g_select) {
         const double refresh = g_refresh.count(number) ? g_refresh[number] : 0;
@@ -85,5 +79,16 @@ int main(int argc, char** argv)
     if (g_select.empty())
         std::printf("(no example registered)\n");
     g_form.reset();
-    return 0;
+    g_boxes.reset();
 }
+
+} // namespace
+
+BENCH_HOOKS({.registration = registerExamples,
+             .before =
+                 [] {
+                     g_boxes = std::make_unique<platform::RecordingMessageSink>();
+                     makeForm();
+                 },
+             .after = printTable,
+             .reporter = &reporter});

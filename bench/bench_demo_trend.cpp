@@ -192,20 +192,14 @@ void PrintRatios(const RatioReporter& reporter)
                     time("BM_Redraw101Step1") / line19k);
 }
 
+RatioReporter reporter;
+
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    QApplication app(argc, argv);
-    ScratchFolder scratch;
-    MakeForm();
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatios(reporter);
-    benchmark::Shutdown();
-    g_form.reset();
-    return 0;
-}
+BENCH_HOOKS({.before = MakeForm,
+             .after =
+                 [] {
+                     PrintRatios(reporter);
+                     g_form.reset();
+                 },
+             .reporter = &reporter});

@@ -202,10 +202,7 @@ void printRatios()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunBenchmarks(argc, argv, {}, [] {
-        if (!std::getenv("BENCH_NO_RATIOS"))
-            printRatios();
-    });
-}
+BENCH_HOOKS({.after = [] {
+    if (!std::getenv("BENCH_NO_RATIOS"))
+        printRatios();
+}});

@@ -8,12 +8,14 @@
 #include <QLocale>
 #include <QString>
 
+#include "BenchMain.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -85,14 +87,19 @@ BENCHMARK(BM_Format_Grouped_Cached)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pattern_Time)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DoubleToText)->Unit(benchmark::kMillisecond);
 
-} // namespace
+RatioReporter reporter(RatioReporter::Clock::Wall);
+std::optional<QLocale> savedLocale;
 
-int main(int argc, char** argv)
+// The values are formatted in US English, whatever the machine's language; the other
+// files' benchmarks run in the locale they found.
+void useUsEnglish()
 {
+    savedLocale = QLocale();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(RatioReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+}
+
+void printRatios()
+{
     const auto base = reporter.times.find("BM_Baseline_QStringNumber");
     if (base != reporter.times.end() && base->second > 0) {
         std::printf("\nRatio to QString::number(v, 'f', 1) on the same %d values:\n", kValues);
@@ -100,6 +107,9 @@ int main(int argc, char** argv)
             if (name != base->first)
                 std::printf("  %-28s %.2f\n", name.c_str(), t / base->second);
     }
-    benchmark::Shutdown();
-    return 0;
+    QLocale::setDefault(*savedLocale);
 }
+
+} // namespace
+
+BENCH_HOOKS({.before = useUsEnglish, .after = printRatios, .reporter = &reporter});

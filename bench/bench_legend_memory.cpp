@@ -63,8 +63,3 @@ void BM_RefreshWithLegend(benchmark::State& state)
 BENCHMARK(BM_RefreshWithLegend)->Arg(1)->Arg(8)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    return RunBenchmarks(argc, argv);
-}

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "BenchMain.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -60,18 +61,16 @@ void BM_FromCharsBaseline(benchmark::State& state)
 BENCHMARK(BM_FromCharsBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDataFiles)->Unit(benchmark::kMillisecond);
 
-} // namespace
+RatioReporter reporter;
 
-int main(int argc, char** argv)
+void printRatio()
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
     const double base = reporter.times["BM_FromCharsBaseline"];
     const double load = reporter.times["BM_LoadDataFiles"];
     if (base > 0 && load > 0)
         std::printf("\nLoadDataFiles as a multiple of reading and from_chars (goal <= 2): %.2f\n", load / base);
-    benchmark::Shutdown();
-    return 0;
 }
+
+} // namespace
+
+BENCH_HOOKS({.after = printRatio, .reporter = &reporter});

@@ -135,8 +135,3 @@ void WholePictureCopy(benchmark::State& state)
 BENCHMARK(WholePictureCopy);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    return RunBenchmarks(argc, argv);
-}

@@ -640,18 +640,17 @@ void printRatios()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunBenchmarks(
-        argc, argv,
-        [] {
-            // BENCH_PER_LINE=1 draws thin solid lines one by one instead of in batches.
-            if (std::getenv("BENCH_PER_LINE"))
-                platform::raster::setBatchesSolidLines(false);
-            registerAll();
-        },
-        [] {
-            if (!std::getenv("BENCH_NO_RATIOS"))
-                printRatios();
-        });
-}
+// BENCH_PER_LINE=1 draws thin solid lines one by one instead of in batches, for these
+// benchmarks only.
+BENCH_HOOKS({.registration = registerAll,
+             .before =
+                 [] {
+                     if (std::getenv("BENCH_PER_LINE"))
+                         platform::raster::setBatchesSolidLines(false);
+                 },
+             .after =
+                 [] {
+                     if (!std::getenv("BENCH_NO_RATIOS"))
+                         printRatios();
+                     platform::raster::setBatchesSolidLines(true);
+                 }});

@@ -227,13 +227,10 @@ void printRatios()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunBenchmarks(argc, argv, {}, [] {
-        if (!std::getenv("BENCH_NO_RATIOS"))
-            printRatios();
-    });
-}
+BENCH_HOOKS({.after = [] {
+    if (!std::getenv("BENCH_NO_RATIOS"))
+        printRatios();
+}});
 // The two halves of a restore from text: parsing, and restoring from a parsed bag.
 namespace {
 void BM_Parse8000ProfileText(benchmark::State& state)

@@ -242,7 +242,4 @@ void printTable()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunBenchmarks(argc, argv, {}, printTable);
-}
+BENCH_HOOKS({.after = printTable});

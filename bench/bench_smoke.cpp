@@ -1,13 +1,12 @@
 // Cost of the default double-to-text conversion, which every tick label and
 // exported value goes through.
 
+#include "BenchMain.h"
 #include "platform/Str.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
-static void BM_DoubleToText(benchmark::State& state)
+static void BM_DoubleToTextMixed(benchmark::State& state)
 {
     const double values[] = {0.1 + 0.2, -1234.5, 1.5e-7, 1.79e308, 123456789012345.0, 42.0};
     std::size_t i = 0;
@@ -16,15 +15,4 @@ static void BM_DoubleToText(benchmark::State& state)
         i = (i + 1) % std::size(values);
     }
 }
-BENCHMARK(BM_DoubleToText);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK(BM_DoubleToTextMixed);

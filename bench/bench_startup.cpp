@@ -85,13 +85,10 @@ BENCHMARK(StartupTallowby)->Iterations(10)->UseManualTime()->Unit(benchmark::kMi
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunBenchmarks(argc, argv, {}, [] {
-        const double t = median(g_tallowby), b = median(g_bare);
-        std::printf("\nstart-up, median of %zu runs: Tallowby %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 2)\n",
-                    g_tallowby.size(), t, b, b > 0 ? t / b : 0.0);
-        for (const char* name : {"data", "control", "example", "paint", "total"})
-            std::printf("  Tallowby %-8s %8.2f ms (median, inside the process)\n", name, median(g_stages[QLatin1String(name)]));
-    });
-}
+BENCH_HOOKS({.after = [] {
+    const double t = median(g_tallowby), b = median(g_bare);
+    std::printf("\nstart-up, median of %zu runs: Tallowby %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 2)\n",
+                g_tallowby.size(), t, b, b > 0 ? t / b : 0.0);
+    for (const char* name : {"data", "control", "example", "paint", "total"})
+        std::printf("  Tallowby %-8s %8.2f ms (median, inside the process)\n", name, median(g_stages[QLatin1String(name)]));
+}});

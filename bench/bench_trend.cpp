@@ -85,16 +85,10 @@ void HandlerWithVariantBlock(benchmark::State& state)
 }
 BENCHMARK(HandlerWithVariantBlock)->Arg(1)->Arg(100);
 
+// Message boxes the control raises are recorded rather than shown.
+std::unique_ptr<platform::RecordingMessageSink> g_boxes;
+
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ScratchFolder scratch;
-    platform::RecordingMessageSink boxes;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCH_HOOKS({.before = [] { g_boxes = std::make_unique<platform::RecordingMessageSink>(); },
+             .after = [] { g_boxes.reset(); }});

@@ -171,8 +171,3 @@ void steps(benchmark::internal::Benchmark* b)
 BENCHMARK(ZoomScroll)->Apply(steps)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    return RunBenchmarks(argc, argv);
-}
