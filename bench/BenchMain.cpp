@@ -64,10 +64,10 @@ void registerMarker(const std::string& file)
 
 // The names of the benchmarks `filter` selects, in the order they were registered,
 // markers included: Google Benchmark's own listing, read back.
-std::vector<std::string> listed(const std::string& filter, const std::string& listFlagAfter)
+// Google Benchmark keeps `program` as the program's name.
+std::vector<std::string> listed(char* program, const std::string& filter, const std::string& listFlagAfter)
 {
-    const auto setListFlag = [](std::string flag) {
-        char program[] = "orvane_bench";
+    const auto setListFlag = [program](std::string flag) {
         char* argv[] = {program, flag.data(), nullptr};
         int argc = 2;
         benchmark::Initialize(&argc, argv);
@@ -134,6 +134,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--benchmark_list_tests", 22) == 0)
             listFlag = argv[i];
+    const std::string listValue = listFlag.find('=') == std::string::npos ? "true" : listFlag.substr(listFlag.find('=') + 1);
+    const bool listing = listValue == "true" || listValue == "1" || listValue == "yes";
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -148,7 +150,7 @@ int main(int argc, char** argv)
     std::map<std::string, std::vector<std::string>> byFile;
     std::map<std::string, std::string> fileOfName;
     std::string current;
-    for (const std::string& name : listed(".", listFlag)) {
+    for (const std::string& name : listed(argv[0], ".", listFlag)) {
         if (name.rfind(kMarker, 0) == 0) {
             current = name.substr(std::strlen(kMarker));
             continue;
@@ -161,7 +163,7 @@ int main(int argc, char** argv)
         }
     }
     const std::string filter = benchmark::GetBenchmarkFilter();
-    for (const std::string& name : listed(filter, listFlag))
+    for (const std::string& name : listed(argv[0], filter, listFlag))
         if (const auto it = fileOfName.find(name); it != fileOfName.end())
             byFile[it->second].push_back(name);
     if (byFile.empty()) {
@@ -169,16 +171,21 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The console reporter of the files without one of their own, as --benchmark_format
+    // asks. It is passed on every run: given none, Google Benchmark deletes its shared
+    // default reporter after the first run and uses it again in the next.
+    benchmark::BenchmarkReporter* const console = benchmark::CreateDefaultDisplayReporter();
     for (const File& f : files()) {
         const auto selected = byFile.find(f.name);
         if (selected == byFile.end())
             continue;
         std::printf("\n== %s ==\n", f.name.c_str());
         std::fflush(stdout);
-        if (f.hooks.before)
+        // A listing runs nothing, so it needs neither set-up nor summary.
+        if (f.hooks.before && !listing)
             f.hooks.before();
-        benchmark::RunSpecifiedBenchmarks(f.hooks.reporter, exactly(selected->second));
-        if (f.hooks.after)
+        benchmark::RunSpecifiedBenchmarks(f.hooks.reporter ? f.hooks.reporter : console, exactly(selected->second));
+        if (f.hooks.after && !listing)
             f.hooks.after();
         std::fflush(stdout);
     }

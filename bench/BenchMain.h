@@ -17,7 +17,8 @@
 //   reporter      the reporter of the file's runs instead of the console's (RatioReporter
 //                 keeps each run's time for the summaries)
 // Benchmark names are unique across the files; the program stops at start naming one
-// that two files register.
+// that two files register. Each file's runs are a run of their own for Google Benchmark:
+// --benchmark_out keeps the last file's, so write one file's benchmarks at a time.
 
 #include <QApplication>
 #include <QByteArray>

@@ -48,16 +48,17 @@ TEST_F(TooltipTest, DataPointTickShowsLabelAndValuesAtTheCursor)
 }
 
 // The box comes up below the pointer, so the next move of the mouse still goes to
-// the chart: moved through the window, as the platform delivers it. The tests that
-// wait on the real timers run them at a fifth of Tallowby's second: what comes at the
-// tick and what does not are the same at any interval.
+// the chart: moved through the window, as the platform delivers it.
 class TooltipMouseTest : public TooltipTest {
 protected:
-    void SetUp() override
+    // The tests that wait on the real timers run them at a quarter of Tallowby's second:
+    // what comes at the tick and what does not are the same at any interval. Tests that
+    // fire a timer themselves keep the second, so that no real tick comes between their
+    // steps.
+    void useShortTicks()
     {
-        TooltipTest::SetUp();
-        form->tmrDataPointTooltip->setInterval(200);
-        form->tmrLegendTooltip->setInterval(200);
+        form->tmrDataPointTooltip->setInterval(250);
+        form->tmrLegendTooltip->setInterval(250);
     }
     // Moves the mouse to `p` on the form's inner area.
     void moveTo(QPoint p)
@@ -109,6 +110,7 @@ TEST_F(TooltipMouseTest, LeavingThePlotTakesTheDataPointTooltipAway)
         f.Orvane4Ctl1->Toolbar()->setVisible(true);
     });
     const QPoint point = onPlot(50, 10);
+    useShortTicks();
     const int tick = form->tmrDataPointTooltip->Interval();
     const auto restOnPoint = [&] {
         // Come from a little way off: the chart passes over a move to where the last
@@ -184,6 +186,7 @@ TEST_F(TooltipMouseTest, LegendTooltipLeavesTheNextMoveToTheLegend)
 TEST_F(TooltipMouseTest, RestingOnALegendRowShowsItsLabelAtTheTick)
 {
     form->ShowExample(124);
+    useShortTicks();
     auto* legend = chart().findChild<QTableWidget*>(QStringLiteral("LegendGrid"));
     ASSERT_NE(legend, nullptr);
     ASSERT_TRUE(legend->isVisible());
