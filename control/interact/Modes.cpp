@@ -17,6 +17,7 @@
 #include "render/RedrawRoad.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTimer>
 
@@ -86,10 +87,14 @@ void defaultPointer(ChartState& s)
 
 // The shown pointer at `ratio`: the picture itself at 1, the same drawing at the
 // screen's resolution at any other ratio; the hot spot is the middle either way.
+// A pointer's hot spot is given in logical pixels, but Qt's X11 platform hands it to
+// the server as it is, beside the image's device pixels: there it is given in those.
 void showPointer(ChartState& s, const platform::PictureBox& image, qreal ratio)
 {
     const QPixmap pm = QPixmap::fromImage(ratio == 1 ? image.Picture() : platform::renderPicture(PointerPicture(image.objectName()), ratio));
-    s.GraphPictureVisible->setCursor(QCursor(pm, kPointerSide / 2, kPointerSide / 2));
+    const bool hotSpotInImagePixels = QGuiApplication::platformName() == QLatin1String("xcb");
+    const int hot = hotSpotInImagePixels ? qRound(kPointerSide / 2 * ratio) : kPointerSide / 2;
+    s.GraphPictureVisible->setCursor(QCursor(pm, hot, hot));
 }
 
 void customPointer(ChartState& s, const platform::PictureBox& image)
