@@ -2,6 +2,7 @@
 
 #include "core/ChartState.h"
 #include "platform/Label.h"
+#include "platform/PaintedPicture.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"
@@ -40,12 +41,9 @@ platform::Label* label(QWidget* parent, const QString& name)
     return l;
 }
 
-// The pictograms of the toolbar buttons, drawn once.
-QIcon toolbarIcon(const QString& key)
+// Draws the pictogram of a toolbar button in its 16 x 16 units.
+void drawPictogram(QPainter& p, const QString& key)
 {
-    QImage img(16, 16, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
     p.setPen(QPen(Qt::black, 1));
     if (key == QLatin1String("Crosshairs")) {
         p.drawLine(8, 1, 8, 14);
@@ -84,10 +82,14 @@ QIcon toolbarIcon(const QString& key)
         p.drawRect(1, 6, 13, 6);
         p.drawRect(4, 10, 7, 5);
     }
-    return QIcon(QPixmap::fromImage(img));
 }
 
 } // namespace
+
+QIcon ToolbarIcon(const QString& key)
+{
+    return platform::paintedIcon({QSize(16, 16), [key](QPainter& p, const QSize&) { drawPictogram(p, key); }});
+}
 
 void CreateChildWindows(ChartState& s, QWidget* control)
 {
@@ -174,7 +176,7 @@ void CreateChildWindows(ChartState& s, QWidget* control)
     };
     for (const auto& b : buttons) {
         const QString key = QString::fromLatin1(b.key);
-        s.PicToolbar->addButton(key, QString::fromLatin1(b.tip), toolbarIcon(key), b.twoState);
+        s.PicToolbar->addButton(key, QString::fromLatin1(b.tip), ToolbarIcon(key), b.twoState);
     }
 
     s.HScroll1 = new platform::ScrollBar(Qt::Horizontal, control);

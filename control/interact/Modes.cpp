@@ -10,12 +10,14 @@
 #include "interact/ToolbarState.h"
 #include "output/Export.h"
 #include "output/OutputActions.h"
+#include "platform/PaintedPicture.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"
 #include "render/RedrawRoad.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTimer>
 
@@ -61,15 +63,44 @@ std::size_t pointerStack(const ChartState& s)
     return std::size_t(s.YStacking ? s.FirstVisibleStack : 0);
 }
 
+// Which picture the plot's custom pointer shows (null: none), kept on the plot so that
+// the pointer can be drawn again when the screen's ratio changes.
+class ShownPointer : public QObject {
+public:
+    using QObject::QObject;
+    const platform::PictureBox* picture = nullptr;
+};
+
+ShownPointer& shownPointer(const ChartState& s)
+{
+    for (QObject* child : s.GraphPictureVisible->children())
+        if (auto* shown = dynamic_cast<ShownPointer*>(child))
+            return *shown;
+    return *new ShownPointer(s.GraphPictureVisible);
+}
+
 void defaultPointer(ChartState& s)
 {
+    shownPointer(s).picture = nullptr;
     s.GraphPictureVisible->unsetCursor();
+}
+
+// The shown pointer at `ratio`: the picture itself at 1, the same drawing at the
+// screen's resolution at any other ratio; the hot spot is the middle either way.
+// A pointer's hot spot is given in logical pixels, but Qt's X11 platform hands it to
+// the server as it is, beside the image's device pixels: there it is given in those.
+void showPointer(ChartState& s, const platform::PictureBox& image, qreal ratio)
+{
+    const QPixmap pm = QPixmap::fromImage(ratio == 1 ? image.Picture() : platform::renderPicture(PointerPicture(image.objectName()), ratio));
+    const bool hotSpotInImagePixels = QGuiApplication::platformName() == QLatin1String("xcb");
+    const int hot = hotSpotInImagePixels ? qRound(kPointerSide / 2 * ratio) : kPointerSide / 2;
+    s.GraphPictureVisible->setCursor(QCursor(pm, hot, hot));
 }
 
 void customPointer(ChartState& s, const platform::PictureBox& image)
 {
-    const QPixmap pm = QPixmap::fromImage(image.Picture());
-    s.GraphPictureVisible->setCursor(QCursor(pm, pm.width() / 2, pm.height() / 2));
+    shownPointer(s).picture = &image;
+    showPointer(s, image, s.GraphPictureVisible->devicePixelRatio());
 }
 
 // A plot drawn on black (exactly 0) gets the light magnifier, any other colour the dark one.
@@ -181,31 +212,29 @@ void startPrintWait(ChartState& s)
         s.PrintWait->start();
 }
 
-QImage pointerPicture(const char* kind)
-{
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    const bool light = qstrcmp(kind, "ZoomInImageBlackBG") == 0;
-    const QColor ink = light ? Qt::white : Qt::black;
-    p.setPen(QPen(ink, 2));
-    if (qstrcmp(kind, "PanImage") == 0) {
-        p.drawLine(16, 3, 16, 29);
-        p.drawLine(3, 16, 29, 16);
-        const QPoint tips[][3] = {{{12, 7}, {16, 3}, {20, 7}}, {{12, 25}, {16, 29}, {20, 25}},
-                                  {{7, 12}, {3, 16}, {7, 20}}, {{25, 12}, {29, 16}, {25, 20}}};
-        for (const auto& t : tips)
-            p.drawPolyline(t, 3);
-    } else {
-        p.drawEllipse(QRect(4, 4, 16, 16));
-        p.drawLine(18, 18, 28, 28);
-        p.drawLine(8, 12, 16, 12);
-        p.drawLine(12, 8, 12, 16);
-    }
-    return img;
-}
-
 } // namespace
+
+platform::PaintedPicture PointerPicture(const QString& kind)
+{
+    const bool light = kind == QLatin1String("ZoomInImageBlackBG");
+    const bool pan = kind == QLatin1String("PanImage");
+    return {QSize(kPointerSide, kPointerSide), [light, pan](QPainter& p, const QSize&) {
+                p.setPen(QPen(light ? Qt::white : Qt::black, 2));
+                if (pan) {
+                    p.drawLine(16, 3, 16, 29);
+                    p.drawLine(3, 16, 29, 16);
+                    const QPoint tips[][3] = {{{12, 7}, {16, 3}, {20, 7}}, {{12, 25}, {16, 29}, {20, 25}},
+                                              {{7, 12}, {3, 16}, {7, 20}}, {{25, 12}, {29, 16}, {25, 20}}};
+                    for (const auto& t : tips)
+                        p.drawPolyline(t, 3);
+                } else {
+                    p.drawEllipse(QRect(4, 4, 16, 16));
+                    p.drawLine(18, 18, 28, 28);
+                    p.drawLine(8, 12, 16, 12);
+                    p.drawLine(12, 8, 12, 16);
+                }
+            }};
+}
 
 void SetToolbarZoom(ChartState& s, bool selected)
 {
@@ -309,9 +338,15 @@ void PicToolbar_ButtonClick(ChartState& s, const QString& key)
 
 void BindInteraction(ChartState& s)
 {
-    s.ZoomInImage->setPicture(pointerPicture("ZoomInImage"));
-    s.ZoomInImageBlackBG->setPicture(pointerPicture("ZoomInImageBlackBG"));
-    s.PanImage->setPicture(pointerPicture("PanImage"));
+    for (platform::PictureBox* image : {s.ZoomInImage, s.ZoomInImageBlackBG, s.PanImage})
+        image->setPicture(platform::renderPicture(PointerPicture(image->objectName()), 1));
+    // A custom pointer is drawn again when the plot's window moves to a screen of another
+    // ratio (one that a reset took away stays away).
+    platform::followDevicePixelRatio(*s.GraphPictureVisible, [&s](qreal ratio) {
+        const platform::PictureBox* shown = shownPointer(s).picture;
+        if (shown && s.GraphPictureVisible->testAttribute(Qt::WA_SetCursor))
+            showPointer(s, *shown, ratio);
+    });
 
     QObject* ctx = s.ctl;
     QObject::connect(s.PicToolbar, &platform::Toolbar::ButtonClick, ctx, [&s](const QString& key) { PicToolbar_ButtonClick(s, key); });

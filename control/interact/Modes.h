@@ -5,6 +5,10 @@
 
 #include <QString>
 
+namespace platform {
+struct PaintedPicture;
+}
+
 namespace Orvane4_4 {
 
 struct ChartState;
@@ -21,6 +25,13 @@ void Set_Crosshairs(ChartState& s, bool selected);
 // the plot picture's mouse to the control's handlers. Once per control, when its
 // children are made: restoring settings replaces member objects, not children.
 void BindInteraction(ChartState& s);
+
+// The side in logical pixels of the plot pointers' pictures.
+constexpr int kPointerSide = 32;
+
+// The picture of the plot pointer `kind` ("ZoomInImage", "ZoomInImageBlackBG" or
+// "PanImage", the names of the pictures' children), drawn at any ratio.
+platform::PaintedPicture PointerPicture(const QString& kind);
 
 // Milliseconds between the Print button and printing.
 constexpr int kPrintWaitMs = 500;

@@ -49,7 +49,7 @@ QDialog* loadAboutDialog(QWidget* owner)
     auto* banner = new QLabel(dlg);
     banner->setObjectName(QStringLiteral("Image1"));
     banner->setGeometry(pixelRect(120, 120, 4260, 1170));
-    banner->setPixmap(pages::BannerPixmap());
+    platform::setLabelPicture(*banner, pages::BannerPicture());
 
     auto* version = new platform::Label(dlg);
     version->setObjectName(QStringLiteral("lblVersion"));

@@ -46,43 +46,45 @@ void drawName(QPainter& p, const QRectF& box, const QColor& color, Qt::Alignment
 
 // A light field, so that the About box's dark blue version text, which lies over
 // its lower right part, stays readable; the chart keeps to the left of that part.
-QPixmap BannerPixmap()
+platform::PaintedPicture BannerPicture()
 {
-    QPixmap pm(284, 78);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient ground(0, 0, 0, 78);
-    ground.setColorAt(0, QColor(255, 255, 255));
-    ground.setColorAt(1, QColor(214, 226, 246));
-    p.fillRect(pm.rect(), ground);
-    p.setPen(QPen(QColor(0, 0, 160), 1));
-    p.drawRect(QRectF(0.5, 0.5, 283, 77));
-    drawName(p, QRectF(12, 6, 170, 40), QColor(0, 0, 160), Qt::AlignLeft);
-    drawChart(p, QRectF(12, 48, 170, 22), QColor(160, 180, 220), 2);
-    return pm;
+    platform::PaintedPicture picture{QSize(284, 78), [](QPainter& p, const QSize& size) {
+                                         QLinearGradient ground(0, 0, 0, 78);
+                                         ground.setColorAt(0, QColor(255, 255, 255));
+                                         ground.setColorAt(1, QColor(214, 226, 246));
+                                         p.fillRect(QRect(QPoint(0, 0), size), ground);
+                                         p.setPen(QPen(QColor(0, 0, 160), 1));
+                                         p.drawRect(QRectF(0.5, 0.5, 283, 77));
+                                         drawName(p, QRectF(12, 6, 170, 40), QColor(0, 0, 160), Qt::AlignLeft);
+                                         drawChart(p, QRectF(12, 48, 170, 22), QColor(160, 180, 220), 2);
+                                     }};
+    picture.antialiased = true;
+    picture.ground = QColor(); // the gradient covers it whole
+    picture.format = QImage::Format_RGB32;
+    return picture;
 }
 
-// A dark rounded square with the chart below the name.
+// A dark rounded square with the chart below the name, its proportions and line
+// widths following the side it is drawn at.
 QIcon ProductIcon()
 {
-    QIcon icon;
-    for (int side : {16, 32, 64}) {
-        QPixmap pm(side, side);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient ground(0, 0, side, side);
-        ground.setColorAt(0, QColor(16, 40, 96));
-        ground.setColorAt(1, QColor(8, 18, 48));
-        p.setPen(Qt::NoPen);
-        p.setBrush(ground);
-        p.drawRoundedRect(QRectF(0, 0, side, side), side / 8.0, side / 8.0);
-        const qreal m = side * 0.06;
-        drawName(p, QRectF(m, m, side - 2 * m, side * 0.3), Qt::white, Qt::AlignHCenter);
-        drawChart(p, QRectF(m, side * 0.5, side - 2 * m, side * 0.4), QColor(64, 96, 160, 140), std::max(1.0, side / 40.0));
-        icon.addPixmap(pm);
-    }
-    return icon;
+    platform::PaintedPicture picture{QSize(64, 64), [](QPainter& p, const QSize& size) {
+                                         const int side = std::min(size.width(), size.height());
+                                         QLinearGradient ground(0, 0, side, side);
+                                         ground.setColorAt(0, QColor(16, 40, 96));
+                                         ground.setColorAt(1, QColor(8, 18, 48));
+                                         p.setPen(Qt::NoPen);
+                                         p.setBrush(ground);
+                                         p.drawRoundedRect(QRectF(0, 0, side, side), side / 8.0, side / 8.0);
+                                         const qreal m = side * 0.06;
+                                         drawName(p, QRectF(m, m, side - 2 * m, side * 0.3), Qt::white, Qt::AlignHCenter);
+                                         drawChart(p, QRectF(m, side * 0.5, side - 2 * m, side * 0.4), QColor(64, 96, 160, 140),
+                                                   std::max(1.0, side / 40.0));
+                                     }};
+    picture.antialiased = true;
+    picture.format = QImage::Format_ARGB32_Premultiplied;
+    picture.anySize = true;
+    return platform::paintedIcon(picture);
 }
 
 } // namespace Orvane4_4::pages

@@ -3,7 +3,9 @@
 #include "Orvane4_4/FontClass.h"
 #include "platform/Color.h"
 #include "platform/ModalDialog.h"
+#include "platform/PaintedPicture.h"
 #include "platform/PictureBox.h"
+#include "platform/PixelRaster.h"
 #include "platform/Screen.h"
 #include "platform/Str.h"
 #include "render/Markers.h"
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -112,9 +115,10 @@ constexpr NamedColor kFontColors[] = {
 
 QIcon swatch(int color)
 {
-    QPixmap pm(16, 12);
-    pm.fill(platform::toQColor(color));
-    return QIcon(pm);
+    platform::PaintedPicture picture{QSize(16, 12), [](QPainter&, const QSize&) {}};
+    picture.ground = platform::toQColor(color);
+    picture.format = QImage::Format_RGB32;
+    return platform::paintedIcon(picture);
 }
 } // namespace
 
@@ -214,30 +218,63 @@ void sizeInPixels(platform::PictureBox& pic, int width, int height)
     pic.Move(0, 0, width * platform::twipsPerPixelX(), height * platform::twipsPerPixelY());
 }
 
-// The pictures of one list, drawn once per process on a white ground.
+// Picture `item` of a list on a white ground at `ratio`, drawn on a surface of the
+// picture's device size (surfaces draw in device pixels): line widths, the marker's
+// size and place scale with the ratio; above ratio 1 a line style's line is as
+// thick as the ratio and its dashes keep their logical lengths.
+QImage listPicture(PictureList list, int item, qreal ratio)
+{
+    const QSize size = pictureSize(list);
+    const QSize device(qRound(size.width() * ratio), qRound(size.height() * ratio));
+    const auto scaled = [ratio](int logical) { return std::max(1, qRound(logical * ratio)); };
+    platform::PictureBox pic;
+    pic.setBorderStyle(0);
+    sizeInPixels(pic, device.width(), device.height());
+    pic.setScaleMode(platform::PictureBox::Pixels);
+    pic.setAutoRedraw(true);
+    pic.setBackColor(0xFFFFFF);
+    pic.Cls();
+    if (list == PictureList::LineStyle && ratio != 1) {
+        QImage image = pic.image();
+        const platform::raster::DashPattern* dash = platform::raster::DashPattern::forStyle(item - 1);
+        const int top = qRound(std::floor(size.height() / 2.0) * ratio);
+        for (int y = top; y < top + scaled(1) && y < image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (!dash || dash->on[std::size_t(int(x / ratio) % dash->length)])
+                    row[x] = qRgb(0, 0, 0);
+        }
+        image.setDevicePixelRatio(ratio);
+        return image;
+    }
+    if (list == PictureList::LineStyle)
+        drawLineSample(pic, item, 1, 0);
+    else if (list == PictureList::LineWidth)
+        drawLineSample(pic, 1, scaled(item), 0);
+    else {
+        const int centre = qRound(7.5 * ratio - 0.5);
+        drawMarkerSample(pic, item, scaled(5), centre, centre, 0, 0x808080);
+    }
+    QImage image = pic.image();
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// The pictures of one list, made once per process and drawn at the ratio asked for.
 const std::vector<QIcon>& pictures(PictureList list)
 {
     static std::vector<QIcon> lists[3];
     std::vector<QIcon>& icons = lists[int(list)];
     if (!icons.empty())
         return icons;
-    platform::PictureBox pic;
-    pic.setBorderStyle(0);
-    const QSize size = pictureSize(list);
-    sizeInPixels(pic, size.width(), size.height());
-    pic.setScaleMode(platform::PictureBox::Pixels);
-    pic.setAutoRedraw(true);
-    pic.setBackColor(0xFFFFFF);
     for (int item = 1; item <= (list == PictureList::MarkerStyle ? 4 : 5); ++item) {
-        pic.setDrawStyle(0);
-        pic.Cls();
-        if (list == PictureList::LineStyle)
-            drawLineSample(pic, item, 1, 0);
-        else if (list == PictureList::LineWidth)
-            drawLineSample(pic, 1, item, 0);
-        else
-            drawMarkerSample(pic, item, 5, 7, 7, 0, 0x808080);
-        icons.push_back(QIcon(QPixmap::fromImage(pic.image())));
+        platform::PaintedPicture picture{pictureSize(list), [list, item](QPainter& p, const QSize&) {
+                                             p.setCompositionMode(QPainter::CompositionMode_Source);
+                                             p.drawImage(QPoint(0, 0), listPicture(list, item, p.device()->devicePixelRatio()));
+                                         }};
+        picture.ground = QColor();
+        picture.format = QImage::Format_RGB32;
+        icons.push_back(platform::paintedIcon(picture));
     }
     return icons;
 }

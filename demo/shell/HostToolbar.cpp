@@ -8,6 +8,7 @@
 
 #include "Orvane4_4.h"
 #include "platform/MessageBox.h"
+#include "platform/PaintedPicture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -170,14 +171,12 @@ const std::vector<std::pair<const char*, int>>& HostToolbar::ZoomLevels()
     return levels;
 }
 
-QImage HostToolbar::Picture(int index)
+platform::PaintedPicture HostToolbar::Picture(int index)
 {
-    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawPicture(p, index);
-    return image;
+    platform::PaintedPicture picture{QSize(24, 24), [index](QPainter& p, const QSize&) { drawPicture(p, index); }};
+    picture.antialiased = true;
+    picture.format = QImage::Format_ARGB32_Premultiplied;
+    return picture;
 }
 
 HostToolbar::HostToolbar(QWidget* parent) : QToolBar(parent)
@@ -193,7 +192,7 @@ HostToolbar::HostToolbar(QWidget* parent) : QToolBar(parent)
         const QString key = QLatin1String(info.key);
         b->setObjectName(key);
         b->setText(QLatin1String(info.caption));
-        b->setIcon(QIcon(QPixmap::fromImage(Picture(index))));
+        b->setIcon(platform::paintedIcon(Picture(index)));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setCheckable(info.twoState);
         addWidget(b);

@@ -9,6 +9,8 @@
 // with its value in percent. Pressing or releasing a button from code
 // (setPressed) raises nothing.
 
+#include "platform/PaintedPicture.h"
+
 #include <QImage>
 #include <QString>
 #include <QToolBar>
@@ -35,7 +37,7 @@ public:
     // The zoom levels of the "Zoom Level" menu: item text and value in percent.
     static const std::vector<std::pair<const char*, int>>& ZoomLevels();
     // The picture of button `index` (1-based, as the image list numbers them).
-    static QImage Picture(int index);
+    static platform::PaintedPicture Picture(int index);
 
     QToolButton* button(const QString& key) const;
     bool isPressed(const QString& key) const;

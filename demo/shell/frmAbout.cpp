@@ -4,6 +4,7 @@
 #include "shell/Twips.h"
 
 #include "platform/ModalDialog.h"
+#include "platform/PaintedPicture.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -40,26 +41,28 @@ QColor oleColour(int c)
 }
 
 // Our logo: the program's name on a band of three chart lines.
-QPixmap logo(QSize size)
+platform::PaintedPicture logo(QSize size)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor colours[3] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0)};
-    for (int k = 0; k < 3; ++k) {
-        QPainterPath path;
-        for (int x = 0; x <= size.width(); x += 4) {
-            const double y = size.height() * (0.75 - 0.12 * k) - 10 * std::sin((x + 40.0 * k) / 30.0);
-            x == 0 ? path.moveTo(x, y) : path.lineTo(x, y);
-        }
-        p.setPen(QPen(colours[k], 2));
-        p.drawPath(path);
-    }
-    p.setPen(Qt::black);
-    p.setFont(makeFont(QStringLiteral("Arial"), 24, true));
-    p.drawText(QRect(QPoint(0, 0), size).adjusted(10, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Orvane 4"));
-    return pixmap;
+    platform::PaintedPicture picture{size, [](QPainter& p, const QSize& size) {
+                                         const QColor colours[3] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0)};
+                                         for (int k = 0; k < 3; ++k) {
+                                             QPainterPath path;
+                                             for (int x = 0; x <= size.width(); x += 4) {
+                                                 const double y = size.height() * (0.75 - 0.12 * k) - 10 * std::sin((x + 40.0 * k) / 30.0);
+                                                 x == 0 ? path.moveTo(x, y) : path.lineTo(x, y);
+                                             }
+                                             p.setPen(QPen(colours[k], 2));
+                                             p.drawPath(path);
+                                         }
+                                         p.setPen(Qt::black);
+                                         p.setFont(makeFont(QStringLiteral("Arial"), 24, true));
+                                         p.drawText(QRect(QPoint(0, 0), size).adjusted(10, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                                                    QStringLiteral("Orvane 4"));
+                                     }};
+    picture.antialiased = true;
+    picture.ground = Qt::white;
+    picture.format = QImage::Format_RGB32;
+    return picture;
 }
 } // namespace
 
@@ -104,7 +107,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     imgOrvaneLogo = new ClickableLabel(this);
     imgOrvaneLogo->setObjectName(QStringLiteral("imgOrvaneLogo"));
     Move(imgOrvaneLogo, 120, 120, 4215, 1170);
-    imgOrvaneLogo->label()->setPixmap(logo(imgOrvaneLogo->size()));
+    platform::setLabelPicture(*imgOrvaneLogo->label(), logo(imgOrvaneLogo->size()));
     imgOrvaneLogo->setToolTip(WebSiteAddress());
 
     lblVersion = new QLabel(this);

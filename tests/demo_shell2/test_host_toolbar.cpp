@@ -85,7 +85,7 @@ TEST_F(HostToolbarTest, ButtonsHaveKeysCaptionsAndPictures)
         ASSERT_NE(button, nullptr) << b.key;
         EXPECT_EQ(button->text(), QLatin1String(b.caption));
         EXPECT_EQ(button->isCheckable(), b.twoState);
-        const QImage picture = HostToolbar::Picture(index);
+        const QImage picture = platform::renderPicture(HostToolbar::Picture(index), 1);
         EXPECT_EQ(picture.size(), QSize(24, 24));
         EXPECT_NE(picture, QImage(24, 24, picture.format())) << b.key; // something is drawn
     }

@@ -28,6 +28,7 @@ namespace testsupport {
 namespace {
 
 constexpr char kChildMark[] = "ORVANE_TEST_USER_CHILD";
+constexpr char kRerunMark[] = "ORVANE_TEST_RERUN_CHILD";
 
 // A fresh folder in the system's temporary folder, which every user can reach.
 QString reachableTemplate(const char* name)
@@ -63,71 +64,39 @@ bool copyInto(const std::string& file, const QString& folder)
     return QFile::copy(from, folder + QLatin1Char('/') + QFileInfo(from).fileName());
 }
 
+UserRunResult notStarted(std::string why)
+{
+    UserRunResult result;
+    result.output = std::move(why);
+    return result;
+}
+
 void writeText(int fd, const char* text)
 {
     [[maybe_unused]] const ssize_t n = ::write(fd, text, std::strlen(text));
 }
 
-} // namespace
-
-bool inUserChild()
+// Runs the current test again in `exe` (this program or a copy of it) with the
+// parent's environment changed by `own`, as `user` when given (else as this process'
+// user), in `workdir` when given, and waits for it (at most two minutes).
+UserRunResult runTestAgain(const std::string& exe, const std::vector<std::pair<std::string, std::string>>& own, const UserRun* user,
+                           const std::string& workdir)
 {
-    return std::getenv(kChildMark) != nullptr;
-}
-
-bool canRunAsAnotherUser()
-{
-    return ::geteuid() == 0;
-}
-
-UserRunResult rerunAsUser(const UserRun& run)
-{
+    // Everything the child needs is made before the fork: after it only system calls.
     UserRunResult result;
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     if (!test) {
         result.output = "no test is running";
         return result;
     }
-
-    // The program and its own libraries, in a folder that root owns.
-    QTemporaryDir programDir(reachableTemplate("as-user"));
-    QTemporaryDir home(reachableTemplate("home"));
-    const QString program = QCoreApplication::applicationFilePath();
-    if (!programDir.isValid() || !home.isValid() || !copyInto(program.toStdString(), programDir.path())) {
-        result.output = "the program could not be copied";
-        return result;
-    }
-    for (const std::string& library : ownLibraries()) {
-        if (!copyInto(library, programDir.path())) {
-            result.output = "could not copy " + library;
-            return result;
-        }
-    }
-    const std::string folder = programDir.path().toStdString();
-    const std::string homeFolder = home.path().toStdString();
-    if (::chmod(folder.c_str(), mode_t(run.programFolderMode)) != 0 ||
-        ::chown(homeFolder.c_str(), run.uid, run.gid) != 0) {
-        result.output = std::string("could not prepare the child's folders: ") + std::strerror(errno);
-        return result;
-    }
-
-    // Everything the child needs is made before the fork: after it only system calls.
-    const std::string exe = folder + "/" + QFileInfo(program).fileName().toStdString();
     std::vector<std::string> args = {exe,
                                      std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name(),
                                      "--gtest_color=no"};
-    // The parent's environment, but for the variables set anew here and the runtime
-    // folder, which belongs to root.
-    const char* libraryPath = std::getenv("LD_LIBRARY_PATH");
-    std::vector<std::pair<std::string, std::string>> own = {
-        {"HOME", homeFolder},
-        {"TMPDIR", homeFolder},
-        {"LD_LIBRARY_PATH", folder + (libraryPath && *libraryPath ? std::string(":") + libraryPath : "")},
-        {kChildMark, "1"}};
-    own.insert(own.end(), run.env.begin(), run.env.end());
-    const auto replaced = [&own](const std::string& entry) {
+    // The parent's environment, but for the variables in `own` and, for another
+    // user, the runtime folder, which belongs to root.
+    const auto replaced = [&own, user](const std::string& entry) {
         const std::string name = entry.substr(0, entry.find('='));
-        return name == "XDG_RUNTIME_DIR" ||
+        return (user && name == "XDG_RUNTIME_DIR") ||
                std::any_of(own.begin(), own.end(), [&](const auto& variable) { return variable.first == name; });
     };
     std::vector<std::string> env;
@@ -160,15 +129,16 @@ UserRunResult rerunAsUser(const UserRun& run)
         ::dup2(out[1], STDOUT_FILENO);
         ::dup2(out[1], STDERR_FILENO);
         // Raw calls: the child has one thread, and these change only the calling one.
-        if (::syscall(SYS_setgroups, run.groups.size(), run.groups.data()) != 0 || ::syscall(SYS_setresgid, run.gid, run.gid, run.gid) != 0 ||
-            ::syscall(SYS_setresuid, run.uid, run.uid, run.uid) != 0) {
+        if (user && (::syscall(SYS_setgroups, user->groups.size(), user->groups.data()) != 0 ||
+                     ::syscall(SYS_setresgid, user->gid, user->gid, user->gid) != 0 ||
+                     ::syscall(SYS_setresuid, user->uid, user->uid, user->uid) != 0)) {
             writeText(STDERR_FILENO, "could not give up root\n");
             ::_exit(126);
         }
-        if (::chdir(homeFolder.c_str()) != 0)
+        if (!workdir.empty() && ::chdir(workdir.c_str()) != 0)
             ::_exit(126);
         ::execve(exe.c_str(), argv.data(), envp.data());
-        writeText(STDERR_FILENO, "could not start the program as the other user: ");
+        writeText(STDERR_FILENO, "could not start the program again: ");
         writeText(STDERR_FILENO, std::strerror(errno));
         ::_exit(127);
     }
@@ -203,6 +173,59 @@ UserRunResult rerunAsUser(const UserRun& run)
         result.output += "\n[the child ended by signal " + std::to_string(WTERMSIG(status)) + "]\n";
     }
     return result;
+}
+
+} // namespace
+
+bool inUserChild()
+{
+    return std::getenv(kChildMark) != nullptr;
+}
+
+bool inRerunChild()
+{
+    return std::getenv(kRerunMark) != nullptr;
+}
+
+bool canRunAsAnotherUser()
+{
+    return ::geteuid() == 0;
+}
+
+UserRunResult rerunAsUser(const UserRun& run)
+{
+    // The program and its own libraries, in a folder that root owns.
+    QTemporaryDir programDir(reachableTemplate("as-user"));
+    QTemporaryDir home(reachableTemplate("home"));
+    const QString program = QCoreApplication::applicationFilePath();
+    if (!programDir.isValid() || !home.isValid() || !copyInto(program.toStdString(), programDir.path()))
+        return notStarted("the program could not be copied");
+    for (const std::string& library : ownLibraries())
+        if (!copyInto(library, programDir.path()))
+            return notStarted("could not copy " + library);
+    const std::string folder = programDir.path().toStdString();
+    const std::string homeFolder = home.path().toStdString();
+    if (::chmod(folder.c_str(), mode_t(run.programFolderMode)) != 0 ||
+        ::chown(homeFolder.c_str(), run.uid, run.gid) != 0)
+        return notStarted(std::string("could not prepare the child's folders: ") + std::strerror(errno));
+
+    // The parent's environment, but for the variables set anew here and the runtime
+    // folder, which belongs to root.
+    const char* libraryPath = std::getenv("LD_LIBRARY_PATH");
+    std::vector<std::pair<std::string, std::string>> own = {
+        {"HOME", homeFolder},
+        {"TMPDIR", homeFolder},
+        {"LD_LIBRARY_PATH", folder + (libraryPath && *libraryPath ? std::string(":") + libraryPath : "")},
+        {kChildMark, "1"}};
+    own.insert(own.end(), run.env.begin(), run.env.end());
+    return runTestAgain(folder + "/" + QFileInfo(program).fileName().toStdString(), own, &run, homeFolder);
+}
+
+UserRunResult rerunWithEnvironment(const std::vector<std::pair<std::string, std::string>>& env)
+{
+    std::vector<std::pair<std::string, std::string>> own = {{kRerunMark, "1"}};
+    own.insert(own.end(), env.begin(), env.end());
+    return runTestAgain(QCoreApplication::applicationFilePath().toStdString(), own, nullptr, std::string());
 }
 
 ReachableFolder::ReachableFolder() : m_dir(reachableTemplate("shared"))

@@ -1,5 +1,6 @@
 #pragma once
-// Runs the current test again in a child process that gives up root and runs as
+// Runs the current test again in a child process, the same program with another
+// environment (rerunWithEnvironment), or one that gives up root and runs as
 // another user (with the supplementary groups it is given, none by default), for what a user who may not write a file or
 // a folder meets. The test's body holds both sides: as root it lays out the files,
 // starts the child and checks what is left; in the child (inUserChild()) it does
@@ -54,6 +55,15 @@ bool canRunAsAnotherUser();
 // Runs the current test again as `run.uid` and waits for it (at most two minutes).
 // The child's temporary folder (TMPDIR) is its home, a folder of its own.
 UserRunResult rerunAsUser(const UserRun& run = {});
+
+// Whether this process is the child that rerunWithEnvironment started.
+bool inRerunChild();
+
+// Runs the current test again in a child process of this program, as this process'
+// user, with these variables added to (or replacing those of) its environment, and
+// waits for it (at most two minutes): for what must be set before the application
+// object exists, such as the screen's scale factor.
+UserRunResult rerunWithEnvironment(const std::vector<std::pair<std::string, std::string>>& env);
 
 // A folder for what a test lays out for the other user, which that user can reach
 // whatever this process' temporary folder is (TMPDIR may be a folder of root's alone):
