@@ -2,6 +2,7 @@
 
 #include "platform/Color.h"
 #include "platform/Gdi.h"
+#include "platform/PictureLayers.h"
 #include "platform/PixelRaster.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
@@ -19,15 +20,16 @@
 #include <utility>
 
 namespace platform {
+using layers::fillBlock;
+using layers::kMaxLayerSide;
+using layers::kMaxReadable;
+using layers::opaque;
+
 namespace {
 
-// No layer side grows beyond this many pixels.
-constexpr int kMaxLayerSide = 16384;
 // Coordinates are clamped to this before they become pixels, so that absurd
 // values stay harmless integer arithmetic (they are far outside any layer).
 constexpr double kMaxCoordinate = 1 << 24;
-// Extent of the readable quadrant of a surface, right of and below its origin.
-constexpr int kMaxReadable = 1 << 26;
 
 QHash<int, PictureBox*>& surfacesByHdc()
 {
@@ -41,66 +43,11 @@ QHash<int, PictureBox*>& surfacesByHwnd()
     return map;
 }
 
-QSize primaryScreenSize()
-{
-    const QScreen* s = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
-    return s ? s->size() : QSize(1024, 768);
-}
-
 int toPixelInt(double v)
 {
     if (!std::isfinite(v))
         return 0;
     return static_cast<int>(std::nearbyint(std::clamp(v, -kMaxCoordinate, kMaxCoordinate)));
-}
-
-// Whether clsAndCopyFrom may share images.
-bool layerSharingOn = true;
-
-QRgb opaque(int color)
-{
-    return toQColor(color).rgb();
-}
-
-// An image of the given size that no other surface holds, so writing it costs no copy.
-bool ownImage(const QImage& img, QSize size)
-{
-    return !img.isNull() && img.size() == size && img.isDetached();
-}
-
-// Fills a block of an opaque 32-bit image.
-void fillBlock(QImage& img, const QRect& block, QRgb color)
-{
-    const QRect r = block & img.rect();
-    if (r.isEmpty())
-        return;
-    if (r == img.rect()) {
-        img.fill(color);
-        return;
-    }
-    // An image over the block's pixels, so that the platform's fast fill does it.
-    uchar* first = img.bits() + qsizetype(r.top()) * img.bytesPerLine() + qsizetype(r.left()) * 4;
-    QImage(first, r.width(), r.height(), img.bytesPerLine(), img.format()).fill(color);
-}
-
-// Copies a block between two opaque 32-bit images, at the same place in both.
-void copyBlock(QImage& to, const QImage& from, const QRect& block)
-{
-    const QRect r = block & to.rect() & from.rect();
-    if (r.isEmpty())
-        return;
-    const std::size_t bytes = std::size_t(r.width()) * sizeof(QRgb);
-    for (int row = r.top(); row <= r.bottom(); ++row)
-        std::memcpy(reinterpret_cast<QRgb*>(to.scanLine(row)) + r.left(),
-                    reinterpret_cast<const QRgb*>(from.constScanLine(row)) + r.left(), bytes);
-}
-
-int roundUpCapacity(int need)
-{
-    // Some room beyond the need, in steps, so that small growth does not
-    // reallocate every time and one-pixel overshoots of copies stay inside.
-    const int withMargin = need + 16;
-    return std::min(kMaxLayerSide, (withMargin + 63) / 64 * 64);
 }
 
 // Floating-point noise from a unit conversion is dropped, so a position set in
@@ -591,204 +538,6 @@ int PictureBox::setGraphicsMode(int mode)
     if (mode != gdi::GM_COMPATIBLE && mode != gdi::GM_ADVANCED)
         return 0;
     return std::exchange(m_graphicsMode, mode);
-}
-
-// --- Layers -----------------------------------------------------------------
-
-QSize PictureBox::growthLimit() const
-{
-    const QSize inner = innerSizePx();
-    const QSize screen = primaryScreenSize();
-    return QSize(std::min(kMaxLayerSide, std::max(screen.width(), inner.width() + 1024)),
-                 std::min(kMaxLayerSide, std::max(screen.height(), inner.height() + 1024)));
-}
-
-void PictureBox::ensureLayer(QSize need)
-{
-    need = need.boundedTo(QSize(kMaxLayerSide, kMaxLayerSide)).expandedTo(QSize(1, 1));
-    if (!m_layer.isNull() && m_layer.width() >= need.width() && m_layer.height() >= need.height())
-        return;
-    if (m_layer.isNull()) {
-        freshLayer(QSize(roundUpCapacity(need.width()), roundUpCapacity(need.height())));
-        return;
-    }
-    const QSize capacity(std::max(m_layer.width(), roundUpCapacity(need.width())),
-                         std::max(m_layer.height(), roundUpCapacity(need.height())));
-    QImage grown(capacity, QImage::Format_RGB32);
-    if (grown.isNull())
-        return; // out of memory: keep drawing into what there is
-    // Outside its drawn box the layer is the back colour: only that box is copied.
-    grown.fill(m_layerColor);
-    copyBlock(grown, m_layer, m_layerDrawn);
-    m_layer = std::move(grown);
-    m_spareLayer = QImage();
-    if (!m_overlay.isNull()) {
-        QImage overlay(capacity, QImage::Format_ARGB32_Premultiplied);
-        overlay.fill(Qt::transparent);
-        QPainter p(&overlay);
-        p.drawImage(0, 0, m_overlay);
-        p.end();
-        m_overlay = std::move(overlay);
-    }
-}
-
-// Makes the persistent layer an image of the given size in the back colour with the
-// picture over it. The current or the spare image is reused when this surface alone
-// holds it, and then only its drawn box is filled; an image that another surface
-// still shows is kept as the spare, for when that surface lets it go.
-void PictureBox::freshLayer(QSize size)
-{
-    if (!ownImage(m_layer, size)) {
-        if (ownImage(m_spareLayer, size)) {
-            std::swap(m_layer, m_spareLayer);
-            std::swap(m_layerDrawn, m_spareDrawn);
-            std::swap(m_layerColor, m_spareColor);
-        } else {
-            m_spareLayer = std::move(m_layer);
-            m_spareDrawn = m_layerDrawn;
-            m_spareColor = m_layerColor;
-            m_layer = QImage(size, QImage::Format_RGB32);
-            m_layerDrawn = m_layer.rect(); // nothing known of a new image
-            if (m_layer.isNull())
-                return; // out of memory
-        }
-    }
-    const QRgb back = opaque(m_backColor);
-    if (m_layerColor != back)
-        m_layerDrawn = m_layer.rect();
-    fillBlock(m_layer, m_layerDrawn, back);
-    m_layerColor = back;
-    m_layerDrawn = QRect();
-    if (!m_picture.isNull()) {
-        QPainter p(&m_layer);
-        p.drawImage(0, 0, m_picture);
-        m_layerDrawn = m_picture.rect() & m_layer.rect();
-    }
-}
-
-void PictureBox::growToCover(const QRect& pixelRect)
-{
-    if (pixelRect.isEmpty())
-        return;
-    // Already covered (the drawing target then sees to the inner area).
-    if (!m_layer.isNull() && pixelRect.right() < m_layer.width() && pixelRect.bottom() < m_layer.height())
-        return;
-    const QSize limit = growthLimit();
-    const QSize need(std::clamp(pixelRect.right() + 1, 0, limit.width()),
-                     std::clamp(pixelRect.bottom() + 1, 0, limit.height()));
-    ensureLayer(need.expandedTo(innerSizePx()));
-}
-
-// The drawing target, with the persistent layer's drawn box widened by the pixels
-// the caller may change (an invalid rectangle: anywhere).
-QImage* PictureBox::target(const QRect& drawn)
-{
-    ++m_changeCount;
-    ensureLayer(innerSizePx());
-    if (m_layer.isNull())
-        return nullptr;
-    if (m_autoRedraw) {
-        m_layerDrawn |= (drawn.isValid() ? drawn : m_layer.rect()) & m_layer.rect();
-        return &m_layer;
-    }
-    if (m_overlay.size() != m_layer.size()) {
-        m_overlay = QImage(m_layer.size(), QImage::Format_ARGB32_Premultiplied);
-        m_overlay.fill(Qt::transparent);
-    }
-    return m_overlay.isNull() ? nullptr : &m_overlay;
-}
-
-void PictureBox::eraseLayer()
-{
-    freshLayer(m_layer.size());
-}
-
-// After a change of size a layer side larger than the growth limit could make it
-// is cut back: the layer keeps what is drawn within the limit and the inner area.
-void PictureBox::fitLayerToLimit()
-{
-    const QSize limit = growthLimit();
-    const QSize most(roundUpCapacity(limit.width()), roundUpCapacity(limit.height()));
-    const auto tooLarge = [&](const QImage& img) { return img.width() > most.width() || img.height() > most.height(); };
-    if (tooLarge(m_spareLayer))
-        m_spareLayer = QImage();
-    if (m_layer.isNull() || !tooLarge(m_layer))
-        return;
-    const QRect kept = m_layerDrawn & QRect(QPoint(0, 0), limit);
-    const QSize need = kept.isEmpty() ? innerSizePx() : innerSizePx().expandedTo(QSize(kept.right() + 1, kept.bottom() + 1));
-    const QSize capacity = m_layer.size().boundedTo(
-        QSize(roundUpCapacity(std::max(1, need.width())), roundUpCapacity(std::max(1, need.height()))));
-    QImage fitted(capacity, QImage::Format_RGB32);
-    if (fitted.isNull())
-        return;
-    fitted.fill(m_layerColor);
-    copyBlock(fitted, m_layer, kept);
-    m_layer = std::move(fitted);
-    m_layerDrawn = kept;
-}
-
-QImage PictureBox::composed(const QRect& rect, bool withTransient) const
-{
-    QImage out(rect.size(), QImage::Format_ARGB32_Premultiplied);
-    if (out.isNull())
-        return out;
-    out.fill(Qt::transparent);
-    // Only the quadrant right of and below the origin holds drawing; beyond the
-    // layer it reads as the back colour.
-    const QRect readable = rect.intersected(QRect(0, 0, kMaxReadable, kMaxReadable));
-    if (readable.isEmpty())
-        return out;
-    QPainter p(&out);
-    p.translate(-rect.topLeft());
-    p.fillRect(readable, toQColor(m_backColor));
-    p.setClipRect(readable);
-    if (!m_layer.isNull())
-        p.drawImage(0, 0, m_layer);
-    else if (!m_picture.isNull())
-        p.drawImage(0, 0, m_picture);
-    if (withTransient && !m_overlay.isNull())
-        p.drawImage(0, 0, m_overlay);
-    return out;
-}
-
-QImage PictureBox::image() const
-{
-    const QSize inner = innerSizePx();
-    if (inner.isEmpty())
-        return QImage();
-    // A layer covering the inner area is opaque: its pixels are the picture.
-    if (m_layer.format() == QImage::Format_RGB32 && m_layer.width() >= inner.width() && m_layer.height() >= inner.height())
-        return m_layer.copy(QRect(QPoint(0, 0), inner));
-    return composed(QRect(QPoint(0, 0), inner), false).convertToFormat(QImage::Format_RGB32);
-}
-
-QImage PictureBox::screenImage() const
-{
-    const QSize inner = innerSizePx();
-    if (inner.isEmpty())
-        return QImage();
-    return composed(QRect(QPoint(0, 0), inner), true).convertToFormat(QImage::Format_RGB32);
-}
-
-void PictureBox::changed()
-{
-    ++m_changeCount;
-    update();
-}
-
-void PictureBox::Refresh()
-{
-    if (isVisible())
-        repaint();
-}
-
-void PictureBox::sizeChanged(QSize, QSize)
-{
-    // Drawing that was never made persistent does not survive a change of size.
-    m_overlay = QImage();
-    ++m_changeCount;
-    fitLayerToLimit();
-    update();
 }
 
 // --- Pens and brushes -------------------------------------------------------
@@ -1322,87 +1071,7 @@ bool PictureBox::stretchFrom(int x, int y, int cx, int cy, const PictureBox& src
     return true;
 }
 
-bool PictureBox::clsAndCopyFrom(int x, int y, int cx, int cy, const PictureBox& src, int xSrc, int ySrc)
-{
-    // The copy would leave src's pixels in the block and the back colour elsewhere,
-    // on this layer and beyond it. Src's image reads the same there when the two
-    // back colours agree and src holds nothing but its back colour outside the block.
-    const QRect block = QRect(x, y, cx, cy) & QRect(QPoint(0, 0), growthLimit());
-    const bool share = layerSharingOn && m_autoRedraw && m_picture.isNull() && &src != this && src.m_autoRedraw
-                       && !src.m_layer.isNull() && src.m_layer.format() == QImage::Format_RGB32 && x == xSrc
-                       && y == ySrc && cx >= 0 && cy >= 0 && src.m_layerColor == opaque(m_backColor)
-                       && (src.m_layerDrawn.isEmpty() || block.contains(src.m_layerDrawn));
-    if (!share) {
-        Cls();
-        return copyFrom(x, y, cx, cy, src, xSrc, ySrc);
-    }
-    m_overlay = QImage();
-    m_layer = src.m_layer;
-    m_layerDrawn = src.m_layerDrawn;
-    m_layerColor = src.m_layerColor;
-    // No hold on src's other image, which src clears and draws next.
-    m_spareLayer = QImage();
-    m_currentX = 0;
-    m_currentY = 0;
-    changed();
-    return true;
-}
-
-void PictureBox::setLayerSharing(bool on)
-{
-    layerSharingOn = on;
-}
-
-bool PictureBox::layerSharing()
-{
-    return layerSharingOn;
-}
-
-PictureBox::LayerInfo PictureBox::layerInfo() const
-{
-    LayerInfo info;
-    if (!m_layer.isNull()) {
-        info.capacity = m_layer.size();
-        info.drawn = m_layerDrawn;
-        info.key = m_layer.cacheKey();
-    }
-    return info;
-}
-
 // --- Window -----------------------------------------------------------------
-
-void PictureBox::paintEvent(QPaintEvent* event)
-{
-    QPainter p(this);
-    const int b = borderPx();
-    const QRect outer = rect();
-    if (b == 1) {
-        p.setPen(Qt::black);
-        p.drawRect(outer.adjusted(0, 0, -1, -1));
-    } else if (b == 2) {
-        const auto edge = [&p](QRect r, int topLeft, int bottomRight) {
-            p.setPen(toQColor(topLeft));
-            p.drawLine(r.topLeft(), r.topRight());
-            p.drawLine(r.topLeft(), r.bottomLeft());
-            p.setPen(toQColor(bottomRight));
-            p.drawLine(r.bottomLeft(), r.bottomRight());
-            p.drawLine(r.topRight(), r.bottomRight());
-        };
-        edge(outer, syscolor::ButtonShadow, syscolor::ButtonHighlight);
-        edge(outer.adjusted(1, 1, -1, -1), syscolor::DarkShadow3D, syscolor::Light3D);
-    }
-    const QRect inner = QRect(QPoint(b, b), innerSizePx()).intersected(event->rect());
-    if (inner.isEmpty())
-        return;
-    const QRect layerRect = inner.translated(-b, -b);
-    p.fillRect(inner, toQColor(m_backColor));
-    if (!m_layer.isNull())
-        p.drawImage(inner.topLeft(), m_layer, layerRect.intersected(m_layer.rect()));
-    else if (!m_picture.isNull())
-        p.drawImage(inner.topLeft(), m_picture, layerRect.intersected(m_picture.rect()));
-    if (!m_overlay.isNull())
-        p.drawImage(inner.topLeft(), m_overlay, layerRect.intersected(m_overlay.rect()));
-}
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
