@@ -20,6 +20,7 @@
 #include <utility>
 
 namespace platform {
+using raster::DeviceScale;
 using layers::fillBlock;
 using layers::kMaxLayerSide;
 using layers::kMaxReadable;
@@ -127,6 +128,8 @@ PictureBox::PictureBox(QWidget* parent)
     , m_hwnd(newHandle())
     , m_ownFontHandle(newHandle())
 {
+    // A change of screen asks for a paint, which looks at the screen's ratio.
+    installEventFilter(layers::ratioWatcher());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     surfacesByHdc().insert(m_hdc, this);
@@ -137,6 +140,7 @@ PictureBox::~PictureBox()
 {
     surfacesByHdc().remove(m_hdc);
     surfacesByHwnd().remove(m_hwnd);
+    layers::forgetSurface(this);
 }
 
 PictureBox* PictureBox::fromHdc(int hdc)
@@ -629,6 +633,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
     QImage* img = target(reach);
     if (!img)
         return;
+    const double ratio = layers::ratioOf(m_layer);
     const QColor c = toQColor(color.value_or(m_foreColor));
     const bool thin = w <= 1;
     const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
@@ -637,7 +642,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
         if (m_drawStyle == Invisible)
             return;
         if (thin) {
-            raster::line(*img, a, b, c.rgb(), dash);
+            layers::thinLine(*img, ratio, QPoint(), a, b, c.rgb(), dash);
         } else if (a != b) {
             QPainter p(img);
             preparePainter(p);
@@ -645,8 +650,13 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
             p.drawLine(a, b);
         }
     } else if (shape == LineShape::FilledBox) {
-        QPainter p(img);
-        p.fillRect(box, c);
+        if (ratio == 1.0) {
+            QPainter p(img);
+            p.fillRect(box, c);
+        } else {
+            // Device pixels of the same edges as the thin lines'.
+            fillBlock(*img, DeviceScale{ratio}.rect(box), c.rgb());
+        }
     } else if (thin) {
         // The inside first, then the outline through both corners, each side from
         // one corner up to the next so that a dash pattern runs round the box.
@@ -663,12 +673,12 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
         if (box.width() == 1 || box.height() == 1) {
             // A box without an inside is one line, end point included.
             const QPoint end = box.width() == 1 ? box.bottomLeft() + QPoint(0, 1) : box.topRight() + QPoint(1, 0);
-            raster::line(*img, box.topLeft(), end, rgb, dash);
+            layers::thinLine(*img, ratio, QPoint(), box.topLeft(), end, rgb, dash);
         } else {
-            int phase = raster::line(*img, box.topLeft(), box.topRight(), rgb, dash);
-            phase = raster::line(*img, box.topRight(), box.bottomRight(), rgb, dash, phase);
-            phase = raster::line(*img, box.bottomRight(), box.bottomLeft(), rgb, dash, phase);
-            raster::line(*img, box.bottomLeft(), box.topLeft(), rgb, dash, phase);
+            int phase = layers::thinLine(*img, ratio, QPoint(), box.topLeft(), box.topRight(), rgb, dash);
+            phase = layers::thinLine(*img, ratio, QPoint(), box.topRight(), box.bottomRight(), rgb, dash, phase);
+            phase = layers::thinLine(*img, ratio, QPoint(), box.bottomRight(), box.bottomLeft(), rgb, dash, phase);
+            layers::thinLine(*img, ratio, QPoint(), box.bottomLeft(), box.topLeft(), rgb, dash, phase);
         }
     } else {
         QRectF r(box.left(), box.top(), box.width() - 1, box.height() - 1);
@@ -702,6 +712,7 @@ void PictureBox::Circle(double x, double y, double radius, std::optional<int> co
     QImage* img = target(reach);
     if (!img)
         return;
+    const double ratio = layers::ratioOf(m_layer);
     const QColor c = toQColor(color.value_or(m_foreColor));
     QPainter p(img);
     preparePainter(p);
@@ -709,7 +720,7 @@ void PictureBox::Circle(double x, double y, double radius, std::optional<int> co
         // Smaller than a pixel: a dot of the pen's width.
         p.end();
         if (m_drawStyle != Invisible)
-            raster::disc(*img, dotCentre(centre, w), w / 2.0, c.rgb());
+            raster::disc(*img, dotCentre(centre, w) * ratio, w / 2.0 * ratio, c.rgb());
     } else {
         QRectF e(centre.x() - rx, centre.y() - ry, 2.0 * rx, 2.0 * ry);
         if (m_drawStyle == InsideSolid && w > 1) {
@@ -734,8 +745,9 @@ void PictureBox::PSet(double x, double y, std::optional<int> color)
     QImage* img = target(reach);
     if (!img)
         return;
+    const double ratio = layers::ratioOf(m_layer);
     const QColor c = toQColor(color.value_or(m_foreColor));
-    raster::disc(*img, dotCentre(pt, w), w / 2.0, c.rgb());
+    raster::disc(*img, dotCentre(pt, w) * ratio, w / 2.0 * ratio, c.rgb());
     changed();
 }
 
@@ -744,6 +756,7 @@ int PictureBox::Point(double x, double y) const
     const QPoint pt = toDevice(x, y);
     if (!QRect(QPoint(0, 0), innerSizePx()).contains(pt))
         return -1;
+    // The top-left device pixel of the point's pixel.
     return fromQColor(QColor::fromRgb(composed(QRect(pt, QSize(1, 1)), true).pixel(0, 0)));
 }
 
@@ -830,22 +843,28 @@ void PictureBox::drawPolyline(const QPointF* points, int count, const QRect& cli
     QImage* img = target(clip);
     if (!img)
         return;
+    const double ratio = layers::ratioOf(m_layer);
     if (m_drawWidth <= 1) {
+        const DeviceScale ds{ratio};
         QPoint off;
-        QImage view = clipView(*img, clip, off);
+        QImage view = clipView(*img, ds.rect(clip), off);
         if (view.isNull())
             return;
+        // At ratio 1 the pixels are moved into the view; otherwise the view's
+        // device origin goes with them.
+        const QPoint shift = ds.unit() ? off : QPoint();
+        const QPoint origin = ds.unit() ? QPoint() : off;
         const QRgb rgb = toQColor(m_foreColor).rgb();
         const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
-        auto pixel = [&](int i) { return QPoint(toPixelInt(points[i].x()), toPixelInt(points[i].y())) - off; };
-        if (!dash) {
+        auto pixel = [&](int i) { return QPoint(toPixelInt(points[i].x()), toPixelInt(points[i].y())) - shift; };
+        if (!dash && ds.unit()) {
             thinSolidLines(view, rgb, count - 1, [&](int i) { return std::pair(pixel(i), pixel(i + 1)); });
         } else {
             int phase = 0;
             QPoint from = pixel(0);
             for (int i = 1; i < count; ++i) {
                 const QPoint to = pixel(i);
-                phase = raster::line(view, from, to, rgb, dash, phase);
+                phase = layers::thinLine(view, ratio, origin, from, to, rgb, dash, phase);
                 from = to;
             }
         }
@@ -868,24 +887,28 @@ void PictureBox::drawLines(const QLineF* lines, int count, const QRect& clip)
     QImage* img = target(clip);
     if (!img)
         return;
+    const double ratio = layers::ratioOf(m_layer);
     if (m_drawWidth <= 1) {
+        const DeviceScale ds{ratio};
         QPoint off;
-        QImage view = clipView(*img, clip, off);
+        QImage view = clipView(*img, ds.rect(clip), off);
         if (view.isNull())
             return;
+        const QPoint shift = ds.unit() ? off : QPoint();
+        const QPoint origin = ds.unit() ? QPoint() : off;
         const QRgb rgb = toQColor(m_foreColor).rgb();
         const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
         auto ends = [&](int i) {
             const QLineF& l = lines[i];
-            return std::pair(QPoint(toPixelInt(l.x1()), toPixelInt(l.y1())) - off,
-                             QPoint(toPixelInt(l.x2()), toPixelInt(l.y2())) - off);
+            return std::pair(QPoint(toPixelInt(l.x1()), toPixelInt(l.y1())) - shift,
+                             QPoint(toPixelInt(l.x2()), toPixelInt(l.y2())) - shift);
         };
-        if (!dash) {
+        if (!dash && ds.unit()) {
             thinSolidLines(view, rgb, count, ends);
         } else {
             for (int i = 0; i < count; ++i) {
                 const auto [a, b] = ends(i);
-                raster::line(view, a, b, rgb, dash);
+                layers::thinLine(view, ratio, origin, a, b, rgb, dash);
             }
         }
         changed();
@@ -907,13 +930,16 @@ void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int cou
     QImage* img = target(clip);
     if (!img)
         return;
-    const QRect area = clip & QRect(QPoint(0, 0), img->size());
+    const QRect area = clip & QRect(QPoint(0, 0), DeviceScale{layers::ratioOf(m_layer)}.logical(img->size()));
     if (area.isEmpty())
         return;
     QPainter p(img);
     preparePainter(p);
     p.setClipRect(area);
-    const QRect bounds = area.adjusted(-image.width(), -image.height(), 0, 0);
+    // The image's size in surface pixels (a picture of a surface carries its ratio).
+    const QSize size(int(std::ceil(image.width() / image.devicePixelRatio())),
+                     int(std::ceil(image.height() / image.devicePixelRatio())));
+    const QRect bounds = area.adjusted(-size.width(), -size.height(), 0, 0);
     for (int i = 0; i < count; ++i)
         if (bounds.contains(topLefts[i]))
             p.drawImage(topLefts[i], image);
@@ -1004,7 +1030,8 @@ bool PictureBox::copyFrom(int x, int y, int cx, int cy, const PictureBox& src, i
     const QRect dest = QRect(x, y, cx, cy).intersected(QRect(QPoint(0, 0), limit));
     if (dest.isEmpty())
         return true;
-    if (&src != this && src.m_autoRedraw && !src.m_layer.isNull() && src.m_layer.format() == QImage::Format_RGB32) {
+    if (&src != this && src.m_autoRedraw && !src.m_layer.isNull() && src.m_layer.format() == QImage::Format_RGB32
+        && layers::ratioOf(src.m_layer) == layers::wantedRatio(*this)) {
         // The source's drawing is its opaque persistent layer: its pixels are
         // copied row by row, the readable area beyond the layer is the back colour,
         // and what lies left of or above the source's origin keeps the target's
@@ -1013,20 +1040,27 @@ bool PictureBox::copyFrom(int x, int y, int cx, int cy, const PictureBox& src, i
         QImage* img = target(dest);
         if (!img)
             return false;
+        const DeviceScale ds{layers::ratioOf(m_layer)};
         const QPoint shift(x - xSrc, y - ySrc);
         const QRect readable = dest.translated(-shift).intersected(QRect(0, 0, kMaxReadable, kMaxReadable));
-        const QRect onTarget = readable.translated(shift).intersected(img->rect());
+        const QRect onTarget = readable.translated(shift).intersected(QRect(QPoint(0, 0), ds.logical(img->size())));
         if (onTarget.isEmpty())
             return true;
-        const QRect fromLayer = onTarget.translated(-shift).intersected(src.m_layer.rect());
+        const QRect fromLayer = onTarget.translated(-shift).intersected(QRect(QPoint(0, 0), layers::sizePx(src.m_layer)));
         if (fromLayer.translated(shift) != onTarget)
-            fillBlock(*img, onTarget, opaque(src.m_backColor));
-        if (!fromLayer.isEmpty()) {
-            const std::size_t bytes = std::size_t(fromLayer.width()) * sizeof(QRgb);
-            for (int row = fromLayer.top(); row <= fromLayer.bottom(); ++row) {
-                const auto* from = reinterpret_cast<const QRgb*>(src.m_layer.constScanLine(row)) + fromLayer.left();
-                auto* to = reinterpret_cast<QRgb*>(img->scanLine(row + shift.y())) + fromLayer.left() + shift.x();
-                std::memcpy(to, from, bytes);
+            fillBlock(*img, ds.rect(onTarget), opaque(src.m_backColor));
+        // In device pixels (the same at ratio 1): the block from the source's layer
+        // and its place on the target, cut to what both images hold.
+        const QRect to = ds.rect(fromLayer.translated(shift));
+        QRect from = ds.rect(fromLayer);
+        const QPoint move = to.topLeft() - from.topLeft();
+        from &= to.translated(-move) & src.m_layer.rect() & img->rect().translated(-move);
+        if (!from.isEmpty()) {
+            const std::size_t bytes = std::size_t(from.width()) * sizeof(QRgb);
+            for (int row = from.top(); row <= from.bottom(); ++row) {
+                const auto* in = reinterpret_cast<const QRgb*>(src.m_layer.constScanLine(row)) + from.left();
+                auto* out = reinterpret_cast<QRgb*>(img->scanLine(row + move.y())) + from.left() + move.x();
+                std::memcpy(out, in, bytes);
             }
         }
         changed();
@@ -1059,9 +1093,10 @@ bool PictureBox::stretchFrom(int x, int y, int cx, int cy, const PictureBox& src
     const bool flipY = (cy < 0) != (cySrc < 0);
     if (flipX || flipY)
         block = block.mirrored(flipX, flipY);
-    block = block.scaled(dest.size(), Qt::IgnoreAspectRatio,
-                         m_stretchMode == gdi::HALFTONE ? Qt::SmoothTransformation : Qt::FastTransformation);
     growToCover(dest);
+    block = block.scaled(DeviceScale{layers::wantedRatio(*this)}.size(dest.size()), Qt::IgnoreAspectRatio,
+                         m_stretchMode == gdi::HALFTONE ? Qt::SmoothTransformation : Qt::FastTransformation);
+    block.setDevicePixelRatio(layers::wantedRatio(*this));
     QImage* img = target(dest);
     if (!img)
         return false;
