@@ -930,19 +930,31 @@ void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int cou
     QImage* img = target(clip);
     if (!img)
         return;
-    const QRect area = clip & QRect(QPoint(0, 0), DeviceScale{layers::ratioOf(m_layer)}.logical(img->size()));
+    const DeviceScale ds{layers::ratioOf(m_layer)};
+    const QRect area = clip & QRect(QPoint(0, 0), ds.logical(img->size()));
     if (area.isEmpty())
         return;
     QPainter p(img);
     preparePainter(p);
-    p.setClipRect(area);
     // The image's size in surface pixels (a picture of a surface carries its ratio).
     const QSize size(int(std::ceil(image.width() / image.devicePixelRatio())),
                      int(std::ceil(image.height() / image.devicePixelRatio())));
     const QRect bounds = area.adjusted(-size.width(), -size.height(), 0, 0);
-    for (int i = 0; i < count; ++i)
-        if (bounds.contains(topLefts[i]))
-            p.drawImage(topLefts[i], image);
+    if (!ds.unit() && image.devicePixelRatio() == ds.ratio) {
+        // An image of the layer's ratio goes 1:1 onto its device pixels: plain
+        // block copies rather than scaled ones.
+        p.setWorldTransform(QTransform::fromScale(1.0 / ds.ratio, 1.0 / ds.ratio));
+        p.setClipRect(ds.rect(area));
+        const QSizeF device(image.size());
+        for (int i = 0; i < count; ++i)
+            if (bounds.contains(topLefts[i]))
+                p.drawImage(QRectF(QPointF(ds.edge(topLefts[i].x()), ds.edge(topLefts[i].y())), device), image);
+    } else {
+        p.setClipRect(area);
+        for (int i = 0; i < count; ++i)
+            if (bounds.contains(topLefts[i]))
+                p.drawImage(topLefts[i], image);
+    }
     changed();
 }
 

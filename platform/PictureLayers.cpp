@@ -16,6 +16,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -525,9 +526,15 @@ void PictureBox::paintEvent(QPaintEvent* event)
     if (inner.isEmpty())
         return;
     const QRect layerRect = inner.translated(-b, -b);
-    p.fillRect(inner, toQColor(m_backColor));
+    // An opaque layer over the whole part, at a whole ratio, covers every device pixel
+    // of it: the back colour under it would never show.
+    const double ratio = ratioOf(m_layer);
+    const bool covered = m_layer.format() == QImage::Format_RGB32 && std::floor(ratio) == ratio
+                         && QRect(QPoint(0, 0), sizePx(m_layer)).contains(layerRect);
+    if (!covered)
+        p.fillRect(inner, toQColor(m_backColor));
     if (!m_layer.isNull())
-        showPart(p, m_layer, ratioOf(m_layer), inner.topLeft(), layerRect);
+        showPart(p, m_layer, ratio, inner.topLeft(), layerRect);
     else if (!m_picture.isNull())
         showPart(p, m_picture, 1.0, inner.topLeft(), layerRect);
     if (!m_overlay.isNull())
