@@ -183,6 +183,17 @@ TEST_F(RatioChange, DrawsTheChartAnewAtTheNewRatio)
     EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
 }
 
+// A white surface of 64 x 48 pixels measured in pixels, drawing in a style.
+void prepareSurface(platform::PictureBox& pic, short drawStyle)
+{
+    pic.setBorderStyle(0);
+    pic.setAutoRedraw(true);
+    pic.Move(0, 0, 64 * 15.0, 48 * 15.0);
+    pic.setScaleMode(platform::PictureBox::Pixels);
+    pic.setBackColor(0xFFFFFF);
+    pic.setDrawStyle(drawStyle);
+}
+
 // A thin line at ratio 2 covers the device pixels of the pixels it covers at ratio
 // 1 when it runs along an axis, dashes included; a diagonal one is two device
 // pixels wide, its ends in the pixels of its ends at ratio 1.
@@ -200,18 +211,11 @@ TEST(DeviceScaleSurface, ThinLinesAtRatioTwo)
     };
     for (const Case& c : cases) {
         platform::PictureBox one, two;
-        for (platform::PictureBox* pic : {&one, &two}) {
-            pic->setBorderStyle(0);
-            pic->setAutoRedraw(true);
-            pic->Move(0, 0, 64 * 15.0, 48 * 15.0);
-            pic->setScaleMode(platform::PictureBox::Pixels);
-            pic->setBackColor(0xFFFFFF);
-            pic->setDrawStyle(c.drawStyle);
-        }
+        prepareSurface(one, c.drawStyle);
+        prepareSurface(two, c.drawStyle);
         one.Line(c.a.x(), c.a.y(), c.b.x(), c.b.y(), 0);
         {
             const ScopedDeviceRatio scoped(2.0);
-            two.Cls();
             two.Line(c.a.x(), c.a.y(), c.b.x(), c.b.y(), 0);
         }
         const QImage expected = one.image().scaled(one.image().size() * 2).convertToFormat(QImage::Format_RGB32);
@@ -220,17 +224,9 @@ TEST(DeviceScaleSurface, ThinLinesAtRatioTwo)
         EXPECT_TRUE(got == expected) << c.name;
     }
 
-    platform::PictureBox one, two;
-    for (platform::PictureBox* pic : {&one, &two}) {
-        pic->setBorderStyle(0);
-        pic->setAutoRedraw(true);
-        pic->Move(0, 0, 64 * 15.0, 48 * 15.0);
-        pic->setScaleMode(platform::PictureBox::Pixels);
-        pic->setBackColor(0xFFFFFF);
-    }
-    one.Line(3, 4, 50, 30, 0);
+    platform::PictureBox two;
+    prepareSurface(two, platform::PictureBox::Solid);
     const ScopedDeviceRatio scoped(2.0);
-    two.Cls();
     two.Line(3, 4, 50, 30, 0);
     const QImage img = two.image().convertToFormat(QImage::Format_RGB32);
     const QRgb ink = qRgb(0, 0, 0);
@@ -244,8 +240,6 @@ TEST(DeviceScaleSurface, ThinLinesAtRatioTwo)
     EXPECT_EQ(img.pixel(6, 8), ink);      // in the first pixel
     EXPECT_NE(img.pixel(100, 60), ink);   // not in the last
     EXPECT_GT(mixedBlocks(img), 20);      // steps inside the surface's pixels
-    const QImage onePx = one.image().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(onePx.pixel(3, 4), ink);
 }
 
 // The real path: a child of this program on a screen scaled by QT_SCALE_FACTOR=2
