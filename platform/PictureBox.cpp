@@ -1,6 +1,7 @@
 #include "platform/PictureBox.h"
 
 #include "platform/Color.h"
+#include "platform/DeviceRaster.h"
 #include "platform/Gdi.h"
 #include "platform/PictureLayers.h"
 #include "platform/PixelRaster.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace platform {
 using raster::DeviceScale;
@@ -923,6 +925,42 @@ void PictureBox::drawLines(const QLineF* lines, int count, const QRect& clip)
     changed();
 }
 
+namespace {
+
+// A row's run of opaque pixels of a picture: columns from..to-1.
+struct OpaqueRun {
+    int row, from, to;
+};
+
+// The opaque runs of a premultiplied picture whose every pixel is either opaque or
+// fully transparent (a marker sprite); false for any other picture.
+bool opaqueRuns(const QImage& image, std::vector<OpaqueRun>& runs)
+{
+    runs.clear();
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* px = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int x = 0;
+        while (x < image.width()) {
+            const int alpha = qAlpha(px[x]);
+            if (alpha == 0) {
+                ++x;
+                continue;
+            }
+            if (alpha != 255)
+                return false;
+            const int from = x;
+            while (x < image.width() && qAlpha(px[x]) == 255)
+                ++x;
+            runs.push_back({y, from, x});
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int count, const QRect& clip)
 {
     if (image.isNull() || !topLefts || count < 1 || !clip.isValid())
@@ -934,15 +972,35 @@ void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int cou
     const QRect area = clip & QRect(QPoint(0, 0), ds.logical(img->size()));
     if (area.isEmpty())
         return;
-    QPainter p(img);
-    preparePainter(p);
     // The image's size in surface pixels (a picture of a surface carries its ratio).
     const QSize size(int(std::ceil(image.width() / image.devicePixelRatio())),
                      int(std::ceil(image.height() / image.devicePixelRatio())));
     const QRect bounds = area.adjusted(-size.width(), -size.height(), 0, 0);
-    if (!ds.unit() && image.devicePixelRatio() == ds.ratio) {
+    std::vector<OpaqueRun> runs;
+    if (image.devicePixelRatio() == ds.ratio && opaqueRuns(image, runs)) {
+        // Drawing a picture of opaque and clear pixels over the layer copies its
+        // opaque runs: the same pixels, without a painter's work per picture.
+        const QRect deviceClip = ds.rect(area);
+        for (int i = 0; i < count; ++i) {
+            if (!bounds.contains(topLefts[i]))
+                continue;
+            const QPoint at(ds.edge(topLefts[i].x()), ds.edge(topLefts[i].y()));
+            for (const OpaqueRun& run : runs) {
+                const int row = at.y() + run.row;
+                const int from = std::max(at.x() + run.from, deviceClip.left());
+                const int to = std::min(at.x() + run.to, deviceClip.right() + 1);
+                if (row < deviceClip.top() || row > deviceClip.bottom() || from >= to)
+                    continue;
+                std::memcpy(reinterpret_cast<QRgb*>(img->scanLine(row)) + from,
+                            reinterpret_cast<const QRgb*>(image.constScanLine(run.row)) + (from - at.x()),
+                            std::size_t(to - from) * sizeof(QRgb));
+            }
+        }
+    } else if (!ds.unit() && image.devicePixelRatio() == ds.ratio) {
         // An image of the layer's ratio goes 1:1 onto its device pixels: plain
         // block copies rather than scaled ones.
+        QPainter p(img);
+        preparePainter(p);
         p.setWorldTransform(QTransform::fromScale(1.0 / ds.ratio, 1.0 / ds.ratio));
         p.setClipRect(ds.rect(area));
         const QSizeF device(image.size());
@@ -950,6 +1008,8 @@ void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int cou
             if (bounds.contains(topLefts[i]))
                 p.drawImage(QRectF(QPointF(ds.edge(topLefts[i].x()), ds.edge(topLefts[i].y())), device), image);
     } else {
+        QPainter p(img);
+        preparePainter(p);
         p.setClipRect(area);
         for (int i = 0; i < count; ++i)
             if (bounds.contains(topLefts[i]))
