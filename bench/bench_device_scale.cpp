@@ -117,8 +117,17 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("ORVANE_BENCH_DEVICE_SCALE_CHILD"))
         return childRun(argc, argv);
     return RunBenchmarks(argc, argv, {}, [] {
-        const Figures one = measureAt("1");
-        const Figures two = measureAt("2");
+        // Children of either ratio in turn, the best of each kept, so that other
+        // work on the machine weighs on both alike.
+        Figures one, two;
+        const auto best = [](Figures& kept, const Figures& run) {
+            if (run.seconds > 0 && (kept.seconds == 0 || run.seconds < kept.seconds))
+                kept = run;
+        };
+        for (int round = 0; round < 3; ++round) {
+            best(one, measureAt("1"));
+            best(two, measureAt("2"));
+        }
         std::printf("Shown Refresh of a 900 x 600 chart: %.3f ms at screen ratio 1, %.3f ms at ratio 2\n",
                     one.seconds * 1e3, two.seconds * 1e3);
         std::printf("  ratio 2 / ratio 1: %.2f (goal: at most 2)\n", one.seconds > 0 ? two.seconds / one.seconds : 0.0);

@@ -51,6 +51,8 @@ int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a,
             to = from + 1;
         from = std::max<std::int64_t>(from, 0);
         to = std::min<std::int64_t>(to, minorExtent);
+        if (from >= to)
+            continue; // beside the image
         if (xMajor) {
             for (std::int64_t y = from; y < to; ++y)
                 reinterpret_cast<QRgb*>(bits + y * stride)[c] = color;
