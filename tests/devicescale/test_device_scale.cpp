@@ -240,6 +240,13 @@ TEST(DeviceScaleSurface, ThinLinesAtRatioTwo)
     EXPECT_EQ(img.pixel(6, 8), ink);      // in the first pixel
     EXPECT_NE(img.pixel(100, 60), ink);   // not in the last
     EXPECT_GT(mixedBlocks(img), 20);      // steps inside the surface's pixels
+
+    // Steep lines whose strokes lie wholly beside the surface leave it as it is.
+    two.Cls();
+    const QImage blank = two.image();
+    two.Line(-3, 0, -2, 40, 0);
+    two.Line(66, 2, 65, 45, 0);
+    EXPECT_TRUE(two.image() == blank);
 }
 
 // The real path: a child of this program on a screen scaled by QT_SCALE_FACTOR=2
