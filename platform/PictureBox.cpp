@@ -1,7 +1,9 @@
 #include "platform/PictureBox.h"
 
 #include "platform/Color.h"
+#include "platform/DeviceRaster.h"
 #include "platform/Gdi.h"
+#include "platform/PictureLayers.h"
 #include "platform/PixelRaster.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
@@ -17,17 +19,20 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace platform {
+using raster::DeviceScale;
+using layers::fillBlock;
+using layers::kMaxLayerSide;
+using layers::kMaxReadable;
+using layers::opaque;
+
 namespace {
 
-// No layer side grows beyond this many pixels.
-constexpr int kMaxLayerSide = 16384;
 // Coordinates are clamped to this before they become pixels, so that absurd
 // values stay harmless integer arithmetic (they are far outside any layer).
 constexpr double kMaxCoordinate = 1 << 24;
-// Extent of the readable quadrant of a surface, right of and below its origin.
-constexpr int kMaxReadable = 1 << 26;
 
 QHash<int, PictureBox*>& surfacesByHdc()
 {
@@ -41,66 +46,11 @@ QHash<int, PictureBox*>& surfacesByHwnd()
     return map;
 }
 
-QSize primaryScreenSize()
-{
-    const QScreen* s = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
-    return s ? s->size() : QSize(1024, 768);
-}
-
 int toPixelInt(double v)
 {
     if (!std::isfinite(v))
         return 0;
     return static_cast<int>(std::nearbyint(std::clamp(v, -kMaxCoordinate, kMaxCoordinate)));
-}
-
-// Whether clsAndCopyFrom may share images.
-bool layerSharingOn = true;
-
-QRgb opaque(int color)
-{
-    return toQColor(color).rgb();
-}
-
-// An image of the given size that no other surface holds, so writing it costs no copy.
-bool ownImage(const QImage& img, QSize size)
-{
-    return !img.isNull() && img.size() == size && img.isDetached();
-}
-
-// Fills a block of an opaque 32-bit image.
-void fillBlock(QImage& img, const QRect& block, QRgb color)
-{
-    const QRect r = block & img.rect();
-    if (r.isEmpty())
-        return;
-    if (r == img.rect()) {
-        img.fill(color);
-        return;
-    }
-    // An image over the block's pixels, so that the platform's fast fill does it.
-    uchar* first = img.bits() + qsizetype(r.top()) * img.bytesPerLine() + qsizetype(r.left()) * 4;
-    QImage(first, r.width(), r.height(), img.bytesPerLine(), img.format()).fill(color);
-}
-
-// Copies a block between two opaque 32-bit images, at the same place in both.
-void copyBlock(QImage& to, const QImage& from, const QRect& block)
-{
-    const QRect r = block & to.rect() & from.rect();
-    if (r.isEmpty())
-        return;
-    const std::size_t bytes = std::size_t(r.width()) * sizeof(QRgb);
-    for (int row = r.top(); row <= r.bottom(); ++row)
-        std::memcpy(reinterpret_cast<QRgb*>(to.scanLine(row)) + r.left(),
-                    reinterpret_cast<const QRgb*>(from.constScanLine(row)) + r.left(), bytes);
-}
-
-int roundUpCapacity(int need)
-{
-    // Some room beyond the need, in steps, so that small growth does not
-    // reallocate every time and one-pixel overshoots of copies stay inside.
-    const int withMargin = need + 16;
-    return std::min(kMaxLayerSide, (withMargin + 63) / 64 * 64);
 }
 
 // Floating-point noise from a unit conversion is dropped, so a position set in
@@ -180,6 +130,8 @@ PictureBox::PictureBox(QWidget* parent)
     , m_hwnd(newHandle())
     , m_ownFontHandle(newHandle())
 {
+    // A change of screen asks for a paint, which looks at the screen's ratio.
+    installEventFilter(layers::ratioWatcher());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     surfacesByHdc().insert(m_hdc, this);
@@ -190,6 +142,7 @@ PictureBox::~PictureBox()
 {
     surfacesByHdc().remove(m_hdc);
     surfacesByHwnd().remove(m_hwnd);
+    layers::forgetSurface(this);
 }
 
 PictureBox* PictureBox::fromHdc(int hdc)
@@ -593,204 +546,6 @@ int PictureBox::setGraphicsMode(int mode)
     return std::exchange(m_graphicsMode, mode);
 }
 
-// --- Layers -----------------------------------------------------------------
-
-QSize PictureBox::growthLimit() const
-{
-    const QSize inner = innerSizePx();
-    const QSize screen = primaryScreenSize();
-    return QSize(std::min(kMaxLayerSide, std::max(screen.width(), inner.width() + 1024)),
-                 std::min(kMaxLayerSide, std::max(screen.height(), inner.height() + 1024)));
-}
-
-void PictureBox::ensureLayer(QSize need)
-{
-    need = need.boundedTo(QSize(kMaxLayerSide, kMaxLayerSide)).expandedTo(QSize(1, 1));
-    if (!m_layer.isNull() && m_layer.width() >= need.width() && m_layer.height() >= need.height())
-        return;
-    if (m_layer.isNull()) {
-        freshLayer(QSize(roundUpCapacity(need.width()), roundUpCapacity(need.height())));
-        return;
-    }
-    const QSize capacity(std::max(m_layer.width(), roundUpCapacity(need.width())),
-                         std::max(m_layer.height(), roundUpCapacity(need.height())));
-    QImage grown(capacity, QImage::Format_RGB32);
-    if (grown.isNull())
-        return; // out of memory: keep drawing into what there is
-    // Outside its drawn box the layer is the back colour: only that box is copied.
-    grown.fill(m_layerColor);
-    copyBlock(grown, m_layer, m_layerDrawn);
-    m_layer = std::move(grown);
-    m_spareLayer = QImage();
-    if (!m_overlay.isNull()) {
-        QImage overlay(capacity, QImage::Format_ARGB32_Premultiplied);
-        overlay.fill(Qt::transparent);
-        QPainter p(&overlay);
-        p.drawImage(0, 0, m_overlay);
-        p.end();
-        m_overlay = std::move(overlay);
-    }
-}
-
-// Makes the persistent layer an image of the given size in the back colour with the
-// picture over it. The current or the spare image is reused when this surface alone
-// holds it, and then only its drawn box is filled; an image that another surface
-// still shows is kept as the spare, for when that surface lets it go.
-void PictureBox::freshLayer(QSize size)
-{
-    if (!ownImage(m_layer, size)) {
-        if (ownImage(m_spareLayer, size)) {
-            std::swap(m_layer, m_spareLayer);
-            std::swap(m_layerDrawn, m_spareDrawn);
-            std::swap(m_layerColor, m_spareColor);
-        } else {
-            m_spareLayer = std::move(m_layer);
-            m_spareDrawn = m_layerDrawn;
-            m_spareColor = m_layerColor;
-            m_layer = QImage(size, QImage::Format_RGB32);
-            m_layerDrawn = m_layer.rect(); // nothing known of a new image
-            if (m_layer.isNull())
-                return; // out of memory
-        }
-    }
-    const QRgb back = opaque(m_backColor);
-    if (m_layerColor != back)
-        m_layerDrawn = m_layer.rect();
-    fillBlock(m_layer, m_layerDrawn, back);
-    m_layerColor = back;
-    m_layerDrawn = QRect();
-    if (!m_picture.isNull()) {
-        QPainter p(&m_layer);
-        p.drawImage(0, 0, m_picture);
-        m_layerDrawn = m_picture.rect() & m_layer.rect();
-    }
-}
-
-void PictureBox::growToCover(const QRect& pixelRect)
-{
-    if (pixelRect.isEmpty())
-        return;
-    // Already covered (the drawing target then sees to the inner area).
-    if (!m_layer.isNull() && pixelRect.right() < m_layer.width() && pixelRect.bottom() < m_layer.height())
-        return;
-    const QSize limit = growthLimit();
-    const QSize need(std::clamp(pixelRect.right() + 1, 0, limit.width()),
-                     std::clamp(pixelRect.bottom() + 1, 0, limit.height()));
-    ensureLayer(need.expandedTo(innerSizePx()));
-}
-
-// The drawing target, with the persistent layer's drawn box widened by the pixels
-// the caller may change (an invalid rectangle: anywhere).
-QImage* PictureBox::target(const QRect& drawn)
-{
-    ++m_changeCount;
-    ensureLayer(innerSizePx());
-    if (m_layer.isNull())
-        return nullptr;
-    if (m_autoRedraw) {
-        m_layerDrawn |= (drawn.isValid() ? drawn : m_layer.rect()) & m_layer.rect();
-        return &m_layer;
-    }
-    if (m_overlay.size() != m_layer.size()) {
-        m_overlay = QImage(m_layer.size(), QImage::Format_ARGB32_Premultiplied);
-        m_overlay.fill(Qt::transparent);
-    }
-    return m_overlay.isNull() ? nullptr : &m_overlay;
-}
-
-void PictureBox::eraseLayer()
-{
-    freshLayer(m_layer.size());
-}
-
-// After a change of size a layer side larger than the growth limit could make it
-// is cut back: the layer keeps what is drawn within the limit and the inner area.
-void PictureBox::fitLayerToLimit()
-{
-    const QSize limit = growthLimit();
-    const QSize most(roundUpCapacity(limit.width()), roundUpCapacity(limit.height()));
-    const auto tooLarge = [&](const QImage& img) { return img.width() > most.width() || img.height() > most.height(); };
-    if (tooLarge(m_spareLayer))
-        m_spareLayer = QImage();
-    if (m_layer.isNull() || !tooLarge(m_layer))
-        return;
-    const QRect kept = m_layerDrawn & QRect(QPoint(0, 0), limit);
-    const QSize need = kept.isEmpty() ? innerSizePx() : innerSizePx().expandedTo(QSize(kept.right() + 1, kept.bottom() + 1));
-    const QSize capacity = m_layer.size().boundedTo(
-        QSize(roundUpCapacity(std::max(1, need.width())), roundUpCapacity(std::max(1, need.height()))));
-    QImage fitted(capacity, QImage::Format_RGB32);
-    if (fitted.isNull())
-        return;
-    fitted.fill(m_layerColor);
-    copyBlock(fitted, m_layer, kept);
-    m_layer = std::move(fitted);
-    m_layerDrawn = kept;
-}
-
-QImage PictureBox::composed(const QRect& rect, bool withTransient) const
-{
-    QImage out(rect.size(), QImage::Format_ARGB32_Premultiplied);
-    if (out.isNull())
-        return out;
-    out.fill(Qt::transparent);
-    // Only the quadrant right of and below the origin holds drawing; beyond the
-    // layer it reads as the back colour.
-    const QRect readable = rect.intersected(QRect(0, 0, kMaxReadable, kMaxReadable));
-    if (readable.isEmpty())
-        return out;
-    QPainter p(&out);
-    p.translate(-rect.topLeft());
-    p.fillRect(readable, toQColor(m_backColor));
-    p.setClipRect(readable);
-    if (!m_layer.isNull())
-        p.drawImage(0, 0, m_layer);
-    else if (!m_picture.isNull())
-        p.drawImage(0, 0, m_picture);
-    if (withTransient && !m_overlay.isNull())
-        p.drawImage(0, 0, m_overlay);
-    return out;
-}
-
-QImage PictureBox::image() const
-{
-    const QSize inner = innerSizePx();
-    if (inner.isEmpty())
-        return QImage();
-    // A layer covering the inner area is opaque: its pixels are the picture.
-    if (m_layer.format() == QImage::Format_RGB32 && m_layer.width() >= inner.width() && m_layer.height() >= inner.height())
-        return m_layer.copy(QRect(QPoint(0, 0), inner));
-    return composed(QRect(QPoint(0, 0), inner), false).convertToFormat(QImage::Format_RGB32);
-}
-
-QImage PictureBox::screenImage() const
-{
-    const QSize inner = innerSizePx();
-    if (inner.isEmpty())
-        return QImage();
-    return composed(QRect(QPoint(0, 0), inner), true).convertToFormat(QImage::Format_RGB32);
-}
-
-void PictureBox::changed()
-{
-    ++m_changeCount;
-    update();
-}
-
-void PictureBox::Refresh()
-{
-    if (isVisible())
-        repaint();
-}
-
-void PictureBox::sizeChanged(QSize, QSize)
-{
-    // Drawing that was never made persistent does not survive a change of size.
-    m_overlay = QImage();
-    ++m_changeCount;
-    fitLayerToLimit();
-    update();
-}
-
 // --- Pens and brushes -------------------------------------------------------
 
 QPen PictureBox::pen(const QColor& color) const
@@ -880,6 +635,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
     QImage* img = target(reach);
     if (!img)
         return;
+    const double ratio = layers::ratioOf(m_layer);
     const QColor c = toQColor(color.value_or(m_foreColor));
     const bool thin = w <= 1;
     const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
@@ -888,7 +644,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
         if (m_drawStyle == Invisible)
             return;
         if (thin) {
-            raster::line(*img, a, b, c.rgb(), dash);
+            layers::thinLine(*img, ratio, QPoint(), a, b, c.rgb(), dash);
         } else if (a != b) {
             QPainter p(img);
             preparePainter(p);
@@ -896,8 +652,13 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
             p.drawLine(a, b);
         }
     } else if (shape == LineShape::FilledBox) {
-        QPainter p(img);
-        p.fillRect(box, c);
+        if (ratio == 1.0) {
+            QPainter p(img);
+            p.fillRect(box, c);
+        } else {
+            // Device pixels of the same edges as the thin lines'.
+            fillBlock(*img, DeviceScale{ratio}.rect(box), c.rgb());
+        }
     } else if (thin) {
         // The inside first, then the outline through both corners, each side from
         // one corner up to the next so that a dash pattern runs round the box.
@@ -914,12 +675,12 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
         if (box.width() == 1 || box.height() == 1) {
             // A box without an inside is one line, end point included.
             const QPoint end = box.width() == 1 ? box.bottomLeft() + QPoint(0, 1) : box.topRight() + QPoint(1, 0);
-            raster::line(*img, box.topLeft(), end, rgb, dash);
+            layers::thinLine(*img, ratio, QPoint(), box.topLeft(), end, rgb, dash);
         } else {
-            int phase = raster::line(*img, box.topLeft(), box.topRight(), rgb, dash);
-            phase = raster::line(*img, box.topRight(), box.bottomRight(), rgb, dash, phase);
-            phase = raster::line(*img, box.bottomRight(), box.bottomLeft(), rgb, dash, phase);
-            raster::line(*img, box.bottomLeft(), box.topLeft(), rgb, dash, phase);
+            int phase = layers::thinLine(*img, ratio, QPoint(), box.topLeft(), box.topRight(), rgb, dash);
+            phase = layers::thinLine(*img, ratio, QPoint(), box.topRight(), box.bottomRight(), rgb, dash, phase);
+            phase = layers::thinLine(*img, ratio, QPoint(), box.bottomRight(), box.bottomLeft(), rgb, dash, phase);
+            layers::thinLine(*img, ratio, QPoint(), box.bottomLeft(), box.topLeft(), rgb, dash, phase);
         }
     } else {
         QRectF r(box.left(), box.top(), box.width() - 1, box.height() - 1);
@@ -953,6 +714,7 @@ void PictureBox::Circle(double x, double y, double radius, std::optional<int> co
     QImage* img = target(reach);
     if (!img)
         return;
+    const double ratio = layers::ratioOf(m_layer);
     const QColor c = toQColor(color.value_or(m_foreColor));
     QPainter p(img);
     preparePainter(p);
@@ -960,7 +722,7 @@ void PictureBox::Circle(double x, double y, double radius, std::optional<int> co
         // Smaller than a pixel: a dot of the pen's width.
         p.end();
         if (m_drawStyle != Invisible)
-            raster::disc(*img, dotCentre(centre, w), w / 2.0, c.rgb());
+            raster::disc(*img, dotCentre(centre, w) * ratio, w / 2.0 * ratio, c.rgb());
     } else {
         QRectF e(centre.x() - rx, centre.y() - ry, 2.0 * rx, 2.0 * ry);
         if (m_drawStyle == InsideSolid && w > 1) {
@@ -985,8 +747,9 @@ void PictureBox::PSet(double x, double y, std::optional<int> color)
     QImage* img = target(reach);
     if (!img)
         return;
+    const double ratio = layers::ratioOf(m_layer);
     const QColor c = toQColor(color.value_or(m_foreColor));
-    raster::disc(*img, dotCentre(pt, w), w / 2.0, c.rgb());
+    raster::disc(*img, dotCentre(pt, w) * ratio, w / 2.0 * ratio, c.rgb());
     changed();
 }
 
@@ -995,6 +758,7 @@ int PictureBox::Point(double x, double y) const
     const QPoint pt = toDevice(x, y);
     if (!QRect(QPoint(0, 0), innerSizePx()).contains(pt))
         return -1;
+    // The top-left device pixel of the point's pixel.
     return fromQColor(QColor::fromRgb(composed(QRect(pt, QSize(1, 1)), true).pixel(0, 0)));
 }
 
@@ -1081,22 +845,28 @@ void PictureBox::drawPolyline(const QPointF* points, int count, const QRect& cli
     QImage* img = target(clip);
     if (!img)
         return;
+    const double ratio = layers::ratioOf(m_layer);
     if (m_drawWidth <= 1) {
+        const DeviceScale ds{ratio};
         QPoint off;
-        QImage view = clipView(*img, clip, off);
+        QImage view = clipView(*img, ds.rect(clip), off);
         if (view.isNull())
             return;
+        // At ratio 1 the pixels are moved into the view; otherwise the view's
+        // device origin goes with them.
+        const QPoint shift = ds.unit() ? off : QPoint();
+        const QPoint origin = ds.unit() ? QPoint() : off;
         const QRgb rgb = toQColor(m_foreColor).rgb();
         const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
-        auto pixel = [&](int i) { return QPoint(toPixelInt(points[i].x()), toPixelInt(points[i].y())) - off; };
-        if (!dash) {
+        auto pixel = [&](int i) { return QPoint(toPixelInt(points[i].x()), toPixelInt(points[i].y())) - shift; };
+        if (!dash && ds.unit()) {
             thinSolidLines(view, rgb, count - 1, [&](int i) { return std::pair(pixel(i), pixel(i + 1)); });
         } else {
             int phase = 0;
             QPoint from = pixel(0);
             for (int i = 1; i < count; ++i) {
                 const QPoint to = pixel(i);
-                phase = raster::line(view, from, to, rgb, dash, phase);
+                phase = layers::thinLine(view, ratio, origin, from, to, rgb, dash, phase);
                 from = to;
             }
         }
@@ -1119,24 +889,28 @@ void PictureBox::drawLines(const QLineF* lines, int count, const QRect& clip)
     QImage* img = target(clip);
     if (!img)
         return;
+    const double ratio = layers::ratioOf(m_layer);
     if (m_drawWidth <= 1) {
+        const DeviceScale ds{ratio};
         QPoint off;
-        QImage view = clipView(*img, clip, off);
+        QImage view = clipView(*img, ds.rect(clip), off);
         if (view.isNull())
             return;
+        const QPoint shift = ds.unit() ? off : QPoint();
+        const QPoint origin = ds.unit() ? QPoint() : off;
         const QRgb rgb = toQColor(m_foreColor).rgb();
         const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
         auto ends = [&](int i) {
             const QLineF& l = lines[i];
-            return std::pair(QPoint(toPixelInt(l.x1()), toPixelInt(l.y1())) - off,
-                             QPoint(toPixelInt(l.x2()), toPixelInt(l.y2())) - off);
+            return std::pair(QPoint(toPixelInt(l.x1()), toPixelInt(l.y1())) - shift,
+                             QPoint(toPixelInt(l.x2()), toPixelInt(l.y2())) - shift);
         };
-        if (!dash) {
+        if (!dash && ds.unit()) {
             thinSolidLines(view, rgb, count, ends);
         } else {
             for (int i = 0; i < count; ++i) {
                 const auto [a, b] = ends(i);
-                raster::line(view, a, b, rgb, dash);
+                layers::thinLine(view, ratio, origin, a, b, rgb, dash);
             }
         }
         changed();
@@ -1151,6 +925,42 @@ void PictureBox::drawLines(const QLineF* lines, int count, const QRect& clip)
     changed();
 }
 
+namespace {
+
+// A row's run of opaque pixels of a picture: columns from..to-1.
+struct OpaqueRun {
+    int row, from, to;
+};
+
+// The opaque runs of a premultiplied picture whose every pixel is either opaque or
+// fully transparent (a marker sprite); false for any other picture.
+bool opaqueRuns(const QImage& image, std::vector<OpaqueRun>& runs)
+{
+    runs.clear();
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* px = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int x = 0;
+        while (x < image.width()) {
+            const int alpha = qAlpha(px[x]);
+            if (alpha == 0) {
+                ++x;
+                continue;
+            }
+            if (alpha != 255)
+                return false;
+            const int from = x;
+            while (x < image.width() && qAlpha(px[x]) == 255)
+                ++x;
+            runs.push_back({y, from, x});
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int count, const QRect& clip)
 {
     if (image.isNull() || !topLefts || count < 1 || !clip.isValid())
@@ -1158,16 +968,53 @@ void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int cou
     QImage* img = target(clip);
     if (!img)
         return;
-    const QRect area = clip & QRect(QPoint(0, 0), img->size());
+    const DeviceScale ds{layers::ratioOf(m_layer)};
+    const QRect area = clip & QRect(QPoint(0, 0), ds.logical(img->size()));
     if (area.isEmpty())
         return;
-    QPainter p(img);
-    preparePainter(p);
-    p.setClipRect(area);
-    const QRect bounds = area.adjusted(-image.width(), -image.height(), 0, 0);
-    for (int i = 0; i < count; ++i)
-        if (bounds.contains(topLefts[i]))
-            p.drawImage(topLefts[i], image);
+    // The image's size in surface pixels (a picture of a surface carries its ratio).
+    const QSize size(int(std::ceil(image.width() / image.devicePixelRatio())),
+                     int(std::ceil(image.height() / image.devicePixelRatio())));
+    const QRect bounds = area.adjusted(-size.width(), -size.height(), 0, 0);
+    std::vector<OpaqueRun> runs;
+    if (image.devicePixelRatio() == ds.ratio && opaqueRuns(image, runs)) {
+        // Drawing a picture of opaque and clear pixels over the layer copies its
+        // opaque runs: the same pixels, without a painter's work per picture.
+        const QRect deviceClip = ds.rect(area);
+        for (int i = 0; i < count; ++i) {
+            if (!bounds.contains(topLefts[i]))
+                continue;
+            const QPoint at(ds.edge(topLefts[i].x()), ds.edge(topLefts[i].y()));
+            for (const OpaqueRun& run : runs) {
+                const int row = at.y() + run.row;
+                const int from = std::max(at.x() + run.from, deviceClip.left());
+                const int to = std::min(at.x() + run.to, deviceClip.right() + 1);
+                if (row < deviceClip.top() || row > deviceClip.bottom() || from >= to)
+                    continue;
+                std::memcpy(reinterpret_cast<QRgb*>(img->scanLine(row)) + from,
+                            reinterpret_cast<const QRgb*>(image.constScanLine(run.row)) + (from - at.x()),
+                            std::size_t(to - from) * sizeof(QRgb));
+            }
+        }
+    } else if (!ds.unit() && image.devicePixelRatio() == ds.ratio) {
+        // An image of the layer's ratio goes 1:1 onto its device pixels: plain
+        // block copies rather than scaled ones.
+        QPainter p(img);
+        preparePainter(p);
+        p.setWorldTransform(QTransform::fromScale(1.0 / ds.ratio, 1.0 / ds.ratio));
+        p.setClipRect(ds.rect(area));
+        const QSizeF device(image.size());
+        for (int i = 0; i < count; ++i)
+            if (bounds.contains(topLefts[i]))
+                p.drawImage(QRectF(QPointF(ds.edge(topLefts[i].x()), ds.edge(topLefts[i].y())), device), image);
+    } else {
+        QPainter p(img);
+        preparePainter(p);
+        p.setClipRect(area);
+        for (int i = 0; i < count; ++i)
+            if (bounds.contains(topLefts[i]))
+                p.drawImage(topLefts[i], image);
+    }
     changed();
 }
 
@@ -1255,7 +1102,8 @@ bool PictureBox::copyFrom(int x, int y, int cx, int cy, const PictureBox& src, i
     const QRect dest = QRect(x, y, cx, cy).intersected(QRect(QPoint(0, 0), limit));
     if (dest.isEmpty())
         return true;
-    if (&src != this && src.m_autoRedraw && !src.m_layer.isNull() && src.m_layer.format() == QImage::Format_RGB32) {
+    if (&src != this && src.m_autoRedraw && !src.m_layer.isNull() && src.m_layer.format() == QImage::Format_RGB32
+        && layers::ratioOf(src.m_layer) == layers::wantedRatio(*this)) {
         // The source's drawing is its opaque persistent layer: its pixels are
         // copied row by row, the readable area beyond the layer is the back colour,
         // and what lies left of or above the source's origin keeps the target's
@@ -1264,20 +1112,27 @@ bool PictureBox::copyFrom(int x, int y, int cx, int cy, const PictureBox& src, i
         QImage* img = target(dest);
         if (!img)
             return false;
+        const DeviceScale ds{layers::ratioOf(m_layer)};
         const QPoint shift(x - xSrc, y - ySrc);
         const QRect readable = dest.translated(-shift).intersected(QRect(0, 0, kMaxReadable, kMaxReadable));
-        const QRect onTarget = readable.translated(shift).intersected(img->rect());
+        const QRect onTarget = readable.translated(shift).intersected(QRect(QPoint(0, 0), ds.logical(img->size())));
         if (onTarget.isEmpty())
             return true;
-        const QRect fromLayer = onTarget.translated(-shift).intersected(src.m_layer.rect());
+        const QRect fromLayer = onTarget.translated(-shift).intersected(QRect(QPoint(0, 0), layers::sizePx(src.m_layer)));
         if (fromLayer.translated(shift) != onTarget)
-            fillBlock(*img, onTarget, opaque(src.m_backColor));
-        if (!fromLayer.isEmpty()) {
-            const std::size_t bytes = std::size_t(fromLayer.width()) * sizeof(QRgb);
-            for (int row = fromLayer.top(); row <= fromLayer.bottom(); ++row) {
-                const auto* from = reinterpret_cast<const QRgb*>(src.m_layer.constScanLine(row)) + fromLayer.left();
-                auto* to = reinterpret_cast<QRgb*>(img->scanLine(row + shift.y())) + fromLayer.left() + shift.x();
-                std::memcpy(to, from, bytes);
+            fillBlock(*img, ds.rect(onTarget), opaque(src.m_backColor));
+        // In device pixels (the same at ratio 1): the block from the source's layer
+        // and its place on the target, cut to what both images hold.
+        const QRect to = ds.rect(fromLayer.translated(shift));
+        QRect from = ds.rect(fromLayer);
+        const QPoint move = to.topLeft() - from.topLeft();
+        from &= to.translated(-move) & src.m_layer.rect() & img->rect().translated(-move);
+        if (!from.isEmpty()) {
+            const std::size_t bytes = std::size_t(from.width()) * sizeof(QRgb);
+            for (int row = from.top(); row <= from.bottom(); ++row) {
+                const auto* in = reinterpret_cast<const QRgb*>(src.m_layer.constScanLine(row)) + from.left();
+                auto* out = reinterpret_cast<QRgb*>(img->scanLine(row + move.y())) + from.left() + move.x();
+                std::memcpy(out, in, bytes);
             }
         }
         changed();
@@ -1310,9 +1165,10 @@ bool PictureBox::stretchFrom(int x, int y, int cx, int cy, const PictureBox& src
     const bool flipY = (cy < 0) != (cySrc < 0);
     if (flipX || flipY)
         block = block.mirrored(flipX, flipY);
-    block = block.scaled(dest.size(), Qt::IgnoreAspectRatio,
-                         m_stretchMode == gdi::HALFTONE ? Qt::SmoothTransformation : Qt::FastTransformation);
     growToCover(dest);
+    block = block.scaled(DeviceScale{layers::wantedRatio(*this)}.size(dest.size()), Qt::IgnoreAspectRatio,
+                         m_stretchMode == gdi::HALFTONE ? Qt::SmoothTransformation : Qt::FastTransformation);
+    block.setDevicePixelRatio(layers::wantedRatio(*this));
     QImage* img = target(dest);
     if (!img)
         return false;
@@ -1322,87 +1178,7 @@ bool PictureBox::stretchFrom(int x, int y, int cx, int cy, const PictureBox& src
     return true;
 }
 
-bool PictureBox::clsAndCopyFrom(int x, int y, int cx, int cy, const PictureBox& src, int xSrc, int ySrc)
-{
-    // The copy would leave src's pixels in the block and the back colour elsewhere,
-    // on this layer and beyond it. Src's image reads the same there when the two
-    // back colours agree and src holds nothing but its back colour outside the block.
-    const QRect block = QRect(x, y, cx, cy) & QRect(QPoint(0, 0), growthLimit());
-    const bool share = layerSharingOn && m_autoRedraw && m_picture.isNull() && &src != this && src.m_autoRedraw
-                       && !src.m_layer.isNull() && src.m_layer.format() == QImage::Format_RGB32 && x == xSrc
-                       && y == ySrc && cx >= 0 && cy >= 0 && src.m_layerColor == opaque(m_backColor)
-                       && (src.m_layerDrawn.isEmpty() || block.contains(src.m_layerDrawn));
-    if (!share) {
-        Cls();
-        return copyFrom(x, y, cx, cy, src, xSrc, ySrc);
-    }
-    m_overlay = QImage();
-    m_layer = src.m_layer;
-    m_layerDrawn = src.m_layerDrawn;
-    m_layerColor = src.m_layerColor;
-    // No hold on src's other image, which src clears and draws next.
-    m_spareLayer = QImage();
-    m_currentX = 0;
-    m_currentY = 0;
-    changed();
-    return true;
-}
-
-void PictureBox::setLayerSharing(bool on)
-{
-    layerSharingOn = on;
-}
-
-bool PictureBox::layerSharing()
-{
-    return layerSharingOn;
-}
-
-PictureBox::LayerInfo PictureBox::layerInfo() const
-{
-    LayerInfo info;
-    if (!m_layer.isNull()) {
-        info.capacity = m_layer.size();
-        info.drawn = m_layerDrawn;
-        info.key = m_layer.cacheKey();
-    }
-    return info;
-}
-
 // --- Window -----------------------------------------------------------------
-
-void PictureBox::paintEvent(QPaintEvent* event)
-{
-    QPainter p(this);
-    const int b = borderPx();
-    const QRect outer = rect();
-    if (b == 1) {
-        p.setPen(Qt::black);
-        p.drawRect(outer.adjusted(0, 0, -1, -1));
-    } else if (b == 2) {
-        const auto edge = [&p](QRect r, int topLeft, int bottomRight) {
-            p.setPen(toQColor(topLeft));
-            p.drawLine(r.topLeft(), r.topRight());
-            p.drawLine(r.topLeft(), r.bottomLeft());
-            p.setPen(toQColor(bottomRight));
-            p.drawLine(r.bottomLeft(), r.bottomRight());
-            p.drawLine(r.topRight(), r.bottomRight());
-        };
-        edge(outer, syscolor::ButtonShadow, syscolor::ButtonHighlight);
-        edge(outer.adjusted(1, 1, -1, -1), syscolor::DarkShadow3D, syscolor::Light3D);
-    }
-    const QRect inner = QRect(QPoint(b, b), innerSizePx()).intersected(event->rect());
-    if (inner.isEmpty())
-        return;
-    const QRect layerRect = inner.translated(-b, -b);
-    p.fillRect(inner, toQColor(m_backColor));
-    if (!m_layer.isNull())
-        p.drawImage(inner.topLeft(), m_layer, layerRect.intersected(m_layer.rect()));
-    else if (!m_picture.isNull())
-        p.drawImage(inner.topLeft(), m_picture, layerRect.intersected(m_picture.rect()));
-    if (!m_overlay.isNull())
-        p.drawImage(inner.topLeft(), m_overlay, layerRect.intersected(m_overlay.rect()));
-}
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {

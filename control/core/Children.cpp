@@ -1,12 +1,14 @@
 #include "core/Children.h"
 
 #include "core/ChartState.h"
+#include "platform/DeviceRatio.h"
 #include "platform/Label.h"
 #include "platform/PaintedPicture.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"
 #include "render/Legend.h"
+#include "render/RedrawRoad.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -103,6 +105,9 @@ void CreateChildWindows(ChartState& s, QWidget* control)
     }
     s.GraphPictureVisible = picture(control, "GraphPictureVisible", true, true);
     s.GraphPictureVisible->setBackColor(kWindowBackground);
+    // A window moved to a screen of another device pixel ratio: the chart is drawn
+    // anew at that ratio, with the ranges it shows.
+    platform::setDeviceRatioHandler(*s.GraphPictureVisible, [&s] { RedrawChart(s); });
     s.GraphGapPB = picture(control, "GraphGapPB", false, true);
     s.GraphGapPB->setBackColor(kWindowBackground);
     for (int i = 0; i < kMaxScales; ++i) {

@@ -6,6 +6,7 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "interact/PlotMouse.h"
+#include "platform/DeviceRatio.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 #include "platform/ScrollBar.h"
@@ -38,6 +39,8 @@ void captureLegend(ChartState& s)
     CaptureControlImage(s, grid);
 }
 
+void captureAtUnitRatio(ChartState& s);
+
 } // namespace
 
 void CaptureControlImage(ChartState& s, QWidget& child)
@@ -55,6 +58,31 @@ void CaptureControlImage(ChartState& s, QWidget& child)
 }
 
 void CaptureChartImage(ChartState& s)
+{
+    // The chart is captured as a screen of ratio 1 shows it, whatever the screen's
+    // ratio: the surfaces are drawn at ratio 1 for the capture, and drawn at the
+    // screen's ratio again afterwards.
+    const bool unitRatioFromScreen = platform::screenDeviceRatio() != 1.0;
+    {
+        const platform::ScopedUnitDeviceRatio unitRatio;
+        captureAtUnitRatio(s);
+    }
+    if (unitRatioFromScreen) {
+        s.RedrawPending = true;
+        UserControl_Paint(s);
+    }
+    // Only the crosshairs drawn into the plot's layer need taking out again: the plot
+    // is composed anew from its pictures and the crosshairs go back over it.
+    if (s.CrosshairsMode) {
+        static const QString proc = QStringLiteral("CaptureChartImage");
+        RunStep(s.log, proc, s.log.ErrorMsgShown, [&] { DisplayGraph(s); });
+    }
+}
+
+namespace {
+
+// The capture itself, at whatever ratio the surfaces draw.
+void captureAtUnitRatio(ChartState& s)
 {
     static const QString proc = QStringLiteral("CaptureChartImage");
     s.log.StepText.clear();
@@ -130,10 +158,8 @@ void CaptureChartImage(ChartState& s)
         cap.setAutoRedraw(true);
         cap.setPicture(shot);
     });
-    // Only the crosshairs drawn into the plot's layer need taking out again: the plot
-    // is composed anew from its pictures and the crosshairs go back over it.
-    if (s.CrosshairsMode)
-        step([&] { DisplayGraph(s); });
 }
+
+} // namespace
 
 } // namespace Orvane4_4

@@ -2,6 +2,7 @@
 
 #include "Orvane4_4/Enums.h"
 #include "core/ChartState.h"
+#include "platform/DeviceRatio.h"
 #include "platform/PictureBox.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
@@ -46,7 +47,9 @@ std::uint64_t spriteKey(int style, int size, int fill, int border, int drawStyle
 const QImage& markerSprite(ProfileDrawCache& cache, const platform::PictureBox& pic, int style, int size)
 {
     const std::uint64_t key = spriteKey(style, size, pic.FillColor(), pic.ForeColor(), pic.DrawStyle());
-    if (key == cache.spriteKey && !cache.sprite.isNull())
+    // A sprite holds the device pixel ratio the scratch surface draws at.
+    if (key == cache.spriteKey && !cache.sprite.isNull()
+        && cache.sprite.devicePixelRatio() == platform::surfaceDeviceRatio(cache.scratch->devicePixelRatioF()))
         return cache.sprite;
     if (!cache.scratch) {
         cache.scratch = std::make_unique<platform::PictureBox>();
@@ -70,13 +73,16 @@ const QImage& markerSprite(ProfileDrawCache& cache, const platform::PictureBox& 
         DrawMarkerShape(sc, style, size, c, c);
         (pass == 0 ? first : second) = sc.image().convertToFormat(QImage::Format_ARGB32);
     }
-    QImage sprite(side, side, QImage::Format_ARGB32);
+    // Side x side pixels of the surface, at the scratch surface's ratio.
+    const QSize device = first.size().boundedTo(second.size());
+    QImage sprite(device, QImage::Format_ARGB32);
+    sprite.setDevicePixelRatio(first.devicePixelRatio());
     sprite.fill(Qt::transparent);
-    for (int y = 0; y < side && y < first.height(); ++y) {
+    for (int y = 0; y < device.height(); ++y) {
         const QRgb* a = reinterpret_cast<const QRgb*>(first.constScanLine(y));
         const QRgb* b = reinterpret_cast<const QRgb*>(second.constScanLine(y));
         QRgb* out = reinterpret_cast<QRgb*>(sprite.scanLine(y));
-        for (int x = 0; x < side && x < first.width(); ++x)
+        for (int x = 0; x < device.width(); ++x)
             if (a[x] == b[x])
                 out[x] = a[x] | 0xFF000000u;
     }

@@ -1,6 +1,7 @@
 #include "scales/ScaleMemo.h"
 
 #include "core/ChartState.h"
+#include "platform/DeviceRatio.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 
@@ -143,6 +144,20 @@ platform::PictureBox* pictureOf(ChartState& s, bool xAxis, short i)
     return (xAxis ? s.picXScale : s.picYScale).at(std::size_t(i));
 }
 
+// Whether the device pixel ratio the picture draws at changed since its last clear
+// (the capture draws at ratio 1 between drawings at the screen's ratio): its drawing
+// is then of the old ratio and is cleared at once, so that its next generation runs.
+bool ratioChanged(platform::PictureBox& pic)
+{
+    static const char* const kClearRatio = "orvaneClearRatio";
+    const double wanted = platform::surfaceDeviceRatio(pic.devicePixelRatioF());
+    const QVariant last = pic.property(kClearRatio);
+    if (wanted == (last.isValid() ? last.toDouble() : 1.0))
+        return false;
+    pic.setProperty(kClearRatio, wanted);
+    return true;
+}
+
 void clearNow(ScaleGeneration& g, platform::PictureBox* pic)
 {
     g.clearPending = false;
@@ -157,7 +172,8 @@ void ClearScalePicture(ChartState& s, bool xAxis, short i, int color)
     platform::PictureBox* pic = pictureOf(s, xAxis, i);
     ScaleGeneration& g = generationOf(s, xAxis, i);
     g.clearColor = color;
-    if (pic && pic->BackColor() == color && pic->AutoRedraw())
+    const bool newRatio = pic && ratioChanged(*pic);
+    if (pic && pic->BackColor() == color && pic->AutoRedraw() && !newRatio)
         g.clearPending = true;
     else
         clearNow(g, pic);

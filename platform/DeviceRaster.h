@@ -1,0 +1,49 @@
+#pragma once
+// Thin lines of the drawing surfaces on layers of a device pixel ratio above 1.
+// A line that sets the pixels a..b (a included, b left out) on a layer of ratio 1
+// becomes a stroke one pixel of the surface's units wide at device resolution:
+// the same logical pixels at its ends, the same dashes (counted in logical
+// pixels), and its edges stepped per device pixel instead of per logical pixel.
+
+#include "platform/PixelRaster.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <cmath>
+
+namespace platform::raster {
+
+// Device pixels of a layer of a ratio: the edge of logical coordinate x lies at
+// device pixel floor(x * ratio + 0.5); at ratio 1 everything is the identity.
+struct DeviceScale {
+    double ratio = 1.0;
+
+    bool unit() const { return ratio == 1.0; }
+    int edge(int x) const { return unit() ? x : static_cast<int>(std::floor(x * ratio + 0.5)); }
+    QRect rect(const QRect& r) const
+    {
+        if (unit() || r.isNull())
+            return r;
+        return QRect(QPoint(edge(r.left()), edge(r.top())), QPoint(edge(r.right() + 1) - 1, edge(r.bottom() + 1) - 1));
+    }
+    QSize size(QSize s) const { return unit() ? s : QSize(edge(s.width()), edge(s.height())); }
+    // The logical size of a layer image: every layer side is a whole number of
+    // logical pixels, so rounding back is exact for ratios of 1 and more.
+    QSize logical(QSize device) const
+    {
+        if (unit())
+            return device;
+        return QSize(static_cast<int>(std::lround(device.width() / ratio)), static_cast<int>(std::lround(device.height() / ratio)));
+    }
+};
+
+// The line from logical pixel a towards b (b left out) on an image whose pixel
+// (0, 0) is device pixel `origin` of a layer of the given ratio; clipped to the
+// image. Returns the dash phase after the line, as line() does.
+int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a, QPoint b, QRgb color,
+               const DashPattern* dash = nullptr, int phase = 0);
+
+} // namespace platform::raster

@@ -1,0 +1,45 @@
+#pragma once
+// The device pixel ratio the drawing surfaces draw at: device pixels of the screen
+// per pixel of the surfaces' own units. Positions, sizes, mouse positions and
+// everything published stay in the surfaces' own pixels; only the layer images hold
+// ratio x as many pixels each way, so that lines, text and pictures show at the
+// screen's resolution.
+
+#include <functional>
+
+namespace platform {
+
+class PictureBox;
+
+// The ratio of the screen the surfaces are shown on (the application's when no
+// window is shown), or the override; never below 1.
+double screenDeviceRatio();
+
+// The ratio a surface draws at, given the ratio of the screen its window is on:
+// 1 inside a ScopedUnitDeviceRatio, else the override when set, else that ratio
+// (never below 1).
+double surfaceDeviceRatio(double windowRatio);
+
+// A process-wide ratio that replaces the screen's for every surface (0 switches it
+// off), so tests check other ratios without a screen of that ratio. A surface picks
+// it up at its next clear or drawing.
+void setDeviceRatioOverride(double ratio);
+
+// While one lives, every surface draws at ratio 1: the pictures saved, copied and
+// printed are those of a screen of ratio 1 at any screen ratio. Surfaces drawn in
+// the meantime go back to the screen's ratio at their next clear or drawing.
+class ScopedUnitDeviceRatio {
+public:
+    ScopedUnitDeviceRatio();
+    ~ScopedUnitDeviceRatio();
+    ScopedUnitDeviceRatio(const ScopedUnitDeviceRatio&) = delete;
+    ScopedUnitDeviceRatio& operator=(const ScopedUnitDeviceRatio&) = delete;
+    static bool active();
+};
+
+// Called when a surface that holds a drawing is painted on a screen of another ratio
+// than its layers' (the window moved to another screen): the owner draws it anew.
+// An empty handler removes it; a surface forgets its handler when destroyed.
+void setDeviceRatioHandler(PictureBox& surface, std::function<void()> handler);
+
+} // namespace platform
