@@ -123,6 +123,13 @@ int setHooks(const char* path, Hooks hooks)
 int main(int argc, char** argv)
 {
     using namespace bench;
+    if (const QByteArray child = qgetenv("ORVANE_BENCH_CHILD"); !child.isEmpty()) {
+        for (const File& f : files())
+            if (f.name == child.toStdString() && f.hooks.child)
+                return f.hooks.child(argc, argv);
+        std::fprintf(stderr, "No benchmark file runs the child %s\n", child.constData());
+        return 1;
+    }
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);

@@ -16,6 +16,10 @@
 //   after         once its last benchmark has run (summaries such as ratios)
 //   reporter      the reporter of the file's runs instead of the console's (RatioReporter
 //                 keeps each run's time for the summaries)
+//   child         the whole run of a child process that the file starts itself (with
+//                 ORVANE_BENCH_CHILD set to the file's name, e.g. "device_scale"): it
+//                 takes the place of the main, before any application object exists, so
+//                 that the child can set up its own (a screen scale, say)
 // Benchmark names are unique across the files; the program stops at start naming one
 // that two files register. Each file's runs are a run of their own for Google Benchmark:
 // --benchmark_out keeps the last file's, so write one file's benchmarks at a time.
@@ -39,6 +43,7 @@ struct Hooks {
     std::function<void()> before = {};
     std::function<void()> after = {};
     benchmark::BenchmarkReporter* reporter = nullptr;
+    std::function<int(int, char**)> child = {};
 };
 
 // Marks where the benchmarks of the file `path` begin (each file does so through this

@@ -99,7 +99,7 @@ Figures measureAt(const char* scaleFactor)
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scaleFactor));
-    env.insert(QStringLiteral("ORVANE_BENCH_DEVICE_SCALE_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("ORVANE_BENCH_CHILD"), QStringLiteral("device_scale"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {});
     Figures f;
@@ -109,29 +109,26 @@ Figures measureAt(const char* scaleFactor)
     return f;
 }
 
+// Children of either ratio in turn, the best of each kept, so that other work on the
+// machine weighs on both alike.
+void summary()
+{
+    Figures one, two;
+    const auto best = [](Figures& kept, const Figures& run) {
+        if (run.seconds > 0 && (kept.seconds == 0 || run.seconds < kept.seconds))
+            kept = run;
+    };
+    for (int round = 0; round < 3; ++round) {
+        best(one, measureAt("1"));
+        best(two, measureAt("2"));
+    }
+    std::printf("Shown Refresh of a 900 x 600 chart: %.3f ms at screen ratio 1, %.3f ms at ratio 2\n",
+                one.seconds * 1e3, two.seconds * 1e3);
+    std::printf("  ratio 2 / ratio 1: %.2f (goal: at most 2)\n", one.seconds > 0 ? two.seconds / one.seconds : 0.0);
+    std::printf("  layer bytes: %.1f MB at ratio 1, %.1f MB at ratio 2 (%.2f times; the screen's pixels: 4 times)\n",
+                one.bytes / 1e6, two.bytes / 1e6, one.bytes > 0 ? two.bytes / one.bytes : 0.0);
+}
+
 } // namespace bench_device_scale
 
-int main(int argc, char** argv)
-{
-    using namespace bench_device_scale;
-    if (qEnvironmentVariableIsSet("ORVANE_BENCH_DEVICE_SCALE_CHILD"))
-        return childRun(argc, argv);
-    return RunBenchmarks(argc, argv, {}, [] {
-        // Children of either ratio in turn, the best of each kept, so that other
-        // work on the machine weighs on both alike.
-        Figures one, two;
-        const auto best = [](Figures& kept, const Figures& run) {
-            if (run.seconds > 0 && (kept.seconds == 0 || run.seconds < kept.seconds))
-                kept = run;
-        };
-        for (int round = 0; round < 3; ++round) {
-            best(one, measureAt("1"));
-            best(two, measureAt("2"));
-        }
-        std::printf("Shown Refresh of a 900 x 600 chart: %.3f ms at screen ratio 1, %.3f ms at ratio 2\n",
-                    one.seconds * 1e3, two.seconds * 1e3);
-        std::printf("  ratio 2 / ratio 1: %.2f (goal: at most 2)\n", one.seconds > 0 ? two.seconds / one.seconds : 0.0);
-        std::printf("  layer bytes: %.1f MB at ratio 1, %.1f MB at ratio 2 (%.2f times; the screen's pixels: 4 times)\n",
-                    one.bytes / 1e6, two.bytes / 1e6, one.bytes > 0 ? two.bytes / one.bytes : 0.0);
-    });
-}
+BENCH_HOOKS({.after = bench_device_scale::summary, .child = bench_device_scale::childRun});
