@@ -27,7 +27,8 @@ namespace writer_roads {
 
 constexpr int kPoints = 1000000;
 
-// One profile: X a time base, Y mixing a smooth curve with values of many magnitudes.
+// One profile: X a time base of full precision, Y mostly values of many magnitudes,
+// with a smooth curve between.
 std::unique_ptr<Orvane4Ctl> makeControl()
 {
     static std::vector<double> xy = [] {
@@ -36,8 +37,8 @@ std::unique_ptr<Orvane4Ctl> makeControl()
         for (int k = 0; k < kPoints; ++k) {
             seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
             const double noise = double(seed >> 11) / double(1ULL << 53);
-            v[std::size_t(k) * 2] = k * 0.001;
-            v[std::size_t(k) * 2 + 1] = k % 2 ? std::sin(k * 1e-4) * 100 : (noise - 0.5) * std::pow(10.0, int(noise * 24) - 12);
+            v[std::size_t(k) * 2] = (k + noise) / 7.0;
+            v[std::size_t(k) * 2 + 1] = k % 4 ? (noise - 0.5) * std::pow(10.0, int(noise * 24) - 12) : std::sin(k * 1e-4) * 100;
         }
         return v;
     }();
@@ -85,23 +86,16 @@ double addedBytes(const QString& path)
     return double(statusKiB("VmHWM") - before) * 1024.0;
 }
 
-void BM_ExportOverAFileOfOneName(benchmark::State& state)
+// Over a file of one name or of two names.
+void BM_ExportOverAFile(benchmark::State& state)
 {
     Setup& s = setup();
+    const QString& path = state.range(0) == 2 ? s.twoNames : s.oneName;
     for (auto _ : state)
-        s.ctl->SaveChartDataToFile(s.oneName);
-    state.SetBytesProcessed(state.iterations() * QFile(s.oneName).size());
+        s.ctl->SaveChartDataToFile(path);
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
-BENCHMARK(BM_ExportOverAFileOfOneName)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_ExportOverAFileOfTwoNames(benchmark::State& state)
-{
-    Setup& s = setup();
-    for (auto _ : state)
-        s.ctl->SaveChartDataToFile(s.twoNames);
-    state.SetBytesProcessed(state.iterations() * QFile(s.twoNames).size());
-}
-BENCHMARK(BM_ExportOverAFileOfTwoNames)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportOverAFile)->ArgName("names")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void printRatios()
 {
@@ -113,7 +107,7 @@ void printRatios()
                 one, two, two / one);
     const double addedOne = addedBytes(s.oneName);
     const double addedTwo = addedBytes(s.twoNames);
-    std::printf("resident memory added: one name %.1f MB, two names %.1f MB, %.3f times the file (goal: a few MB, not growing with the file)\n",
+    std::printf("resident memory added: one name %.2f MB, two names %.2f MB, %.4f times the file (goal: a few MB, not growing with the file)\n",
                 addedOne / 1e6, addedTwo / 1e6, addedTwo / size);
 }
 

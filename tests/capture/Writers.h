@@ -14,7 +14,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -52,6 +54,16 @@ inline void PrintTo(const Writer& w, std::ostream* os)
 {
     *os << w.name;
 }
+
+// Names the cases of a writer and a yes or no by the writer's name and a word for each.
+struct WriterAndChoiceName {
+    const char* yes;
+    const char* no;
+    std::string operator()(const ::testing::TestParamInfo<std::tuple<Writer, bool>>& info) const
+    {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? yes : no);
+    }
+};
 
 // Writes as a host does and gives the error number the host is told of, if any: the
 // control reports a failure in one box and a line of its method in the error log; the
@@ -129,6 +141,19 @@ inline std::string accessListOf(const std::string& file, const char* attribute =
     const ssize_t n = ::getxattr(file.c_str(), attribute, bytes.data(), bytes.size());
     bytes.resize(std::size_t(std::max<ssize_t>(n, 0)));
     return bytes;
+}
+
+// Mounts a small tmpfs with the options on a new folder (as root): empty, or why it
+// cannot be had here.
+inline std::string mountSmallDisk(const std::string& at, const char* options)
+{
+    if (::geteuid() != 0)
+        return "only root can mount a small file system";
+    if (::mkdir(at.c_str(), 0755) != 0)
+        return "no folder to mount it on";
+    if (::mount("tmpfs", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) != 0)
+        return std::string("no small file system can be mounted here: ") + std::strerror(errno);
+    return {};
 }
 
 // Unmounts what a test mounted when it goes, whatever the test's end.

@@ -168,9 +168,7 @@ TEST_P(WritersOnANearlyFullDisk, ReportAFullDiskAndGiveBackTheRoom)
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOnANearlyFullDisk, ::testing::Combine(::testing::ValuesIn(kLargeWriters), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "WrittenItself" : "Replaced");
-                         });
+                         WriterAndChoiceName{"WrittenItself", "Replaced"});
 
 // A folder that only grows: an existing file is written, a new one made.
 class WritersInAFolderThatOnlyGrows : public RealDiskTest, public ::testing::WithParamInterface<std::tuple<Writer, bool>> {};
@@ -194,9 +192,7 @@ TEST_P(WritersInAFolderThatOnlyGrows, WriteAsTheSystemDoesAndLeaveNothingBeside)
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersInAFolderThatOnlyGrows, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "ExistingFile" : "NewFile");
-                         });
+                         WriterAndChoiceName{"ExistingFile", "NewFile"});
 
 // A disk with no file slots left (every inode used, the room not): a new file is
 // refused as a full disk, and an existing one is written, as the system writes it.
@@ -204,12 +200,9 @@ class WritersWithNoFileSlotsLeft : public WriterTest, public ::testing::WithPara
 
 TEST_P(WritersWithNoFileSlotsLeft, ReportAFullDiskForANewFile)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "only root can mount a small file system";
     const std::string disk = path(QStringLiteral("slots")).toStdString();
-    ASSERT_EQ(::mkdir(disk.c_str(), 0755), 0);
-    if (::mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m,nr_inodes=16") != 0)
-        GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+    if (const std::string why = mountSmallDisk(disk, "size=4m,nr_inodes=16"); !why.empty())
+        GTEST_SKIP() << why;
     const Unmount unmount{disk};
     const std::string existing = disk + "/old" + GetParam().extension;
     ASSERT_TRUE(makeOld(existing, 0644));

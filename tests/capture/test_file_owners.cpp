@@ -226,12 +226,9 @@ class WritersOnAFullDisk : public WriterTest, public ::testing::WithParamInterfa
 TEST_P(WritersOnAFullDisk, LeaveTheOldContentWhole)
 {
     const auto& [writer, secondName] = GetParam();
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "only root can mount a small file system";
     const std::string disk = dir.filePath(QStringLiteral("disk")).toStdString();
-    ASSERT_EQ(::mkdir(disk.c_str(), 0755), 0);
-    if (::mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") != 0)
-        GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+    if (const std::string why = mountSmallDisk(disk, "size=256k"); !why.empty())
+        GTEST_SKIP() << why;
     const Unmount unmount{disk};
 
     const std::string file = disk + "/f" + writer.extension;
@@ -255,9 +252,7 @@ TEST_P(WritersOnAFullDisk, LeaveTheOldContentWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOnAFullDisk, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "WrittenItself" : "Replaced");
-                         });
+                         WriterAndChoiceName{"WrittenItself", "Replaced"});
 
 // A name that a rename cannot replace (another file is mounted on it) is written as
 // opening it writes: the mounted file gets the new content, and the name stays.
