@@ -168,7 +168,7 @@ TEST_P(WritersOnANearlyFullDisk, ReportAFullDiskAndGiveBackTheRoom)
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOnANearlyFullDisk, ::testing::Combine(::testing::ValuesIn(kLargeWriters), ::testing::Bool()),
-                         WriterAndChoiceName{"WrittenItself", "Replaced"});
+                         WriterAndChoiceName("WrittenItself", "Replaced"));
 
 // A folder that only grows: an existing file is written, a new one made.
 class WritersInAFolderThatOnlyGrows : public RealDiskTest, public ::testing::WithParamInterface<std::tuple<Writer, bool>> {};
@@ -192,7 +192,7 @@ TEST_P(WritersInAFolderThatOnlyGrows, WriteAsTheSystemDoesAndLeaveNothingBeside)
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersInAFolderThatOnlyGrows, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool()),
-                         WriterAndChoiceName{"ExistingFile", "NewFile"});
+                         WriterAndChoiceName("ExistingFile", "NewFile"));
 
 // A disk with no file slots left (every inode used, the room not): a new file is
 // refused as a full disk, and an existing one is written, as the system writes it.

@@ -252,7 +252,7 @@ TEST_P(WritersOnAFullDisk, LeaveTheOldContentWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOnAFullDisk, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool()),
-                         WriterAndChoiceName{"WrittenItself", "Replaced"});
+                         WriterAndChoiceName("WrittenItself", "Replaced"));
 
 // A name that a rename cannot replace (another file is mounted on it) is written as
 // opening it writes: the mounted file gets the new content, and the name stays.
