@@ -2,7 +2,6 @@
 
 #include "platform/RuntimeError.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,14 +9,18 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -44,17 +47,77 @@ struct WriteTarget {
     QByteArray folder;
     QByteArray name;
     mode_t folderMode = 0;
+    uid_t folderOwner = 0;
     bool exists = false;
     struct stat file {}; // of the existing file
 
     QByteArray path() const { return joined(folder, name); }
 };
 
+// The folder at the path (links followed), or false when there is none.
+bool folderAt(const QByteArray& path, WriteTarget& target)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    target.folderMode = st.st_mode;
+    target.folderOwner = st.st_uid;
+    return true;
+}
+
 // The mode of the folder at the path (links followed), or 0 when it is not a folder.
 mode_t folderMode(const QByteArray& path)
 {
-    struct stat st {};
-    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) ? st.st_mode : 0;
+    WriteTarget folder;
+    return folderAt(path, folder) ? folder.folderMode : 0;
+}
+
+// The system's guards in sticky folders, as they are set at the time of the write
+// (fs.protected_symlinks, fs.protected_regular): 0 where off, or where the system has
+// no such guard.
+struct Guards {
+    int links = 0;
+    int files = 0;
+};
+
+int guardSetting(const char* file)
+{
+    const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    char text[16] = {};
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    return n > 0 ? std::atoi(text) : 0;
+}
+
+Guards guardsNow()
+{
+    return {guardSetting("/proc/sys/fs/protected_symlinks"), guardSetting("/proc/sys/fs/protected_regular")};
+}
+
+constexpr mode_t kStickyAndOpen = S_ISVTX | S_IWOTH;
+
+// Whether the system refuses to follow this link in the last place of a path: with
+// the guard on, a link in a sticky folder that anyone may write, owned by neither the
+// user following it (the effective user, whom the system checks) nor the folder's
+// owner. Links in the folder part are followed whoever owns them.
+bool linkRefused(const Guards& guards, const WriteTarget& in, const struct stat& link)
+{
+    return guards.links && link.st_uid != ::geteuid() && (in.folderMode & kStickyAndOpen) == kStickyAndOpen &&
+           link.st_uid != in.folderOwner;
+}
+
+// Whether the system refuses to open the existing file for writing with create (as
+// `echo x >> file` opens it): with the guard on, a file in a sticky folder owned by
+// neither the user opening it nor the folder's owner, where anyone may write the
+// folder, or at setting 2 its group may.
+bool fileRefused(const Guards& guards, const WriteTarget& target)
+{
+    const uid_t owner = target.file.st_uid;
+    if (!guards.files || !(target.folderMode & S_ISVTX) || owner == target.folderOwner || owner == ::geteuid())
+        return false;
+    return (target.folderMode & S_IWOTH) || (guards.files >= 2 && (target.folderMode & S_IWGRP));
 }
 
 // A link's text, byte for byte as it is stored. The room is that of the longest path,
@@ -77,8 +140,9 @@ QByteArray linkText(const QByteArray& link)
 // file is there yet, so that the links stay links (a file put in place by a rename
 // over a link would replace it). A path that the system cannot follow (a missing
 // folder, a file used as a folder, a link to a name ending in "/", a chain longer
-// than the system follows, a loop) leads nowhere: 76.
-WriteTarget resolveWriteTarget(QByteArray path)
+// than the system follows, a loop) leads nowhere: 76. A link in the last place that
+// the system's guard would not follow is refused: 70.
+WriteTarget resolveWriteTarget(QByteArray path, const Guards& guards)
 {
     constexpr int kMaxLinks = 40; // what the system follows in one path
     for (int links = 0;; ++links) {
@@ -91,8 +155,8 @@ WriteTarget resolveWriteTarget(QByteArray path)
         char real[PATH_MAX];
         if (!::realpath(given.constData(), real))
             throw RuntimeError(errno == EACCES ? err::PermissionDenied : err::PathNotFound);
-        WriteTarget target{real, name, folderMode(real)};
-        if (!target.folderMode)
+        WriteTarget target{real, name};
+        if (!folderAt(target.folder, target))
             throw RuntimeError(err::PathNotFound);
         const QByteArray file = joined(target.folder, name);
         struct stat st {};
@@ -104,6 +168,8 @@ WriteTarget resolveWriteTarget(QByteArray path)
         if (S_ISLNK(st.st_mode)) {
             if (links == kMaxLinks)
                 throw RuntimeError(err::PathNotFound);
+            if (linkRefused(guards, target, st))
+                throw RuntimeError(err::PermissionDenied);
             const QByteArray text = linkText(file);
             path = text.startsWith('/') ? text : joined(target.folder, text);
             continue;
@@ -118,21 +184,32 @@ WriteTarget resolveWriteTarget(QByteArray path)
 
 // The file to write for the path, checked before anything is written: 52 for an
 // empty name or one holding a NUL character, 70 for a file or a folder without any
-// write permission bit (refused for every user, root included), and 70 for an
-// existing file that the user running the process may not write. The new file takes
-// the old one's place by a rename, which asks only for the folder's permission; the
-// file's own is asked here, as opening it for writing would ask it (owner, group,
-// access lists), so that a file its user may not change is not replaced either.
+// write permission bit (refused for every user, root included), for an existing file
+// that the user running the process may not write, and for what the system's guards
+// in sticky folders refuse that user. The new file takes the old one's place by a
+// rename, which asks only for the folder's permission; the file's own is asked here,
+// as opening it for writing would ask it (owner, group, access lists, the guards), so
+// that a file its user may not change is not replaced either.
 WriteTarget writableTarget(const QString& path)
 {
     if (path.isEmpty() || path.contains(QChar(0)))
         throw RuntimeError(err::BadFileName);
-    WriteTarget target = resolveWriteTarget(QFile::encodeName(path));
+    const Guards guards = guardsNow();
+    WriteTarget target = resolveWriteTarget(QFile::encodeName(path), guards);
     if (!(target.folderMode & kAnyWrite) || (target.exists && !(target.file.st_mode & kAnyWrite)))
         throw RuntimeError(err::PermissionDenied);
-    if (target.exists && ::faccessat(AT_FDCWD, target.path().constData(), W_OK, AT_EACCESS) != 0)
+    if (target.exists && (fileRefused(guards, target) || ::faccessat(AT_FDCWD, target.path().constData(), W_OK, AT_EACCESS) != 0))
         throw RuntimeError(err::PermissionDenied);
     return target;
+}
+
+// Whether the folder only grows: names may be added there, but not removed or renamed
+// (the append-only attribute), so that no file may be made beside the target.
+bool onlyGrows(const QByteArray& folder)
+{
+    struct statx st {};
+    return ::statx(AT_FDCWD, folder.constData(), AT_STATX_SYNC_AS_STAT, STATX_TYPE, &st) == 0 &&
+           (st.stx_attributes_mask & STATX_ATTR_APPEND) && (st.stx_attributes & STATX_ATTR_APPEND);
 }
 
 // A new file, beside the target, that no other file has: its name is the target's
@@ -154,8 +231,11 @@ int createBeside(const WriteTarget& target, QByteArray& name)
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
+    errno = EEXIST;
     return -1;
 }
+
+constexpr char kAccessList[] = "system.posix_acl_access";
 
 // Whether the existing file holds something of its own that a new file put in its
 // place would lose, beyond the owner, group and mode that the new file is given:
@@ -170,80 +250,275 @@ bool hasMoreThanANewFileCarries(const WriteTarget& target)
     return size > 0 || (size < 0 && errno != ENOTSUP);
 }
 
+// Drops the access list that the new file took from its folder's default one: the
+// existing file it stands in for has none (it would be written itself).
+bool dropInheritedAccessList(int fd)
+{
+    return ::fremovexattr(fd, kAccessList) == 0 || errno == ENODATA || errno == ENOTSUP;
+}
+
 // Gives the new file the existing one's mode, and tells whether it now has that file's
-// owner, group and mode (the owner and group were given before it was written).
-bool carriesOwnerGroupAndMode(int fd, const struct stat& old)
+// owner, group and mode (the owner and group were given before it was written) and,
+// as that file, no extended attribute.
+bool carriesWhatIsTheFilesOwn(int fd, const struct stat& old)
 {
     struct stat st {};
-    return ::fchmod(fd, old.st_mode & 07777) == 0 && ::fstat(fd, &st) == 0 && st.st_uid == old.st_uid &&
-           st.st_gid == old.st_gid && (st.st_mode & 07777) == (old.st_mode & 07777);
+    if (::fchmod(fd, old.st_mode & 07777) != 0 || ::fstat(fd, &st) != 0 || st.st_uid != old.st_uid ||
+        st.st_gid != old.st_gid || (st.st_mode & 07777) != (old.st_mode & 07777))
+        return false;
+    const ssize_t attributes = ::flistxattr(fd, nullptr, 0);
+    return attributes == 0 || (attributes < 0 && errno == ENOTSUP);
+}
+
+bool isFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
 }
 
 int writeFailure(int error)
 {
-    return error == ENOSPC || error == EDQUOT ? err::DiskFull : err::DeviceIOError;
+    return isFull(error) ? err::DiskFull : err::DeviceIOError;
 }
 
 // Closes a file descriptor when it goes.
 struct Descriptor {
     int fd;
-    ~Descriptor() { ::close(fd); }
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
 };
 
-// The whole content the write gives, held in memory: 57 when a write fell short.
-QByteArray rendered(const std::function<bool(QIODevice&)>& write)
+// Writes the bytes whole at the offset: 0, or the system's error number (ENOSPC for a
+// write that takes nothing).
+int writeAt(int fd, const char* bytes, std::size_t size, off_t at)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!write(buffer))
-        throw RuntimeError(err::DeviceIOError);
-    return buffer.data();
-}
-
-// The whole content of a file open for reading.
-QByteArray contentOf(int fd)
-{
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        throw RuntimeError(err::DeviceIOError);
-    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, std::size_t(bytes.size() - done), off_t(done));
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, bytes, size, at);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            throw RuntimeError(err::DeviceIOError);
-        done += n;
+            return n < 0 ? errno : ENOSPC;
+        bytes += n;
+        size -= std::size_t(n);
+        at += n;
     }
-    return bytes;
+    return 0;
 }
 
-// Writes the content over the existing file itself, as opening it for writing does,
-// so that it keeps its owner, group, mode, extended attributes and every other name.
-// Room for the whole content is reserved before the old content is cut, so that a
-// full disk leaves the old content whole (61); a file system that cannot reserve room
-// is written without. Raises 70 when the file cannot be opened for writing.
-void writeInPlace(const WriteTarget& target, const QByteArray& content, Durability durability)
+// Copies the first `length` bytes of one file over the start of another: 0, or the
+// system's error number. The system copies within itself where it can; between file
+// systems it cannot copy across, the bytes go through a block of memory.
+int copyFile(int from, int to, off_t length)
+{
+    off_t in = 0, out = 0;
+    while (in < length) {
+        const ssize_t n = ::copy_file_range(from, &in, to, &out, std::size_t(length - in), 0);
+        if (n > 0 || (n < 0 && errno == EINTR))
+            continue;
+        if (n == 0)
+            return EIO; // the source ends early
+        if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            return errno;
+        break;
+    }
+    std::vector<char> block(in < length ? std::size_t(1) << 20 : 0);
+    while (in < length) {
+        const ssize_t n = ::pread(from, block.data(), std::size_t(std::min<off_t>(off_t(block.size()), length - in)), in);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        if (const int error = writeAt(to, block.data(), std::size_t(n), out))
+            return error;
+        in += n;
+        out += n;
+    }
+    return 0;
+}
+
+// A file open for writing as the device a writer writes to. Small writes are gathered
+// into blocks; a write goes where the device stands, so a writer may go back over what
+// it wrote. It keeps the system's reason for a failed write, so that a full disk is
+// told from another failure even where a write first fell short. Given where to go on,
+// a full disk moves what was written so far to the next file it gives, and the
+// writing goes on there.
+class FileSink final : public QIODevice {
+public:
+    FileSink(int fd, bool owned, std::function<int()> next = {}) : m_fd(fd), m_owned(owned), m_next(std::move(next))
+    {
+        QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    ~FileSink() override
+    {
+        if (m_owned)
+            ::close(m_fd);
+    }
+
+    int fd() const { return m_fd; }
+    off_t length() const { return m_end; }
+    // Writes what is gathered: 0, or the system's error number of the first failure.
+    int finish() { return drain() ? 0 : m_error; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        const off_t at = off_t(pos());
+        if (at != m_start + off_t(m_gathered.size()) && !drain())
+            return -1;
+        if (m_gathered.isEmpty())
+            m_start = at;
+        if (m_gathered.size() + size <= kBlock) {
+            m_gathered.append(data, size);
+            return size;
+        }
+        return drain() && put(data, std::size_t(size), at) ? size : -1;
+    }
+
+private:
+    static constexpr qsizetype kBlock = qsizetype(1) << 16;
+
+    bool drain()
+    {
+        const bool written = m_gathered.isEmpty() ? m_error == 0 : put(m_gathered.constData(), std::size_t(m_gathered.size()), m_start);
+        m_gathered.resize(0);
+        return written;
+    }
+
+    bool put(const char* data, std::size_t size, off_t at)
+    {
+        if (m_error)
+            return false;
+        int error = writeAt(m_fd, data, size, at);
+        while (isFull(error) && m_next) {
+            const int next = m_next();
+            if (next < 0)
+                break;
+            if (const int copied = copyFile(m_fd, next, m_end)) {
+                ::close(next);
+                if (isFull(copied))
+                    continue;
+                error = copied;
+                break;
+            }
+            if (m_owned)
+                ::close(m_fd);
+            m_fd = next;
+            m_owned = true;
+            error = writeAt(m_fd, data, size, at);
+        }
+        m_error = error;
+        if (!error)
+            m_end = std::max(m_end, at + off_t(size));
+        return error == 0;
+    }
+
+    int m_fd;
+    bool m_owned;
+    std::function<int()> m_next;
+    QByteArray m_gathered;
+    off_t m_start = 0; // where the gathered bytes go
+    off_t m_end = 0;   // the length written
+    int m_error = 0;
+};
+
+// Runs the write into the sink: 61 when the disk is full, 57 for another failure or a
+// write that fell short by itself.
+void fill(FileSink& sink, const std::function<bool(QIODevice&)>& write)
+{
+    const bool written = write(sink);
+    const int error = sink.finish();
+    if (!written || error)
+        throw RuntimeError(error ? writeFailure(error) : err::DeviceIOError);
+}
+
+void sync(int fd, Durability durability)
+{
+    // A file system that cannot be synced (EINVAL) has nothing further to force.
+    if (durability == Durability::Synced && ::fsync(fd) != 0 && errno != EINVAL)
+        throw RuntimeError(writeFailure(errno));
+}
+
+// Unnamed files for content on its way into an existing file, in turn: one in the
+// file's own folder, one in the temporary folder, one in memory. None is ever seen by
+// name, and each goes when it is closed.
+std::function<int()> spoolFiles(const QByteArray& folder)
+{
+    return [folder, step = 0]() mutable {
+        while (step < 3) {
+            int fd = -1;
+            switch (step++) {
+            case 0:
+                fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+                break;
+            case 1:
+                fd = ::open(QFile::encodeName(QDir::tempPath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+                break;
+            default:
+                fd = ::memfd_create("orvane-spool", MFD_CLOEXEC);
+            }
+            if (fd >= 0)
+                return fd;
+        }
+        return -1;
+    };
+}
+
+// Writes the first `length` bytes of the source over the existing file itself, as
+// opening it for writing does, so that it keeps its owner, group, mode, extended
+// attributes and every other name. Room for the whole content is reserved before the
+// old content is cut, so that a full disk leaves the old content whole (61) and the
+// room that was taken is given back; a file system that cannot reserve room is
+// written without. Raises 70 when the file cannot be opened for writing.
+void writeInPlace(const WriteTarget& target, int source, off_t length, Durability durability)
 {
     const int fd = ::open(target.path().constData(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         throw RuntimeError(err::PermissionDenied);
     const Descriptor closing{fd};
-    const off_t size = off_t(content.size());
-    if (size > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && writeFailure(errno) == err::DiskFull)
+    struct stat old {};
+    if (length > 0 && ::fstat(fd, &old) == 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) != 0 && isFull(errno)) {
+        // What was reserved past the old end before the disk filled is given back.
+        ::ftruncate(fd, old.st_size);
         throw RuntimeError(err::DiskFull);
-    for (off_t done = 0; done < size;) {
-        const ssize_t n = ::pwrite(fd, content.constData() + done, std::size_t(size - done), done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            throw RuntimeError(writeFailure(n < 0 ? errno : ENOSPC));
-        done += n;
     }
-    if (::ftruncate(fd, size) != 0)
+    if (const int error = copyFile(source, fd, length))
+        throw RuntimeError(writeFailure(error));
+    if (::ftruncate(fd, length) != 0)
         throw RuntimeError(err::DeviceIOError);
-    if (durability == Durability::Synced && ::fsync(fd) != 0 && errno != EINVAL)
+    sync(fd, durability);
+}
+
+// The content is written whole into an unnamed file first (spoolFiles), so that its
+// length is known before the old content is cut and it is never held in memory where
+// a file can hold it, then into the existing file itself.
+void writeThroughSpool(const WriteTarget& target, const std::function<bool(QIODevice&)>& write, Durability durability)
+{
+    const std::function<int()> next = spoolFiles(target.folder);
+    const int fd = next();
+    if (fd < 0)
         throw RuntimeError(writeFailure(errno));
+    FileSink spool(fd, true, next);
+    fill(spool, write);
+    writeInPlace(target, spool.fd(), spool.length(), durability);
+}
+
+// A new file in a folder that only grows is made unnamed there, filled, and named only
+// when whole, so that a failure leaves nothing (a name given there stays for good).
+void writeNewNamedWhenWhole(const WriteTarget& target, const std::function<bool(QIODevice&)>& write, Durability durability)
+{
+    const int fd = ::open(target.folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw RuntimeError(isFull(errno) ? err::DiskFull : err::PermissionDenied);
+    const Descriptor closing{fd};
+    FileSink sink(fd, false);
+    fill(sink, write);
+    sync(fd, durability);
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.path().constData(), AT_SYMLINK_FOLLOW) != 0)
+        throw RuntimeError(isFull(errno) ? err::DiskFull : err::PermissionDenied);
 }
 
 void openAppend(QFile& f)
@@ -287,14 +562,17 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
     const WriteTarget target = writableTarget(path);
     // A file that a new file cannot stand in for is written itself.
     if (target.exists && hasMoreThanANewFileCarries(target))
-        return writeInPlace(target, rendered(write), durability);
+        return writeThroughSpool(target, write, durability);
+    // In a folder that only grows, a file made beside could never go again.
+    if (onlyGrows(target.folder))
+        return target.exists ? writeThroughSpool(target, write, durability) : writeNewNamedWhenWhole(target, write, durability);
     // Otherwise a new file beside the target takes its place only when it is whole.
     QByteArray name;
     const int fd = createBeside(target, name);
     if (fd < 0) {
         if (!target.exists)
-            throw RuntimeError(err::PermissionDenied);
-        return writeInPlace(target, rendered(write), durability);
+            throw RuntimeError(isFull(errno) ? err::DiskFull : err::PermissionDenied);
+        return writeThroughSpool(target, write, durability);
     }
     // Closes the new file when it goes, and removes it unless it took the target's place.
     struct NewFile {
@@ -308,22 +586,15 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
                 ::unlink(name.constData());
         }
     } made{fd, name};
-    // The new file belongs to the existing one's owner and group from the start; a user
-    // who may not give it them writes the existing file itself.
-    if (target.exists && ::fchown(fd, target.file.st_uid, target.file.st_gid) != 0)
-        return writeInPlace(target, rendered(write), durability);
-    QFile file;
-    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-        throw RuntimeError(err::PermissionDenied);
-    const bool written = write(file) && file.flush();
-    const bool full = file.error() == QFileDevice::ResourceError;
-    if (!written)
-        throw RuntimeError(full ? err::DiskFull : err::DeviceIOError);
-    file.close();
-    // A file system that cannot be synced (EINVAL) has nothing further to force.
-    if (durability == Durability::Synced && ::fsync(fd) != 0 && errno != EINVAL)
-        throw RuntimeError(writeFailure(errno));
-    const bool carried = !target.exists || carriesOwnerGroupAndMode(fd, target.file);
+    // The new file belongs to the existing one's owner and group from the start, and
+    // has no access list, as that file has none; a user who may not give it them writes
+    // the existing file itself.
+    if (target.exists && (::fchown(fd, target.file.st_uid, target.file.st_gid) != 0 || !dropInheritedAccessList(fd)))
+        return writeThroughSpool(target, write, durability);
+    FileSink file(fd, false);
+    fill(file, write);
+    sync(fd, durability);
+    const bool carried = !target.exists || carriesWhatIsTheFilesOwn(fd, target.file);
     if (carried && ::rename(name.constData(), target.path().constData()) == 0) {
         made.placed = true;
         return;
@@ -333,7 +604,7 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
     // Where the whole new file cannot take the existing one's place as that file (a
     // file is mounted on its name, or the rename is refused), its content is written
     // into that file.
-    writeInPlace(target, contentOf(fd), durability);
+    writeInPlace(target, fd, file.length(), durability);
 }
 
 void deleteFileNoForce(const QString& path)

@@ -39,24 +39,28 @@ enum class Durability { Plain, Synced };
 // resolves it (links and ".." in the folder part as the system follows them; a link
 // in the last place read as the bytes it holds and followed from the folder it really
 // lies in, whether a file is there yet or not), so that the links stay and only that
-// file is made or written, and checks it. A new file, or an existing one of one name
-// and no extended attributes, is filled beside it by write (it returns false when a
-// write fell short; an exception from it leaves nothing behind) and takes its place
-// by a rename, with the old file's owner, group and mode. Where the new file cannot
-// carry all that is the old one's own (another name, an access list, an owner or
-// group the user may not give it) or cannot be made or put in place, the content is
-// made in memory and written into the existing file itself, which keeps everything
-// but its content; room for it is reserved first, so that a full disk leaves the old
-// content whole. Names are handled as the file system's own bytes, so a name the
-// system accepts is written whatever its length or encoding. Raises 52 for an empty
-// name or one holding a NUL character (the system would cut the name there), 76 when
-// the path leads nowhere the system can go (a missing folder, a file used as a folder,
-// a link to a name ending in "/", a loop), 75 for a folder or any other node that is
-// not a regular file (a device, a FIFO, a socket: never replaced), 70 for a file or a
-// folder without any write permission bit (refused for every user, root included),
-// for an existing file that the process' user may not write, or when a new file
-// cannot be made or put in place, 61 when the disk is full, 57 for another failure
-// to write.
+// file is made or written, and checks it, the system's guards in sticky folders
+// (fs.protected_symlinks, fs.protected_regular, as set at the time) included. A new
+// file, or an existing one of one name and no extended attributes, is filled beside it
+// by write (it returns false when a write fell short; an exception from it leaves
+// nothing behind) and takes its place by a rename, with the old file's owner, group
+// and mode and no access list. Where the new file cannot carry all that is the old
+// one's own (another name, an access list, an owner or group the user may not give it)
+// or cannot be made or put in place, or the folder only grows (append-only), the
+// content is streamed into an unnamed file and copied into the existing file itself,
+// which keeps everything but its content; room for it is reserved first, so that a
+// full disk leaves the old content whole. In a folder that only grows, a new file is
+// made unnamed and named when whole. Names are handled as the file system's own bytes,
+// so a name the system accepts is written whatever its length or encoding. Raises 52
+// for an empty name or one holding a NUL character (the system would cut the name
+// there), 76 when the path leads nowhere the system can go (a missing folder, a file
+// used as a folder, a link to a name ending in "/", a loop), 75 for a folder or any
+// other node that is not a regular file (a device, a FIFO, a socket: never replaced),
+// 70 for a file or a folder without any write permission bit (refused for every user,
+// root included), for an existing file that the process' user may not write, for what
+// the guards refuse that user, or when a new file cannot be made or put in place, 61
+// when the disk is full (no room, or no file slots for a new file), 57 for another
+// failure to write.
 void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write,
                     Durability durability = Durability::Plain);
 

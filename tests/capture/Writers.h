@@ -8,9 +8,21 @@
 #include "platform/PropertyBag.h"
 #include "platform/RuntimeError.h"
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <tuple>
 
 namespace capture_test {
 
@@ -43,6 +55,16 @@ inline void PrintTo(const Writer& w, std::ostream* os)
     *os << w.name;
 }
 
+// Names the cases of a writer and a yes or no by the writer's name and a word for each.
+struct WriterAndChoiceName {
+    const char* yes;
+    const char* no;
+    std::string operator()(const ::testing::TestParamInfo<std::tuple<Writer, bool>>& info) const
+    {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? yes : no);
+    }
+};
+
 // Writes as a host does and gives the error number the host is told of, if any: the
 // control reports a failure in one box and a line of its method in the error log; the
 // bag raises it.
@@ -70,6 +92,74 @@ protected:
         ADD_FAILURE() << "unexpected report: " << boxText();
         return -1;
     }
+};
+
+// What a file holds before a writer writes over it.
+constexpr char kOld[] = "DATA\n";
+
+// Makes a new file holding the old content, with the mode (the process' mask applied).
+inline bool makeOld(const std::string& file, mode_t mode)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, kOld, sizeof kOld - 1) == ssize_t(sizeof kOld - 1);
+    ::close(fd);
+    return written;
+}
+
+constexpr char kAccessList[] = "system.posix_acl_access";
+constexpr char kDefaultAccessList[] = "system.posix_acl_default";
+
+// The tags of an access list's entries, and the id of an entry that names nobody.
+constexpr std::uint32_t kAclUserObj = 0x01, kAclUser = 0x02, kAclGroupObj = 0x04, kAclMask = 0x10, kAclOther = 0x20;
+constexpr std::uint32_t kAclAny = 0xFFFFFFFF;
+
+// The bytes of an access list as the system keeps it in its extended attribute: the
+// version 2, then each entry's tag, permissions (r 4, w 2, x 1) and id, little-endian,
+// in the order of their tags.
+inline std::string accessList(std::initializer_list<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> entries)
+{
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += char((value >> (8 * i)) & 0xFF);
+    };
+    put(2, 4);
+    for (const auto& [tag, perm, id] : entries) {
+        put(tag, 2);
+        put(perm, 2);
+        put(id, 4);
+    }
+    return bytes;
+}
+
+// The access list of a file (its extended attribute's bytes), empty for none.
+inline std::string accessListOf(const std::string& file, const char* attribute = kAccessList)
+{
+    std::string bytes(1024, '\0');
+    const ssize_t n = ::getxattr(file.c_str(), attribute, bytes.data(), bytes.size());
+    bytes.resize(std::size_t(std::max<ssize_t>(n, 0)));
+    return bytes;
+}
+
+// Mounts a small tmpfs with the options on a new folder (as root): empty, or why it
+// cannot be had here.
+inline std::string mountSmallDisk(const std::string& at, const char* options)
+{
+    if (::geteuid() != 0)
+        return "only root can mount a small file system";
+    if (::mkdir(at.c_str(), 0755) != 0)
+        return "no folder to mount it on";
+    if (::mount("tmpfs", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) != 0)
+        return std::string("no small file system can be mounted here: ") + std::strerror(errno);
+    return {};
+}
+
+// Unmounts what a test mounted when it goes, whatever the test's end.
+struct Unmount {
+    std::string at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
 };
 
 } // namespace capture_test

@@ -5,6 +5,7 @@
 // The layouts are made of real folders, files and links, their names and link texts
 // given as the file system's bytes, and the whole folder is compared byte for byte
 // before and after.
+#include "FolderSnapshot.h"
 #include "Writers.h"
 
 #include <QDir>
@@ -98,63 +99,6 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
-}
-
-std::string readAll(const std::string& path)
-{
-    std::string bytes;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return bytes;
-    char buffer[65536];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
-        bytes.append(buffer, std::size_t(n));
-    ::close(fd);
-    return bytes;
-}
-
-// A file's content in a line that a failure can print: its size and a hash.
-std::string digest(const std::string& content)
-{
-    return "F" + std::to_string(content.size()) + ":" + std::to_string(std::hash<std::string>{}(content));
-}
-
-// Every node under a folder by its relative name in bytes: "D" for a folder, "L" and
-// the text of a link (never followed), the digest of a file. The error log is left
-// out.
-using Snapshot = std::map<std::string, std::string>;
-
-void snap(const std::string& root, const std::string& relative, Snapshot& nodes)
-{
-    DIR* folder = ::opendir((root + relative).c_str());
-    if (!folder)
-        return;
-    while (const dirent* entry = ::readdir(folder)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == ".." || (relative.empty() && name == "OrvaneERR.log"))
-            continue;
-        const std::string node = relative + name;
-        struct stat st {};
-        ::lstat((root + node).c_str(), &st);
-        if (S_ISLNK(st.st_mode)) {
-            std::string text(std::size_t(st.st_size) + 1, '\0');
-            text.resize(std::size_t(std::max<ssize_t>(0, ::readlink((root + node).c_str(), text.data(), text.size()))));
-            nodes[node] = "L" + text;
-        } else if (S_ISDIR(st.st_mode)) {
-            nodes[node] = "D";
-            snap(root, node + "/", nodes);
-        } else {
-            nodes[node] = digest(readAll(root + node));
-        }
-    }
-    ::closedir(folder);
-}
-
-Snapshot snapshot(const QString& root)
-{
-    Snapshot nodes;
-    snap(root.toStdString() + "/", "", nodes);
-    return nodes;
 }
 
 class WritersThroughLinks : public WriterTest, public ::testing::WithParamInterface<std::tuple<Writer, LinkCase>> {

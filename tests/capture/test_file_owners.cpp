@@ -87,48 +87,13 @@ const OwnerCase kCases[] = {
     {"RootWritesAFileWithoutAnyWriteBit", Who::Root, 0755, true, kNobody, kNoGroup, 0444, 70},
 };
 
-constexpr char kOld[] = "DATA\n";
 constexpr char kFolderVariable[] = "ORVANE_TEST_OWNERS_DIR";
-constexpr char kAccessList[] = "system.posix_acl_access";
 
-// Makes a new file holding the old content, with the mode (the process' mask applied).
-bool makeOld(const std::string& file, mode_t mode)
-{
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0)
-        return false;
-    const bool written = ::write(fd, kOld, sizeof kOld - 1) == ssize_t(sizeof kOld - 1);
-    ::close(fd);
-    return written;
-}
-
-// The bytes of an access list granting the user read and write beside the mode 0644:
-// user::rw- user:<user>:rw- group::r-- mask::rw- other::r-- (version 2, then each
-// entry's tag, permissions and id, little-endian).
+// An access list granting the user read and write beside the mode 0644:
+// user::rw- user:<user>:rw- group::r-- mask::rw- other::r--.
 std::string userMayWriteList()
 {
-    std::string bytes;
-    const auto put = [&bytes](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes += char((value >> (8 * i)) & 0xFF);
-    };
-    put(2, 4);
-    const std::uint32_t kAny = 0xFFFFFFFF;
-    for (const auto& [tag, perm, id] : {std::tuple{0x01u, 6u, kAny}, {0x02u, 6u, std::uint32_t(kNobody)}, {0x04u, 4u, kAny},
-                                        {0x10u, 6u, kAny}, {0x20u, 4u, kAny}}) {
-        put(tag, 2);
-        put(perm, 2);
-        put(id, 4);
-    }
-    return bytes;
-}
-
-std::string accessListOf(const std::string& file)
-{
-    std::string bytes(1024, '\0');
-    const ssize_t n = ::getxattr(file.c_str(), kAccessList, bytes.data(), bytes.size());
-    bytes.resize(std::size_t(std::max<ssize_t>(n, 0)));
-    return bytes;
+    return accessList({{kAclUserObj, 6, kAclAny}, {kAclUser, 6, kNobody}, {kAclGroupObj, 4, kAclAny}, {kAclMask, 6, kAclAny}, {kAclOther, 4, kAclAny}});
 }
 
 struct Kept {
@@ -254,11 +219,6 @@ TEST_P(WritersAsAnotherUser, WriteWhatTheSystemLetsTheUserWriteAndKeepWhatIsTheF
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersAsAnotherUser, ::testing::ValuesIn(kWriters),
                          testsupport::ParamName());
 
-struct Unmount {
-    std::string at;
-    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
-};
-
 // A full disk stops each writer with 61 and leaves the old content whole, whether the
 // file is written itself (it has a second name) or a new file was to take its place.
 class WritersOnAFullDisk : public WriterTest, public ::testing::WithParamInterface<std::tuple<Writer, bool>> {};
@@ -266,12 +226,9 @@ class WritersOnAFullDisk : public WriterTest, public ::testing::WithParamInterfa
 TEST_P(WritersOnAFullDisk, LeaveTheOldContentWhole)
 {
     const auto& [writer, secondName] = GetParam();
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "only root can mount a small file system";
     const std::string disk = dir.filePath(QStringLiteral("disk")).toStdString();
-    ASSERT_EQ(::mkdir(disk.c_str(), 0755), 0);
-    if (::mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") != 0)
-        GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+    if (const std::string why = mountSmallDisk(disk, "size=256k"); !why.empty())
+        GTEST_SKIP() << why;
     const Unmount unmount{disk};
 
     const std::string file = disk + "/f" + writer.extension;
@@ -295,9 +252,7 @@ TEST_P(WritersOnAFullDisk, LeaveTheOldContentWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOnAFullDisk, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "WrittenItself" : "Replaced");
-                         });
+                         WriterAndChoiceName("WrittenItself", "Replaced"));
 
 // A name that a rename cannot replace (another file is mounted on it) is written as
 // opening it writes: the mounted file gets the new content, and the name stays.
@@ -325,6 +280,66 @@ TEST_P(WritersOverAMountedFile, WriteTheFileTheSystemReaches)
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOverAMountedFile, ::testing::ValuesIn(kWriters),
                          testsupport::ParamName());
+
+// In a folder whose default access list gives another user everything, a file that
+// has no access list keeps having none when a writer writes it, as when the system
+// writes it: the other user may read it no more than before. A new file gets what the
+// system gives a file it makes there: the folder's default list, with the mode.
+constexpr uid_t kListedUser = 1234;
+
+class WritersInAFolderWithADefaultList : public WriterTest, public ::testing::WithParamInterface<Writer> {
+protected:
+    void SetUp() override
+    {
+        WriterTest::SetUp();
+        folder = path(QStringLiteral("listed")).toStdString();
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        // user::rwx user:1234:rwx group::r-x mask::rwx other::r-x
+        const std::string list = accessList({{kAclUserObj, 7, kAclAny}, {kAclUser, 7, kListedUser}, {kAclGroupObj, 5, kAclAny},
+                                             {kAclMask, 7, kAclAny}, {kAclOther, 5, kAclAny}});
+        if (::setxattr(folder.c_str(), kDefaultAccessList, list.data(), list.size(), 0) != 0)
+            GTEST_SKIP() << "no access lists here: " << std::strerror(errno);
+    }
+
+    std::string folder;
+};
+
+TEST_P(WritersInAFolderWithADefaultList, AnExistingFileKeepsHavingNoList)
+{
+    const std::string file = folder + "/f" + GetParam().extension;
+    ASSERT_TRUE(makeOld(file, 0600));
+    // Made here, it took the folder's list: it is taken away to leave a file without one.
+    ASSERT_EQ(::removexattr(file.c_str(), kAccessList), 0) << std::strerror(errno);
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+
+    EXPECT_EQ(save(GetParam(), QString::fromStdString(file)), std::nullopt) << boxText();
+
+    EXPECT_TRUE(fileBytes(QString::fromStdString(file)).startsWith(GetParam().starts));
+    EXPECT_EQ(accessListOf(file), "") << "no access list, as before";
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_P(WritersInAFolderWithADefaultList, ANewFileGetsWhatTheSystemGivesOne)
+{
+    const std::string made = folder + "/made";
+    const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const std::string file = folder + "/f" + GetParam().extension;
+
+    EXPECT_EQ(save(GetParam(), QString::fromStdString(file)), std::nullopt) << boxText();
+
+    struct stat written {}, system {};
+    ASSERT_EQ(::stat(file.c_str(), &written), 0);
+    ASSERT_EQ(::stat(made.c_str(), &system), 0);
+    EXPECT_EQ(written.st_mode & 07777, system.st_mode & 07777);
+    EXPECT_NE(accessListOf(made), "");
+    EXPECT_EQ(accessListOf(file), accessListOf(made));
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersInAFolderWithADefaultList, ::testing::ValuesIn(kWriters), testsupport::ParamName());
 
 } // namespace file_owners
 } // namespace capture_test

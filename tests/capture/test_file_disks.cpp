@@ -1,0 +1,232 @@
+// The file writers on a real disk file system that fills: a full disk (no room, or no
+// file slots left) stops every writer with 61 on either road, leaves the old content
+// whole, gives back all the room the failed write took and leaves nothing beside the
+// file; a folder that only grows (names may be added there, not removed or renamed)
+// has its existing file written and a new one made, as the system does, with nothing
+// left beside. The disk is an ext4 file system of 16 MB with 1 KiB blocks, made in a
+// file and mounted by root for the suite; elsewhere the tests are skipped.
+#include "FolderSnapshot.h"
+#include "Writers.h"
+
+#include "support/ParamName.h"
+
+#include <QProcess>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace capture_test::disk_test {
+namespace {
+
+// The file system, made and mounted in a temporary folder of its own, with a filler
+// file that takes all the room but what a test leaves free. Unmounted and removed
+// when it goes.
+class Ext4Disk {
+public:
+    // Makes and mounts it: empty, or why it cannot be had here.
+    std::string make()
+    {
+        if (::geteuid() != 0)
+            return "only root can mount a file system";
+        if (!m_folder.isValid())
+            return "no temporary folder";
+        const QString image = m_folder.filePath(QStringLiteral("image"));
+        mountPoint = m_folder.filePath(QStringLiteral("disk")).toStdString();
+        QFile file(image);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(16 << 20))
+            return "no room for the image";
+        file.close();
+        if (QProcess::execute(QStringLiteral("mkfs.ext4"), {"-q", "-F", "-b", "1024", "-m", "0", image}) != 0)
+            return "mkfs.ext4 could not make the file system";
+        if (::mkdir(mountPoint.c_str(), 0755) != 0 ||
+            QProcess::execute(QStringLiteral("mount"), {"-o", "loop", image, QString::fromStdString(mountPoint)}) != 0)
+            return "the image could not be mounted";
+        m_mounted = true;
+        m_filler = ::open((mountPoint + "/filler").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        return m_filler >= 0 ? std::string() : "no filler";
+    }
+    ~Ext4Disk()
+    {
+        if (m_filler >= 0)
+            ::close(m_filler);
+        if (m_mounted)
+            ::umount2(mountPoint.c_str(), MNT_DETACH);
+    }
+
+    // The room a user may take, as the system tells it once everything is on the disk.
+    off_t freeBytes() const
+    {
+        ::syncfs(m_filler);
+        struct statvfs st {};
+        ::fstatvfs(m_filler, &st);
+        return off_t(st.f_bavail) * off_t(st.f_frsize);
+    }
+
+    // Grows or cuts the filler so that about `bytes` are left free.
+    void leaveFree(off_t bytes)
+    {
+        for (int pass = 0; pass < 2; ++pass) {
+            struct stat st {};
+            ::fstat(m_filler, &st);
+            const off_t size = std::max<off_t>(st.st_size + freeBytes() - bytes, 0);
+            if (size < st.st_size)
+                ::ftruncate(m_filler, size);
+            else if (size > st.st_size)
+                ::fallocate(m_filler, 0, 0, size);
+        }
+    }
+
+    std::string mountPoint;
+
+private:
+    QTemporaryDir m_folder;
+    bool m_mounted = false;
+    int m_filler = -1;
+};
+
+// Sets or clears the attribute that lets a folder only grow.
+bool setOnlyGrows(const std::string& folder, bool on)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    const bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                     (flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    if (fd >= 0)
+        ::close(fd);
+    return set;
+}
+
+// One disk for the suite; each test works in a folder of its own on it, removed after.
+class RealDiskTest : public WriterTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        disk = std::make_unique<Ext4Disk>();
+        unavailable = disk->make();
+    }
+    static void TearDownTestSuite() { disk.reset(); }
+
+    void SetUp() override
+    {
+        WriterTest::SetUp();
+        if (!unavailable.empty())
+            GTEST_SKIP() << unavailable;
+        folder = disk->mountPoint + "/case";
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    }
+    void TearDown() override
+    {
+        if (!folder.empty()) {
+            setOnlyGrows(folder, false);
+            std::filesystem::remove_all(folder);
+        }
+    }
+
+    static inline std::unique_ptr<Ext4Disk> disk;
+    static inline std::string unavailable;
+    std::string folder;
+};
+
+// Writers whose output is larger than the room left (the export of 5,000 samples).
+const Writer kLargeWriters[] = {kWriters[0], kWriters[1], kWriters[2]};
+
+// A nearly full disk: the old file is written itself (it has a second name) or a new
+// file was to take its place.
+class WritersOnANearlyFullDisk : public RealDiskTest, public ::testing::WithParamInterface<std::tuple<Writer, bool>> {};
+
+TEST_P(WritersOnANearlyFullDisk, ReportAFullDiskAndGiveBackTheRoom)
+{
+    const auto& [writer, secondName] = GetParam();
+    setSine(5000);
+    const std::string file = folder + "/f" + writer.extension;
+    ASSERT_TRUE(makeOld(file, 0644));
+    if (secondName) {
+        ASSERT_EQ(::link(file.c_str(), (folder + "/g").c_str()), 0);
+    }
+    disk->leaveFree(50 << 10);
+    const QString where = QString::fromStdString(folder);
+    const Snapshot before = snapshot(where);
+    const off_t room = disk->freeBytes();
+    ASSERT_GT(room, 0);
+
+    EXPECT_EQ(save(writer, QString::fromStdString(file)), 61) << boxText();
+
+    EXPECT_EQ(disk->freeBytes(), room) << "the room the write took is given back";
+    EXPECT_EQ(snapshot(where), before) << "the old content whole, nothing left beside";
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOnANearlyFullDisk, ::testing::Combine(::testing::ValuesIn(kLargeWriters), ::testing::Bool()),
+                         WriterAndChoiceName("WrittenItself", "Replaced"));
+
+// A folder that only grows: an existing file is written, a new one made.
+class WritersInAFolderThatOnlyGrows : public RealDiskTest, public ::testing::WithParamInterface<std::tuple<Writer, bool>> {};
+
+TEST_P(WritersInAFolderThatOnlyGrows, WriteAsTheSystemDoesAndLeaveNothingBeside)
+{
+    const auto& [writer, exists] = GetParam();
+    const std::string name = std::string("f") + writer.extension;
+    const std::string file = folder + "/" + name;
+    if (exists) {
+        ASSERT_TRUE(makeOld(file, 0644));
+    }
+    disk->leaveFree(4 << 20);
+    ASSERT_TRUE(setOnlyGrows(folder, true)) << std::strerror(errno);
+
+    EXPECT_EQ(save(writer, QString::fromStdString(file)), std::nullopt) << boxText();
+
+    const Snapshot after = snapshot(QString::fromStdString(folder));
+    EXPECT_EQ(after.size(), 1u) << "nothing left beside";
+    EXPECT_EQ(readAll(file).rfind(writer.starts.toStdString(), 0), 0u) << "no whole file of the writer's";
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersInAFolderThatOnlyGrows, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool()),
+                         WriterAndChoiceName("ExistingFile", "NewFile"));
+
+// A disk with no file slots left (every inode used, the room not): a new file is
+// refused as a full disk, and an existing one is written, as the system writes it.
+class WritersWithNoFileSlotsLeft : public WriterTest, public ::testing::WithParamInterface<Writer> {};
+
+TEST_P(WritersWithNoFileSlotsLeft, ReportAFullDiskForANewFile)
+{
+    const std::string disk = path(QStringLiteral("slots")).toStdString();
+    if (const std::string why = mountSmallDisk(disk, "size=4m,nr_inodes=16"); !why.empty())
+        GTEST_SKIP() << why;
+    const Unmount unmount{disk};
+    const std::string existing = disk + "/old" + GetParam().extension;
+    ASSERT_TRUE(makeOld(existing, 0644));
+    for (int i = 0;; ++i) {
+        const int fd = ::open((disk + "/slot" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            ASSERT_EQ(errno, ENOSPC) << std::strerror(errno);
+            break;
+        }
+        ::close(fd);
+    }
+    const QString where = QString::fromStdString(disk);
+    Snapshot expected = snapshot(where);
+
+    EXPECT_EQ(save(GetParam(), QString::fromStdString(disk + "/new" + GetParam().extension)), 61) << boxText();
+    EXPECT_EQ(save(GetParam(), QString::fromStdString(existing)), std::nullopt) << boxText();
+
+    const std::string content = readAll(existing);
+    EXPECT_EQ(content.rfind(GetParam().starts.toStdString(), 0), 0u) << "no whole file of the writer's";
+    expected["old" + std::string(GetParam().extension)] = digest(content);
+    EXPECT_EQ(snapshot(where), expected) << "no new file, nothing left beside";
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersWithNoFileSlotsLeft, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+
+} // namespace
+} // namespace capture_test::disk_test
