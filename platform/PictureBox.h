@@ -35,6 +35,10 @@
 
 namespace platform {
 
+namespace raster {
+struct ColumnSpan;
+}
+
 class PictureBox : public TwipsWidget {
     Q_OBJECT
 public:
@@ -202,6 +206,16 @@ public:
     // Draws one image with its top-left corner at each of the given pixels, inside
     // the clip rectangle (inner-area pixels, edges included) and the layer.
     void drawImages(const QImage& image, const QPoint* topLefts, int count, const QRect& clip);
+    // Sets the pixels of vertical spans (column x, rows top..bottom, both included,
+    // in inner-area pixels) to the fore colour, whatever the pen, inside the clip
+    // rectangle (when valid) and the layer; tall spans are written in cache order,
+    // as in a batch of lines. Only the box the spans cover counts as drawn
+    // (PictureSpans.cpp). On a layer of a device pixel ratio other than 1 each span
+    // fills the device pixels of its surface pixels.
+    void drawColumnSpans(const raster::ColumnSpan* spans, int count, const QRect& clip = QRect());
+    // The device pixel ratio the next drawing goes to the layers at (1 on a screen
+    // without scaling, and while pictures are taken for saving).
+    double drawingRatio() const;
 
     // Repaints a shown window at once.
     void Refresh();

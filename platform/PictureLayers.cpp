@@ -339,6 +339,11 @@ QImage* PictureBox::target(const QRect& drawn)
     return m_overlay.isNull() ? nullptr : &m_overlay;
 }
 
+double PictureBox::drawingRatio() const
+{
+    return wantedRatio(*this);
+}
+
 void PictureBox::eraseLayer()
 {
     const QSize size = sizePx(m_layer);

@@ -101,13 +101,11 @@ struct Walk {
     }
 };
 
-// The pixels of a walk from a, those outside the image left out.
-void drawWalk(QImage& image, QPoint a, const Walk& walk, QRgb color, const DashPattern* dash, int phase)
+// Calls f(x, y) for each pixel of a walk from a inside a w x h grid (steps
+// first..last, those off the dash pattern and those outside the grid left out).
+template <class F>
+void forEachWalkPixel(QPoint a, const Walk& walk, int w, int h, const DashPattern* dash, int phase, F&& f)
 {
-    const int w = image.width();
-    const int h = image.height();
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
     const bool xMajor = walk.xMajor;
     const int sx = walk.sx, sy = walk.sy;
     const int minorStep = xMajor ? sy : sx;
@@ -129,7 +127,72 @@ void drawWalk(QImage& image, QPoint a, const Walk& walk, QRgb color, const DashP
         const std::int64_t y = xMajor ? a.y() + minor * minorStep : a.y() + i * sy;
         if (x < 0 || y < 0 || x >= w || y >= h)
             continue;
-        reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+        f(int(x), int(y));
+    }
+}
+
+// The pixels of a walk from a, those outside the image left out.
+void drawWalk(QImage& image, QPoint a, const Walk& walk, QRgb color, const DashPattern* dash, int phase)
+{
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    if (!dash && walk.minorDelta == 0) {
+        // A solid row or column (grid lines, box edges): steps first..last lie inside
+        // the image along the line already, so a row is one fill.
+        const std::int64_t m0 = walk.first, m1 = walk.last;
+        if (walk.xMajor) {
+            if (a.y() < 0 || a.y() >= image.height())
+                return;
+            const std::int64_t x0 = a.x() + m0 * walk.sx, x1 = a.x() + m1 * walk.sx;
+            QRgb* row = reinterpret_cast<QRgb*>(bits + a.y() * stride);
+            std::fill(row + std::min(x0, x1), row + std::max(x0, x1) + 1, color);
+            return;
+        }
+        if (a.x() < 0 || a.x() >= image.width())
+            return;
+        const std::int64_t y0 = a.y() + m0 * walk.sy, y1 = a.y() + m1 * walk.sy;
+        uchar* at = bits + std::min(y0, y1) * stride + qsizetype(a.x()) * 4;
+        for (std::int64_t y = std::min(y0, y1); y <= std::max(y0, y1); ++y, at += stride)
+            *reinterpret_cast<QRgb*>(at) = color;
+        return;
+    }
+    forEachWalkPixel(a, walk, image.width(), image.height(), dash, phase,
+                     [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = color; });
+}
+
+// Calls f(x, top, bottom) for each column a walk from a that steps along Y crosses
+// inside a grid `width` columns wide, in order along the line: the steps that
+// share a minor coordinate m are one vertical run in column a.x + m sx, from the
+// first step of m to the step before the first step of m + 1 (trimmed to the
+// steps inside the grid, whose rows the walk bounds already).
+template <class F>
+void forEachColumnRun(QPoint a, const Walk& walk, int width, F&& f)
+{
+    auto steps = [&](std::int64_t x, std::int64_t i0, std::int64_t i1) {
+        const std::int64_t y0 = a.y() + i0 * walk.sy;
+        const std::int64_t y1 = a.y() + i1 * walk.sy;
+        f(int(x), int(std::min(y0, y1)), int(std::max(y0, y1)));
+    };
+    if (walk.minorDelta == 0) {
+        if (a.x() >= 0 && a.x() < width)
+            steps(a.x(), walk.first, walk.last);
+        return;
+    }
+    std::int64_t m0 = walk.minorAt(walk.first);
+    std::int64_t m1 = walk.minorAt(walk.last);
+    // Only the columns inside the grid.
+    if (walk.sx > 0) {
+        m0 = std::max<std::int64_t>(m0, -std::int64_t(a.x()));
+        m1 = std::min<std::int64_t>(m1, std::int64_t(width) - 1 - a.x());
+    } else {
+        m0 = std::max<std::int64_t>(m0, std::int64_t(a.x()) - (width - 1));
+        m1 = std::min<std::int64_t>(m1, a.x());
+    }
+    std::int64_t next = walk.firstStepOf(m0);
+    for (std::int64_t m = m0; m <= m1; ++m) {
+        const std::int64_t start = next;
+        next = walk.firstStepOf(m + 1);
+        steps(a.x() + m * walk.sx, std::max(start, walk.first), std::min(next - 1, walk.last));
     }
 }
 
@@ -143,6 +206,35 @@ int line(QImage& image, QPoint a, QPoint b, QRgb color, const DashPattern* dash,
     if (!walk.empty())
         drawWalk(image, a, walk, color, dash, phase);
     return dash ? static_cast<int>((phase + walk.steps) % dash->length) : phase;
+}
+
+void appendLineSpans(QPoint a, QPoint b, const QRect& within, std::vector<ColumnSpan>& out)
+{
+    // The walk in the grid of `within`: the pixels of a line do not depend on where
+    // its grid starts, and those outside the grid are left out.
+    const QPoint o = within.topLeft();
+    const QPoint la = a - o;
+    const Walk walk(la, b - o, within.width(), within.height());
+    if (walk.steps == 0 || walk.empty())
+        return;
+    auto put = [&](int x, int top, int bottom) {
+        x += o.x();
+        top += o.y();
+        bottom += o.y();
+        if (!out.empty()) {
+            ColumnSpan& last = out.back();
+            if (last.x == x && top <= last.bottom + 1 && bottom >= last.top - 1) {
+                last.top = std::min(last.top, top);
+                last.bottom = std::max(last.bottom, bottom);
+                return;
+            }
+        }
+        out.push_back({x, top, bottom});
+    };
+    if (walk.xMajor)
+        forEachWalkPixel(la, walk, within.width(), within.height(), nullptr, 0, [&](int x, int y) { put(x, y, y); });
+    else
+        forEachColumnRun(la, walk, within.width(), put);
 }
 
 // --- Batches of thin solid lines ---------------------------------------------
@@ -221,6 +313,15 @@ void SolidLineBatch::addRun(int x, int top, int bottom)
         reinterpret_cast<QRgb*>(at)[x] = m_color;
 }
 
+void SolidLineBatch::addSpan(int x, int top, int bottom)
+{
+    top = std::max(top, 0);
+    bottom = std::min(bottom, m_height - 1);
+    if (x < 0 || x >= m_width || top > bottom)
+        return;
+    addRun(x, top, bottom);
+}
+
 void SolidLineBatch::add(QPoint a, QPoint b)
 {
     const Walk walk(a, b, m_width, m_height);
@@ -230,35 +331,7 @@ void SolidLineBatch::add(QPoint a, QPoint b)
         drawWalk(m_image, a, walk, m_color, nullptr, 0);
         return;
     }
-    // Steps along Y: the steps that share a minor coordinate m are one vertical run
-    // in column a.x + m sx, from the first step of m to the step before the first
-    // step of m + 1 (trimmed to the steps inside the image).
-    auto addSteps = [&](std::int64_t x, std::int64_t i0, std::int64_t i1) {
-        const std::int64_t y0 = a.y() + i0 * walk.sy;
-        const std::int64_t y1 = a.y() + i1 * walk.sy;
-        addRun(int(x), int(std::min(y0, y1)), int(std::max(y0, y1)));
-    };
-    if (walk.minorDelta == 0) {
-        if (a.x() >= 0 && a.x() < m_width)
-            addSteps(a.x(), walk.first, walk.last);
-        return;
-    }
-    std::int64_t m0 = walk.minorAt(walk.first);
-    std::int64_t m1 = walk.minorAt(walk.last);
-    // Only the columns inside the image.
-    if (walk.sx > 0) {
-        m0 = std::max<std::int64_t>(m0, -std::int64_t(a.x()));
-        m1 = std::min<std::int64_t>(m1, std::int64_t(m_width) - 1 - a.x());
-    } else {
-        m0 = std::max<std::int64_t>(m0, std::int64_t(a.x()) - (m_width - 1));
-        m1 = std::min<std::int64_t>(m1, a.x());
-    }
-    std::int64_t next = walk.firstStepOf(m0);
-    for (std::int64_t m = m0; m <= m1; ++m) {
-        const std::int64_t start = next;
-        next = walk.firstStepOf(m + 1);
-        addSteps(a.x() + m * walk.sx, std::max(start, walk.first), std::min(next - 1, walk.last));
-    }
+    forEachColumnRun(a, walk, m_width, [&](int x, int top, int bottom) { addRun(x, top, bottom); });
 }
 
 void SolidLineBatch::finish()

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
@@ -27,6 +28,19 @@ struct DashPattern {
 // phase after the line is returned so that joined lines continue the pattern.
 int line(QImage& image, QPoint a, QPoint b, QRgb color, const DashPattern* dash = nullptr, int phase = 0);
 
+// A vertical run of pixels: column x, rows top..bottom (both included).
+struct ColumnSpan {
+    int x, top, bottom;
+};
+
+// Appends to `out` the pixels line(a, b) sets inside `within` (a valid rectangle
+// of the same pixel grid), as vertical spans in the order of the line: one per
+// column the line crosses. A span that lies in the column of out's last span and
+// overlaps or touches it is merged into that one, so the joined pieces of a line
+// that runs down and up one column become one span. The work is bounded by
+// `within`, however long the line.
+void appendLineSpans(QPoint a, QPoint b, const QRect& within, std::vector<ColumnSpan>& out);
+
 // Thin solid lines drawn as one batch: exactly the pixels line() sets for each line
 // on its own, clipped to the image the same way, but written in cache order.
 // Lines that step along Y more than along X become vertical runs, one per column
@@ -42,13 +56,12 @@ public:
     SolidLineBatch& operator=(const SolidLineBatch&) = delete;
     // The line from a towards b, a included and b left out.
     void add(QPoint a, QPoint b);
+    // Column x, rows top..bottom (both included), clipped to the image.
+    void addSpan(int x, int top, int bottom);
     // Writes the held-back runs; the batch may take more lines afterwards.
     void finish();
 
-    // A vertical run of pixels: column x, rows top..bottom.
-    struct Run {
-        int x, top, bottom;
-    };
+    using Run = ColumnSpan;
 
 private:
     void addRun(int x, int top, int bottom);

@@ -4,6 +4,7 @@
 #include "core/WorkerPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -95,8 +96,11 @@ BlockScan scanBlock(const double* v, std::size_t m, double prev)
     return r;
 }
 
+std::atomic<std::uint64_t> g_nextStamp{1};
+
 void prepare(ArrayFacts& f, const double* values, std::size_t n, int shift, std::uint64_t generation)
 {
+    f.stamp = g_nextStamp.fetch_add(1, std::memory_order_relaxed);
     f.generation = generation;
     f.data = values;
     f.count = n;

@@ -24,6 +24,9 @@ struct ArrayFacts {
     const double* data = nullptr;
     std::size_t count = 0;
     int shift = 0;
+    // A number no other finding of facts had: equal stamps mean the same samples
+    // (what is drawn from them may be kept on that condition).
+    std::uint64_t stamp = 0;
 
     // Every sample is usable (finite and not NULL) and none is smaller than the one
     // before.

@@ -674,6 +674,7 @@ void drawColumnRanges(Sink& sink, const LineJob& job, std::int64_t i0, std::int6
                 const int earlierLo = std::min(r1, r2), earlierHi = std::max(r1, r2);
                 run.set(c, std::min(earlierLo, tail), std::max(earlierHi, tail), tail, earlierLo, earlierHi);
                 run.flush(sink.lines());
+                sink.maybeFlush();
             }
         }
         if (e < i1) {
@@ -684,11 +685,22 @@ void drawColumnRanges(Sink& sink, const LineJob& job, std::int64_t i0, std::int6
     }
 }
 
-// Collects lines in a vector, for a pass run off the user-interface thread.
-struct VectorSink {
-    std::vector<QLineF>& out;
-    std::vector<QLineF>& lines() { return out; }
-    void maybeFlush() {}
+// Collects the lines of the per-column search as the column spans of the pixels
+// the surface sets for them inside the box (the ends rounded as the surface
+// rounds them), each column's pieces merged where they touch. It serves the
+// drawing and the pass run off the user-interface thread.
+struct SpanSink {
+    std::vector<platform::raster::ColumnSpan>& spans;
+    QRect within;
+    std::vector<QLineF> pending{};
+    std::vector<QLineF>& lines() { return pending; }
+    void maybeFlush()
+    {
+        for (const QLineF& l : pending)
+            platform::raster::appendLineSpans(QPoint(pixelOf(l.x1()), pixelOf(l.y1())), QPoint(pixelOf(l.x2()), pixelOf(l.y2())),
+                                              within, spans);
+        pending.clear();
+    }
 };
 
 bool sameJob(const LineJob& a, const LineJob& b)
@@ -858,19 +870,38 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
     LineSink sink(pic, cache, job.box);
     const bool reducible = job.form == LineForm::Straight && pic.DrawWidth() <= 1
                            && pic.DrawStyle() == platform::PictureBox::Solid && cache.allowReduction;
-    // Lines found ahead for this very job.
-    for (PlannedLines& plan : cache.plans) {
-        if (!plan.valid || !reducible || !cache.allowColumnRanges || !sameJob(plan.job, job))
-            continue;
-        plan.valid = false;
-        for (const QLineF& l : plan.lines) {
-            sink.lines().push_back(l);
-            sink.maybeFlush();
+    // Spans are the pixels of a surface at ratio 1; on a layer of a higher device pixel
+    // ratio the lines themselves are drawn, their edges at the device's resolution.
+    const bool spans = reducible && cache.allowColumnRanges && cache.allowSpans && pic.drawingRatio() == 1.0;
+    // The spans of this very job, with the facts its samples had when they were
+    // found: found ahead, or kept from its last drawing.
+    JobSpans* kept = nullptr;
+    if (spans && job.profile >= 0 && job.xFacts && job.yFacts) {
+        if (cache.kept.size() <= std::size_t(job.profile))
+            cache.kept.resize(std::size_t(job.profile) + 1);
+        kept = &cache.kept[std::size_t(job.profile)];
+        auto matches = [&](const JobSpans& js) {
+            return js.valid && sameJob(js.job, job) && js.xStamp == job.xFacts->stamp && js.yStamp == job.yFacts->stamp;
+        };
+        bool found = matches(*kept);
+        if (found)
+            ++cache.keptJobs;
+        for (JobSpans& plan : cache.plans) {
+            if (!plan.valid || !sameJob(plan.job, job))
+                continue;
+            if (!found && matches(plan)) {
+                std::swap(*kept, plan);
+                found = true;
+            }
+            plan.valid = false;
         }
-        sink.finish();
-        ++cache.columnRangeJobs;
-        setLastSegmentText(s, job.profile, job.count - 2, 1);
-        return;
+        if (found) {
+            pic.drawColumnSpans(kept->spans.data(), int(kept->spans.size()), job.box.rect());
+            ++cache.columnRangeJobs;
+            setLastSegmentText(s, job.profile, job.count - 2, 1);
+            return;
+        }
+        kept->valid = false;
     }
     // A job without facts of its samples finds them here when they may pay.
     LineJob withFacts = job;
@@ -887,7 +918,23 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
     }
     const SampleWindow w = cache.allowColumnRanges ? sampleWindow(withFacts) : SampleWindow{0, (job.count - 1) / job.step, false};
     if (reducible && columnRangesApply(withFacts, w)) {
-        drawColumnRanges(sink, withFacts, w.j0, w.j1);
+        if (spans) {
+            std::vector<platform::raster::ColumnSpan> found;
+            std::vector<platform::raster::ColumnSpan>& out = kept ? kept->spans : found;
+            out.clear();
+            SpanSink spanSink{out, job.box.rect()};
+            drawColumnRanges(spanSink, withFacts, w.j0, w.j1);
+            spanSink.maybeFlush();
+            pic.drawColumnSpans(out.data(), int(out.size()), job.box.rect());
+            if (kept) {
+                kept->job = job;
+                kept->xStamp = job.xFacts->stamp;
+                kept->yStamp = job.yFacts->stamp;
+                kept->valid = true;
+            }
+        } else {
+            drawColumnRanges(sink, withFacts, w.j0, w.j1);
+        }
         ++cache.columnRangeJobs;
     } else if (w.ordered) {
         // The samples outside the window report nothing (the window says so), so
@@ -914,9 +961,9 @@ namespace Orvane4_4 {
 void PlanProfileLines(ChartState& s, const std::vector<LineJob>& jobs)
 {
     ProfileDrawCache& cache = profileCache(s);
-    for (PlannedLines& plan : cache.plans)
+    for (JobSpans& plan : cache.plans)
         plan.valid = false;
-    if (!cache.allowColumnRanges || !cache.allowReduction)
+    if (!cache.allowColumnRanges || !cache.allowReduction || !cache.allowSpans)
         return;
     struct Work {
         LineJob job;
@@ -925,8 +972,14 @@ void PlanProfileLines(ChartState& s, const std::vector<LineJob>& jobs)
     std::vector<Work> work;
     long long samples = 0;
     for (const LineJob& job : jobs) {
-        if (!job.x || !job.y || job.count < 2 || job.step != 1 || job.form != LineForm::Straight)
+        if (!job.x || !job.y || job.count < 2 || job.step != 1 || job.form != LineForm::Straight || !job.xFacts || !job.yFacts)
             continue;
+        // A job whose spans are kept from its last drawing needs nothing found.
+        if (std::size_t(job.profile) < cache.kept.size()) {
+            const JobSpans& k = cache.kept[std::size_t(job.profile)];
+            if (k.valid && sameJob(k.job, job) && k.xStamp == job.xFacts->stamp && k.yStamp == job.yFacts->stamp)
+                continue;
+        }
         const SampleWindow w = sampleWindow(job);
         if (!columnRangesApply(job, w))
             continue;
@@ -940,14 +993,18 @@ void PlanProfileLines(ChartState& s, const std::vector<LineJob>& jobs)
     if (cache.plans.size() < work.size())
         cache.plans.resize(work.size());
     WorkerPool::instance().run(int(work.size()), [&](int i) {
-        PlannedLines& plan = cache.plans[std::size_t(i)];
-        plan.lines.clear();
-        VectorSink sink{plan.lines};
+        JobSpans& plan = cache.plans[std::size_t(i)];
+        plan.spans.clear();
+        SpanSink sink{plan.spans, work[std::size_t(i)].job.box.rect()};
         drawColumnRanges(sink, work[std::size_t(i)].job, work[std::size_t(i)].window.j0, work[std::size_t(i)].window.j1);
+        sink.maybeFlush();
     });
     for (std::size_t i = 0; i < work.size(); ++i) {
-        cache.plans[i].job = work[i].job;
-        cache.plans[i].valid = true;
+        JobSpans& plan = cache.plans[i];
+        plan.job = work[i].job;
+        plan.xStamp = work[i].job.xFacts->stamp;
+        plan.yStamp = work[i].job.yFacts->stamp;
+        plan.valid = true;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/ErrorLog.h"
 #include "core/SampleFacts.h"
 #include "core/WorkerPool.h"
+#include "platform/PixelRaster.h"
 #include "platform/RuntimeError.h"
 
 #include <QImage>
@@ -112,10 +113,14 @@ struct LineJob : SampleSeries {
     int profile = 0; // from 0, for the step texts
 };
 
-// The lines of one job found ahead of its drawing (off the user-interface thread).
-struct PlannedLines {
+// What the per-column search of one job draws, as the column spans of the
+// pixels its lines set inside the box: found ahead of the drawing (off the
+// user-interface thread), or kept from the last drawing of the job.
+struct JobSpans {
     LineJob job;
-    std::vector<QLineF> lines;
+    std::vector<platform::raster::ColumnSpan> spans;
+    // The facts' stamps of the samples the spans were found from.
+    std::uint64_t xStamp = 0, yStamp = 0;
     bool valid = false;
 };
 
@@ -130,12 +135,20 @@ struct ProfileDrawCache {
     // When clear, the facts of the samples are not used: no window of samples in
     // order of X for lines and markers, no per-column search (for comparisons).
     bool allowColumnRanges = true;
-    // Lines drawn through the per-column search so far (read by tests).
+    // When clear, the per-column search hands its lines to the surface as lines
+    // instead of column spans, and nothing is found ahead or kept (for comparisons).
+    bool allowSpans = true;
+    // Lines drawn through the per-column search so far, and how many of them
+    // were the spans kept from the job's last drawing (read by tests).
     int columnRangeJobs = 0;
+    int keptJobs = 0;
     // Facts of a job's samples when the job brings none.
     ArrayFacts xFacts, yFacts;
-    // Lines found ahead by PlanProfileLines, each used by the one job it was found for.
-    std::vector<PlannedLines> plans;
+    // Spans found ahead by PlanProfileLines, each used by the one job it was found for.
+    std::vector<JobSpans> plans;
+    // Per profile, the spans of its last drawing through the per-column search,
+    // drawn again while the job and the facts of its samples are the same.
+    std::vector<JobSpans> kept;
     // Samples in view from which lines are found ahead over the pool (tests lower it).
     long long planFromSamples = kParallelSamples;
     // The last marker sprite and what it was drawn with.

@@ -10,6 +10,8 @@
 
 #include <QLineF>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -179,6 +181,25 @@ protected:
         }
         return pic.image();
     }
+
+    // The lines as column spans (their ends rounded as the surface rounds them),
+    // found inside `within` and drawn in one call through the clip.
+    static QImage drawnAsSpans(const BatchCase& c, const QRect& clip, const QRect& within)
+    {
+        auto pixel = [](QPointF p) {
+            auto round = [](double v) { return std::isfinite(v) ? int(std::nearbyint(std::clamp(v, -16777216.0, 16777216.0))) : 0; };
+            return QPoint(round(p.x()), round(p.y()));
+        };
+        std::vector<raster::ColumnSpan> spans;
+        for (const QLineF& l : c.lines)
+            raster::appendLineSpans(pixel(l.p1()), pixel(l.p2()), within, spans);
+        PictureBox pic;
+        makePlain(pic, kW, kH);
+        pic.setScaleMode(PictureBox::Pixels);
+        pic.setForeColor(kRed);
+        pic.drawColumnSpans(spans.data(), int(spans.size()), clip);
+        return pic.image();
+    }
 };
 
 TEST_P(LineBatch, SetsThePixelsOfTheLinesDrawnOneByOne)
@@ -192,6 +213,13 @@ TEST_P(LineBatch, SetsThePixelsOfTheLinesDrawnOneByOne)
             EXPECT_EQ(difference(batched, oneByOne), "")
                 << (polyline ? "polyline" : "lines") << " clipped to " << clip.x() << "," << clip.y() << " " << clip.width()
                 << "x" << clip.height();
+            // As column spans, found in the image or in a larger grid.
+            for (const QRect& within : {QRect(0, 0, kW, kH), QRect(-7, -5, kW + 20, kH + 9)})
+                if (!polyline) {
+                    EXPECT_EQ(difference(drawnAsSpans(c, clip, within), oneByOne), "")
+                        << "spans within " << within.x() << "," << within.y() << " clipped to " << clip.x() << ","
+                        << clip.y() << " " << clip.width() << "x" << clip.height();
+                }
             if (c.name == "VerticalRunsDownwards" && !clip.isValid() && !polyline) {
                 ASSERT_GT(countOf(batched, kRed), 60 * 61 / 2) << "the case must draw something";
             }
@@ -200,6 +228,24 @@ TEST_P(LineBatch, SetsThePixelsOfTheLinesDrawnOneByOne)
 
 INSTANTIATE_TEST_SUITE_P(Batches, LineBatch, ::testing::ValuesIn(batchCases()),
                          [](const ::testing::TestParamInfo<BatchCase>& info) { return info.param.name; });
+
+// The pieces a line sets in one column, handed over one after the other, merge
+// into one span where they overlap or touch; apart, they stay two.
+TEST(ColumnSpans, TouchingPiecesOfAColumnBecomeOneSpan)
+{
+    std::vector<raster::ColumnSpan> spans;
+    const QRect grid(0, 0, 50, 50);
+    raster::appendLineSpans({5, 10}, {5, 20}, grid, spans); // rows 10..19
+    raster::appendLineSpans({5, 20}, {6, 30}, grid, spans); // rows 20..24, then 25..29 in column 6
+    raster::appendLineSpans({6, 30}, {6, 2}, grid, spans);  // rows 30 up to 3
+    raster::appendLineSpans({6, 40}, {6, 45}, grid, spans); // rows 40..44
+    raster::appendLineSpans({7, 60}, {7, 45}, grid, spans); // rows 49 up to 46 inside the grid
+    const std::vector<std::array<int, 3>> expected = {{5, 10, 24}, {6, 3, 30}, {6, 40, 44}, {7, 46, 49}};
+    std::vector<std::array<int, 3>> got;
+    for (const raster::ColumnSpan& s : spans)
+        got.push_back({s.x, s.top, s.bottom});
+    EXPECT_EQ(got, expected);
+}
 
 // A whole chart with a noise profile: the plot picture and the shown picture are
 // the same whether thin solid lines are batched or drawn one by one.

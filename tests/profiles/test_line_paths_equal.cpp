@@ -228,21 +228,24 @@ TEST_P(LinePaths, EveryRoadSetsThePixelsOfThePlainDrawing)
     std::vector<double> x, y;
     d.make(x, y);
     ProfileDrawCache& cache = profileCache(st());
-    // Roads: everything allowed; the reduction without the facts; the plain drawing.
+    // Roads: everything allowed (the per-column search handing over column spans);
+    // the search handing over its lines; the reduction without the facts; the
+    // plain drawing.
     struct Road {
-        bool reduce, ranges;
+        bool reduce, ranges, spans;
     };
-    const Road roads[] = {{true, true}, {true, false}, {false, false}};
-    QImage images[3];
-    for (int r = 0; r < 3; ++r) {
+    const Road roads[] = {{true, true, true}, {true, true, false}, {true, false, true}, {false, false, true}};
+    QImage images[4];
+    for (int r = 0; r < 4; ++r) {
         auto pic = picture(d.width, d.height, 10);
         LineJob job = jobOver(box, x, y, d.xLo, d.xHi);
         job.step = d.step;
         cache.allowReduction = roads[r].reduce;
         cache.allowColumnRanges = roads[r].ranges;
+        cache.allowSpans = roads[r].spans;
         const int before = cache.columnRangeJobs;
         DrawProfileLine(st(), *pic, job);
-        if (r == 0) {
+        if (r < 2) {
             EXPECT_EQ(cache.columnRangeJobs - before, d.columnSearch ? 1 : 0) << "per-column search taken";
         }
         EXPECT_EQ(st().log.StepText,
@@ -252,11 +255,12 @@ TEST_P(LinePaths, EveryRoadSetsThePixelsOfThePlainDrawing)
         images[r] = pic->image();
         EXPECT_FALSE(paintedOutsideBox(*pic));
     }
-    cache.allowReduction = cache.allowColumnRanges = true;
-    EXPECT_EQ(differing(images[0], images[2]), 0) << "search against plain";
-    EXPECT_EQ(differing(images[1], images[2]), 0) << "reduction against plain";
+    cache.allowReduction = cache.allowColumnRanges = cache.allowSpans = true;
+    EXPECT_EQ(differing(images[0], images[1]), 0) << "spans against the search's lines";
+    EXPECT_EQ(differing(images[1], images[3]), 0) << "search against plain";
+    EXPECT_EQ(differing(images[2], images[3]), 0) << "reduction against plain";
     if (QLatin1String(d.name) != QLatin1String("DataLeftOfTheView")) {
-        EXPECT_GT(drawnPixels(images[2]), 10);
+        EXPECT_GT(drawnPixels(images[3]), 10);
     }
 }
 
@@ -376,8 +380,10 @@ TEST_F(ChartPaths, StacksZoomAndRefreshesInARowMatchThePlainDrawing)
         line(p, 0x102030 * p);
     int before = profileCache(st()).columnRangeJobs;
     expectSameAsPlain("one stack");
+    const int keptBefore = profileCache(st()).keptJobs;
     expectSameAsPlain("the same again");
     EXPECT_GT(profileCache(st()).columnRangeJobs - before, 1);
+    EXPECT_GE(profileCache(st()).keptJobs - keptBefore, 2) << "unchanged lines drawn from the spans kept";
 
     ctl->setNumYScales(2);
     ctl->setNumYStacks(2);
