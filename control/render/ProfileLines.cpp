@@ -714,6 +714,13 @@ bool sameJob(const LineJob& a, const LineJob& b)
            && a.yFacts == b.yFacts;
 }
 
+// Whether kept or planned spans are those of the job over the samples it reads now.
+bool spansOf(const JobSpans& js, const LineJob& job)
+{
+    return js.valid && job.xFacts && job.yFacts && sameJob(js.job, job) && js.xStamp == job.xFacts->stamp
+           && js.yStamp == job.yFacts->stamp;
+}
+
 // A job over the samples of the window only (its step texts are set by the caller).
 LineJob windowJob(const LineJob& job, const SampleWindow& w)
 {
@@ -880,16 +887,13 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
         if (cache.kept.size() <= std::size_t(job.profile))
             cache.kept.resize(std::size_t(job.profile) + 1);
         kept = &cache.kept[std::size_t(job.profile)];
-        auto matches = [&](const JobSpans& js) {
-            return js.valid && sameJob(js.job, job) && js.xStamp == job.xFacts->stamp && js.yStamp == job.yFacts->stamp;
-        };
-        bool found = matches(*kept);
+        bool found = spansOf(*kept, job);
         if (found)
             ++cache.keptJobs;
         for (JobSpans& plan : cache.plans) {
             if (!plan.valid || !sameJob(plan.job, job))
                 continue;
-            if (!found && matches(plan)) {
+            if (!found && spansOf(plan, job)) {
                 std::swap(*kept, plan);
                 found = true;
             }
@@ -975,11 +979,8 @@ void PlanProfileLines(ChartState& s, const std::vector<LineJob>& jobs)
         if (!job.x || !job.y || job.count < 2 || job.step != 1 || job.form != LineForm::Straight || !job.xFacts || !job.yFacts)
             continue;
         // A job whose spans are kept from its last drawing needs nothing found.
-        if (std::size_t(job.profile) < cache.kept.size()) {
-            const JobSpans& k = cache.kept[std::size_t(job.profile)];
-            if (k.valid && sameJob(k.job, job) && k.xStamp == job.xFacts->stamp && k.yStamp == job.yFacts->stamp)
-                continue;
-        }
+        if (std::size_t(job.profile) < cache.kept.size() && spansOf(cache.kept[std::size_t(job.profile)], job))
+            continue;
         const SampleWindow w = sampleWindow(job);
         if (!columnRangesApply(job, w))
             continue;
