@@ -109,8 +109,9 @@ TEST(ScreenRatio, PicturesAtHigherRatiosAreDrawnAtTheDeviceSize)
             EXPECT_EQ(picture.size(), small.size() * ratio);
             EXPECT_EQ(picture.devicePixelRatio(), ratio);
             EXPECT_FALSE(isEnlargement(picture, small));
-            if (ratio == 2)
+            if (ratio == 2) {
                 EXPECT_FALSE(blocksOfTwo(picture));
+            }
             if (!p.pointer) {
                 // The greyed form of a disabled icon keeps the resolution.
                 const QPixmap greyed = Orvane4_4::ToolbarIcon(QString::fromLatin1(p.name)).pixmap(QSize(16, 16), ratio, QIcon::Disabled);
