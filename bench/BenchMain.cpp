@@ -90,17 +90,17 @@ std::vector<std::string> listed(char* program, const std::string& filter, const 
 // A filter that selects exactly `names`.
 std::string exactly(const std::vector<std::string>& names)
 {
-    std::string spec = "^(";
+    std::string pattern = "^(";
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i)
-            spec += '|';
+            pattern += '|';
         for (char c : names[i]) {
             if (std::strchr(".[]()*+?{}|^$\\", c))
-                spec += '\\';
-            spec += c;
+                pattern += '\\';
+            pattern += c;
         }
     }
-    return spec + ")$";
+    return pattern + ")$";
 }
 
 } // namespace
