@@ -35,6 +35,31 @@ int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a,
     const int end = static_cast<int>(std::min<std::int64_t>(edge(double(hi)) - majorOrigin, majorExtent));
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    if (slope == 0 && !dash) {
+        // A solid line along an axis: every device column (row) walked gets the same
+        // span across, so the stroke is one block, filled row by row.
+        const double centre = minor0 + 0.5;
+        std::int64_t from = edge(centre - 0.5) - minorOrigin;
+        std::int64_t to = edge(centre + 0.5) - minorOrigin;
+        if (to <= from)
+            to = from + 1;
+        from = std::max<std::int64_t>(from, 0);
+        to = std::min<std::int64_t>(to, minorExtent);
+        if (from >= to || first >= end)
+            return phase;
+        if (xMajor) {
+            for (std::int64_t y = from; y < to; ++y) {
+                auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+                std::fill(row + first, row + end, color);
+            }
+        } else {
+            for (int c = first; c < end; ++c) {
+                auto* row = reinterpret_cast<QRgb*>(bits + qsizetype(c) * stride);
+                std::fill(row + from, row + to, color);
+            }
+        }
+        return phase;
+    }
     for (int c = first; c < end; ++c) {
         // Steps from a's centre to this device column's centre.
         const double t = ((c + majorOrigin + 0.5) / r - (double(major0) + 0.5)) * dir;
