@@ -981,6 +981,12 @@ void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int cou
         // Drawing a picture of opaque and clear pixels over the layer copies its
         // opaque runs: the same pixels, without a painter's work per picture.
         const QRect deviceClip = ds.rect(area);
+        // The rows are reached from the layer's bits, taken once: scanLine() on a
+        // writable image checks for sharing at every call.
+        uchar* const bits = img->bits();
+        const qsizetype stride = img->bytesPerLine();
+        const uchar* const spriteBits = image.constBits();
+        const qsizetype spriteStride = image.bytesPerLine();
         for (int i = 0; i < count; ++i) {
             if (!bounds.contains(topLefts[i]))
                 continue;
@@ -991,8 +997,8 @@ void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int cou
                 const int to = std::min(at.x() + run.to, deviceClip.right() + 1);
                 if (row < deviceClip.top() || row > deviceClip.bottom() || from >= to)
                     continue;
-                std::memcpy(reinterpret_cast<QRgb*>(img->scanLine(row)) + from,
-                            reinterpret_cast<const QRgb*>(image.constScanLine(run.row)) + (from - at.x()),
+                std::memcpy(reinterpret_cast<QRgb*>(bits + qsizetype(row) * stride) + from,
+                            reinterpret_cast<const QRgb*>(spriteBits + qsizetype(run.row) * spriteStride) + (from - at.x()),
                             std::size_t(to - from) * sizeof(QRgb));
             }
         }
