@@ -54,3 +54,24 @@ function(orvane_enable_automoc_where_needed dir)
     orvane_enable_automoc_where_needed(${sub})
   endforeach()
 endfunction()
+
+# The library, the platform layer and Tallowby's library compile their files a few to a
+# translation unit (CMake's unity build), as the test programs do: each translation unit
+# of the library pays about a second for loading its precompiled header and compiles
+# the Qt and standard inline functions it uses once more, which for most of the
+# library's short files is more than their own code costs. A file that defines a helper
+# under a name another file of its target also uses for one of its own (in its anonymous
+# namespace) is left out of the units (SKIP_UNITY_BUILD_INCLUSION, in the target's
+# CMakeLists.txt) and compiles on its own. ORVANE_UNITY_LIBRARIES=OFF compiles every
+# file on its own, to check that a file still includes what it uses.
+option(ORVANE_UNITY_LIBRARIES "Compile the libraries' files a few to a translation unit" ON)
+set(ORVANE_UNITY_LIBRARY_FILES 8 CACHE STRING "Source files per translation unit of a library's unity build")
+function(orvane_unity_library target)
+  if(ORVANE_UNITY_LIBRARIES)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVANE_UNITY_LIBRARY_FILES})
+    # GCC takes the files of a unit for headers and warns of a class with a member whose
+    # type lies in an anonymous namespace, a warning meant for headers included by
+    # several translation units; a unit is one.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
