@@ -6,6 +6,27 @@
 
 namespace platform::raster {
 
+namespace {
+
+// Device pixels [from, to) across a stroke one logical pixel wide round `centre`
+// (logical), at least one, relative to `origin` and clipped to [0, extent): from >= to
+// when the stroke lies beside the image.
+struct Across {
+    std::int64_t from, to;
+};
+
+Across across(double centre, double ratio, int origin, int extent)
+{
+    const auto edge = [ratio](double v) { return static_cast<std::int64_t>(std::floor(v * ratio + 0.5)); };
+    std::int64_t from = edge(centre - 0.5) - origin;
+    std::int64_t to = edge(centre + 0.5) - origin;
+    if (to <= from)
+        to = from + 1;
+    return {std::max<std::int64_t>(from, 0), std::min<std::int64_t>(to, extent)};
+}
+
+} // namespace
+
 int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a, QPoint b, QRgb color,
                const DashPattern* dash, int phase)
 {
@@ -38,13 +59,7 @@ int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a,
     if (slope == 0 && !dash) {
         // A solid line along an axis: every device column (row) walked gets the same
         // span across, so the stroke is one block, filled row by row.
-        const double centre = minor0 + 0.5;
-        std::int64_t from = edge(centre - 0.5) - minorOrigin;
-        std::int64_t to = edge(centre + 0.5) - minorOrigin;
-        if (to <= from)
-            to = from + 1;
-        from = std::max<std::int64_t>(from, 0);
-        to = std::min<std::int64_t>(to, minorExtent);
+        const auto [from, to] = across(minor0 + 0.5, r, minorOrigin, minorExtent);
         if (from >= to || first >= end)
             return phase;
         if (xMajor) {
@@ -69,13 +84,7 @@ int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a,
                 continue;
         }
         // One logical pixel across, round the stroke's centre.
-        const double centre = minor0 + 0.5 + t * slope;
-        std::int64_t from = edge(centre - 0.5) - minorOrigin;
-        std::int64_t to = edge(centre + 0.5) - minorOrigin;
-        if (to <= from)
-            to = from + 1;
-        from = std::max<std::int64_t>(from, 0);
-        to = std::min<std::int64_t>(to, minorExtent);
+        const auto [from, to] = across(minor0 + 0.5 + t * slope, r, minorOrigin, minorExtent);
         if (from >= to)
             continue; // beside the image
         if (xMajor) {

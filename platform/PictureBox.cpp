@@ -987,10 +987,31 @@ void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int cou
         const qsizetype stride = img->bytesPerLine();
         const uchar* const spriteBits = image.constBits();
         const qsizetype spriteStride = image.bytesPerLine();
+        // Each run's place in the layer relative to the sprite's top-left pixel, for
+        // the sprites that lie inside the clip whole.
+        struct RunCopy {
+            qsizetype to;
+            const uchar* from;
+            std::size_t bytes;
+        };
+        std::vector<RunCopy> copies;
+        copies.reserve(runs.size());
+        for (const OpaqueRun& run : runs)
+            copies.push_back({qsizetype(run.row) * stride + qsizetype(run.from) * 4,
+                              spriteBits + qsizetype(run.row) * spriteStride + qsizetype(run.from) * 4,
+                              std::size_t(run.to - run.from) * sizeof(QRgb)});
+        const QRect inside = deviceClip.adjusted(0, 0, -image.width() + 1, -image.height() + 1);
         for (int i = 0; i < count; ++i) {
-            if (!bounds.contains(topLefts[i]))
+            // A copy at the place of the one before sets the pixels it set.
+            if (!bounds.contains(topLefts[i]) || (i > 0 && topLefts[i] == topLefts[i - 1]))
                 continue;
             const QPoint at(ds.edge(topLefts[i].x()), ds.edge(topLefts[i].y()));
+            if (inside.isValid() && inside.contains(at)) {
+                uchar* const corner = bits + qsizetype(at.y()) * stride + qsizetype(at.x()) * 4;
+                for (const RunCopy& c : copies)
+                    std::memcpy(corner + c.to, c.from, c.bytes);
+                continue;
+            }
             for (const OpaqueRun& run : runs) {
                 const int row = at.y() + run.row;
                 const int from = std::max(at.x() + run.from, deviceClip.left());

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTableWidget;
@@ -129,6 +130,8 @@ struct ChartState {
     bool YStacking = false;
     QString Title;
     int BackColor = 0;
+    // The colour the control's own surface was last repainted in whole for (none yet).
+    std::optional<int> BackColorShown;
     int ZoomWindowColor = 0;
     bool OverrideSaveImageButton = false;
     bool OverrideExportDataButton = false;

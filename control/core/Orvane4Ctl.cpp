@@ -43,6 +43,9 @@ void AttachControl(ChartState& s, Orvane4Ctl* ctl, platform::Container* containe
 Orvane4Ctl::Orvane4Ctl(QWidget* parent, platform::Container* container)
     : QWidget(parent), d(std::make_unique<ChartState>())
 {
+    // The paint fills the whole surface in the back colour: nothing under it need be
+    // painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     AttachControl(*d, this, container);
     InitProperties(*d);
     BindMemberEvents(*d);

@@ -79,7 +79,15 @@ void ClearChartSurfaces(ChartState& s)
             g.setBackColor(s.Plot->BackColor());
         });
     });
-    trap(s, proc, [&] { s.ctl->update(); }); // the control's own surface shows BackColor
+    // The control's own surface shows BackColor: a paint of it all is asked for when
+    // the colour differs from the one last asked for (the same colour again would
+    // change no pixel, and would repaint every child over it).
+    trap(s, proc, [&] {
+        if (s.BackColor != s.BackColorShown) {
+            s.BackColorShown = s.BackColor;
+            s.ctl->update();
+        }
+    });
     for (const bool xAxis : {true, false})
         for (short i = 0; i < kMaxScales; ++i)
             trap(s, proc, [&] { ClearScalePicture(s, xAxis, i, s.BackColor); });

@@ -9,6 +9,8 @@
 #include "render/RedrawRoad.h"
 #include "render/RenderDriver.h"
 
+#include <QPaintEvent>
+#include <QRegion>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -191,4 +193,51 @@ TEST_F(RedrawRoad, AFailingPartIsReportedAndTheOtherPendingWorkStillRuns)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get()));
     EXPECT_NO_THROW(ctl->repaint());
     EXPECT_FALSE(s.ToolbarActionPending);
+}
+
+namespace test_redraw_road {
+// Records the region of every paint the control gets for its own surface.
+class PaintRegions : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+} // namespace test_redraw_road
+
+// A Refresh repaints the control's own surface (and so every child over it) when its
+// back colour changed, and leaves it alone otherwise: the screen then shows the new
+// colour where no child covers the control.
+TEST_F(RedrawRoad, RefreshRepaintsTheControlsSurfaceOnlyForANewBackColor)
+{
+    ctl->resize(400, 300);
+    ctl->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get()));
+    ctl->Refresh();
+    QCoreApplication::processEvents();
+    // A point of the control's own surface, under no child.
+    QPoint bare(-1, -1);
+    for (int y = 0; y < ctl->height() && bare.x() < 0; y += 2)
+        for (int x = 0; x < ctl->width() && bare.x() < 0; x += 2)
+            if (!ctl->childAt(x, y))
+                bare = QPoint(x, y);
+    ASSERT_GE(bare.x(), 0);
+
+    const struct {
+        int color;
+        bool repainted;
+    } cases[] = {{0x00FF00, true}, {0x00FF00, false}, {0x0000FF, true}};
+    for (const auto& c : cases) {
+        ctl->setBackColor(c.color);
+        test_redraw_road::PaintRegions regions;
+        ctl->installEventFilter(&regions);
+        ctl->Refresh();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        ctl->removeEventFilter(&regions);
+        EXPECT_EQ(regions.painted.contains(bare), c.repainted) << std::hex << c.color;
+    }
 }
