@@ -37,6 +37,23 @@ void ThinLine(benchmark::State& state)
 }
 BENCHMARK(ThinLine)->Arg(0)->Arg(1);
 
+// A plot's grid: 20 columns and 20 rows across an 1800 x 1000 picture, in a pen
+// style (0 solid, 2 dotted: the dotted ones are walked pixel by pixel).
+void GridLines(benchmark::State& state)
+{
+    platform::PictureBox pic;
+    prepare(pic, 1800, 1000);
+    pic.setScaleMode(platform::PictureBox::Pixels);
+    pic.setDrawStyle(static_cast<short>(state.range(0)));
+    for (auto _ : state) {
+        for (int k = 0; k < 20; ++k) {
+            pic.Line(40 + 85 * k, 10, 40 + 85 * k, 990);
+            pic.Line(10, 20 + 48 * k, 1790, 20 + 48 * k);
+        }
+    }
+}
+BENCHMARK(GridLines)->Arg(0)->Arg(2)->ArgName("style");
+
 // The fixed cost of one drawing call: a line of one pixel.
 void ShortLine(benchmark::State& state)
 {

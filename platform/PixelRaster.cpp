@@ -113,6 +113,8 @@ void forEachWalkPixel(QPoint a, const Walk& walk, int w, int h, const DashPatter
     const std::int64_t numerator = 2 * walk.first * walk.minorDelta + walk.steps;
     std::int64_t minor = numerator / twoSteps;
     std::int64_t rest = numerator % twoSteps;
+    // The place in the dash pattern, stepped along with i rather than divided out.
+    int at = dash ? int((phase + walk.first) % dash->length) : 0;
     for (std::int64_t i = walk.first; i <= walk.last; ++i) {
         if (i > walk.first) {
             rest += 2 * walk.minorDelta;
@@ -120,8 +122,10 @@ void forEachWalkPixel(QPoint a, const Walk& walk, int w, int h, const DashPatter
                 rest -= twoSteps;
                 ++minor;
             }
+            if (dash && ++at == dash->length)
+                at = 0;
         }
-        if (dash && !dash->on[(phase + i) % dash->length])
+        if (dash && !dash->on[std::size_t(at)])
             continue;
         const std::int64_t x = xMajor ? a.x() + i * sx : a.x() + minor * minorStep;
         const std::int64_t y = xMajor ? a.y() + minor * minorStep : a.y() + i * sy;
@@ -136,6 +140,24 @@ void drawWalk(QImage& image, QPoint a, const Walk& walk, QRgb color, const DashP
 {
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    if (dash && walk.minorDelta == 0) {
+        // A dashed row or column (dotted grid lines): steps first..last lie inside the
+        // image along the line already, so only the line's row or column is tested.
+        if (walk.xMajor ? a.y() < 0 || a.y() >= image.height() : a.x() < 0 || a.x() >= image.width())
+            return;
+        const qsizetype step = walk.xMajor ? qsizetype(walk.sx) * 4 : qsizetype(walk.sy) * stride;
+        // The first step's pixel, its offset summed before it is applied (the line
+        // may start outside the image).
+        uchar* at = bits + (qsizetype(a.y()) * stride + qsizetype(a.x()) * 4 + walk.first * step);
+        int on = int((phase + walk.first) % dash->length);
+        for (std::int64_t i = walk.first; i <= walk.last; ++i, at += step) {
+            if (dash->on[std::size_t(on)])
+                *reinterpret_cast<QRgb*>(at) = color;
+            if (++on == dash->length)
+                on = 0;
+        }
+        return;
+    }
     if (!dash && walk.minorDelta == 0) {
         // A solid row or column (grid lines, box edges): steps first..last lie inside
         // the image along the line already, so a row is one fill.

@@ -2,8 +2,11 @@
 
 #include "SurfaceTestSupport.h"
 
+#include "platform/PixelRaster.h"
 #include "platform/RuntimeError.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 using namespace platform;
@@ -89,6 +92,37 @@ TEST_F(Drawing, DashStylesLeaveGapsAndWidePensAreSolid)
     EXPECT_THROW(pic.setDrawStyle(7), RuntimeError);
     EXPECT_THROW(pic.setDrawWidth(0), RuntimeError);
     EXPECT_THROW(pic.setFillStyle(8), RuntimeError);
+}
+
+TEST_F(Drawing, DashedRowsAndColumnsFollowThePatternInEveryDirection)
+{
+    // Rows and columns in both directions, starting inside, before and beyond the
+    // image (the pattern counted from the line's first pixel all the same), and
+    // carrying on from a phase.
+    struct Row { QPoint a, b; int phase; };
+    const Row rows[] = {
+        {{2, 5}, {30, 5}, 0},  {{30, 5}, {2, 5}, 0},  {{-7, 5}, {40, 5}, 0}, {{45, 5}, {-3, 5}, 4},
+        {{5, 2}, {5, 30}, 0},  {{5, 30}, {5, 2}, 5},  {{5, -9}, {5, 40}, 2}, {{5, 50}, {5, 1}, 0},
+        {{-4, 5}, {-4, 20}, 0}, // outside the image altogether
+    };
+    const raster::DashPattern* dash = raster::DashPattern::forStyle(PictureBox::DashDot);
+    for (const Row& r : rows) {
+        QImage img(32, 32, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        const int phase = raster::line(img, r.a, r.b, qRgb(0, 0, 0), dash, r.phase);
+        QImage want(32, 32, QImage::Format_RGB32);
+        want.fill(Qt::white);
+        const QPoint d = r.b - r.a;
+        const int steps = std::max(std::abs(d.x()), std::abs(d.y()));
+        const QPoint unit(d.x() / steps, d.y() / steps);
+        for (int i = 0; i < steps; ++i) {
+            const QPoint p = r.a + unit * i;
+            if (want.rect().contains(p) && dash->on[std::size_t((r.phase + i) % dash->length)])
+                want.setPixel(p, qRgb(0, 0, 0));
+        }
+        EXPECT_EQ(img, want) << "from " << r.a.x() << "," << r.a.y() << " to " << r.b.x() << "," << r.b.y();
+        EXPECT_EQ(phase, (r.phase + steps) % dash->length);
+    }
 }
 
 TEST_F(Drawing, WidePensCoverTheirWidthAndEnds)
