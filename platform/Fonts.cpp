@@ -7,8 +7,12 @@
 #include <QRawFont>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -47,7 +51,7 @@ FaceMetrics faceMetrics(const QFont& font)
     return m;
 }
 
-const FaceMetrics& cachedFaceMetrics(const QFont& font)
+const FaceMetrics& faceMetricsByKey(const QFont& font)
 {
     // The face (family and style) decides the design metrics, not the size.
     static QHash<QString, FaceMetrics> cache;
@@ -60,6 +64,41 @@ const FaceMetrics& cachedFaceMetrics(const QFont& font)
     if (it == cache.end())
         it = cache.insert(key, faceMetrics(probe));
     return it.value();
+}
+
+// The fonts last asked for, most recent first, with what was found for them. A
+// surface keeps its font, so the same one comes back redraw after redraw, and
+// comparing it with a kept copy (the same shared data, mostly) costs far less than
+// the key by which the faces are found.
+template <class Entry>
+class RecentFonts {
+public:
+    // The entry of `font`, made by `make(font)` when it is not among the recent ones.
+    template <class Make>
+    Entry& of(const QFont& font, Make&& make)
+    {
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            if (m_entries[i].first == font) {
+                if (i > 0)
+                    std::rotate(m_entries.begin(), m_entries.begin() + qsizetype(i), m_entries.begin() + qsizetype(i) + 1);
+                return m_entries.front().second;
+            }
+        }
+        if (m_entries.size() == kKept)
+            m_entries.pop_back();
+        m_entries.emplace(m_entries.begin(), font, make(font));
+        return m_entries.front().second;
+    }
+
+private:
+    static constexpr std::size_t kKept = 8;
+    std::vector<std::pair<QFont, Entry>> m_entries;
+};
+
+const FaceMetrics& cachedFaceMetrics(const QFont& font)
+{
+    thread_local RecentFonts<const FaceMetrics*> recent;
+    return *recent.of(font, [](const QFont& f) { return &faceMetricsByKey(f); });
 }
 
 } // namespace
@@ -151,11 +190,31 @@ QStringList textLines(const QString& text)
 
 int textWidthPx(const QFont& font, const QString& text)
 {
-    const QFontMetrics fm(font);
     int widest = 0;
     for (const QString& line : textLines(text))
-        widest = std::max(widest, fm.horizontalAdvance(line));
+        widest = std::max(widest, textLineWidthPx(font, line));
     return widest;
+}
+
+// The advance of one line of text in a font, in pixels. Label texts come back with
+// every redraw, and shaping them is most of what measuring them costs, so the
+// advances are kept per font (a bounded number of texts each).
+int textLineWidthPx(const QFont& font, const QString& line)
+{
+    struct Advances {
+        QFontMetrics metrics;
+        QHash<QString, int> widths;
+    };
+    thread_local RecentFonts<std::shared_ptr<Advances>> recent;
+    Advances& a = *recent.of(font, [](const QFont& f) { return std::make_shared<Advances>(Advances{QFontMetrics(f), {}}); });
+    const auto it = a.widths.constFind(line);
+    if (it != a.widths.cend())
+        return it.value();
+    if (a.widths.size() >= 4096)
+        a.widths.clear();
+    const int width = a.metrics.horizontalAdvance(line);
+    a.widths.insert(line, width);
+    return width;
 }
 
 int textHeightPx(const QFont& font, const QString& text)

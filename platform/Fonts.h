@@ -83,6 +83,8 @@ QStringList textLines(const QString& text);
 
 // Width in pixels of the widest line, and height of all lines.
 int textWidthPx(const QFont& font, const QString& text);
+// The advance in pixels of one line of text (no line breaks in it).
+int textLineWidthPx(const QFont& font, const QString& line);
 int textHeightPx(const QFont& font, const QString& text);
 
 } // namespace platform

@@ -1068,13 +1068,12 @@ void PictureBox::Print(const QString& text, bool newLine)
     const QFont& font = currentFont();
     const CellMetrics cell = cellMetrics(font);
     const QStringList lines = textLines(text);
-    const QFontMetrics fm(font);
     const QPoint origin = toDevice(m_currentX, m_currentY);
     const double angle = m_dcFontHandle ? m_dcEscapement / 10.0 : 0.0;
 
     int widest = 0;
     for (const QString& line : lines)
-        widest = std::max(widest, fm.horizontalAdvance(line));
+        widest = std::max(widest, textLineWidthPx(font, line));
     const int lineCount = static_cast<int>(lines.size());
 
     QTransform placement;
@@ -1104,7 +1103,7 @@ void PictureBox::Print(const QString& text, bool newLine)
         m_currentX = ScaleLeft();
         m_currentY += lineCount * lineUnits;
     } else {
-        m_currentX += fm.horizontalAdvance(lines.last()) * unitsPerPixelX(m_scaleMode);
+        m_currentX += textLineWidthPx(font, lines.last()) * unitsPerPixelX(m_scaleMode);
         m_currentY += (lineCount - 1) * lineUnits;
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 
 using namespace platform;
 using namespace surface_test;
@@ -189,6 +190,31 @@ TEST_F(Text, SettingAFontPropertyTakesBackTheDeviceContextFont)
     EXPECT_EQ(DeleteObject(font), 1);
     EXPECT_EQ(SelectObject(pic.hDC(), font), 0) << "a deleted font cannot be selected";
     EXPECT_EQ(SelectObject(12345, pic.ownFontHandle()), 0) << "unknown device context";
+}
+
+// Text widths are kept per font between measurements: a width asked again, in
+// whatever order the fonts and texts come, is the one the font's own metrics give,
+// and no font is handed another one's widths (more fonts than are kept at once,
+// fonts differing in one property only, the same text in each).
+TEST_F(Text, KeptWidthsFollowTheFontTheyWereMeasuredIn)
+{
+    QList<QFont> fonts;
+    for (const double points : {8.0, 9.75, 12.0, 18.0})
+        for (const bool bold : {false, true}) {
+            FontSpec spec{"Arial", points};
+            spec.bold = bold;
+            fonts.append(makeFont(spec));
+        }
+    FontSpec italic{"Times New Roman", 12};
+    italic.italic = true;
+    fonts.append(makeFont(italic));
+    fonts.append(makeFont(FontSpec{"Courier New", 12}));
+    const QStringList texts = {"0", "1.5E+03", "12:00:00 AM", "WWWiii", "Volts"};
+    for (int round = 0; round < 3; ++round)
+        for (const QString& text : texts)
+            for (const QFont& font : fonts)
+                EXPECT_EQ(textLineWidthPx(font, text), QFontMetrics(font).horizontalAdvance(text))
+                    << text.toStdString() << " in " << font.toString().toStdString() << ", round " << round;
 }
 
 TEST(MulDiv, RoundsHalvesAwayFromZeroAndFailsOnZeroDivisor)
