@@ -1,6 +1,8 @@
 #include "platform/DeviceRatio.h"
 
+#include <QCursor>
 #include <QGuiApplication>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -45,6 +47,15 @@ ScopedUnitDeviceRatio::~ScopedUnitDeviceRatio()
 bool ScopedUnitDeviceRatio::active()
 {
     return g_unitScopes > 0;
+}
+
+QCursor ratioCursor(const QPixmap& picture, int hotX, int hotY)
+{
+    const bool hotSpotInImagePixels = QGuiApplication::platformName() == QLatin1String("xcb");
+    const qreal ratio = picture.devicePixelRatio();
+    if (hotSpotInImagePixels)
+        return QCursor(picture, qRound(hotX * ratio), qRound(hotY * ratio));
+    return QCursor(picture, hotX, hotY);
 }
 
 } // namespace platform

@@ -7,6 +7,9 @@
 
 #include <functional>
 
+class QCursor;
+class QPixmap;
+
 namespace platform {
 
 class PictureBox;
@@ -36,6 +39,12 @@ public:
     ScopedUnitDeviceRatio& operator=(const ScopedUnitDeviceRatio&) = delete;
     static bool active();
 };
+
+// A pointer showing `picture` (drawn at the device pixel ratio set on it) with its
+// hot spot at (hotX, hotY) in logical pixels. Qt's X11 platform hands a hot spot to
+// the server as it is, beside the picture's device pixels, so there it is given in
+// those.
+QCursor ratioCursor(const QPixmap& picture, int hotX, int hotY);
 
 // Called when a surface that holds a drawing is painted on a screen of another ratio
 // than its layers' (the window moved to another screen): the owner draws it anew.

@@ -10,6 +10,7 @@
 #include "interact/ToolbarState.h"
 #include "output/Export.h"
 #include "output/OutputActions.h"
+#include "platform/DeviceRatio.h"
 #include "platform/PaintedPicture.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
@@ -87,14 +88,10 @@ void defaultPointer(ChartState& s)
 
 // The shown pointer at `ratio`: the picture itself at 1, the same drawing at the
 // screen's resolution at any other ratio; the hot spot is the middle either way.
-// A pointer's hot spot is given in logical pixels, but Qt's X11 platform hands it to
-// the server as it is, beside the image's device pixels: there it is given in those.
 void showPointer(ChartState& s, const platform::PictureBox& image, qreal ratio)
 {
     const QPixmap pm = QPixmap::fromImage(ratio == 1 ? image.Picture() : platform::renderPicture(PointerPicture(image.objectName()), ratio));
-    const bool hotSpotInImagePixels = QGuiApplication::platformName() == QLatin1String("xcb");
-    const int hot = hotSpotInImagePixels ? qRound(kPointerSide / 2 * ratio) : kPointerSide / 2;
-    s.GraphPictureVisible->setCursor(QCursor(pm, hot, hot));
+    s.GraphPictureVisible->setCursor(platform::ratioCursor(pm, kPointerSide / 2, kPointerSide / 2));
 }
 
 void customPointer(ChartState& s, const platform::PictureBox& image)

@@ -4,14 +4,18 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 namespace tallowby {
 
-QImage HandPicture(bool closed)
+QImage HandPicture(bool closed, qreal ratio)
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
+    const int side = qCeil(32 * ratio);
+    QImage image(side, side, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    if (ratio != 1)
+        p.scale(ratio, ratio);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1.2));
     p.setBrush(Qt::white);
@@ -43,6 +47,8 @@ QImage HandPicture(bool closed)
         const double x = 8.5 + i * 3.8 - 0.1;
         p.drawLine(QPointF(x, fingerTop + 3), QPointF(x, 17));
     }
+    p.end();
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 

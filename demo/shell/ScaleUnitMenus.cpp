@@ -2,11 +2,13 @@
 // closed hands over a scale that can be dragged while the chart is zoomed in.
 
 #include "shell/ExampleRegistry.h"
+#include "shell/HandPictures.h"
 #include "shell/ScaleUnits.h"
 #include "shell/SetupFrame.h"
 #include "shell/frmMain.h"
 
 #include "Orvane4_4.h"
+#include "platform/DeviceRatio.h"
 #include "platform/Str.h"
 
 #include <QAction>
@@ -58,10 +60,16 @@ QCursor handCursor(const frmMain& form, bool closed)
 {
     const QString folder =
         form.cursorFolderOverride.isEmpty() ? QCoreApplication::applicationDirPath() : form.cursorFolderOverride;
-    const QPixmap picture(QDir(folder).filePath(closed ? QStringLiteral("HandClosed.ico") : QStringLiteral("Hand.ico")));
+    const QImage picture(QDir(folder).filePath(closed ? QStringLiteral("HandClosed.ico") : QStringLiteral("Hand.ico")));
     if (picture.isNull())
         return QCursor(closed ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
-    return QCursor(picture, picture.width() / 2, picture.height() / 2);
+    const int hotX = picture.width() / 2, hotY = picture.height() / 2;
+    // The hand the program ships is drawn again at the resolution of a screen of
+    // another ratio; any other picture in the file is shown as it is.
+    const qreal ratio = platform::surfaceDeviceRatio(form.devicePixelRatioF());
+    if (ratio != 1 && picture.convertToFormat(QImage::Format_ARGB32) == HandPicture(closed))
+        return platform::ratioCursor(QPixmap::fromImage(HandPicture(closed, ratio)), hotX, hotY);
+    return QCursor(QPixmap::fromImage(picture), hotX, hotY);
 }
 
 // True when (xPos, yPos) lies in the draggable part of the scale.

@@ -3,8 +3,10 @@
 #include "Shell2Fixture.h"
 
 #include "shell/HandPictures.h"
+#include "platform/DeviceRatio.h"
 
 #include <QAction>
+#include <QImageWriter>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -138,6 +140,51 @@ TEST_F(UnitMenuTest, HandsShowOnlyWhileZoomedInOverTheDraggablePart)
     EXPECT_EQ(form->cursor().shape(), Qt::OpenHandCursor);
     form->Orvane4Ctl1_ScaleMouseMove(false, 0, 1, stack1->Left() + 10, stack1->Top() + stack1->Height() + 100);
     EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
+}
+
+// The hands are drawn at the screen's resolution: the shipped pictures become the
+// same drawing at the device pixel ratio, with the hot spot still in the middle,
+// while a picture of the user's own in the file is shown as it is.
+TEST_F(UnitMenuTest, HandsAreDrawnAtTheScreensResolution)
+{
+    showFiveScales(123);
+    QTemporaryDir folder;
+    ASSERT_TRUE(tallowby::WriteHandCursorFiles(folder.path()));
+    form->cursorFolderOverride = folder.path();
+    form->ChartZoomedIn = true;
+    const auto stack2 = chart().YStack(2);
+    const float x = stack2->Left() - 100, y = stack2->Top() + stack2->Height() / 2;
+    struct RatioBack {
+        ~RatioBack() { platform::setDeviceRatioOverride(0); }
+    } ratioBack;
+    struct Row {
+        double ratio;
+        int deviceSide;
+    };
+    for (const Row& r : {Row{1, 32}, Row{1.5, 48}, Row{2, 64}}) {
+        platform::setDeviceRatioOverride(r.ratio);
+        for (const bool closed : {false, true}) {
+            if (closed)
+                form->Orvane4Ctl1_ScaleMouseDown(true, 1, 4, x, y);
+            else
+                form->Orvane4Ctl1_ScaleMouseMove(true, 0, 4, x, y);
+            const QCursor shown = form->cursor();
+            ASSERT_EQ(shown.shape(), Qt::BitmapCursor) << r.ratio;
+            const QImage picture = shown.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(picture.size(), QSize(r.deviceSide, r.deviceSide)) << r.ratio << closed;
+            EXPECT_EQ(picture.devicePixelRatio(), r.ratio);
+            EXPECT_EQ(picture, tallowby::HandPicture(closed, r.ratio)) << r.ratio << closed;
+        }
+    }
+    // A picture of the user's own, 32 x 32: shown as it is at ratio 2.
+    QImage own(32, 32, QImage::Format_ARGB32);
+    own.fill(Qt::red);
+    ASSERT_TRUE(QImageWriter(QDir(folder.path()).filePath(QStringLiteral("Hand.ico")), "ico").write(own));
+    platform::setDeviceRatioOverride(2);
+    form->Orvane4Ctl1_ScaleMouseMove(true, 0, 4, x, y);
+    const QImage shownOwn = form->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(shownOwn.size(), QSize(32, 32));
+    EXPECT_EQ(shownOwn.pixel(16, 16), QColor(Qt::red).rgba());
 }
 
 } // namespace
