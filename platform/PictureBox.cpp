@@ -7,6 +7,7 @@
 #include "platform/PixelRaster.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
+#include "platform/TextStamps.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -1085,15 +1086,28 @@ void PictureBox::Print(const QString& text, bool newLine)
     const QRect reach = bounds.adjusted(-cell.height(), -cell.height(), cell.height(), cell.height());
 
     if (QImage* img = target(reach)) {
-        QPainter p(img);
-        preparePainter(p);
-        p.setClipRect(reach);
-        p.setTransform(placement);
-        p.setFont(font);
-        p.setPen(toQColor(m_foreColor));
-        for (int i = 0; i < lineCount; ++i) {
-            if (!lines[i].isEmpty())
-                p.drawText(QPoint(0, i * cell.height() + cell.ascent), lines[i]);
+        // Level text at a whole device pixel ratio is stamped: the same pixels as
+        // drawing it, found once for the text.
+        const double ratio = layers::ratioOf(*img);
+        const QColor pen = toQColor(m_foreColor);
+        const std::shared_ptr<const text::Stamp> stamp =
+            angle == 0 && ratio == std::floor(ratio) && pen.alpha() == 255
+                ? text::stampOf(font, lines, cell.height(), cell.ascent, int(ratio))
+                : nullptr;
+        if (stamp) {
+            const DeviceScale ds{ratio};
+            text::stamp(*img, *stamp, QPoint(ds.edge(origin.x()), ds.edge(origin.y())), ds.rect(reach), pen.rgb());
+        } else {
+            QPainter p(img);
+            preparePainter(p);
+            p.setClipRect(reach);
+            p.setTransform(placement);
+            p.setFont(font);
+            p.setPen(pen);
+            for (int i = 0; i < lineCount; ++i) {
+                if (!lines[i].isEmpty())
+                    p.drawText(QPoint(0, i * cell.height() + cell.ascent), lines[i]);
+            }
         }
         changed();
     }

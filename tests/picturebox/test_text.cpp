@@ -4,7 +4,9 @@
 
 #include "platform/Fonts.h"
 #include "platform/Gdi.h"
+#include "platform/DeviceRatio.h"
 #include "platform/RuntimeError.h"
+#include "platform/TextStamps.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -215,6 +217,65 @@ TEST_F(Text, KeptWidthsFollowTheFontTheyWereMeasuredIn)
             for (const QFont& font : fonts)
                 EXPECT_EQ(textLineWidthPx(font, text), QFontMetrics(font).horizontalAdvance(text))
                     << text.toStdString() << " in " << font.toString().toStdString() << ", round " << round;
+}
+
+// Printed text is stamped from the pixels found the first time the same text is
+// printed; the stamps set exactly the pixels drawing it sets: in every font style,
+// for texts of one and of several lines, at places that cut the text at each edge
+// of the surface or leave it wholly outside, on the persistent layer and on the
+// transient one, at device pixel ratios 1 and 2.
+TEST_F(Text, StampedTextSetsThePixelsDrawnTextSets)
+{
+    struct FontRow {
+        const char* name;
+        double points;
+        bool bold, italic, underline, strikethru;
+    };
+    const FontRow fonts[] = {{"Arial", 8, false, false, false, false},
+                             {"Arial", 12, true, false, true, false},
+                             {"Times New Roman", 18, false, true, false, true},
+                             {"Courier New", 10, false, false, false, false},
+                             {"Arial", 48, true, true, true, true}};
+    const QStringList texts = {"0", "12:00:00 AM", "Wg|_j", "two\r\nlines", "\r\n", "", "-1.5E+03 \u00c5"};
+    const QPointF places[] = {{30, 40}, {-4, 10}, {0, -5}, {150, 60}, {20, 88}, {-300, -300}, {7.5, 12.5}};
+    struct RatioBack {
+        ~RatioBack()
+        {
+            setDeviceRatioOverride(0);
+            text::setStamps(true);
+        }
+    } back;
+    for (const int ratio : {1, 2})
+        for (const bool persistent : {true, false}) {
+            const auto drawAll = [&](bool stamps) {
+                text::setStamps(stamps);
+                setDeviceRatioOverride(ratio);
+                PictureBox pic;
+                makePlain(pic, 180, 100);
+                pic.setAutoRedraw(persistent);
+                pic.setScaleMode(PictureBox::Pixels);
+                for (const FontRow& f : fonts) {
+                    pic.setFontName(f.name);
+                    pic.setFontSize(f.points);
+                    pic.setFontBold(f.bold);
+                    pic.setFontItalic(f.italic);
+                    pic.setFontUnderline(f.underline);
+                    pic.setFontStrikethru(f.strikethru);
+                    for (const QString& t : texts)
+                        for (const QPointF& at : places) {
+                            pic.setForeColor(int(t.size() * 0x1F3D5B) & 0xFFFFFF);
+                            pic.setCurrentX(at.x());
+                            pic.setCurrentY(at.y());
+                            pic.Print(t);
+                        }
+                }
+                return pic.screenImage();
+            };
+            const QImage drawn = drawAll(false);
+            const QImage stamped = drawAll(true);
+            ASSERT_EQ(drawn.devicePixelRatio(), ratio);
+            EXPECT_EQ(stamped, drawn) << "ratio " << ratio << (persistent ? ", persistent layer" : ", transient layer");
+        }
 }
 
 TEST(MulDiv, RoundsHalvesAwayFromZeroAndFailsOnZeroDivisor)

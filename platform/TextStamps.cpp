@@ -1,0 +1,121 @@
+#include "platform/TextStamps.h"
+
+#include "platform/Fonts.h"
+
+#include <QHash>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace platform::text {
+namespace {
+
+bool stampsOn = true;
+
+struct Key {
+    QFont font;
+    QString text; // the lines, joined by line feeds
+    int lineHeight = 0;
+    int ascent = 0;
+    int ratio = 1;
+    bool operator==(const Key& o) const
+    {
+        return lineHeight == o.lineHeight && ascent == o.ascent && ratio == o.ratio && text == o.text && font == o.font;
+    }
+};
+
+size_t qHash(const Key& k, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, k.font, k.text, k.lineHeight, k.ascent, k.ratio);
+}
+
+// The text drawn as a surface prints it, in opaque black on a clear picture that
+// reaches a line's height beyond its box each way (as far as a print's drawing
+// reaches), then read back as runs; null when a pixel is neither clear nor black.
+std::shared_ptr<const Stamp> render(const QFont& font, const QStringList& lines, int lineHeight, int ascent, int ratio)
+{
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, textLineWidthPx(font, line));
+    const int margin = lineHeight;
+    const QSize logical(widest + 2 * margin, lineHeight * int(lines.size()) + 2 * margin);
+    QImage picture(logical * ratio, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return nullptr;
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.translate(margin, margin);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        for (int i = 0; i < lines.size(); ++i)
+            if (!lines[i].isEmpty())
+                p.drawText(QPoint(0, i * lineHeight + ascent), lines[i]);
+    }
+    auto out = std::make_shared<Stamp>();
+    const int shift = margin * ratio;
+    const QRgb black = qRgb(0, 0, 0);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* px = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width();) {
+            if (px[x] == 0) {
+                ++x;
+                continue;
+            }
+            if (px[x] != black)
+                return nullptr;
+            const int from = x;
+            while (x < picture.width() && px[x] == black)
+                ++x;
+            out->runs.push_back({y - shift, from - shift, x - shift});
+            out->bounds |= QRect(QPoint(from - shift, y - shift), QPoint(x - 1 - shift, y - shift));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::shared_ptr<const Stamp> stampOf(const QFont& font, const QStringList& lines, int lineHeight, int ascent, int ratio)
+{
+    if (!stampsOn || ratio < 1)
+        return nullptr;
+    thread_local QHash<Key, std::shared_ptr<const Stamp>> kept;
+    Key key{font, lines.join(QLatin1Char('\n')), lineHeight, ascent, ratio};
+    const auto it = kept.constFind(key);
+    if (it != kept.cend())
+        return it.value();
+    if (kept.size() >= 512)
+        kept.clear();
+    std::shared_ptr<const Stamp> made = render(font, lines, lineHeight, ascent, ratio);
+    kept.insert(std::move(key), made);
+    return made;
+}
+
+void stamp(QImage& image, const Stamp& stamp, QPoint origin, const QRect& clip, QRgb color)
+{
+    const QRect area = clip & image.rect() & stamp.bounds.translated(origin);
+    if (area.isEmpty())
+        return;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const Stamp::Run& run : stamp.runs) {
+        const int row = origin.y() + run.row;
+        const int from = std::max(origin.x() + run.from, area.left());
+        const int to = std::min(origin.x() + run.to, area.right() + 1);
+        if (row < area.top() || row > area.bottom() || from >= to)
+            continue;
+        auto* line = reinterpret_cast<QRgb*>(bits + qsizetype(row) * stride);
+        std::fill(line + from, line + to, color);
+    }
+}
+
+void setStamps(bool on)
+{
+    stampsOn = on;
+}
+
+} // namespace platform::text
