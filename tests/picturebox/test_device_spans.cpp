@@ -5,7 +5,7 @@
 #include "SurfaceTestSupport.h"
 
 #include "platform/DeviceRaster.h"
-#include "platform/DeviceRatio.h"
+#include "support/ScopedDeviceRatio.h"
 
 #include <cstdlib>
 #include <ostream>
@@ -193,20 +193,13 @@ TEST(DeviceScalePixels, EachDevicePixelLiesInItsLogicalPixel)
 // Spans of device columns on a surface: the pixels found for deviceLine, clipped
 // to the clip's device pixels, the drawn box only that of the spans; refused on a
 // layer of another ratio.
-class DeviceSpansOnASurface : public SurfaceTest {
-protected:
-    void TearDown() override
-    {
-        setDeviceRatioOverride(0);
-        SurfaceTest::TearDown();
-    }
-};
+class DeviceSpansOnASurface : public SurfaceTest {};
 
 TEST_F(DeviceSpansOnASurface, DrawTheDevicePixelsOfTheLines)
 {
     const std::vector<SpanLine> lines = spanLines();
     for (double ratio : {1.5, 2.0}) {
-        setDeviceRatioOverride(ratio);
+        const testsupport::ScopedDeviceRatio scoped(ratio);
         const raster::DeviceScale ds{ratio};
         for (const QRect& clip : {QRect(0, 0, kW, kH), QRect(6, 4, 23, 17)}) {
             PictureBox byLines, bySpans;
@@ -231,7 +224,7 @@ TEST_F(DeviceSpansOnASurface, DrawTheDevicePixelsOfTheLines)
 
     // A short line: only the surface pixels holding its device pixels count as
     // drawn, so a clear fills them and no more.
-    setDeviceRatioOverride(1.5);
+    const testsupport::ScopedDeviceRatio scoped(1.5);
     PictureBox pic;
     makePlain(pic, kW, kH);
     pic.setForeColor(kRed);

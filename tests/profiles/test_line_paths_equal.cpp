@@ -6,9 +6,9 @@
 
 #include "ProfileFixture.h"
 #include "plot/PlotFixture.h"
+#include "support/ScopedDeviceRatio.h"
 
 #include "Orvane4_4/TrendClass.h"
-#include "platform/DeviceRatio.h"
 #include "platform/Variant.h"
 
 #include <cmath>
@@ -411,15 +411,6 @@ TEST_F(ChartPaths, StacksZoomAndRefreshesInARowMatchThePlainDrawing)
     cache.planFromSamples = kParallelSamples;
 }
 
-// Makes every surface draw at a device pixel ratio while alive.
-class RatioOverride {
-public:
-    explicit RatioOverride(double ratio) { platform::setDeviceRatioOverride(ratio); }
-    ~RatioOverride() { platform::setDeviceRatioOverride(0); }
-    RatioOverride(const RatioOverride&) = delete;
-    RatioOverride& operator=(const RatioOverride&) = delete;
-};
-
 // At a device pixel ratio other than 1 the per-column search hands over spans of
 // device columns: the pictures must be those of its lines drawn at that ratio when
 // the spans are found, when they are drawn again from those kept, when they were
@@ -448,7 +439,7 @@ TEST_F(ChartPaths, DeviceColumnSpansSetThePixelsOfTheLinesAtEveryRatio)
         return lines;
     };
     for (double ratio : {2.0, 1.5, 1.0}) {
-        const RatioOverride scoped(ratio);
+        const testsupport::ScopedDeviceRatio scoped(ratio);
         const int kept = cache.keptJobs, jobs = cache.columnRangeJobs;
         const Shots found = shoot();
         EXPECT_EQ(cache.keptJobs, kept) << "spans of another ratio found anew at " << ratio;
@@ -463,7 +454,7 @@ TEST_F(ChartPaths, DeviceColumnSpansSetThePixelsOfTheLinesAtEveryRatio)
 
     // Found ahead over the worker pool, as for many samples, in a view nothing is
     // kept for.
-    const RatioOverride scoped(2.0);
+    const testsupport::ScopedDeviceRatio scoped(2.0);
     cache.planFromSamples = 0;
     manual(ctl->XScale(1), 1000, 180000);
     const int planned = cache.plannedJobs;
