@@ -15,54 +15,86 @@ struct Across {
     std::int64_t from, to;
 };
 
+// The device edge of logical coordinate v: floor(v * ratio + 0.5), as DeviceScale.
+std::int64_t deviceEdge(double v, double ratio)
+{
+    return static_cast<std::int64_t>(std::floor(v * ratio + 0.5));
+}
+
 Across across(double centre, double ratio, int origin, int extent)
 {
-    const auto edge = [ratio](double v) { return static_cast<std::int64_t>(std::floor(v * ratio + 0.5)); };
-    std::int64_t from = edge(centre - 0.5) - origin;
-    std::int64_t to = edge(centre + 0.5) - origin;
+    std::int64_t from = deviceEdge(centre - 0.5, ratio) - origin;
+    std::int64_t to = deviceEdge(centre + 0.5, ratio) - origin;
     if (to <= from)
         to = from + 1;
     return {std::max<std::int64_t>(from, 0), std::min<std::int64_t>(to, extent)};
 }
+
+// The walk of a thin line at device resolution along its major axis (X when the
+// line runs at least as far along X): the logical pixels major0, major0 + dir, ...
+// (steps of them), the stroke's centre moving by `slope` logical pixels along the
+// minor axis per step. Device columns (rows for a steep line) are counted from the
+// clip's origin; [first, end) are those of the logical pixels walked inside it.
+struct Stroke {
+    bool xMajor = true;
+    std::int64_t steps = 0;
+    std::int64_t major0 = 0;
+    double minor0 = 0;
+    int dir = 1;
+    double slope = 0;
+    double ratio = 1;
+    int majorOrigin = 0, minorOrigin = 0;
+    int minorExtent = 0;
+    int first = 0, end = 0;
+
+    Stroke(double r, QPoint origin, QSize extent, QPoint a, QPoint b) : ratio(r)
+    {
+        const std::int64_t dx = std::int64_t(b.x()) - a.x();
+        const std::int64_t dy = std::int64_t(b.y()) - a.y();
+        xMajor = std::llabs(dx) >= std::llabs(dy);
+        steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+        if (steps == 0)
+            return;
+        major0 = xMajor ? a.x() : a.y();
+        minor0 = xMajor ? a.y() : a.x();
+        dir = (xMajor ? dx : dy) < 0 ? -1 : 1;
+        slope = double(xMajor ? dy : dx) / double(steps);
+        majorOrigin = xMajor ? origin.x() : origin.y();
+        minorOrigin = xMajor ? origin.y() : origin.x();
+        minorExtent = xMajor ? extent.height() : extent.width();
+        const int majorExtent = xMajor ? extent.width() : extent.height();
+        const std::int64_t lo = dir > 0 ? major0 : major0 - steps + 1;
+        const std::int64_t hi = dir > 0 ? major0 + steps : major0 + 1;
+        first = static_cast<int>(std::max<std::int64_t>(deviceEdge(double(lo), r) - majorOrigin, 0));
+        end = static_cast<int>(std::min<std::int64_t>(deviceEdge(double(hi), r) - majorOrigin, majorExtent));
+    }
+
+    // Steps from a's centre to the centre of device column (row) c.
+    double along(int c) const { return ((c + majorOrigin + 0.5) / ratio - (double(major0) + 0.5)) * dir; }
+    // The device span across the stroke at `t` steps from a's centre, clipped.
+    Across acrossAt(double t) const { return across(minor0 + 0.5 + t * slope, ratio, minorOrigin, minorExtent); }
+    // Walked device column (row) number i in the order of the line.
+    int nth(int i) const { return dir > 0 ? first + i : end - 1 - i; }
+};
 
 } // namespace
 
 int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a, QPoint b, QRgb color,
                const DashPattern* dash, int phase)
 {
-    const std::int64_t dx = std::int64_t(b.x()) - a.x();
-    const std::int64_t dy = std::int64_t(b.y()) - a.y();
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const std::int64_t steps = xMajor ? std::llabs(dx) : std::llabs(dy);
-    if (steps == 0)
+    const Stroke s(scale.ratio, origin, image.size(), a, b);
+    if (s.steps == 0)
         return phase;
-    const double r = scale.ratio;
-    // The walk along the major axis (X when the line runs at least as far along X):
-    // the logical pixels major0, major0 + dir, ... (steps of them), the stroke's
-    // centre moving by `slope` logical pixels along the minor axis per step.
-    const std::int64_t major0 = xMajor ? a.x() : a.y();
-    const double minor0 = xMajor ? a.y() : a.x();
-    const int dir = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const double slope = double(xMajor ? dy : dx) / double(steps);
-    const int majorOrigin = xMajor ? origin.x() : origin.y();
-    const int minorOrigin = xMajor ? origin.y() : origin.x();
-    const int majorExtent = xMajor ? image.width() : image.height();
-    const int minorExtent = xMajor ? image.height() : image.width();
-    const auto edge = [r](double v) { return static_cast<std::int64_t>(std::floor(v * r + 0.5)); };
-    // The device columns (rows for a steep line) of the logical pixels walked.
-    const std::int64_t lo = dir > 0 ? major0 : major0 - steps + 1;
-    const std::int64_t hi = dir > 0 ? major0 + steps : major0 + 1;
-    const int first = static_cast<int>(std::max<std::int64_t>(edge(double(lo)) - majorOrigin, 0));
-    const int end = static_cast<int>(std::min<std::int64_t>(edge(double(hi)) - majorOrigin, majorExtent));
+    const int first = s.first, end = s.end;
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    if (slope == 0 && !dash) {
+    if (s.slope == 0 && !dash) {
         // A solid line along an axis: every device column (row) walked gets the same
         // span across, so the stroke is one block, filled row by row.
-        const auto [from, to] = across(minor0 + 0.5, r, minorOrigin, minorExtent);
+        const auto [from, to] = s.acrossAt(0);
         if (from >= to || first >= end)
             return phase;
-        if (xMajor) {
+        if (s.xMajor) {
             for (std::int64_t y = from; y < to; ++y) {
                 auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
                 std::fill(row + first, row + end, color);
@@ -76,18 +108,17 @@ int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a,
         return phase;
     }
     for (int c = first; c < end; ++c) {
-        // Steps from a's centre to this device column's centre.
-        const double t = ((c + majorOrigin + 0.5) / r - (double(major0) + 0.5)) * dir;
+        const double t = s.along(c);
         if (dash) {
-            const std::int64_t i = std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor(t + 0.5)), 0, steps - 1);
+            const std::int64_t i = std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor(t + 0.5)), 0, s.steps - 1);
             if (!dash->on[std::size_t((phase + i) % dash->length)])
                 continue;
         }
         // One logical pixel across, round the stroke's centre.
-        const auto [from, to] = across(minor0 + 0.5 + t * slope, r, minorOrigin, minorExtent);
+        const auto [from, to] = s.acrossAt(t);
         if (from >= to)
             continue; // beside the image
-        if (xMajor) {
+        if (s.xMajor) {
             for (std::int64_t y = from; y < to; ++y)
                 reinterpret_cast<QRgb*>(bits + y * stride)[c] = color;
         } else {
@@ -95,7 +126,65 @@ int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a,
             std::fill(row + from, row + to, color);
         }
     }
-    return dash ? static_cast<int>((phase + steps) % dash->length) : phase;
+    return dash ? static_cast<int>((phase + s.steps) % dash->length) : phase;
+}
+
+void appendDeviceLineSpans(const DeviceScale& scale, QPoint a, QPoint b, const QRect& within, std::vector<ColumnSpan>& out)
+{
+    if (within.isEmpty())
+        return;
+    const Stroke s(scale.ratio, within.topLeft(), within.size(), a, b);
+    const int n = s.end - s.first;
+    if (s.steps == 0 || n <= 0)
+        return;
+    const int ox = within.left(), oy = within.top();
+    if (s.xMajor) {
+        // deviceLine's own walk: one span across the stroke per device column.
+        for (int i = 0; i < n; ++i) {
+            const int c = s.nth(i);
+            const auto [from, to] = s.acrossAt(s.along(c));
+            if (from < to)
+                appendColumnSpan(out, {c + ox, int(from) + oy, int(to) - 1 + oy});
+        }
+        return;
+    }
+    if (s.slope == 0) {
+        // Upright: every device row walked covers the same columns.
+        const auto [from, to] = s.acrossAt(0);
+        for (std::int64_t c = from; c < to; ++c)
+            appendColumnSpan(out, {int(c) + ox, s.first + oy, s.end - 1 + oy});
+        return;
+    }
+    // deviceLine walks device rows, each setting the columns [from, to) across the
+    // stroke. Along the line both ends move one way (every step of the rounding is
+    // monotonic), so the rows that cover a column are those from the first whose
+    // `to` passes it up to the last whose `from` has not: one run per column. Where
+    // the stroke moves left the columns are mirrored (c becomes -c), so that both
+    // ends always rise and the columns come in the order of the line.
+    const bool mirrored = s.slope < 0;
+    const auto span = [&](int i) {
+        const Across r = s.acrossAt(s.along(s.nth(i)));
+        return mirrored ? Across{1 - r.to, 1 - r.from} : r;
+    };
+    // Columns inside the clip, mirrored alike.
+    const std::int64_t lowest = mirrored ? 1 - std::int64_t(s.minorExtent) : 0;
+    const std::int64_t highest = mirrored ? 1 : std::int64_t(s.minorExtent);
+    // Rows [cover, past) of the walk cover column c: cover is the first row whose
+    // `to` lies beyond c, past the first row whose `from` lies beyond it.
+    int cover = 0, past = 0;
+    Across atCover = span(0), atPast = atCover;
+    const std::int64_t cFirst = std::max(lowest, atCover.from);
+    const std::int64_t cEnd = std::min(highest, span(n - 1).to);
+    for (std::int64_t c = cFirst; c < cEnd; ++c) {
+        while (cover < n && atCover.to <= c && ++cover < n)
+            atCover = span(cover);
+        while (past < n && atPast.from <= c && ++past < n)
+            atPast = span(past);
+        if (cover >= past)
+            continue;
+        const int r0 = s.nth(cover), r1 = s.nth(past - 1);
+        appendColumnSpan(out, {int(mirrored ? -c : c) + ox, std::min(r0, r1) + oy, std::max(r0, r1) + oy});
+    }
 }
 
 } // namespace platform::raster

@@ -12,7 +12,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <climits>
 #include <cmath>
+#include <vector>
 
 namespace platform::raster {
 
@@ -28,6 +30,18 @@ struct DeviceScale {
         if (unit() || r.isNull())
             return r;
         return QRect(QPoint(edge(r.left()), edge(r.top())), QPoint(edge(r.right() + 1) - 1, edge(r.bottom() + 1) - 1));
+    }
+    // The logical pixel that holds device pixel d (whose edges enclose it).
+    int pixelAt(int d) const
+    {
+        if (unit())
+            return d;
+        int x = static_cast<int>(std::ceil((d + 0.5) / ratio)) - 1;
+        while (x > INT_MIN && edge(x) > d)
+            --x;
+        while (x < INT_MAX && edge(x + 1) <= d)
+            ++x;
+        return x;
     }
     QSize size(QSize s) const { return unit() ? s : QSize(edge(s.width()), edge(s.height())); }
     // The logical size of a layer image: every layer side is a whole number of
@@ -45,5 +59,11 @@ struct DeviceScale {
 // image. Returns the dash phase after the line, as line() does.
 int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a, QPoint b, QRgb color,
                const DashPattern* dash = nullptr, int phase = 0);
+
+// Appends to `out` exactly the device pixels deviceLine sets for the solid line from
+// a towards b, clipped to `within` (device pixels of the layer), as vertical spans
+// of device columns in the order of the line, merged as appendColumnSpan merges
+// them. The work is bounded by `within`, however long the line.
+void appendDeviceLineSpans(const DeviceScale& scale, QPoint a, QPoint b, const QRect& within, std::vector<ColumnSpan>& out);
 
 } // namespace platform::raster

@@ -206,13 +206,16 @@ public:
     // Draws one image with its top-left corner at each of the given pixels, inside
     // the clip rectangle (inner-area pixels, edges included) and the layer.
     void drawImages(const QImage& image, const QPoint* topLefts, int count, const QRect& clip);
-    // Sets the pixels of vertical spans (column x, rows top..bottom, both included,
-    // in inner-area pixels) to the fore colour, whatever the pen, inside the clip
-    // rectangle (when valid) and the layer; tall spans are written in cache order,
-    // as in a batch of lines. Only the box the spans cover counts as drawn
-    // (PictureSpans.cpp). On a layer of a device pixel ratio other than 1 each span
-    // fills the device pixels of its surface pixels.
-    void drawColumnSpans(const raster::ColumnSpan* spans, int count, const QRect& clip = QRect());
+    // Sets the pixels of vertical spans (column x, rows top..bottom, both included)
+    // to the fore colour, whatever the pen, inside the clip rectangle (inner-area
+    // pixels, when valid) and the layer; tall spans are written in cache order, as in
+    // a batch of lines. Only the box the spans cover counts as drawn
+    // (PictureSpans.cpp). The spans are in the device pixels of a layer of `ratio`:
+    // at ratio 1 in inner-area pixels, each filling the device pixels of its surface
+    // pixels on a layer of any ratio; at another ratio (that of drawingRatio(), for
+    // which raster::appendDeviceLineSpans found them) they are drawn only on a layer
+    // of that ratio, and false is returned, nothing drawn, on any other.
+    bool drawColumnSpans(const raster::ColumnSpan* spans, int count, const QRect& clip = QRect(), double ratio = 1.0);
     // The device pixel ratio the next drawing goes to the layers at (1 on a screen
     // without scaling, and while pictures are taken for saving).
     double drawingRatio() const;

@@ -11,12 +11,17 @@
 
 namespace platform {
 
-void PictureBox::drawColumnSpans(const raster::ColumnSpan* spans, int count, const QRect& clip)
+bool PictureBox::drawColumnSpans(const raster::ColumnSpan* spans, int count, const QRect& clip, double ratio)
 {
+    // Spans in device pixels of another ratio than the layer's cannot be drawn.
+    const raster::DeviceScale spanScale{ratio};
+    if (!spanScale.unit() && ratio != drawingRatio())
+        return false;
     if (!spans || count < 1)
-        return;
+        return true;
     // Only the box the spans cover is marked as drawn, so that the next clear fills
-    // no more than that.
+    // no more than that: in the surface's pixels, those holding the spans' device
+    // pixels.
     int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
     for (int i = 0; i < count; ++i) {
         const raster::ColumnSpan& s = spans[i];
@@ -25,21 +30,25 @@ void PictureBox::drawColumnSpans(const raster::ColumnSpan* spans, int count, con
         top = std::min(top, s.top);
         bottom = std::max(bottom, s.bottom);
     }
-    QRect reach = QRect(QPoint(left, top), QPoint(right, bottom));
+    QRect reach = QRect(QPoint(spanScale.pixelAt(left), spanScale.pixelAt(top)),
+                        QPoint(spanScale.pixelAt(right), spanScale.pixelAt(bottom)));
     if (clip.isValid())
         reach &= clip;
     if (reach.isEmpty())
-        return;
+        return true;
     QImage* img = target(reach);
     if (!img)
-        return;
+        return true;
+    const raster::DeviceScale ds{layers::ratioOf(*img)};
+    if (!spanScale.unit() && ds.ratio != ratio)
+        return false;
     // In the surface's pixels, whatever the image's device pixel ratio.
     reach &= QRect(QPoint(0, 0), layers::sizePx(*img));
     if (reach.isEmpty())
-        return;
+        return true;
     const QRgb rgb = toQColor(m_foreColor).rgb();
-    const raster::DeviceScale ds{layers::ratioOf(*img)};
-    if (!ds.unit()) {
+    if (spanScale.unit() && !ds.unit()) {
+        // Spans of surface pixels on a layer of a higher ratio: their device pixels.
         for (int i = 0; i < count; ++i) {
             const raster::ColumnSpan& s = spans[i];
             const QRect span = QRect(QPoint(s.x, s.top), QPoint(s.x, s.bottom)) & reach;
@@ -47,16 +56,19 @@ void PictureBox::drawColumnSpans(const raster::ColumnSpan* spans, int count, con
                 layers::fillBlock(*img, ds.rect(span), rgb);
         }
         changed();
-        return;
+        return true;
     }
+    // Spans in the image's own pixels, clipped to the device pixels of the box.
+    const QRect inside = ds.rect(reach) & img->rect();
     raster::SolidLineBatch batch(*img, rgb);
     for (int i = 0; i < count; ++i) {
         const raster::ColumnSpan& s = spans[i];
-        if (s.x >= reach.left() && s.x <= reach.right())
-            batch.addSpan(s.x, std::max(s.top, reach.top()), std::min(s.bottom, reach.bottom()));
+        if (s.x >= inside.left() && s.x <= inside.right())
+            batch.addSpan(s.x, std::max(s.top, inside.top()), std::min(s.bottom, inside.bottom()));
     }
     batch.finish();
     changed();
+    return true;
 }
 
 } // namespace platform

@@ -230,6 +230,19 @@ int line(QImage& image, QPoint a, QPoint b, QRgb color, const DashPattern* dash,
     return dash ? static_cast<int>((phase + walk.steps) % dash->length) : phase;
 }
 
+void appendColumnSpan(std::vector<ColumnSpan>& out, ColumnSpan span)
+{
+    if (!out.empty()) {
+        ColumnSpan& last = out.back();
+        if (last.x == span.x && span.top <= last.bottom + 1 && span.bottom >= last.top - 1) {
+            last.top = std::min(last.top, span.top);
+            last.bottom = std::max(last.bottom, span.bottom);
+            return;
+        }
+    }
+    out.push_back(span);
+}
+
 void appendLineSpans(QPoint a, QPoint b, const QRect& within, std::vector<ColumnSpan>& out)
 {
     // The walk in the grid of `within`: the pixels of a line do not depend on where
@@ -239,20 +252,7 @@ void appendLineSpans(QPoint a, QPoint b, const QRect& within, std::vector<Column
     const Walk walk(la, b - o, within.width(), within.height());
     if (walk.steps == 0 || walk.empty())
         return;
-    auto put = [&](int x, int top, int bottom) {
-        x += o.x();
-        top += o.y();
-        bottom += o.y();
-        if (!out.empty()) {
-            ColumnSpan& last = out.back();
-            if (last.x == x && top <= last.bottom + 1 && bottom >= last.top - 1) {
-                last.top = std::min(last.top, top);
-                last.bottom = std::max(last.bottom, bottom);
-                return;
-            }
-        }
-        out.push_back({x, top, bottom});
-    };
+    auto put = [&](int x, int top, int bottom) { appendColumnSpan(out, {x + o.x(), top + o.y(), bottom + o.y()}); };
     if (walk.xMajor)
         forEachWalkPixel(la, walk, within.width(), within.height(), nullptr, 0, [&](int x, int y) { put(x, y, y); });
     else

@@ -33,11 +33,14 @@ struct ColumnSpan {
     int x, top, bottom;
 };
 
+// Appends a span to `out`, merged into out's last span when both lie in one column
+// and overlap or touch.
+void appendColumnSpan(std::vector<ColumnSpan>& out, ColumnSpan span);
+
 // Appends to `out` the pixels line(a, b) sets inside `within` (a valid rectangle
 // of the same pixel grid), as vertical spans in the order of the line: one per
-// column the line crosses. A span that lies in the column of out's last span and
-// overlaps or touches it is merged into that one, so the joined pieces of a line
-// that runs down and up one column become one span. The work is bounded by
+// column the line crosses, merged as appendColumnSpan merges them, so the joined
+// pieces of a line that runs down and up one column become one span. The work is bounded by
 // `within`, however long the line.
 void appendLineSpans(QPoint a, QPoint b, const QRect& within, std::vector<ColumnSpan>& out);
 

@@ -4,6 +4,7 @@
 #include "core/DataStore.h"
 #include "core/SampleFacts.h"
 #include "core/WorkerPool.h"
+#include "platform/DeviceRaster.h"
 #include "platform/PictureBox.h"
 #include "platform/RuntimeError.h"
 
@@ -687,18 +688,28 @@ void drawColumnRanges(Sink& sink, const LineJob& job, std::int64_t i0, std::int6
 
 // Collects the lines of the per-column search as the column spans of the pixels
 // the surface sets for them inside the box (the ends rounded as the surface
-// rounds them), each column's pieces merged where they touch. It serves the
-// drawing and the pass run off the user-interface thread.
+// rounds them), each column's pieces merged where they touch: at a device pixel
+// ratio other than 1, the device pixels its thin lines set there, in device
+// columns. It serves the drawing and the pass run off the user-interface thread.
 struct SpanSink {
+    SpanSink(std::vector<platform::raster::ColumnSpan>& out, const PixelBox& box, double ratio)
+        : spans(out), scale{ratio}, within(scale.rect(box.rect()))
+    {
+    }
     std::vector<platform::raster::ColumnSpan>& spans;
+    platform::raster::DeviceScale scale;
     QRect within;
     std::vector<QLineF> pending{};
     std::vector<QLineF>& lines() { return pending; }
     void maybeFlush()
     {
-        for (const QLineF& l : pending)
-            platform::raster::appendLineSpans(QPoint(pixelOf(l.x1()), pixelOf(l.y1())), QPoint(pixelOf(l.x2()), pixelOf(l.y2())),
-                                              within, spans);
+        for (const QLineF& l : pending) {
+            const QPoint a(pixelOf(l.x1()), pixelOf(l.y1())), b(pixelOf(l.x2()), pixelOf(l.y2()));
+            if (scale.unit())
+                platform::raster::appendLineSpans(a, b, within, spans);
+            else
+                platform::raster::appendDeviceLineSpans(scale, a, b, within, spans);
+        }
         pending.clear();
     }
 };
@@ -714,11 +725,12 @@ bool sameJob(const LineJob& a, const LineJob& b)
            && a.yFacts == b.yFacts;
 }
 
-// Whether kept or planned spans are those of the job over the samples it reads now.
-bool spansOf(const JobSpans& js, const LineJob& job)
+// Whether kept or planned spans are those of the job over the samples it reads now,
+// on a surface drawn at `ratio`.
+bool spansOf(const JobSpans& js, const LineJob& job, double ratio)
 {
-    return js.valid && job.xFacts && job.yFacts && sameJob(js.job, job) && js.xStamp == job.xFacts->stamp
-           && js.yStamp == job.yFacts->stamp;
+    return js.valid && js.ratio == ratio && job.xFacts && job.yFacts && sameJob(js.job, job)
+           && js.xStamp == job.xFacts->stamp && js.yStamp == job.yFacts->stamp;
 }
 
 // A job over the samples of the window only (its step texts are set by the caller).
@@ -877,30 +889,32 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
     LineSink sink(pic, cache, job.box);
     const bool reducible = job.form == LineForm::Straight && pic.DrawWidth() <= 1
                            && pic.DrawStyle() == platform::PictureBox::Solid && cache.allowReduction;
-    // Spans are the pixels of a surface at ratio 1; on a layer of a higher device pixel
-    // ratio the lines themselves are drawn, their edges at the device's resolution.
-    const bool spans = reducible && cache.allowColumnRanges && cache.allowSpans && pic.drawingRatio() == 1.0;
+    // Spans are found in the pixels of the surface's layer: at a device pixel ratio
+    // other than 1, the device pixels its thin lines set.
+    const bool spans = reducible && cache.allowColumnRanges && cache.allowSpans;
+    const double ratio = pic.drawingRatio();
     // The spans of this very job, with the facts its samples had when they were
-    // found: found ahead, or kept from its last drawing.
+    // found, at the surface's ratio: found ahead, or kept from its last drawing.
     JobSpans* kept = nullptr;
     if (spans && job.profile >= 0 && job.xFacts && job.yFacts) {
         if (cache.kept.size() <= std::size_t(job.profile))
             cache.kept.resize(std::size_t(job.profile) + 1);
         kept = &cache.kept[std::size_t(job.profile)];
-        bool found = spansOf(*kept, job);
+        bool found = spansOf(*kept, job, ratio);
         if (found)
             ++cache.keptJobs;
         for (JobSpans& plan : cache.plans) {
             if (!plan.valid || !sameJob(plan.job, job))
                 continue;
-            if (!found && spansOf(plan, job)) {
+            if (!found && spansOf(plan, job, ratio)) {
                 std::swap(*kept, plan);
                 found = true;
+                ++cache.plannedJobs;
             }
             plan.valid = false;
         }
         if (found) {
-            pic.drawColumnSpans(kept->spans.data(), int(kept->spans.size()), job.box.rect());
+            pic.drawColumnSpans(kept->spans.data(), int(kept->spans.size()), job.box.rect(), ratio);
             ++cache.columnRangeJobs;
             setLastSegmentText(s, job.profile, job.count - 2, 1);
             return;
@@ -926,12 +940,13 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
             std::vector<platform::raster::ColumnSpan> found;
             std::vector<platform::raster::ColumnSpan>& out = kept ? kept->spans : found;
             out.clear();
-            SpanSink spanSink{out, job.box.rect()};
+            SpanSink spanSink(out, job.box, ratio);
             drawColumnRanges(spanSink, withFacts, w.j0, w.j1);
             spanSink.maybeFlush();
-            pic.drawColumnSpans(out.data(), int(out.size()), job.box.rect());
+            pic.drawColumnSpans(out.data(), int(out.size()), job.box.rect(), ratio);
             if (kept) {
                 kept->job = job;
+                kept->ratio = ratio;
                 kept->xStamp = job.xFacts->stamp;
                 kept->yStamp = job.yFacts->stamp;
                 kept->valid = true;
@@ -962,7 +977,7 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
 
 namespace Orvane4_4 {
 
-void PlanProfileLines(ChartState& s, const std::vector<LineJob>& jobs)
+void PlanProfileLines(ChartState& s, const std::vector<PlanJob>& jobs)
 {
     ProfileDrawCache& cache = profileCache(s);
     for (JobSpans& plan : cache.plans)
@@ -970,21 +985,23 @@ void PlanProfileLines(ChartState& s, const std::vector<LineJob>& jobs)
     if (!cache.allowColumnRanges || !cache.allowReduction || !cache.allowSpans)
         return;
     struct Work {
-        LineJob job;
+        PlanJob plan;
         SampleWindow window;
     };
     std::vector<Work> work;
     long long samples = 0;
-    for (const LineJob& job : jobs) {
+    for (const PlanJob& planned : jobs) {
+        const LineJob& job = planned.job;
         if (!job.x || !job.y || job.count < 2 || job.step != 1 || job.form != LineForm::Straight || !job.xFacts || !job.yFacts)
             continue;
         // A job whose spans are kept from its last drawing needs nothing found.
-        if (std::size_t(job.profile) < cache.kept.size() && spansOf(cache.kept[std::size_t(job.profile)], job))
+        const std::size_t profile = std::size_t(job.profile);
+        if (profile < cache.kept.size() && spansOf(cache.kept[profile], job, planned.ratio))
             continue;
         const SampleWindow w = sampleWindow(job);
         if (!columnRangesApply(job, w))
             continue;
-        work.push_back({job, w});
+        work.push_back({planned, w});
         samples += w.j1 - w.j0 + 1;
     }
     // Below this many samples in view, one thread draws the lines in less time than
@@ -995,16 +1012,18 @@ void PlanProfileLines(ChartState& s, const std::vector<LineJob>& jobs)
         cache.plans.resize(work.size());
     WorkerPool::instance().run(int(work.size()), [&](int i) {
         JobSpans& plan = cache.plans[std::size_t(i)];
+        const Work& w = work[std::size_t(i)];
         plan.spans.clear();
-        SpanSink sink{plan.spans, work[std::size_t(i)].job.box.rect()};
-        drawColumnRanges(sink, work[std::size_t(i)].job, work[std::size_t(i)].window.j0, work[std::size_t(i)].window.j1);
+        SpanSink sink(plan.spans, w.plan.job.box, w.plan.ratio);
+        drawColumnRanges(sink, w.plan.job, w.window.j0, w.window.j1);
         sink.maybeFlush();
     });
     for (std::size_t i = 0; i < work.size(); ++i) {
         JobSpans& plan = cache.plans[i];
-        plan.job = work[i].job;
-        plan.xStamp = work[i].job.xFacts->stamp;
-        plan.yStamp = work[i].job.yFacts->stamp;
+        plan.job = work[i].plan.job;
+        plan.ratio = work[i].plan.ratio;
+        plan.xStamp = plan.job.xFacts->stamp;
+        plan.yStamp = plan.job.yFacts->stamp;
         plan.valid = true;
     }
 }

@@ -115,10 +115,13 @@ struct LineJob : SampleSeries {
 
 // What the per-column search of one job draws, as the column spans of the
 // pixels its lines set inside the box: found ahead of the drawing (off the
-// user-interface thread), or kept from the last drawing of the job.
+// user-interface thread), or kept from the last drawing of the job. At a device
+// pixel ratio other than 1 the spans are in device pixels of a layer of that ratio.
 struct JobSpans {
     LineJob job;
     std::vector<platform::raster::ColumnSpan> spans;
+    // The device pixel ratio of the surface the spans were found for.
+    double ratio = 1.0;
     // The facts' stamps of the samples the spans were found from.
     std::uint64_t xStamp = 0, yStamp = 0;
     bool valid = false;
@@ -138,10 +141,12 @@ struct ProfileDrawCache {
     // When clear, the per-column search hands its lines to the surface as lines
     // instead of column spans, and nothing is found ahead or kept (for comparisons).
     bool allowSpans = true;
-    // Lines drawn through the per-column search so far, and how many of them
-    // were the spans kept from the job's last drawing (read by tests).
+    // Lines drawn through the per-column search so far, how many of them were the
+    // spans kept from the job's last drawing, and how many were found ahead (read by
+    // tests).
     int columnRangeJobs = 0;
     int keptJobs = 0;
+    int plannedJobs = 0;
     // Facts of a job's samples when the job brings none.
     ArrayFacts xFacts, yFacts;
     // Spans found ahead by PlanProfileLines, each used by the one job it was found for.
@@ -165,10 +170,17 @@ ProfileDrawCache& profileCache(ChartState& s);
 // "DrawPlot" with the step text naming the profile and the samples.
 void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& job);
 
+// A job to find ahead, for a surface drawn at a device pixel ratio
+// (PictureBox::drawingRatio).
+struct PlanJob {
+    LineJob job;
+    double ratio = 1.0;
+};
+
 // Finds ahead, over the worker pool, the lines of those jobs that take the
-// per-column search, when together they show enough samples for that to pay;
-// DrawProfileLine then hands each job's lines to the surface as they are. The
-// lines are those the job would draw itself.
-void PlanProfileLines(ChartState& s, const std::vector<LineJob>& jobs);
+// per-column search, when together they show enough samples for that to pay, as
+// the spans of their surfaces' ratios; DrawProfileLine then hands each job's lines
+// to the surface as they are. The lines are those the job would draw itself.
+void PlanProfileLines(ChartState& s, const std::vector<PlanJob>& jobs);
 
 } // namespace Orvane4_4

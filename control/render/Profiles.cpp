@@ -153,7 +153,7 @@ LineForm lineForm(const ChartState& s, const ProfileClass& prof, const ProfileFr
 // pays (the drawing below then only hands them to the surface).
 void planLines(ChartState& s, const Frame& f)
 {
-    std::vector<LineJob> jobs;
+    std::vector<PlanJob> jobs;
     for (int p = 0; p < s.NumProfiles && std::size_t(p) < s.m_ChartData.size(); ++p) {
         const ProfileClass* prof = s.Profile.at(std::size_t(p)).get();
         if (!prof || !prof->Visible() || prof->LineOption() != loCustom || prof->LineStyle() - 1 != platform::PictureBox::Solid
@@ -180,7 +180,7 @@ void planLines(ChartState& s, const Frame& f)
         job.profile = p;
         job.xFacts = &XFacts(d, std::size_t(job.count));
         job.yFacts = &YFacts(d, std::size_t(job.count));
-        jobs.push_back(job);
+        jobs.push_back({job, s.GraphPicture[std::size_t(pf.stack)]->drawingRatio()});
     }
     PlanProfileLines(s, jobs);
 }

@@ -6,6 +6,7 @@
 #include "platform/DeviceRatio.h"
 #include "platform/Screen.h"
 #include "support/ParamName.h"
+#include "support/ScopedDeviceRatio.h"
 
 #include <QFile>
 #include <QProcess>
@@ -19,14 +20,7 @@ namespace devicescale_test {
 using namespace Orvane4_4;
 using interacttest::InteractTest;
 
-// Makes every surface draw at `ratio` while alive, whatever the screen's ratio.
-class ScopedDeviceRatio {
-public:
-    explicit ScopedDeviceRatio(double ratio) { platform::setDeviceRatioOverride(ratio); }
-    ~ScopedDeviceRatio() { platform::setDeviceRatioOverride(0); }
-    ScopedDeviceRatio(const ScopedDeviceRatio&) = delete;
-    ScopedDeviceRatio& operator=(const ScopedDeviceRatio&) = delete;
-};
+using testsupport::ScopedDeviceRatio;
 
 // 2 x 2 blocks of device pixels (one pixel of the surface at ratio 2) that hold more
 // than one colour: none in a picture enlarged from ratio 1.

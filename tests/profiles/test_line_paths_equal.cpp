@@ -6,6 +6,7 @@
 
 #include "ProfileFixture.h"
 #include "plot/PlotFixture.h"
+#include "support/ScopedDeviceRatio.h"
 
 #include "Orvane4_4/TrendClass.h"
 #include "platform/Variant.h"
@@ -407,6 +408,59 @@ TEST_F(ChartPaths, StacksZoomAndRefreshesInARowMatchThePlainDrawing)
     expectSameAsPlain("found ahead");
     EXPECT_EQ(cache.columnRangeJobs - before, 2);
     EXPECT_EQ(cache.plans.size(), 2u);
+    cache.planFromSamples = kParallelSamples;
+}
+
+// At a device pixel ratio other than 1 the per-column search hands over spans of
+// device columns: the pictures must be those of its lines drawn at that ratio when
+// the spans are found, when they are drawn again from those kept, when they were
+// found ahead, and after the ratio changed (spans kept at another ratio are found
+// anew).
+TEST_F(ChartPaths, DeviceColumnSpansSetThePixelsOfTheLinesAtEveryRatio)
+{
+    load({wave(200000, 0, 0.05), wave(150000, 1, 1.0)});
+    line(1, 0x102030);
+    line(2, 0x204060);
+    ProfileDrawCache& cache = profileCache(st());
+    const auto expectSame = [&](const Shots& got, const Shots& lines, double ratio, const char* what) {
+        ASSERT_EQ(got.images.size(), lines.images.size());
+        // The plot picture of the one stack and the shown plot (the other stacks'
+        // pictures are not drawn).
+        EXPECT_EQ(got.images.front().devicePixelRatio(), ratio) << what;
+        EXPECT_EQ(got.images.back().devicePixelRatio(), ratio) << what;
+        for (std::size_t i = 0; i < got.images.size(); ++i)
+            EXPECT_EQ(differing(got.images[i], lines.images[i]), 0) << what << " at ratio " << ratio << ", picture " << i;
+    };
+    // The search's lines drawn one by one, at the ratio drawn now.
+    const auto byLines = [&] {
+        cache.allowSpans = false;
+        const Shots lines = shoot();
+        cache.allowSpans = true;
+        return lines;
+    };
+    for (double ratio : {2.0, 1.5, 1.0}) {
+        const testsupport::ScopedDeviceRatio scoped(ratio);
+        const int kept = cache.keptJobs, jobs = cache.columnRangeJobs;
+        const Shots found = shoot();
+        EXPECT_EQ(cache.keptJobs, kept) << "spans of another ratio found anew at " << ratio;
+        const Shots again = shoot();
+        EXPECT_EQ(cache.keptJobs - kept, 2) << "drawn again from the spans kept at " << ratio;
+        EXPECT_EQ(cache.columnRangeJobs - jobs, 4);
+        const Shots lines = byLines();
+        EXPECT_GT(drawnPixels(lines.images.back()), 1000);
+        expectSame(found, lines, ratio, "found");
+        expectSame(again, lines, ratio, "kept");
+    }
+
+    // Found ahead over the worker pool, as for many samples, in a view nothing is
+    // kept for.
+    const testsupport::ScopedDeviceRatio scoped(2.0);
+    cache.planFromSamples = 0;
+    manual(ctl->XScale(1), 1000, 180000);
+    const int planned = cache.plannedJobs;
+    const Shots ahead = shoot();
+    EXPECT_EQ(cache.plannedJobs - planned, 2);
+    expectSame(ahead, byLines(), 2.0, "found ahead");
     cache.planFromSamples = kParallelSamples;
 }
 
