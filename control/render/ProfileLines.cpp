@@ -937,8 +937,7 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
     const SampleWindow w = cache.allowColumnRanges ? sampleWindow(withFacts) : SampleWindow{0, (job.count - 1) / job.step, false};
     if (reducible && columnRangesApply(withFacts, w)) {
         if (spans) {
-            std::vector<platform::raster::ColumnSpan> found;
-            std::vector<platform::raster::ColumnSpan>& out = kept ? kept->spans : found;
+            std::vector<platform::raster::ColumnSpan>& out = kept ? kept->spans : cache.spans;
             out.clear();
             SpanSink spanSink(out, job.box, ratio);
             drawColumnRanges(spanSink, withFacts, w.j0, w.j1);

@@ -133,6 +133,9 @@ struct ProfileDrawCache {
     std::vector<QLineF> lines;
     std::vector<QPointF> chain;
     std::vector<QPoint> spots;
+    // The spans of a line drawn through the per-column search that keeps none (its
+    // samples came without facts).
+    std::vector<platform::raster::ColumnSpan> spans;
     // When clear, thin solid lines take the per-segment path too (for comparisons).
     bool allowReduction = true;
     // When clear, the facts of the samples are not used: no window of samples in
