@@ -203,9 +203,9 @@ TEST_F(Text, KeptWidthsFollowTheFontTheyWereMeasuredIn)
     QList<QFont> fonts;
     for (const double points : {8.0, 9.75, 12.0, 18.0})
         for (const bool bold : {false, true}) {
-            FontSpec spec{"Arial", points};
-            spec.bold = bold;
-            fonts.append(makeFont(spec));
+            FontSpec arial{"Arial", points};
+            arial.bold = bold;
+            fonts.append(makeFont(arial));
         }
     FontSpec italic{"Times New Roman", 12};
     italic.italic = true;
