@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 #include "platform/RuntimeError.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QToolButton>
 
@@ -38,7 +39,9 @@ protected:
 
         const int shift = sunken ? 1 : 0;
         const QPoint at((r.width() - kIconSide) / 2 + shift, (r.height() - kIconSide) / 2 + shift);
-        const QPixmap picture = icon().pixmap(QSize(kIconSide, kIconSide), devicePixelRatioF());
+        // At the ratio of what is painted on: the screen's backing store, or a picture
+        // of ratio 1 when the bar is rendered into a capture.
+        const QPixmap picture = icon().pixmap(QSize(kIconSide, kIconSide), p.paintEngine()->paintDevice()->devicePixelRatioF());
         if (isEnabled()) {
             p.drawPixmap(at, picture);
             return;

@@ -8,12 +8,15 @@
 #include "support/ParamName.h"
 #include "support/ScopedDeviceRatio.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace devicescale_test {
 
@@ -243,6 +246,25 @@ TEST(DeviceScaleSurface, ThinLinesAtRatioTwo)
     EXPECT_TRUE(two.image() == blank);
 }
 
+// The chart of the scaled-screen test, shown, with its toolbar; the legend is
+// hidden (see below).
+std::unique_ptr<Orvane4Ctl> screenChart()
+{
+    auto ctl = std::make_unique<Orvane4Ctl>();
+    ctl->resize(400, 300);
+    ctl->Legend()->setVisible(false);
+    ctl->show();
+    std::vector<double> xy;
+    for (int k = 0; k < 101; ++k) {
+        xy.push_back(k);
+        xy.push_back(std::sin(k / 8.0));
+    }
+    ctl->Profile(1)->setNumSamples(101);
+    ctl->setProfileData(1, xy.data(), 101);
+    ctl->Refresh();
+    return ctl;
+}
+
 // The real path: a child of this program on a screen scaled by QT_SCALE_FACTOR=2
 // (which has to be set before the application exists).
 TEST(DeviceScaleScreen, SurfacesTakeTheRatioOfAScaledScreen)
@@ -252,12 +274,23 @@ TEST(DeviceScaleScreen, SurfacesTakeTheRatioOfAScaledScreen)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
         env.insert(QStringLiteral("ORVANE_DEVICE_SCALE_CHILD"), QStringLiteral("1"));
-        child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
+        QTemporaryDir out;
+        ASSERT_TRUE(out.isValid());
+        const QString capturedAt2 = QDir(out.path()).filePath(QStringLiteral("capture.png"));
+        env.insert(QStringLiteral("ORVANE_DEVICE_SCALE_CAPTURE"), capturedAt2);
+        child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DeviceScaleScreen.*")});
         ASSERT_TRUE(child.waitForFinished(120000));
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+        // The chart's picture (what is saved, copied and printed), toolbar pictograms
+        // included, is the one a screen of ratio 1 gives.
+        const auto ctl = screenChart();
+        const QImage atOne = ctl->Image().convertToFormat(QImage::Format_RGB32);
+        const QImage atTwo = QImage(capturedAt2).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(atTwo.isNull());
+        EXPECT_TRUE(atTwo == atOne);
         return;
     }
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
@@ -268,25 +301,22 @@ TEST(DeviceScaleScreen, SurfacesTakeTheRatioOfAScaledScreen)
     const QString saved = QDir::currentPath();
     QDir::setCurrent(dir.path());
     {
-        Orvane4Ctl ctl;
-        ctl.resize(400, 300);
-        ctl.show();
-        std::vector<double> xy;
-        for (int k = 0; k < 101; ++k) {
-            xy.push_back(k);
-            xy.push_back(std::sin(k / 8.0));
-        }
-        ctl.Profile(1)->setNumSamples(101);
-        ctl.setProfileData(1, xy.data(), 101);
-        ctl.Refresh();
+        // The legend is left out: its grid's text takes the system's default font
+        // hinting, which Qt itself switches off on a scaled screen, so its glyphs
+        // differ from a screen of ratio 1 even when drawn at ratio 1.
+        const auto chart = screenChart();
+        Orvane4Ctl& ctl = *chart;
         ChartState& s = Orvane4Ctl::Internal::state(ctl);
+        ASSERT_TRUE(s.m_Toolbar->Visible());
         EXPECT_EQ(s.GraphPictureVisible->image().devicePixelRatio(), 2.0);
         const QImage shown = ctl.grab().toImage();
         EXPECT_EQ(shown.size(), QSize(800, 600));
         const QRect plot = s.GraphPictureVisible->geometry();
         EXPECT_GT(mixedBlocks(shown.copy(QRect(plot.topLeft() * 2, plot.size() * 2))), 50);
-        EXPECT_EQ(ctl.Image().size(), QSize(400, 300));
-        EXPECT_EQ(ctl.Image().devicePixelRatio(), 1.0);
+        const QImage captured = ctl.Image();
+        EXPECT_EQ(captured.size(), QSize(400, 300));
+        EXPECT_EQ(captured.devicePixelRatio(), 1.0);
+        EXPECT_TRUE(captured.save(qEnvironmentVariable("ORVANE_DEVICE_SCALE_CAPTURE")));
     }
     QDir::setCurrent(saved);
 }
