@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -175,12 +176,37 @@ void copyBlock(QImage& to, const QImage& from, const QRect& block)
                     reinterpret_cast<const QRgb*>(from.constScanLine(row)) + r.left(), bytes);
 }
 
+void freeLayerBits(void* data)
+{
+    std::free(data);
+}
+
 // A new layer image of a device size and ratio (null when out of memory).
+//
+// Its rows start an odd number of cache lines apart. Drawing often walks down a
+// column: upright lines, the spans of steep lines, marker sprites, the tiles of a
+// batch of lines. Layer widths are whole steps of 64 pixels, so plain rows would be
+// a multiple of 256 bytes long (more at a higher ratio), and the rows of a column
+// would fall into a few sets of the processor's caches and evict one another: such a
+// walk would read memory at every row. An odd number of lines spreads them over all
+// sets.
 QImage layerImage(QSize device, double ratio, QImage::Format format)
 {
-    QImage img(device, format);
-    if (!img.isNull())
-        img.setDevicePixelRatio(ratio);
+    if (device.isEmpty())
+        return QImage();
+    constexpr qsizetype cacheLine = 64;
+    qsizetype stride = (qsizetype(device.width()) * 4 + cacheLine - 1) / cacheLine * cacheLine;
+    if ((stride / cacheLine) % 2 == 0)
+        stride += cacheLine;
+    void* data = std::aligned_alloc(std::size_t(cacheLine), std::size_t(stride) * std::size_t(device.height()));
+    if (!data)
+        return QImage();
+    QImage img(static_cast<uchar*>(data), device.width(), device.height(), stride, format, freeLayerBits, data);
+    if (img.isNull()) {
+        std::free(data);
+        return img;
+    }
+    img.setDevicePixelRatio(ratio);
     return img;
 }
 
