@@ -107,6 +107,43 @@ int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a,
         }
         return phase;
     }
+    const int afterPhase = dash ? static_cast<int>((phase + s.steps) % dash->length) : phase;
+    const auto whole = static_cast<std::int64_t>(s.ratio);
+    if (s.slope == 0 && double(whole) == s.ratio) {
+        // A dashed line along an axis at a whole ratio. Device column (row) c lies
+        // strictly inside logical pixel floor((c + origin) / ratio), so the walk below
+        // gives each of them the dash step of that pixel: the line is walked by
+        // logical pixels, each a block of `ratio` device columns (rows), and the dash
+        // looked up once per pixel rather than once per device column.
+        const auto [from, to] = s.acrossAt(0);
+        if (from >= to || first >= end)
+            return afterPhase;
+        const std::int64_t o = s.majorOrigin;
+        const auto pixelOf = [&](std::int64_t c) {
+            const std::int64_t v = c + o;
+            return v >= 0 ? v / whole : -((-v + whole - 1) / whole);
+        };
+        const std::int64_t last = pixelOf(end - 1);
+        for (std::int64_t l = pixelOf(first); l <= last; ++l) {
+            const std::int64_t i = std::clamp<std::int64_t>(s.dir > 0 ? l - s.major0 : s.major0 - l, 0, s.steps - 1);
+            if (!dash->on[std::size_t((phase + i) % dash->length)])
+                continue;
+            const int c0 = static_cast<int>(std::max<std::int64_t>(l * whole - o, first));
+            const int c1 = static_cast<int>(std::min<std::int64_t>((l + 1) * whole - o, end));
+            if (s.xMajor) {
+                for (std::int64_t y = from; y < to; ++y) {
+                    auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+                    std::fill(row + c0, row + c1, color);
+                }
+            } else {
+                for (int c = c0; c < c1; ++c) {
+                    auto* row = reinterpret_cast<QRgb*>(bits + qsizetype(c) * stride);
+                    std::fill(row + from, row + to, color);
+                }
+            }
+        }
+        return afterPhase;
+    }
     for (int c = first; c < end; ++c) {
         const double t = s.along(c);
         if (dash) {
@@ -126,7 +163,7 @@ int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a,
             std::fill(row + from, row + to, color);
         }
     }
-    return dash ? static_cast<int>((phase + s.steps) % dash->length) : phase;
+    return afterPhase;
 }
 
 void appendDeviceLineSpans(const DeviceScale& scale, QPoint a, QPoint b, const QRect& within, std::vector<ColumnSpan>& out)

@@ -190,6 +190,52 @@ TEST(DeviceScalePixels, EachDevicePixelLiesInItsLogicalPixel)
     }
 }
 
+// A dashed line along an axis at a whole ratio sets the device pixels of the pixels
+// the line sets at ratio 1, dashes and all, each a block of ratio x ratio device
+// pixels, and hands on the same dash phase.
+TEST(DeviceLineDashes, AlongAnAxisAreThePixelsOfRatioOneEnlarged)
+{
+    constexpr int kMargin = 12; // logical pixels drawn round the surface
+    struct AxisLine {
+        QPoint a, b;
+    };
+    const AxisLine axisLines[] = {
+        {{3, 7}, {36, 7}},   {{36, 8}, {3, 8}},     {{9, 2}, {9, 28}},     {{10, 28}, {10, 2}},
+        {{-11, 0}, {51, 0}}, {{39, 41}, {39, -11}}, {{5, 5}, {6, 5}},      {{5, 5}, {5, 4}},
+        {{0, 29}, {40, 29}}, {{17, -9}, {17, 13}},  {{-50, 20}, {-4, 20}}, {{20, -1000000}, {20, 1000000}},
+    };
+    for (int style = 1; style <= 4; ++style) {
+        const raster::DashPattern* dash = raster::DashPattern::forStyle(style);
+        ASSERT_NE(dash, nullptr);
+        for (int ratio : {2, 3}) {
+            const raster::DeviceScale ds{double(ratio)};
+            const QRect whole(QPoint(0, 0), ds.size(QSize(kW, kH)));
+            for (const QRect& clip : {whole, QRect(-7, -5, whole.width() + 20, whole.height() + 9),
+                                      QRect(13, 9, 31, 23), QRect(5, 0, 1, whole.height())}) {
+                for (const AxisLine& l : axisLines) {
+                    for (int phase : {0, 1, 5, dash->length - 1}) {
+                        QImage atOne(kW + 2 * kMargin, kH + 2 * kMargin, QImage::Format_RGB32);
+                        atOne.fill(kPaper);
+                        const QPoint shift(kMargin, kMargin);
+                        const int phaseAtOne = raster::line(atOne, l.a + shift, l.b + shift, kInk, dash, phase);
+                        const QImage expected =
+                            atOne.scaled(atOne.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                .copy(clip.translated(shift * ratio));
+                        QImage got(clip.size(), QImage::Format_RGB32);
+                        got.fill(kPaper);
+                        const int phaseAfter = raster::deviceLine(got, ds, clip.topLeft(), l.a, l.b, kInk, dash, phase);
+                        EXPECT_EQ(phaseAfter, phaseAtOne);
+                        EXPECT_TRUE(got == expected)
+                            << "style " << style << ", ratio " << ratio << ", phase " << phase << ", line (" << l.a.x()
+                            << "," << l.a.y() << ")-(" << l.b.x() << "," << l.b.y() << "), clip " << clip.x() << ","
+                            << clip.y() << " " << clip.width() << "x" << clip.height();
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Spans of device columns on a surface: the pixels found for deviceLine, clipped
 // to the clip's device pixels, the drawn box only that of the spans; refused on a
 // layer of another ratio.
