@@ -2,6 +2,7 @@
 
 #include "platform/Screen.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QRawFont>
@@ -13,6 +14,8 @@
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#include <fontconfig/fontconfig.h>
 
 namespace platform {
 namespace {
@@ -220,6 +223,40 @@ int textLineWidthPx(const QFont& font, const QString& line)
 int textHeightPx(const QFont& font, const QString& text)
 {
     return cellMetrics(font).height() * static_cast<int>(textLines(text).size());
+}
+
+QFont::HintingPreference unscaledHinting(const QFont& font)
+{
+    // The face and pixel size Qt chose, matched by fontconfig with its own and the
+    // system's rules; a style the match leaves unset is full hinting.
+    const QFontInfo info(font);
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern)
+        return QFont::PreferFullHinting;
+    const QByteArray family = info.family().toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+    if (info.pixelSize() > 0)
+        FcPatternAddDouble(pattern, FC_PIXEL_SIZE, info.pixelSize());
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    int style = FC_HINT_FULL;
+    if (match) {
+        if (FcPatternGetInteger(match, FC_HINT_STYLE, 0, &style) != FcResultMatch)
+            style = FC_HINT_FULL;
+        FcPatternDestroy(match);
+    }
+    switch (style) {
+    case FC_HINT_NONE:
+        return QFont::PreferNoHinting;
+    case FC_HINT_SLIGHT:
+        return QFont::PreferVerticalHinting;
+    default:
+        // Medium and full hinting both fit the outlines on both axes.
+        return QFont::PreferFullHinting;
+    }
 }
 
 } // namespace platform

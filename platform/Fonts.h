@@ -87,4 +87,10 @@ int textWidthPx(const QFont& font, const QString& text);
 int textLineWidthPx(const QFont& font, const QString& line);
 int textHeightPx(const QFont& font, const QString& text);
 
+// The hinting a font of default hinting gets from fontconfig, as Qt draws it on a
+// screen it does not scale: once any screen is scaled, Qt draws text of default
+// hinting unhinted, so text drawn there for a picture of ratio 1 takes this
+// preference to come out as on an unscaled screen.
+QFont::HintingPreference unscaledHinting(const QFont& font);
+
 } // namespace platform

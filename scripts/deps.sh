@@ -3,7 +3,7 @@
 # Does no network work when everything is already installed.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 xvfb ccache libemf2svg-dev poppler-utils qt6-tools-dev
           qt6-tools-private-dev e2fsprogs)
 missing=()

@@ -7,6 +7,7 @@
 #include "core/ChartState.h"
 #include "interact/PlotMouse.h"
 #include "platform/DeviceRatio.h"
+#include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 #include "platform/ScrollBar.h"
@@ -14,15 +15,48 @@
 #include "render/PlotComposition.h"
 #include "render/RedrawRoad.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace Orvane4_4 {
 namespace {
 
-// The legend is copied without its scroll bars, which come back afterwards.
+// Whether Qt scales any screen, which turns off the hinting of text whose font
+// leaves it to the system.
+bool anyScreenScaled()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [](const QScreen* screen) { return screen->devicePixelRatio() != 1.0; });
+}
+
+// The legend is copied without its scroll bars, which come back afterwards, and with
+// its text hinted as on a screen without scaling, so that the picture is the one such
+// a screen gives.
 void captureLegend(ChartState& s)
 {
     QTableWidget& grid = *s.LegendGrid;
+    struct Hinting {
+        QTableWidget& grid;
+        const QFont kept;
+        bool changed = false;
+        explicit Hinting(QTableWidget& g) : grid(g), kept(g.font())
+        {
+            if (kept.hintingPreference() != QFont::PreferDefaultHinting || !anyScreenScaled())
+                return;
+            QFont hinted = kept;
+            hinted.setHintingPreference(platform::unscaledHinting(kept));
+            grid.setFont(hinted);
+            changed = true;
+        }
+        ~Hinting()
+        {
+            if (changed)
+                grid.setFont(kept);
+        }
+    } hinting(grid);
     const Qt::ScrollBarPolicy vertical = grid.verticalScrollBarPolicy();
     const Qt::ScrollBarPolicy horizontal = grid.horizontalScrollBarPolicy();
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

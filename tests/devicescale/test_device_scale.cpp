@@ -246,13 +246,12 @@ TEST(DeviceScaleSurface, ThinLinesAtRatioTwo)
     EXPECT_TRUE(two.image() == blank);
 }
 
-// The chart of the scaled-screen test, shown, with its toolbar; the legend is
-// hidden (see below).
+// The chart of the scaled-screen test, shown, with its toolbar and legend.
 std::unique_ptr<Orvane4Ctl> screenChart()
 {
     auto ctl = std::make_unique<Orvane4Ctl>();
     ctl->resize(400, 300);
-    ctl->Legend()->setVisible(false);
+    ctl->Legend()->setVisible(true);
     ctl->show();
     std::vector<double> xy;
     for (int k = 0; k < 101; ++k) {
@@ -265,35 +264,39 @@ std::unique_ptr<Orvane4Ctl> screenChart()
     return ctl;
 }
 
-// The real path: a child of this program on a screen scaled by QT_SCALE_FACTOR=2
-// (which has to be set before the application exists).
+// The real path: children of this program on screens scaled by QT_SCALE_FACTOR 1.5
+// and 2 (which has to be set before the application exists).
 TEST(DeviceScaleScreen, SurfacesTakeTheRatioOfAScaledScreen)
 {
     if (qEnvironmentVariableIsEmpty("ORVANE_DEVICE_SCALE_CHILD")) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-        env.insert(QStringLiteral("ORVANE_DEVICE_SCALE_CHILD"), QStringLiteral("1"));
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        QTemporaryDir out;
-        ASSERT_TRUE(out.isValid());
-        const QString capturedAt2 = QDir(out.path()).filePath(QStringLiteral("capture.png"));
-        env.insert(QStringLiteral("ORVANE_DEVICE_SCALE_CAPTURE"), capturedAt2);
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DeviceScaleScreen.*")});
-        ASSERT_TRUE(child.waitForFinished(120000));
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
-        // The chart's picture (what is saved, copied and printed), toolbar pictograms
-        // included, is the one a screen of ratio 1 gives.
         const auto ctl = screenChart();
         const QImage atOne = ctl->Image().convertToFormat(QImage::Format_RGB32);
-        const QImage atTwo = QImage(capturedAt2).convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(atTwo.isNull());
-        EXPECT_TRUE(atTwo == atOne);
+        for (const char* factor : {"1.5", "2"}) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(factor));
+            env.insert(QStringLiteral("ORVANE_DEVICE_SCALE_CHILD"), QStringLiteral("1"));
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            QTemporaryDir out;
+            ASSERT_TRUE(out.isValid());
+            const QString capturedScaled = QDir(out.path()).filePath(QStringLiteral("capture.png"));
+            env.insert(QStringLiteral("ORVANE_DEVICE_SCALE_CAPTURE"), capturedScaled);
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DeviceScaleScreen.*")});
+            ASSERT_TRUE(child.waitForFinished(120000));
+            EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(child.exitCode(), 0) << "scale " << factor << ": " << child.readAll().toStdString();
+            // The chart's picture (what is saved, copied and printed), toolbar
+            // pictograms and legend text included, is the one a screen of ratio 1
+            // gives.
+            const QImage atScale = QImage(capturedScaled).convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(atScale.isNull()) << "scale " << factor;
+            EXPECT_TRUE(atScale == atOne) << "scale " << factor;
+        }
         return;
     }
-    ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    ASSERT_EQ(qApp->devicePixelRatio(), factor);
     // The screen's logical resolution, and so the layout's twips, stay.
     EXPECT_EQ(platform::twipsPerPixelX(), 15.0);
     QTemporaryDir dir;
@@ -301,18 +304,20 @@ TEST(DeviceScaleScreen, SurfacesTakeTheRatioOfAScaledScreen)
     const QString saved = QDir::currentPath();
     QDir::setCurrent(dir.path());
     {
-        // The legend is left out: its grid's text takes the system's default font
-        // hinting, which Qt itself switches off on a scaled screen, so its glyphs
-        // differ from a screen of ratio 1 even when drawn at ratio 1.
+        // The legend's grid takes the system's font hinting, which Qt switches off
+        // on a scaled screen: the capture must still show its text as a screen of
+        // ratio 1 does.
         const auto chart = screenChart();
         Orvane4Ctl& ctl = *chart;
         ChartState& s = Orvane4Ctl::Internal::state(ctl);
         ASSERT_TRUE(s.m_Toolbar->Visible());
-        EXPECT_EQ(s.GraphPictureVisible->image().devicePixelRatio(), 2.0);
+        EXPECT_EQ(s.GraphPictureVisible->image().devicePixelRatio(), factor);
         const QImage shown = ctl.grab().toImage();
-        EXPECT_EQ(shown.size(), QSize(800, 600));
-        const QRect plot = s.GraphPictureVisible->geometry();
-        EXPECT_GT(mixedBlocks(shown.copy(QRect(plot.topLeft() * 2, plot.size() * 2))), 50);
+        EXPECT_EQ(shown.size(), QSize(400, 300) * factor);
+        if (factor == 2.0) {
+            const QRect plot = s.GraphPictureVisible->geometry();
+            EXPECT_GT(mixedBlocks(shown.copy(QRect(plot.topLeft() * 2, plot.size() * 2))), 50);
+        }
         const QImage captured = ctl.Image();
         EXPECT_EQ(captured.size(), QSize(400, 300));
         EXPECT_EQ(captured.devicePixelRatio(), 1.0);
