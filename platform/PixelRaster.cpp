@@ -265,9 +265,9 @@ namespace {
 
 constexpr int kTile = 16; // columns per tile: 64 bytes of a pixel row
 constexpr int kBand = 64; // rows per band: every tile is filled one band at a time
-// Runs shorter than this many rows are written at once: their pixel rows stay in
-// the cache while the neighbouring columns are drawn, so sorting them gains nothing.
-constexpr int kShortRun = 32;
+// Runs shorter than SolidLineBatch::kShortRun rows are written at once: their pixel
+// rows stay in the cache while the neighbouring columns are drawn, so sorting them
+// gains nothing.
 
 // A run's start or end in its tile, sortable by row: the row (its top, or the
 // row after its bottom; images are far below 2^26 rows high) above a flag for
@@ -324,24 +324,9 @@ SolidLineBatch::SolidLineBatch(QImage& image, QRgb color)
     m_runs.clear();
 }
 
-void SolidLineBatch::addRun(int x, int top, int bottom)
+void SolidLineBatch::holdRun(int x, int top, int bottom)
 {
-    if (bottom - top >= kShortRun) {
-        m_runs.push_back({x, top, bottom});
-        return;
-    }
-    uchar* at = m_bits + top * m_stride;
-    for (int y = top; y <= bottom; ++y, at += m_stride)
-        reinterpret_cast<QRgb*>(at)[x] = m_color;
-}
-
-void SolidLineBatch::addSpan(int x, int top, int bottom)
-{
-    top = std::max(top, 0);
-    bottom = std::min(bottom, m_height - 1);
-    if (x < 0 || x >= m_width || top > bottom)
-        return;
-    addRun(x, top, bottom);
+    m_runs.push_back({x, top, bottom});
 }
 
 void SolidLineBatch::add(QPoint a, QPoint b)

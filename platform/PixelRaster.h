@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRect>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -60,14 +61,36 @@ public:
     // The line from a towards b, a included and b left out.
     void add(QPoint a, QPoint b);
     // Column x, rows top..bottom (both included), clipped to the image.
-    void addSpan(int x, int top, int bottom);
+    void addSpan(int x, int top, int bottom)
+    {
+        top = std::max(top, 0);
+        bottom = std::min(bottom, m_height - 1);
+        if (x < 0 || x >= m_width || top > bottom)
+            return;
+        addRun(x, top, bottom);
+    }
     // Writes the held-back runs; the batch may take more lines afterwards.
     void finish();
 
     using Run = ColumnSpan;
 
+    // Runs this tall or taller are held back and filled by tiles in finish().
+    static constexpr int kShortRun = 32;
+
 private:
-    void addRun(int x, int top, int bottom);
+    // A short run is written at once, inline: most spans of a line are a few
+    // pixels tall, so a call per span would cost more than its pixels.
+    void addRun(int x, int top, int bottom)
+    {
+        if (bottom - top >= kShortRun) {
+            holdRun(x, top, bottom);
+            return;
+        }
+        uchar* at = m_bits + qsizetype(top) * m_stride + qsizetype(x) * qsizetype(sizeof(QRgb));
+        for (int y = top; y <= bottom; ++y, at += m_stride)
+            *reinterpret_cast<QRgb*>(at) = m_color;
+    }
+    void holdRun(int x, int top, int bottom);
     QImage& m_image;
     uchar* m_bits;
     qsizetype m_stride;
