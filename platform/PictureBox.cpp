@@ -2,6 +2,7 @@
 
 #include "platform/Color.h"
 #include "platform/DeviceRaster.h"
+#include "platform/EllipseStamps.h"
 #include "platform/Gdi.h"
 #include "platform/PictureLayers.h"
 #include "platform/PixelRaster.h"
@@ -717,6 +718,27 @@ void PictureBox::Circle(double x, double y, double radius, std::optional<int> co
         return;
     const double ratio = layers::ratioOf(m_layer);
     const QColor c = toQColor(color.value_or(m_foreColor));
+    // The ellipse's box, relative to its centre.
+    QRectF box(-rx, -ry, 2.0 * rx, 2.0 * ry);
+    if (m_drawStyle == InsideSolid && w > 1) {
+        const double inset = w / 2;
+        box.adjust(inset, inset, -inset, -inset);
+    }
+    const int whole = static_cast<int>(ratio);
+    if ((rx != 0 || ry != 0) && whole >= 2 && double(whole) == ratio
+        && (m_fillStyle == FillSolid || m_fillStyle == FillTransparent)) {
+        // At a whole ratio the ellipse's centre lies on a device pixel: its pixels
+        // are those of the same ellipse drawn anywhere else, moved.
+        if (const auto stamps = shape::ellipseStamps(whole, box, pen(c), m_fillStyle == FillSolid)) {
+            const QPoint origin = centre * whole;
+            if (stamps->fill)
+                text::stamp(*img, *stamps->fill, origin, img->rect(), toQColor(m_fillColor).rgb());
+            if (stamps->outline)
+                text::stamp(*img, *stamps->outline, origin, img->rect(), c.rgb());
+            changed();
+            return;
+        }
+    }
     QPainter p(img);
     preparePainter(p);
     if (rx == 0 && ry == 0) {
@@ -725,14 +747,9 @@ void PictureBox::Circle(double x, double y, double radius, std::optional<int> co
         if (m_drawStyle != Invisible)
             raster::disc(*img, dotCentre(centre, w) * ratio, w / 2.0 * ratio, c.rgb());
     } else {
-        QRectF e(centre.x() - rx, centre.y() - ry, 2.0 * rx, 2.0 * ry);
-        if (m_drawStyle == InsideSolid && w > 1) {
-            const double inset = w / 2;
-            e.adjust(inset, inset, -inset, -inset);
-        }
         p.setPen(pen(c));
         p.setBrush(fillBrush());
-        p.drawEllipse(e);
+        p.drawEllipse(box.translated(centre));
     }
     changed();
 }

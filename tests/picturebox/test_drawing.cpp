@@ -2,6 +2,8 @@
 
 #include "SurfaceTestSupport.h"
 
+#include "platform/DeviceRatio.h"
+#include "platform/EllipseStamps.h"
 #include "platform/PixelRaster.h"
 #include "platform/RuntimeError.h"
 
@@ -205,6 +207,61 @@ TEST_F(Drawing, CirclesSpanTheirRadiusAndFill)
     pic.Cls();
     pic.Circle(300, 300, 1, kRed);
     EXPECT_EQ(boundsOf(pic.image(), kRed), QRect(20, 20, 1, 1));
+}
+
+// On a layer of a whole ratio above 1 an ellipse is stamped from the pixels the same
+// ellipse set when first drawn: the stamps set exactly the pixels drawing sets, for
+// every pen (widths, dash styles, inside-solid, invisible), with and without a fill,
+// round and flattened, inside the surface and cut by each of its edges, on the
+// persistent and the transient layer, and where pen and fill share a colour.
+TEST_F(Drawing, StampedEllipsesSetThePixelsDrawnEllipsesSet)
+{
+    struct Pen {
+        short style;
+        short width;
+    };
+    const Pen pens[] = {{PictureBox::Solid, 1}, {PictureBox::Dash, 1},        {PictureBox::Dot, 1},
+                        {PictureBox::DashDotDot, 1}, {PictureBox::Solid, 3}, {PictureBox::InsideSolid, 4},
+                        {PictureBox::Invisible, 1}};
+    struct Shape {
+        double radius, aspect;
+    };
+    const Shape shapes[] = {{1, 1}, {3, 1}, {7, 1}, {12, 0.5}, {9, 2.5}, {20, 1}};
+    const QPoint places[] = {{40, 30}, {2, 30}, {40, 1}, {78, 30}, {40, 58}, {-30, -30}, {0, 0}};
+    struct Back {
+        ~Back()
+        {
+            setDeviceRatioOverride(0);
+            shape::setStamps(true);
+        }
+    } back;
+    for (const int ratio : {2, 3})
+        for (const bool persistent : {true, false}) {
+            const auto drawAll = [&](bool stamps) {
+                shape::setStamps(stamps);
+                setDeviceRatioOverride(ratio);
+                PixelSurface s(80, 60);
+                s.pic.setAutoRedraw(persistent);
+                int colour = 0x123456;
+                for (const Pen& pen : pens)
+                    for (const short fill : {PictureBox::FillSolid, PictureBox::FillTransparent})
+                        for (const Shape& shape : shapes)
+                            for (const QPoint& at : places) {
+                                colour = (colour * 7 + 0x2B3C4D) & 0xFFFFFF;
+                                s.pic.setDrawStyle(pen.style);
+                                s.pic.setDrawWidth(pen.width);
+                                s.pic.setFillStyle(fill);
+                                // Every fifth ellipse fills in its pen's colour.
+                                s.pic.setFillColor(colour % 5 == 0 ? colour : colour ^ 0x808080);
+                                s.pic.Circle(at.x(), at.y(), shape.radius, colour, shape.aspect);
+                            }
+                return s.pic.screenImage();
+            };
+            const QImage drawn = drawAll(false);
+            const QImage stamped = drawAll(true);
+            ASSERT_EQ(drawn.devicePixelRatio(), ratio);
+            EXPECT_EQ(stamped, drawn) << "ratio " << ratio << (persistent ? ", persistent layer" : ", transient layer");
+        }
 }
 
 TEST_F(Drawing, PSetAndPoint)

@@ -1,0 +1,105 @@
+#include "platform/EllipseStamps.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+namespace platform::shape {
+namespace {
+
+bool stampsOn = true;
+
+struct Key {
+    int ratio = 1;
+    QRectF box;
+    QPen pen;
+    bool filled = false;
+    bool operator==(const Key& o) const { return ratio == o.ratio && box == o.box && pen == o.pen && filled == o.filled; }
+};
+
+size_t qHash(const Key& k, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, k.ratio, k.box.x(), k.box.y(), k.box.width(), k.box.height(), k.pen.widthF(),
+                      int(k.pen.style()), k.filled);
+}
+
+constexpr QRgb kOutline = 0xFFFF0000;
+constexpr QRgb kFill = 0xFF00FF00;
+
+// The ellipse drawn as a surface draws it, in two opaque colours on a clear picture
+// with room for the pen round it, read back as runs of each colour; nothing when a
+// pixel is of any other colour.
+std::optional<EllipseStamps> render(const Key& key)
+{
+    const double reach = std::max({std::fabs(key.box.left()), std::fabs(key.box.right()), std::fabs(key.box.top()),
+                                   std::fabs(key.box.bottom())});
+    const int margin = int(std::ceil(reach + key.pen.widthF())) + 2;
+    const int side = 2 * margin + 1;
+    QImage picture(side * key.ratio, side * key.ratio, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return std::nullopt;
+    picture.setDevicePixelRatio(key.ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.translate(margin, margin);
+        QPen pen = key.pen;
+        pen.setColor(QColor::fromRgb(kOutline));
+        p.setPen(pen);
+        p.setBrush(key.filled ? QBrush(QColor::fromRgb(kFill)) : QBrush(Qt::NoBrush));
+        p.drawEllipse(key.box);
+    }
+    auto fill = std::make_shared<text::Stamp>();
+    auto outline = std::make_shared<text::Stamp>();
+    const int shift = margin * key.ratio;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* px = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width();) {
+            const QRgb c = px[x];
+            if (c == 0) {
+                ++x;
+                continue;
+            }
+            if (c != kOutline && c != kFill)
+                return std::nullopt;
+            const int from = x;
+            while (x < picture.width() && px[x] == c)
+                ++x;
+            text::Stamp& to = c == kOutline ? *outline : *fill;
+            to.runs.push_back({y - shift, from - shift, x - shift});
+            to.bounds |= QRect(QPoint(from - shift, y - shift), QPoint(x - 1 - shift, y - shift));
+        }
+    }
+    return EllipseStamps{fill->runs.empty() ? nullptr : std::move(fill),
+                         outline->runs.empty() ? nullptr : std::move(outline)};
+}
+
+} // namespace
+
+std::optional<EllipseStamps> ellipseStamps(int ratio, const QRectF& box, const QPen& pen, bool filled)
+{
+    if (!stampsOn || ratio < 1)
+        return std::nullopt;
+    thread_local QHash<Key, std::optional<EllipseStamps>> kept;
+    Key key{ratio, box, pen, filled};
+    key.pen.setColor(Qt::black);
+    const auto it = kept.constFind(key);
+    if (it != kept.cend())
+        return it.value();
+    if (kept.size() >= 256)
+        kept.clear();
+    std::optional<EllipseStamps> made = render(key);
+    kept.insert(key, made);
+    return made;
+}
+
+void setStamps(bool on)
+{
+    stampsOn = on;
+}
+
+} // namespace platform::shape
