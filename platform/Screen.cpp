@@ -1,6 +1,7 @@
 #include "platform/Screen.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 namespace platform {
@@ -12,22 +13,57 @@ double fromDpi(double dpi)
 {
     return dpi > 0 ? 1440.0 / dpi : 15.0;
 }
+
+// The primary screen's logical resolution, kept: twips per pixel are asked for at
+// every coordinate a surface converts, and on a scaled screen Qt works the screen's
+// logical resolution out anew each time. A change of the primary screen, or of its
+// resolution, takes the new values.
+struct KeptDpi {
+    QPointer<QScreen> screen;
+    double x = 96.0, y = 96.0;
+};
+
+KeptDpi& kept()
+{
+    static KeptDpi k;
+    return k;
+}
+
+void readDpi(KeptDpi& k)
+{
+    k.x = k.screen ? k.screen->logicalDotsPerInchX() : 96.0;
+    k.y = k.screen ? k.screen->logicalDotsPerInchY() : 96.0;
+}
+
+const KeptDpi& primaryDpi()
+{
+    KeptDpi& k = kept();
+    QScreen* primary = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+    if (k.screen == primary && primary)
+        return k;
+    if (k.screen)
+        QObject::disconnect(k.screen, &QScreen::logicalDotsPerInchChanged, qApp, nullptr);
+    k.screen = primary;
+    readDpi(k);
+    if (primary)
+        QObject::connect(primary, &QScreen::logicalDotsPerInchChanged, qApp, [] { readDpi(kept()); });
+    return k;
+}
+
 } // namespace
 
 double twipsPerPixelX()
 {
     if (g_overrideX > 0)
         return g_overrideX;
-    const QScreen* s = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
-    return fromDpi(s ? s->logicalDotsPerInchX() : 96.0);
+    return fromDpi(primaryDpi().x);
 }
 
 double twipsPerPixelY()
 {
     if (g_overrideY > 0)
         return g_overrideY;
-    const QScreen* s = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
-    return fromDpi(s ? s->logicalDotsPerInchY() : 96.0);
+    return fromDpi(primaryDpi().y);
 }
 
 void setTwipsPerPixelOverride(double tppX, double tppY)
