@@ -12,8 +12,10 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace platform::raster {
@@ -22,9 +24,19 @@ namespace platform::raster {
 // device pixel floor(x * ratio + 0.5); at ratio 1 everything is the identity.
 struct DeviceScale {
     double ratio = 1.0;
+    // The ratio when it is a whole number, else 0: then an edge is a product.
+    int whole = 1;
+
+    DeviceScale() = default;
+    DeviceScale(double r) : ratio(r), whole(r >= 1.0 && r <= 64.0 && r == std::floor(r) ? static_cast<int>(r) : 0) {}
 
     bool unit() const { return ratio == 1.0; }
-    int edge(int x) const { return unit() ? x : static_cast<int>(std::floor(x * ratio + 0.5)); }
+    int edge(int x) const
+    {
+        if (whole)
+            return static_cast<int>(std::clamp<std::int64_t>(std::int64_t(x) * whole, INT_MIN, INT_MAX));
+        return static_cast<int>(std::floor(x * ratio + 0.5));
+    }
     QRect rect(const QRect& r) const
     {
         if (unit() || r.isNull())

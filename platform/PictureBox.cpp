@@ -1037,12 +1037,16 @@ void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int cou
                               spriteBits + qsizetype(run.row) * spriteStride + qsizetype(run.from) * 4,
                               std::size_t(run.to - run.from) * sizeof(QRgb)});
         const QRect inside = deviceClip.adjusted(0, 0, -image.width() + 1, -image.height() + 1);
+        // Point-in-rectangle tests for rectangles known to be valid, inline.
+        const auto within = [](const QRect& r, QPoint p) {
+            return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
+        };
         for (int i = 0; i < count; ++i) {
             // A copy at the place of the one before sets the pixels it set.
-            if (!bounds.contains(topLefts[i]) || (i > 0 && topLefts[i] == topLefts[i - 1]))
+            if (!within(bounds, topLefts[i]) || (i > 0 && topLefts[i] == topLefts[i - 1]))
                 continue;
             const QPoint at(ds.edge(topLefts[i].x()), ds.edge(topLefts[i].y()));
-            if (inside.isValid() && inside.contains(at)) {
+            if (inside.isValid() && within(inside, at)) {
                 uchar* const corner = bits + qsizetype(at.y()) * stride + qsizetype(at.x()) * 4;
                 for (const RunCopy& c : copies)
                     copySmall(corner + c.to, c.from, c.bytes);
