@@ -99,6 +99,14 @@ int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a,
                 auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
                 std::fill(row + first, row + end, color);
             }
+        } else if (to - from == 2) {
+            // Upright and two device pixels wide (ratio 2, the usual scaled screen):
+            // two stores a row rather than a fill of a length worked out each row.
+            uchar* at = bits + qsizetype(first) * stride + qsizetype(from) * 4;
+            for (int c = first; c < end; ++c, at += stride) {
+                reinterpret_cast<QRgb*>(at)[0] = color;
+                reinterpret_cast<QRgb*>(at)[1] = color;
+            }
         } else {
             for (int c = first; c < end; ++c) {
                 auto* row = reinterpret_cast<QRgb*>(bits + qsizetype(c) * stride);
