@@ -705,12 +705,42 @@ struct SpanSink {
     {
         for (const QLineF& l : pending) {
             const QPoint a(pixelOf(l.x1()), pixelOf(l.y1())), b(pixelOf(l.x2()), pixelOf(l.y2()));
+            const std::size_t from = spans.size();
             if (scale.unit())
                 platform::raster::appendLineSpans(a, b, within, spans);
             else
                 platform::raster::appendDeviceLineSpans(scale, a, b, within, spans);
+            mergeIntoRecent(from);
         }
         pending.clear();
+    }
+
+    // Merges each span from index `from` on into one of the few spans before it
+    // that lies in its column and touches it. The pieces of a line in one column (a
+    // column's run and the lines on to the next column) each cross the device
+    // columns of a logical column at a higher ratio, so without this every device
+    // column there would be filled two or three times. The spans all set one
+    // colour, so their order does not matter.
+    void mergeIntoRecent(std::size_t from)
+    {
+        constexpr std::size_t kLookBack = 4;
+        std::size_t kept = from;
+        for (std::size_t i = from; i < spans.size(); ++i) {
+            const platform::raster::ColumnSpan s = spans[i];
+            bool merged = false;
+            for (std::size_t j = kept, stop = kept > kLookBack ? kept - kLookBack : 0; j-- > stop;) {
+                platform::raster::ColumnSpan& t = spans[j];
+                if (t.x == s.x && s.top <= t.bottom + 1 && s.bottom >= t.top - 1) {
+                    t.top = std::min(t.top, s.top);
+                    t.bottom = std::max(t.bottom, s.bottom);
+                    merged = true;
+                    break;
+                }
+            }
+            if (!merged)
+                spans[kept++] = s;
+        }
+        spans.resize(kept);
     }
 };
 
