@@ -55,25 +55,10 @@ std::optional<EllipseStamps> render(const Key& key)
     }
     auto fill = std::make_shared<text::Stamp>();
     auto outline = std::make_shared<text::Stamp>();
-    const int shift = margin * key.ratio;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* px = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width();) {
-            const QRgb c = px[x];
-            if (c == 0) {
-                ++x;
-                continue;
-            }
-            if (c != kOutline && c != kFill)
-                return std::nullopt;
-            const int from = x;
-            while (x < picture.width() && px[x] == c)
-                ++x;
-            text::Stamp& to = c == kOutline ? *outline : *fill;
-            to.runs.push_back({y - shift, from - shift, x - shift});
-            to.bounds |= QRect(QPoint(from - shift, y - shift), QPoint(x - 1 - shift, y - shift));
-        }
-    }
+    const QRgb colours[] = {kOutline, kFill};
+    text::Stamp* const stamps[] = {outline.get(), fill.get()};
+    if (!text::readStamps(picture, QPoint(margin * key.ratio, margin * key.ratio), colours, stamps))
+        return std::nullopt;
     return EllipseStamps{fill->runs.empty() ? nullptr : std::move(fill),
                          outline->runs.empty() ? nullptr : std::move(outline)};
 }

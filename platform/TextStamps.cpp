@@ -56,24 +56,10 @@ std::shared_ptr<const Stamp> render(const QFont& font, const QStringList& lines,
                 p.drawText(QPoint(0, i * lineHeight + ascent), lines[i]);
     }
     auto out = std::make_shared<Stamp>();
-    const int shift = margin * ratio;
     const QRgb black = qRgb(0, 0, 0);
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* px = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width();) {
-            if (px[x] == 0) {
-                ++x;
-                continue;
-            }
-            if (px[x] != black)
-                return nullptr;
-            const int from = x;
-            while (x < picture.width() && px[x] == black)
-                ++x;
-            out->runs.push_back({y - shift, from - shift, x - shift});
-            out->bounds |= QRect(QPoint(from - shift, y - shift), QPoint(x - 1 - shift, y - shift));
-        }
-    }
+    Stamp* const into = out.get();
+    if (!readStamps(picture, QPoint(margin * ratio, margin * ratio), {&black, 1}, {&into, 1}))
+        return nullptr;
     return out;
 }
 
@@ -93,6 +79,31 @@ std::shared_ptr<const Stamp> stampOf(const QFont& font, const QStringList& lines
     std::shared_ptr<const Stamp> made = render(font, lines, lineHeight, ascent, ratio);
     kept.insert(std::move(key), made);
     return made;
+}
+
+bool readStamps(const QImage& picture, QPoint origin, std::span<const QRgb> colours, std::span<Stamp* const> stamps)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* px = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width();) {
+            const QRgb c = px[x];
+            if (c == 0) {
+                ++x;
+                continue;
+            }
+            const auto which = std::find(colours.begin(), colours.end(), c);
+            if (which == colours.end())
+                return false;
+            const int from = x;
+            while (x < picture.width() && px[x] == c)
+                ++x;
+            Stamp& to = *stamps[std::size_t(which - colours.begin())];
+            const QPoint at = QPoint(from, y) - origin;
+            to.runs.push_back({at.y(), at.x(), x - origin.x()});
+            to.bounds |= QRect(at, QPoint(x - 1 - origin.x(), at.y()));
+        }
+    }
+    return true;
 }
 
 void stamp(QImage& image, const Stamp& stamp, QPoint origin, const QRect& clip, QRgb color)

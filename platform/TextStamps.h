@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace platform::text {
@@ -32,6 +33,11 @@ struct Stamp {
 // stamps are switched off or the text cannot be stamped (a pixel of it would not take
 // the pen's colour). Kept between calls, a bounded number of them per thread.
 std::shared_ptr<const Stamp> stampOf(const QFont& font, const QStringList& lines, int lineHeight, int ascent, int ratio);
+
+// Reads back a picture drawn in opaque colours over a clear one: the runs of pixels
+// of colours[i] go into stamps[i], relative to device pixel `origin` of the picture.
+// False when a pixel is neither clear nor of one of the colours.
+bool readStamps(const QImage& picture, QPoint origin, std::span<const QRgb> colours, std::span<Stamp* const> stamps);
 
 // Sets the stamp's pixels in `color`, the text's origin at device pixel `origin` of
 // `image` (32 bits a pixel), inside `clip` (device pixels) and the image.
