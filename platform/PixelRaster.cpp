@@ -265,10 +265,6 @@ namespace {
 
 constexpr int kTile = 16; // columns per tile: 64 bytes of a pixel row
 constexpr int kBand = 64; // rows per band: every tile is filled one band at a time
-// Runs shorter than SolidLineBatch::kShortRun rows are written at once: their pixel
-// rows stay in the cache while the neighbouring columns are drawn, so sorting them
-// gains nothing.
-
 // A run's start or end in its tile, sortable by row: the row (its top, or the
 // row after its bottom; images are far below 2^26 rows high) above a flag for
 // the end and the column in the tile.

@@ -74,7 +74,9 @@ public:
 
     using Run = ColumnSpan;
 
-    // Runs this tall or taller are held back and filled by tiles in finish().
+    // Runs this tall or taller are held back and filled by tiles in finish(). Shorter
+    // ones are written at once: their pixel rows stay in the cache while the
+    // neighbouring columns are drawn, so sorting them gains nothing.
     static constexpr int kShortRun = 32;
 
 private:
