@@ -224,6 +224,7 @@ void PictureBox::setAutoRedraw(bool on)
         m_spareDrawn = m_layerDrawn;
         m_spareColor = m_layerColor;
         m_layer = QImage();
+        m_layerOwner = nullptr;
         m_overlay = QImage();
         changed();
     }

@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -266,6 +267,14 @@ public:
     // inside the block, this surface takes src's image itself (shared, copied only
     // when either side draws on it) instead of a copy: every pixel reads the same.
     bool clsAndCopyFrom(int x, int y, int cx, int cy, const PictureBox& src, int xSrc, int ySrc);
+    // Gives back the image this surface took from `owner` with clsAndCopyFrom, for
+    // a caller about to clear owner and take its picture again: owner's clear then
+    // reuses that image in place, rather than drawing in a second one (at a high
+    // screen ratio the two no longer fit the caches together). Until it has a layer
+    // again the surface reads as cleared, and a paint of it shows owner's layer as
+    // it stands rather than a blank box. Nothing happens when the two surfaces do
+    // not share an image.
+    void returnSharedLayer(const PictureBox& owner);
     // Whether clsAndCopyFrom may share images (on by default); tests switch it off
     // to compare with the copy.
     static void setLayerSharing(bool on);
@@ -330,6 +339,9 @@ private:
     QImage m_spareLayer;
     QRect m_spareDrawn;
     QRgb m_spareColor = 0;
+    // The surface whose layer this one shows while it has none of its own
+    // (returnSharedLayer).
+    QPointer<const PictureBox> m_layerOwner;
     QImage m_picture;
     bool m_autoRedraw = false;
 

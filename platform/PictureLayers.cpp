@@ -295,6 +295,7 @@ void PictureBox::ensureLayer(QSize need)
 // still shows is kept as the spare, for when that surface lets it go.
 void PictureBox::freshLayer(QSize size)
 {
+    m_layerOwner = nullptr;
     // A new layer takes the screen's ratio; a cleared one keeps its own.
     const double ratio = m_layer.isNull() ? wantedRatio(*this) : ratioOf(m_layer);
     const DeviceScale ds{ratio};
@@ -508,6 +509,14 @@ bool PictureBox::clsAndCopyFrom(int x, int y, int cx, int cy, const PictureBox& 
     return true;
 }
 
+void PictureBox::returnSharedLayer(const PictureBox& owner)
+{
+    if (&owner == this || m_layer.isNull() || m_layer.constBits() != owner.m_layer.constBits())
+        return;
+    m_layer = QImage();
+    m_layerOwner = &owner;
+}
+
 void PictureBox::setLayerSharing(bool on)
 {
     layerSharingOn = on;
@@ -557,15 +566,16 @@ void PictureBox::paintEvent(QPaintEvent* event)
     if (inner.isEmpty())
         return;
     const QRect layerRect = inner.translated(-b, -b);
+    const QImage& layer = m_layer.isNull() && m_layerOwner ? m_layerOwner->m_layer : m_layer;
     // An opaque layer over the whole part, at a whole ratio, covers every device pixel
     // of it: the back colour under it would never show.
-    const double ratio = ratioOf(m_layer);
-    const bool covered = m_layer.format() == QImage::Format_RGB32 && std::floor(ratio) == ratio
-                         && QRect(QPoint(0, 0), sizePx(m_layer)).contains(layerRect);
+    const double ratio = ratioOf(layer);
+    const bool covered = layer.format() == QImage::Format_RGB32 && std::floor(ratio) == ratio
+                         && QRect(QPoint(0, 0), sizePx(layer)).contains(layerRect);
     if (!covered)
         p.fillRect(inner, toQColor(m_backColor));
-    if (!m_layer.isNull())
-        showPart(p, m_layer, ratio, inner.topLeft(), layerRect);
+    if (!layer.isNull())
+        showPart(p, layer, ratio, inner.topLeft(), layerRect);
     else if (!m_picture.isNull())
         showPart(p, m_picture, 1.0, inner.topLeft(), layerRect);
     if (!m_overlay.isNull())

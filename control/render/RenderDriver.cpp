@@ -70,6 +70,9 @@ void ClearChartSurfaces(ChartState& s)
     s.log.StepText = QStringLiteral("Clear controls");
     forEachPlotPicture(s, [&](platform::PictureBox& g) {
         trap(s, proc, [&] {
+            // The visible plot is composed again from this picture below: it gives
+            // back the picture's image, so that the clear reuses it in place.
+            s.GraphPictureVisible->returnSharedLayer(g);
             g.setAutoRedraw(true);
             g.setScaleMode(platform::PictureBox::Twips);
             // Setting the back colour clears the persistent layer as Cls would, so
@@ -120,6 +123,7 @@ void RedrawGridsNPlot(ChartState& s, int reason)
     s.log.StepText = QStringLiteral("Clear controls");
     forEachPlotPicture(s, [&](platform::PictureBox& g) {
         trap(s, proc, [&] {
+            s.GraphPictureVisible->returnSharedLayer(g);
             g.setAutoRedraw(true);
             g.setScaleMode(platform::PictureBox::Twips);
             g.Cls();

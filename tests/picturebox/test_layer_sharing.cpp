@@ -249,6 +249,48 @@ TEST_F(SharedLayers, ClearingASharedImageLeavesTheOtherSurfaceAlone)
     EXPECT_EQ(countOf(v.image(), kWhite), 40 * 30);
 }
 
+// The shown surface gives the shared image back before the source is cleared and
+// drawn again, so that the source draws in that image; meanwhile a paint shows the
+// source as it stands, and the next share or drawing takes over as usual.
+TEST_F(SharedLayers, GivenBackTheImageIsPaintedFromTheSourceUntilTakenAgain)
+{
+    PictureBox g, v, other;
+    makePlain(g, 40, 30);
+    makePlain(v, 40, 30);
+    makePlain(other, 40, 30);
+    const auto painted = [](PictureBox& pic) { return pic.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    drawInside(g);
+    const QImage plot = g.image();
+    v.clsAndCopyFrom(-1, -1, 41, 31, g, -1, -1);
+
+    // An image the surface does not share stays where it is.
+    v.returnSharedLayer(other);
+    v.returnSharedLayer(v);
+    EXPECT_EQ(v.layerInfo().key, g.layerInfo().key);
+    EXPECT_EQ(v.image(), plot);
+
+    v.returnSharedLayer(g);
+    EXPECT_TRUE(v.layerInfo().capacity.isEmpty());
+    g.Cls();
+    g.setScaleMode(PictureBox::Pixels);
+    g.Line(3, 4, 12, 14, kRed, PictureBox::LineShape::FilledBox);
+    EXPECT_EQ(painted(v), g.image()) << "a paint in between shows the source as it stands";
+    EXPECT_EQ(countOf(v.image(), kWhite), 40 * 30) << "a read in between finds the surface cleared";
+
+    v.clsAndCopyFrom(-1, -1, 41, 31, g, -1, -1);
+    EXPECT_EQ(v.layerInfo().key, g.layerInfo().key);
+    EXPECT_EQ(painted(v), g.image());
+
+    // Drawing on the surface after it gave the image back starts from its back colour.
+    v.returnSharedLayer(g);
+    v.setScaleMode(PictureBox::Pixels);
+    v.Line(0, 0, 40, 0, kBlue);
+    EXPECT_EQ(countOf(v.image(), kBlue), 40);
+    EXPECT_EQ(countOf(v.image(), kRed), 0);
+    EXPECT_EQ(painted(v), v.image());
+    EXPECT_EQ(countOf(g.image(), kRed), 10 * 11) << "the source keeps its own pixels";
+}
+
 using LayerSize = SurfaceTest;
 
 // A surface that was huge for a moment, wide and then tall, keeps no huge layer
