@@ -164,6 +164,8 @@ struct ChartState {
     // The last generation of each scale picture, kept to skip a repeat (scales/ScaleMemo.h).
     ScaleGenerationArray XScaleGeneration{};
     ScaleGenerationArray YScaleGeneration{};
+    StripComposition XStripComposition;
+    StripComposition YStripComposition;
     QString DecimalSeparator;
     short MaxXLabelOverhang = 0;
 

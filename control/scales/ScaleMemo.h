@@ -3,17 +3,20 @@
 // and paints its picture, and the render road generates each scale several times per
 // Refresh with the same inputs. A generation whose inputs equal those of the last one,
 // on a picture that nobody touched since, takes back the record that generation left
-// instead of running again; its picture already holds what it would paint.
+// instead of running again; its picture already holds what it would paint. The
+// visible strips composed from those pictures keep a memo of their composition too.
 
 #include "platform/Fonts.h"
 #include "scales/ScaleState.h"
 
 #include <QLocale>
+#include <QSize>
 #include <QString>
 
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 class PictureBox;
@@ -70,6 +73,30 @@ struct ScaleGeneration {
 };
 
 using ScaleGenerationArray = std::array<ScaleGeneration, 10>;
+
+// One block copy of a visible scale strip's composition, with what it reads of its
+// picture: the picture's image, its change count and its colour beyond its edge.
+struct StripCopyFacts {
+    int x = 0, y = 0, cx = 0, cy = 0;
+    const platform::PictureBox* source = nullptr;
+    qint64 sourceKey = 0;
+    std::uint64_t sourceChanges = 0;
+    int sourceBackColor = 0;
+    bool sourceAutoRedraw = false;
+    bool operator==(const StripCopyFacts&) const = default;
+};
+
+// The last composition of a visible scale strip: its copies, the strip's size,
+// colour and ratio, and the strip's image and change count it left.
+struct StripComposition {
+    bool valid = false;
+    std::vector<StripCopyFacts> copies;
+    QSize size;
+    double ratio = 0;
+    int color = 0;
+    qint64 key = 0;
+    std::uint64_t changes = 0;
+};
 
 // Equal bits: NaN equals itself, and -0 differs from 0 (as it does in a label text).
 inline bool SameBits(double a, double b)

@@ -64,35 +64,81 @@ void resetStrip(PictureBox& strip)
     strip.Cls();
 }
 
-// Copies a picture's persistent image to (x, y) of the strip, from source origin
-// (-1, -1): the picture's first pixel lands one pixel right of and below (x, y).
-void blockCopy(PictureBox& strip, int x, int y, int cx, int cy, const PictureBox& source)
-{
-    platform::BitBlt(strip.hDC(), x, y, cx, cy, source.hDC(), -1, -1, platform::gdi::SRCCOPY);
-}
+// A strip's composition: the strip cleared to its colour, then one block copy per
+// picture, each from source origin (-1, -1) (the picture's first pixel lands one pixel
+// right of and below (x, y)). The clear and the copies wait for finish(), which leaves
+// them out when the strip holds their result already: the same copies of the same
+// pictures, untouched since, onto a strip of the same size, colour and ratio that
+// nothing changed since the last composition. Clearing after the strip took its place
+// and size leaves the pixels clearing first leaves, since a cleared strip holds its
+// colour alone.
+class StripComposer {
+public:
+    StripComposer(PictureBox& strip, StripComposition& last) : m_strip(strip), m_last(last) {}
 
-// Copies one picture to its place relative to the strip's top-left corner.
-void copyAtOffset(PictureBox& strip, const PictureBox& source, double tppX, double tppY)
-{
-    const int x = CInt32((source.Left() - strip.Left()) / tppX - 1);
-    const int y = CInt32((source.Top() - strip.Top()) / tppY - 1);
-    const int cx = CInt32(source.Width() / tppX + 1);
-    const int cy = CInt32(source.Height() / tppY + 1);
-    blockCopy(strip, x, y, cx, cy, source);
-}
+    // Copies a picture's persistent image to (x, y) of the strip.
+    void blockCopy(int x, int y, int cx, int cy, const PictureBox& source)
+    {
+        m_copies.push_back({x, y, cx, cy, &source, source.layerInfo().key, source.changeCount(), source.BackColor(),
+                            source.AutoRedraw()});
+    }
 
-void finishCopies(PictureBox& strip)
-{
-    strip.setScaleMode(PictureBox::Twips);
-    strip.Refresh();
-}
+    // Copies one picture to its place relative to the strip's top-left corner.
+    void copyAtOffset(const PictureBox& source, double tppX, double tppY)
+    {
+        const int x = CInt32((source.Left() - m_strip.Left()) / tppX - 1);
+        const int y = CInt32((source.Top() - m_strip.Top()) / tppY - 1);
+        const int cx = CInt32(source.Width() / tppX + 1);
+        const int cy = CInt32(source.Height() / tppY + 1);
+        blockCopy(x, y, cx, cy, source);
+    }
+
+    // Clears the strip to `color`, and with `copy` makes the copies and shows the strip.
+    void finish(int color, bool copy)
+    {
+        if (copy && m_last.valid && m_strip.AutoRedraw() && m_strip.BackColor() == color && m_last.color == color
+            && m_last.copies == m_copies && m_last.size == m_strip.innerSizePx()
+            && m_last.ratio == m_strip.drawingRatio() && m_last.key == m_strip.layerInfo().key
+            && m_last.changes == m_strip.changeCount()) {
+            show();
+            return;
+        }
+        m_last.valid = false;
+        resetStrip(m_strip);
+        m_strip.setBackColor(color);
+        if (!copy)
+            return;
+        m_strip.setScaleMode(PictureBox::Pixels);
+        for (const StripCopyFacts& c : m_copies)
+            platform::BitBlt(m_strip.hDC(), c.x, c.y, c.cx, c.cy, c.source->hDC(), -1, -1, platform::gdi::SRCCOPY);
+        show();
+        m_last.copies = std::move(m_copies);
+        m_last.size = m_strip.innerSizePx();
+        m_last.ratio = m_strip.drawingRatio();
+        m_last.color = color;
+        m_last.key = m_strip.layerInfo().key;
+        m_last.changes = m_strip.changeCount();
+        m_last.valid = true;
+    }
+
+private:
+    void show()
+    {
+        m_strip.setScaleMode(PictureBox::Twips);
+        m_strip.Refresh();
+    }
+
+    PictureBox& m_strip;
+    StripComposition& m_last;
+    std::vector<StripCopyFacts> m_copies;
+};
 
 } // namespace
 
 void ShowYScales(ChartState& s, bool copy)
 {
     PictureBox& strip = *s.picYScalesVisible;
-    resetStrip(strip);
+    StripComposer composer(strip, s.YStripComposition);
 
     // The leftmost visible scale (the highest-numbered) gives the strip its place.
     for (int i = s.NumYScales - 1; i >= 0; --i) {
@@ -104,30 +150,29 @@ void ShowYScales(ChartState& s, bool copy)
             break;
         }
     }
-    strip.setBackColor(item(s.picYScale, 0).BackColor());
+    const int color = item(s.picYScale, 0).BackColor();
     strip.setWidth(item(s.GraphPicture, 0).Left() - strip.Left() - 25);
 
-    if (!copy)
-        return;
-    const double tppX = platform::twipsPerPixelX();
-    const double tppY = platform::twipsPerPixelY();
-    strip.setScaleMode(PictureBox::Pixels);
-    const int cy = CInt32(strip.Height() / tppY + 1);
-    for (int i = s.NumYScales - 1; i >= 0; --i) {
-        if (!yScaleSettings(s, i).Visible())
-            continue;
-        const PictureBox& pic = item(s.picYScale, i);
-        const int x = CInt32((pic.Left() - strip.Left()) / tppX - 1);
-        const int cx = CInt32(pic.Width() / tppX + 1);
-        blockCopy(strip, x, -1, cx, cy, pic);
+    if (copy) {
+        const double tppX = platform::twipsPerPixelX();
+        const double tppY = platform::twipsPerPixelY();
+        const int cy = CInt32(strip.Height() / tppY + 1);
+        for (int i = s.NumYScales - 1; i >= 0; --i) {
+            if (!yScaleSettings(s, i).Visible())
+                continue;
+            const PictureBox& pic = item(s.picYScale, i);
+            const int x = CInt32((pic.Left() - strip.Left()) / tppX - 1);
+            const int cx = CInt32(pic.Width() / tppX + 1);
+            composer.blockCopy(x, -1, cx, cy, pic);
+        }
     }
-    finishCopies(strip);
+    composer.finish(color, copy);
 }
 
 void ShowYScalesStacked(ChartState& s, bool copy)
 {
     PictureBox& strip = *s.picYScalesVisible;
-    resetStrip(strip);
+    StripComposer composer(strip, s.YStripComposition);
 
     const int firstStack = s.FirstVisibleStack;
     const int lastStack = s.LastVisibleStack;
@@ -166,37 +211,36 @@ void ShowYScalesStacked(ChartState& s, bool copy)
         top = CInt32(item(s.GraphPicture, firstStack).Top());
     strip.setTop(top);
 
-    strip.setBackColor(item(s.picYScale, b).BackColor());
+    const int color = item(s.picYScale, b).BackColor();
     strip.setWidth(item(s.GraphPicture, firstStack).Left() - strip.Left() - 25);
     const PictureBox& lowest = item(s.picYScale, mapEntry(s.FirstYScaleOfStack, lastStack));
     strip.setHeight(lowest.Height() + lowest.Top() - strip.Top() + platform::twipsPerPixelY());
 
-    if (!copy)
-        return;
-    const double tppX = platform::twipsPerPixelX();
-    const double tppY = platform::twipsPerPixelY();
-    strip.setScaleMode(PictureBox::Pixels);
-    for (int st = firstStack; st <= lastStack; ++st) {
-        const YStackClass& stack = object(s.YStack, st);
-        if (!stack.Visible())
-            continue;
-        const int first = mapEntry(s.FirstYScaleOfStack, st);
-        for (int j = first; j <= first + stack.NumYScales() - 1; ++j) {
-            const ScaleClass& settings = yScaleSettings(s, j);
-            if (!settings.Visible())
+    if (copy) {
+        const double tppX = platform::twipsPerPixelX();
+        const double tppY = platform::twipsPerPixelY();
+        for (int st = firstStack; st <= lastStack; ++st) {
+            const YStackClass& stack = object(s.YStack, st);
+            if (!stack.Visible())
                 continue;
-            if (!settings.Label().isEmpty())
-                copyAtOffset(strip, item(s.picYLabel, j), tppX, tppY);
-            copyAtOffset(strip, item(s.picYScale, j), tppX, tppY);
+            const int first = mapEntry(s.FirstYScaleOfStack, st);
+            for (int j = first; j <= first + stack.NumYScales() - 1; ++j) {
+                const ScaleClass& settings = yScaleSettings(s, j);
+                if (!settings.Visible())
+                    continue;
+                if (!settings.Label().isEmpty())
+                    composer.copyAtOffset(item(s.picYLabel, j), tppX, tppY);
+                composer.copyAtOffset(item(s.picYScale, j), tppX, tppY);
+            }
         }
     }
-    finishCopies(strip);
+    composer.finish(color, copy);
 }
 
 void ShowXScales(ChartState& s)
 {
     PictureBox& strip = *s.picXScalesVisible;
-    resetStrip(strip);
+    StripComposer composer(strip, s.XStripComposition);
     strip.setTop(item(s.picXScale, 0).Top());
 
     double height = 0;
@@ -215,12 +259,11 @@ void ShowXScales(ChartState& s)
     strip.setHeight(height);
     strip.setLeft(left);
     strip.setWidth(width);
-    strip.setBackColor(item(s.picXScale, 0).BackColor());
+    const int color = item(s.picXScale, 0).BackColor();
 
     // The visible pictures are stacked in index order, one gap apart.
     const double tppX = platform::twipsPerPixelX();
     const double tppY = platform::twipsPerPixelY();
-    strip.setScaleMode(PictureBox::Pixels);
     const int gap = platform::CInt16(s.XScaleGap / tppY);
     const int cx = CInt32(strip.Width() / tppX + 1);
     int y = 0;
@@ -230,10 +273,10 @@ void ShowXScales(ChartState& s)
         const PictureBox& pic = item(s.picXScale, i);
         const int cy = CInt32(pic.Height() / tppY);
         const int x = CInt32((pic.Left() - left) / tppX - 1);
-        blockCopy(strip, x, y - 1, cx, cy, pic);
+        composer.blockCopy(x, y - 1, cx, cy, pic);
         y = y + cy + gap;
     }
-    finishCopies(strip);
+    composer.finish(color, true);
 }
 
 } // namespace Orvane4_4

@@ -7,6 +7,7 @@
 #include "Orvane4_4/FontClass.h"
 #include "Orvane4_4/ScaleClass.h"
 #include "scales/ScaleMemo.h"
+#include "scales/ScaleStrips.h"
 #include "scales/Ticks.h"
 
 #include <QLocale>
@@ -335,5 +336,83 @@ TEST_F(RefreshMemoTest, ASettingRegeneratesItsScale)
     EXPECT_EQ(s->YScaleGeneration[0].runs, yRuns) << "the other scales are left alone";
     EXPECT_NE(s->picXScalesVisible->image(), strip);
 }
+
+// The visible strips: a Refresh that changes nothing leaves them as they are; any
+// change that feeds a strip composes it again, and what it shows then is what a
+// composition from scratch shows.
+struct StripChange {
+    const char* name;
+    std::function<void(Orvane4_4::Orvane4Ctl&, ChartState&)> change;
+};
+
+void PrintTo(const StripChange& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StripMemoTest : public RefreshMemoTest, public ::testing::WithParamInterface<StripChange> {
+protected:
+    std::vector<QImage> strips() const { return {s->picXScalesVisible->image(), s->picYScalesVisible->image()}; }
+    std::vector<qint64> keys() const
+    {
+        return {s->picXScalesVisible->layerInfo().key, s->picYScalesVisible->layerInfo().key};
+    }
+};
+
+TEST_F(StripMemoTest, AnUnchangedRefreshKeepsTheStripsAndAComposedOneReadsTheSame)
+{
+    ctl->Refresh();
+    ctl->Refresh();
+    const std::vector<qint64> kept = keys();
+    const std::vector<QImage> shown = strips();
+    ctl->Refresh();
+    EXPECT_EQ(keys(), kept) << "nothing was composed again";
+    s->XStripComposition.valid = false;
+    s->YStripComposition.valid = false;
+    ctl->Refresh();
+    EXPECT_NE(keys(), kept);
+    EXPECT_TRUE(strips() == shown);
+}
+
+TEST_P(StripMemoTest, AChangeShowsWhatAComposedStripShows)
+{
+    ctl->Refresh();
+    ctl->Refresh();
+    GetParam().change(*ctl, *s);
+    ctl->Refresh();
+    const std::vector<QImage> shown = strips();
+    s->XStripComposition.valid = false;
+    s->YStripComposition.valid = false;
+    ShowXScales(*s);
+    s->YStacking ? ShowYScalesStacked(*s, true) : ShowYScales(*s, true);
+    EXPECT_TRUE(strips() == shown);
+}
+
+const StripChange kStripChanges[] = {
+    {"TicksColour", [](Orvane4_4::Orvane4Ctl& c, ChartState&) { c.XScale(1)->TicksFont()->setColor(0x00FF00); }},
+    {"YRange", [](Orvane4_4::Orvane4Ctl& c, ChartState&) { c.YScale(1)->setMax(7.0); }},
+    {"XRange", [](Orvane4_4::Orvane4Ctl& c, ChartState&) { c.XScale(1)->setMin(-3.0); }},
+    {"BackColour", [](Orvane4_4::Orvane4Ctl& c, ChartState&) { c.setBackColor(0xE0F0E0); }},
+    {"Size", [](Orvane4_4::Orvane4Ctl& c, ChartState&) { c.resize(760, 380); }},
+    {"StripDrawnOn",
+     [](Orvane4_4::Orvane4Ctl&, ChartState& st) {
+         st.picXScalesVisible->setScaleMode(platform::PictureBox::Pixels);
+         st.picXScalesVisible->Line(0, 0, 30, 10, 0x0000FF);
+         st.picYScalesVisible->Cls();
+     }},
+    {"PictureDrawnOn",
+     [](Orvane4_4::Orvane4Ctl&, ChartState& st) {
+         st.picXScale[0]->setScaleMode(platform::PictureBox::Pixels);
+         st.picXScale[0]->Line(0, 0, 30, 10, 0x0000FF);
+     }},
+    {"Stacked",
+     [](Orvane4_4::Orvane4Ctl& c, ChartState&) {
+         c.setNumYStacks(2);
+         c.setYStacking(true);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, StripMemoTest, ::testing::ValuesIn(kStripChanges),
+                         [](const ::testing::TestParamInfo<StripChange>& info) { return std::string(info.param.name); });
 
 } // namespace
