@@ -10,7 +10,9 @@
 // the two on its screen. Each child also prints the paints the surfaces got per
 // Refresh (every one of them, each time: the figure is no paint skipped) and the bytes
 // the chart's surfaces hold in their layers, which grow with the screen's pixels (ratio
-// squared) and nothing else.
+// squared) and nothing else. The data and the scales stay the same from one Refresh to
+// the next, as in a chart redrawn on a timer: the plot is drawn anew each time, while
+// the scale pictures and the strips composed from them are shown as they stand.
 
 #include "BenchMain.h"
 #include "Orvane4_4.h"
