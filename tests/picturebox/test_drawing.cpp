@@ -2,10 +2,10 @@
 
 #include "SurfaceTestSupport.h"
 
-#include "platform/DeviceRatio.h"
 #include "platform/EllipseStamps.h"
 #include "platform/PixelRaster.h"
 #include "platform/RuntimeError.h"
+#include "support/ScopedDeviceRatio.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -228,18 +228,14 @@ TEST_F(Drawing, StampedEllipsesSetThePixelsDrawnEllipsesSet)
     };
     const Shape shapes[] = {{1, 1}, {3, 1}, {7, 1}, {12, 0.5}, {9, 2.5}, {20, 1}};
     const QPoint places[] = {{40, 30}, {2, 30}, {40, 1}, {78, 30}, {40, 58}, {-30, -30}, {0, 0}};
-    struct Back {
-        ~Back()
-        {
-            setDeviceRatioOverride(0);
-            shape::setStamps(true);
-        }
+    struct StampsBack {
+        ~StampsBack() { shape::setStamps(true); }
     } back;
     for (const int ratio : {2, 3})
         for (const bool persistent : {true, false}) {
             const auto drawAll = [&](bool stamps) {
                 shape::setStamps(stamps);
-                setDeviceRatioOverride(ratio);
+                const testsupport::ScopedDeviceRatio scaled(ratio);
                 PixelSurface s(80, 60);
                 s.pic.setAutoRedraw(persistent);
                 int colour = 0x123456;

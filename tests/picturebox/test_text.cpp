@@ -4,9 +4,9 @@
 
 #include "platform/Fonts.h"
 #include "platform/Gdi.h"
-#include "platform/DeviceRatio.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextStamps.h"
+#include "support/ScopedDeviceRatio.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -238,18 +238,14 @@ TEST_F(Text, StampedTextSetsThePixelsDrawnTextSets)
                              {"Arial", 48, true, true, true, true}};
     const QStringList texts = {"0", "12:00:00 AM", "Wg|_j", "two\r\nlines", "\r\n", "", "-1.5E+03 \u00c5"};
     const QPointF places[] = {{30, 40}, {-4, 10}, {0, -5}, {150, 60}, {20, 88}, {-300, -300}, {7.5, 12.5}};
-    struct RatioBack {
-        ~RatioBack()
-        {
-            setDeviceRatioOverride(0);
-            text::setStamps(true);
-        }
+    struct StampsBack {
+        ~StampsBack() { text::setStamps(true); }
     } back;
     for (const int ratio : {1, 2})
         for (const bool persistent : {true, false}) {
             const auto drawAll = [&](bool stamps) {
                 text::setStamps(stamps);
-                setDeviceRatioOverride(ratio);
+                const testsupport::ScopedDeviceRatio scaled(ratio);
                 PictureBox pic;
                 makePlain(pic, 180, 100);
                 pic.setAutoRedraw(persistent);
