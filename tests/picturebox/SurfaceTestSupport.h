@@ -6,9 +6,12 @@
 #include "platform/PictureBox.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
+#include "support/ScopedDeviceRatio.h"
 
 #include <QImage>
 #include <QString>
+
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,31 @@ inline void makePlain(platform::PictureBox& pic, int widthPx, int heightPx)
     pic.setBackColor(kWhite);
     pic.setForeColor(kBlack);
     pic.Cls();
+}
+
+// A stamp road (text or ellipse stamps) must set the pixels drawing sets: at each
+// ratio, on the persistent and on the transient layer, `draw(persistent)` returns
+// what a surface shows, once with the road switched off by `setStamps` and once
+// with it on, and the two must be equal. The road is on again afterwards.
+template <class Draw>
+void expectStampsDrawAlike(void (*setStamps)(bool), std::initializer_list<int> ratios, Draw&& draw)
+{
+    struct StampsBack {
+        void (*set)(bool);
+        ~StampsBack() { set(true); }
+    } back{setStamps};
+    for (const int ratio : ratios)
+        for (const bool persistent : {true, false}) {
+            const auto drawWith = [&](bool stamps) {
+                setStamps(stamps);
+                const testsupport::ScopedDeviceRatio scaled(ratio);
+                return draw(persistent);
+            };
+            const QImage drawn = drawWith(false);
+            const QImage stamped = drawWith(true);
+            ASSERT_EQ(drawn.devicePixelRatio(), ratio);
+            EXPECT_EQ(stamped, drawn) << "ratio " << ratio << (persistent ? ", persistent layer" : ", transient layer");
+        }
 }
 
 // Screen metrics of 96 dpi (15 twips per pixel) for every test, whatever the

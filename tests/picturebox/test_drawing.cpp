@@ -5,7 +5,6 @@
 #include "platform/EllipseStamps.h"
 #include "platform/PixelRaster.h"
 #include "platform/RuntimeError.h"
-#include "support/ScopedDeviceRatio.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -228,36 +227,24 @@ TEST_F(Drawing, StampedEllipsesSetThePixelsDrawnEllipsesSet)
     };
     const Shape shapes[] = {{1, 1}, {3, 1}, {7, 1}, {12, 0.5}, {9, 2.5}, {20, 1}};
     const QPoint places[] = {{40, 30}, {2, 30}, {40, 1}, {78, 30}, {40, 58}, {-30, -30}, {0, 0}};
-    struct StampsBack {
-        ~StampsBack() { shape::setStamps(true); }
-    } back;
-    for (const int ratio : {2, 3})
-        for (const bool persistent : {true, false}) {
-            const auto drawAll = [&](bool stamps) {
-                shape::setStamps(stamps);
-                const testsupport::ScopedDeviceRatio scaled(ratio);
-                PixelSurface s(80, 60);
-                s.pic.setAutoRedraw(persistent);
-                int colour = 0x123456;
-                for (const Pen& pen : pens)
-                    for (const short fill : {PictureBox::FillSolid, PictureBox::FillTransparent})
-                        for (const Shape& shape : shapes)
-                            for (const QPoint& at : places) {
-                                colour = (colour * 7 + 0x2B3C4D) & 0xFFFFFF;
-                                s.pic.setDrawStyle(pen.style);
-                                s.pic.setDrawWidth(pen.width);
-                                s.pic.setFillStyle(fill);
-                                // Every fifth ellipse fills in its pen's colour.
-                                s.pic.setFillColor(colour % 5 == 0 ? colour : colour ^ 0x808080);
-                                s.pic.Circle(at.x(), at.y(), shape.radius, colour, shape.aspect);
-                            }
-                return s.pic.screenImage();
-            };
-            const QImage drawn = drawAll(false);
-            const QImage stamped = drawAll(true);
-            ASSERT_EQ(drawn.devicePixelRatio(), ratio);
-            EXPECT_EQ(stamped, drawn) << "ratio " << ratio << (persistent ? ", persistent layer" : ", transient layer");
-        }
+    expectStampsDrawAlike(&shape::setStamps, {2, 3}, [&](bool persistent) {
+        PixelSurface s(80, 60);
+        s.pic.setAutoRedraw(persistent);
+        int colour = 0x123456;
+        for (const Pen& pen : pens)
+            for (const short fill : {PictureBox::FillSolid, PictureBox::FillTransparent})
+                for (const Shape& shape : shapes)
+                    for (const QPoint& at : places) {
+                        colour = (colour * 7 + 0x2B3C4D) & 0xFFFFFF;
+                        s.pic.setDrawStyle(pen.style);
+                        s.pic.setDrawWidth(pen.width);
+                        s.pic.setFillStyle(fill);
+                        // Every fifth ellipse fills in its pen's colour.
+                        s.pic.setFillColor(colour % 5 == 0 ? colour : colour ^ 0x808080);
+                        s.pic.Circle(at.x(), at.y(), shape.radius, colour, shape.aspect);
+                    }
+        return s.pic.screenImage();
+    });
 }
 
 TEST_F(Drawing, PSetAndPoint)

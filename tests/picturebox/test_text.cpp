@@ -6,7 +6,6 @@
 #include "platform/Gdi.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextStamps.h"
-#include "support/ScopedDeviceRatio.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -238,40 +237,28 @@ TEST_F(Text, StampedTextSetsThePixelsDrawnTextSets)
                              {"Arial", 48, true, true, true, true}};
     const QStringList texts = {"0", "12:00:00 AM", "Wg|_j", "two\r\nlines", "\r\n", "", "-1.5E+03 \u00c5"};
     const QPointF places[] = {{30, 40}, {-4, 10}, {0, -5}, {150, 60}, {20, 88}, {-300, -300}, {7.5, 12.5}};
-    struct StampsBack {
-        ~StampsBack() { text::setStamps(true); }
-    } back;
-    for (const int ratio : {1, 2})
-        for (const bool persistent : {true, false}) {
-            const auto drawAll = [&](bool stamps) {
-                text::setStamps(stamps);
-                const testsupport::ScopedDeviceRatio scaled(ratio);
-                PictureBox pic;
-                makePlain(pic, 180, 100);
-                pic.setAutoRedraw(persistent);
-                pic.setScaleMode(PictureBox::Pixels);
-                for (const FontRow& f : fonts) {
-                    pic.setFontName(f.name);
-                    pic.setFontSize(f.points);
-                    pic.setFontBold(f.bold);
-                    pic.setFontItalic(f.italic);
-                    pic.setFontUnderline(f.underline);
-                    pic.setFontStrikethru(f.strikethru);
-                    for (const QString& t : texts)
-                        for (const QPointF& at : places) {
-                            pic.setForeColor(int(t.size() * 0x1F3D5B) & 0xFFFFFF);
-                            pic.setCurrentX(at.x());
-                            pic.setCurrentY(at.y());
-                            pic.Print(t);
-                        }
+    expectStampsDrawAlike(&text::setStamps, {1, 2}, [&](bool persistent) {
+        PictureBox pic;
+        makePlain(pic, 180, 100);
+        pic.setAutoRedraw(persistent);
+        pic.setScaleMode(PictureBox::Pixels);
+        for (const FontRow& f : fonts) {
+            pic.setFontName(f.name);
+            pic.setFontSize(f.points);
+            pic.setFontBold(f.bold);
+            pic.setFontItalic(f.italic);
+            pic.setFontUnderline(f.underline);
+            pic.setFontStrikethru(f.strikethru);
+            for (const QString& t : texts)
+                for (const QPointF& at : places) {
+                    pic.setForeColor(int(t.size() * 0x1F3D5B) & 0xFFFFFF);
+                    pic.setCurrentX(at.x());
+                    pic.setCurrentY(at.y());
+                    pic.Print(t);
                 }
-                return pic.screenImage();
-            };
-            const QImage drawn = drawAll(false);
-            const QImage stamped = drawAll(true);
-            ASSERT_EQ(drawn.devicePixelRatio(), ratio);
-            EXPECT_EQ(stamped, drawn) << "ratio " << ratio << (persistent ? ", persistent layer" : ", transient layer");
         }
+        return pic.screenImage();
+    });
 }
 
 TEST(MulDiv, RoundsHalvesAwayFromZeroAndFailsOnZeroDivisor)
