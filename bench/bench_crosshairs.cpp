@@ -16,7 +16,7 @@
 #include "core/OrvaneCtlInternal.h"
 #include "interact/PlotMouse.h"
 #include "interact/StripMouse.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 
 #include <QApplication>
 

@@ -16,7 +16,7 @@
 
 #include "BenchMain.h"
 #include "Orvane4_4.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -2,8 +2,8 @@
 // dense polylines and whole-picture block copies.
 
 #include "BenchMain.h"
-#include "platform/PictureBox.h"
-#include "platform/PixelRaster.h"
+#include "platform/draw/PictureBox.h"
+#include "platform/draw/PixelRaster.h"
 
 #include <QApplication>
 

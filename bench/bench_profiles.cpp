@@ -11,8 +11,8 @@
 #include "core/OrvaneCtlInternal.h"
 #include "core/SampleFacts.h"
 #include "core/WorkerPool.h"
-#include "platform/PictureBox.h"
-#include "platform/PixelRaster.h"
+#include "platform/draw/PictureBox.h"
+#include "platform/draw/PixelRaster.h"
 #include "render/Markers.h"
 #include "render/ProfileLines.h"
 

@@ -1,12 +1,12 @@
 #include "core/Children.h"
 
 #include "core/ChartState.h"
-#include "platform/DeviceRatio.h"
-#include "platform/Label.h"
-#include "platform/PaintedPicture.h"
-#include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"
+#include "platform/draw/DeviceRatio.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/PaintedPicture.h"
+#include "platform/draw/PictureBox.h"
 #include "render/Legend.h"
 #include "render/RedrawRoad.h"
 

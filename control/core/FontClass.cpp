@@ -1,6 +1,6 @@
 #include "Orvane4_4/FontClass.h"
 
-#include "platform/Fonts.h"
+#include "platform/draw/Fonts.h"
 
 namespace Orvane4_4 {
 

@@ -10,7 +10,7 @@
 #include "interact/Modes.h"
 #include "output/Capture.h"
 #include "platform/Container.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 
 namespace Orvane4_4 {
 

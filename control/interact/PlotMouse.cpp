@@ -9,7 +9,7 @@
 #include "interact/Scrollbars.h"
 #include "interact/ZoomWindow.h"
 #include "platform/Clock.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 #include "render/Layout.h"
 #include "render/RenderDriver.h"
 #include "scales/Ticks.h"

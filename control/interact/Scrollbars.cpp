@@ -4,9 +4,9 @@
 #include "core/ChartState.h"
 #include "core/CheckedMath.h"
 #include "interact/Axes.h"
-#include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"
+#include "platform/draw/PictureBox.h"
 #include "render/RenderDriver.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "core/CheckedMath.h"
 #include "interact/Pan.h"
 #include "interact/PlotMouse.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include "core/ChartState.h"
 #include "interact/Crosshairs.h"
 #include "core/ToolbarButtonClassInternal.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/ChartState.h"
 #include "output/Capture.h"
-#include "platform/Gdi.h"
-#include "platform/PictureBox.h"
 #include "platform/TextFile.h"
+#include "platform/draw/Gdi.h"
+#include "platform/draw/PictureBox.h"
 
 #include <QImage>
 #include <QIODevice>

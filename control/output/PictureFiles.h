@@ -2,7 +2,7 @@
 // The chart as a picture file: a Windows bitmap, or an enhanced metafile holding
 // one block copy of the captured picture. Each save captures the chart afresh.
 
-#include "platform/EnhMetafile.h"
+#include "platform/draw/EnhMetafile.h"
 
 #include <QImage>
 #include <QRect>

@@ -7,8 +7,8 @@
 #include "output/OutputActions.h"
 #include "platform/CommonDialog.h"
 #include "platform/Convert.h"
-#include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "platform/draw/PictureBox.h"
 
 #include <cmath>
 

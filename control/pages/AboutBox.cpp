@@ -2,10 +2,10 @@
 // closes it. Every step of showing it is passed over silently when it fails.
 #include "Orvane4_4.h"
 #include "pages/Brand.h"
-#include "platform/Label.h"
 #include "platform/ModalDialog.h"
 #include "platform/RuntimeError.h"
-#include "platform/TwipsWidget.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/TwipsWidget.h"
 
 #include <QDialog>
 #include <QGuiApplication>

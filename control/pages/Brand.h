@@ -2,7 +2,7 @@
 // The product's own pictures, painted at run time: the About box banner and the
 // icon that the About box and the design host show.
 
-#include "platform/PaintedPicture.h"
+#include "platform/draw/PaintedPicture.h"
 
 #include <QIcon>
 

@@ -3,11 +3,11 @@
 #include "Orvane4_4/FontClass.h"
 #include "platform/Color.h"
 #include "platform/ModalDialog.h"
-#include "platform/PaintedPicture.h"
-#include "platform/PictureBox.h"
-#include "platform/PixelRaster.h"
 #include "platform/Screen.h"
 #include "platform/Str.h"
+#include "platform/draw/PaintedPicture.h"
+#include "platform/draw/PictureBox.h"
+#include "platform/draw/PixelRaster.h"
 #include "render/Markers.h"
 
 #include <QCheckBox>

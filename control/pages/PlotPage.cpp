@@ -3,7 +3,7 @@
 #include "Orvane4_4.h"
 #include "pages/Pickers.h"
 #include "platform/Color.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

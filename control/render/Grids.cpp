@@ -10,9 +10,9 @@
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
-#include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "platform/Str.h"
+#include "platform/draw/PictureBox.h"
 #include "scales/Ticks.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 // the stack maps that drawing and mouse handling read.
 
 #include "core/ChartState.h"
-#include "platform/Fonts.h"
+#include "platform/draw/Fonts.h"
 
 #include <cstdint>
 

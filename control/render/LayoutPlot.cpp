@@ -9,8 +9,8 @@
 #include "render/LayoutSupport.h"
 #include "render/Legend.h"
 #include "render/WidgetTwips.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"
 

@@ -13,9 +13,9 @@
 #include "platform/Convert.h"
 #include "platform/Format.h"
 #include "platform/OleDate.h"
-#include "platform/PictureBox.h"
 #include "platform/Str.h"
 #include "platform/Variant.h"
+#include "platform/draw/PictureBox.h"
 #include "render/WidgetTwips.h"
 #include "scales/ScaleFormat.h"
 

@@ -2,10 +2,10 @@
 
 #include "Orvane4_4/Enums.h"
 #include "core/ChartState.h"
-#include "platform/DeviceRatio.h"
-#include "platform/PictureBox.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
+#include "platform/draw/DeviceRatio.h"
+#include "platform/draw/PictureBox.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "core/ChartState.h"
 #include "interact/Crosshairs.h"
 #include "platform/Convert.h"
-#include "platform/PictureBox.h"
 #include "platform/Screen.h"
+#include "platform/draw/PictureBox.h"
 #include "scales/ScaleStrips.h"
 
 #include <cmath>

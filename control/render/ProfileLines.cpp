@@ -4,9 +4,9 @@
 #include "core/DataStore.h"
 #include "core/SampleFacts.h"
 #include "core/WorkerPool.h"
-#include "platform/DeviceRaster.h"
-#include "platform/PictureBox.h"
 #include "platform/RuntimeError.h"
+#include "platform/draw/DeviceRaster.h"
+#include "platform/draw/PictureBox.h"
 
 #include <algorithm>
 #include <climits>

@@ -7,8 +7,8 @@
 #include "core/ErrorLog.h"
 #include "core/SampleFacts.h"
 #include "core/WorkerPool.h"
-#include "platform/PixelRaster.h"
 #include "platform/RuntimeError.h"
+#include "platform/draw/PixelRaster.h"
 
 #include <QImage>
 #include <QLineF>

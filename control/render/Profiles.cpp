@@ -8,7 +8,7 @@
 #include "core/DataStore.h"
 #include "core/SampleFacts.h"
 #include "platform/Convert.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 #include "render/Markers.h"
 #include "render/PlotComposition.h"
 #include "render/ProfileLines.h"

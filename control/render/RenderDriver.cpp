@@ -3,7 +3,7 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/YStackClassInternal.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "render/Grids.h"
 #include "render/Legend.h"

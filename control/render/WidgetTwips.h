@@ -5,7 +5,7 @@
 // is the widget's own setting, whether or not a window is on screen.
 
 #include "platform/Screen.h"
-#include "platform/TwipsWidget.h"
+#include "platform/draw/TwipsWidget.h"
 
 #include <QWidget>
 

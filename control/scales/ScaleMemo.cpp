@@ -1,9 +1,9 @@
 #include "scales/ScaleMemo.h"
 
 #include "core/ChartState.h"
-#include "platform/DeviceRatio.h"
-#include "platform/PictureBox.h"
 #include "platform/Screen.h"
+#include "platform/draw/DeviceRatio.h"
+#include "platform/draw/PictureBox.h"
 
 
 namespace Orvane4_4 {

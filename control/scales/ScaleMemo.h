@@ -6,7 +6,7 @@
 // instead of running again; its picture already holds what it would paint. The
 // visible strips composed from those pictures keep a memo of their composition too.
 
-#include "platform/Fonts.h"
+#include "platform/draw/Fonts.h"
 #include "scales/ScaleState.h"
 
 #include <QLocale>

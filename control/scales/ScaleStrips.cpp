@@ -4,10 +4,10 @@
 #include "Orvane4_4/YStackClass.h"
 #include "core/ChartState.h"
 #include "platform/Convert.h"
-#include "platform/Gdi.h"
-#include "platform/PictureBox.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
+#include "platform/draw/Gdi.h"
+#include "platform/draw/PictureBox.h"
 
 // The visible scale strips are rebuilt from the hidden scale pictures by one block
 // copy per picture, never drawn into directly. Nothing here traps a failure: the

@@ -7,8 +7,8 @@
 
 #include "Orvane4_4.h"
 #include "platform/Format.h"
-#include "platform/PictureBox.h"
 #include "platform/Screen.h"
+#include "platform/draw/PictureBox.h"
 
 #include <algorithm>
 #include <cmath>

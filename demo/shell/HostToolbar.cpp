@@ -8,7 +8,7 @@
 
 #include "Orvane4_4.h"
 #include "platform/MessageBox.h"
-#include "platform/PaintedPicture.h"
+#include "platform/draw/PaintedPicture.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -9,7 +9,7 @@
 // with its value in percent. Pressing or releasing a button from code
 // (setPressed) raises nothing.
 
-#include "platform/PaintedPicture.h"
+#include "platform/draw/PaintedPicture.h"
 
 #include <QImage>
 #include <QString>

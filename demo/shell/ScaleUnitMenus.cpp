@@ -8,8 +8,8 @@
 #include "shell/frmMain.h"
 
 #include "Orvane4_4.h"
-#include "platform/DeviceRatio.h"
 #include "platform/Str.h"
+#include "platform/draw/DeviceRatio.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "shell/Twips.h"
 
 #include "Orvane4_4.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 
 #include <QLabel>
 #include <QToolBar>

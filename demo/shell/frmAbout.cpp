@@ -4,7 +4,7 @@
 #include "shell/Twips.h"
 
 #include "platform/ModalDialog.h"
-#include "platform/PaintedPicture.h"
+#include "platform/draw/PaintedPicture.h"
 
 #include <QDesktopServices>
 #include <QLabel>

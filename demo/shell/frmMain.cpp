@@ -8,9 +8,9 @@
 
 #include "Orvane4_4.h"
 #include "platform/Container.h"
-#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/Fonts.h"
+#include "platform/draw/PictureBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

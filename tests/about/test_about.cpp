@@ -1,8 +1,8 @@
 // The About box: the running library's version, its look, and a new centred
 // dialog for every call, answered through the modal-dialog hook.
 #include "Orvane4_4.h"
-#include "platform/Label.h"
 #include "platform/ModalDialog.h"
+#include "platform/draw/Label.h"
 #include "support/ParamName.h"
 
 #include <QDialog>

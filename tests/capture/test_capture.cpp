@@ -4,9 +4,9 @@
 #include "CaptureFixture.h"
 #include "support/ParamName.h"
 
-#include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"
+#include "platform/draw/PictureBox.h"
 
 #include <QEvent>
 #include <QSet>

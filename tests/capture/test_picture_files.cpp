@@ -7,10 +7,10 @@
 
 #include "output/PictureFiles.h"
 #include "platform/CommonDialog.h"
-#include "platform/EnhMetafile.h"
-#include "platform/Gdi.h"
 #include "platform/ModalDialog.h"
 #include "platform/Toolbar.h"
+#include "platform/draw/EnhMetafile.h"
+#include "platform/draw/Gdi.h"
 
 #include <QComboBox>
 #include <QDialog>

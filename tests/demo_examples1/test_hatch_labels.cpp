@@ -4,7 +4,7 @@
 
 #include "shell/Hatching.h"
 
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 
 using namespace examplestest;
 using tallowby::HatchRectangle;

@@ -6,7 +6,7 @@
 
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 #include "scales/ScalePictures.h"
 #include "support/ParamName.h"
 

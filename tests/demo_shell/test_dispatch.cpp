@@ -7,7 +7,7 @@
 #include "shell/Twips.h"
 
 #include "core/OrvaneCtlInternal.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 
 #include <QLabel>
 #include <QTest>

@@ -4,7 +4,7 @@
 
 #include "pages/Brand.h"
 #include "pages/Pickers.h"
-#include "platform/PaintedPicture.h"
+#include "platform/draw/PaintedPicture.h"
 #include "shell/HostToolbar.h"
 
 #include <QComboBox>

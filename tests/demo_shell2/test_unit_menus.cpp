@@ -3,7 +3,7 @@
 #include "Shell2Fixture.h"
 
 #include "shell/HandPictures.h"
-#include "platform/DeviceRatio.h"
+#include "platform/draw/DeviceRatio.h"
 
 #include <QAction>
 #include <QImageWriter>

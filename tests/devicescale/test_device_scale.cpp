@@ -3,8 +3,8 @@
 // the pictures saved stay those of ratio 1.
 
 #include "interact/InteractFixture.h"
-#include "platform/DeviceRatio.h"
 #include "platform/Screen.h"
+#include "platform/draw/DeviceRatio.h"
 #include "support/ParamName.h"
 #include "support/ScopedDeviceRatio.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/YStackClassInternal.h"
 #include "platform/Color.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 #include "render/Grids.h"
 #include "render/Layout.h"
 

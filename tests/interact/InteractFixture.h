@@ -9,10 +9,10 @@
 #include "core/YStackClassInternal.h"
 #include "platform/Container.h"
 #include "platform/MessageBox.h"
-#include "platform/PictureBox.h"
 #include "platform/Screen.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"
+#include "platform/draw/PictureBox.h"
 #include "support/ScopedPlatform.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "Orvane4_4/CrossHairsClass.h"
 #include "interact/Crosshairs.h"
 #include "platform/Format.h"
-#include "platform/Label.h"
+#include "platform/draw/Label.h"
 #include "support/ItemViews.h"
 #include "support/ParamName.h"
 

@@ -9,7 +9,7 @@
 #include "core/Children.h"
 #include "interact/Modes.h"
 #include "platform/Color.h"
-#include "platform/PaintedPicture.h"
+#include "platform/draw/PaintedPicture.h"
 #include "support/AsUser.h"
 
 #include <QCryptographicHash>

@@ -7,7 +7,7 @@
 #include "pages/PropertyPagesDialog.h"
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 
 #include <QColorDialog>
 #include <QPlainTextEdit>

@@ -3,7 +3,7 @@
 #include "PageFixture.h"
 #include "pages/PlotPage.h"
 #include "platform/Color.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 
 namespace pages_test {
 namespace {

@@ -4,7 +4,7 @@
 #include "PageFixture.h"
 #include "pages/ProfilePage.h"
 #include "platform/Color.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 
 #include <QColorDialog>
 #include <QSpinBox>

@@ -3,9 +3,9 @@
 // pixel probes on captured images.
 
 #include "platform/Color.h"
-#include "platform/PictureBox.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
+#include "platform/draw/PictureBox.h"
 #include "support/ScopedDeviceRatio.h"
 
 #include <QImage>

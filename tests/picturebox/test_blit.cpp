@@ -2,7 +2,7 @@
 
 #include "SurfaceTestSupport.h"
 
-#include "platform/Gdi.h"
+#include "platform/draw/Gdi.h"
 
 using namespace platform;
 using namespace surface_test;

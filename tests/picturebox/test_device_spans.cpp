@@ -4,7 +4,7 @@
 
 #include "SurfaceTestSupport.h"
 
-#include "platform/DeviceRaster.h"
+#include "platform/draw/DeviceRaster.h"
 #include "support/ScopedDeviceRatio.h"
 
 #include <cstdlib>

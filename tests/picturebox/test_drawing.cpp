@@ -2,9 +2,9 @@
 
 #include "SurfaceTestSupport.h"
 
-#include "platform/EllipseStamps.h"
-#include "platform/PixelRaster.h"
 #include "platform/RuntimeError.h"
+#include "platform/draw/EllipseStamps.h"
+#include "platform/draw/PixelRaster.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 
 #include "SurfaceTestSupport.h"
 
-#include "platform/Label.h"
 #include "platform/RuntimeError.h"
+#include "platform/draw/Label.h"
 
 using namespace platform;
 using namespace surface_test;

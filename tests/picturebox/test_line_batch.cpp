@@ -6,7 +6,7 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
-#include "platform/PixelRaster.h"
+#include "platform/draw/PixelRaster.h"
 
 #include <QLineF>
 

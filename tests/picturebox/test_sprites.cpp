@@ -5,8 +5,8 @@
 
 #include "SurfaceTestSupport.h"
 
-#include "platform/DeviceRaster.h"
-#include "platform/DeviceRatio.h"
+#include "platform/draw/DeviceRaster.h"
+#include "platform/draw/DeviceRatio.h"
 
 #include <QImage>
 #include <QPoint>

@@ -2,10 +2,10 @@
 
 #include "SurfaceTestSupport.h"
 
-#include "platform/Fonts.h"
-#include "platform/Gdi.h"
 #include "platform/RuntimeError.h"
-#include "platform/TextStamps.h"
+#include "platform/draw/Fonts.h"
+#include "platform/draw/Gdi.h"
+#include "platform/draw/TextStamps.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

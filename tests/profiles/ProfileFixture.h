@@ -5,7 +5,7 @@
 #include "render/RenderFixture.h"
 
 #include "platform/Color.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 #include "render/ProfileLines.h"
 
 #include <QImage>

@@ -5,7 +5,7 @@
 
 #include "core/YStackClassInternal.h"
 #include "platform/Color.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 #include "render/Layout.h"
 #include "render/PlotComposition.h"
 #include "render/RenderDriver.h"

@@ -3,7 +3,7 @@
 
 #include "RenderFixture.h"
 
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 
 #include <QGuiApplication>
 #include <QScreen>

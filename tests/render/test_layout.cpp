@@ -6,10 +6,10 @@
 
 #include "core/YStackClassInternal.h"
 #include "platform/Convert.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/PictureBox.h"
 #include "render/Layout.h"
 #include "render/RenderDriver.h"
 #include "render/WidgetTwips.h"

@@ -3,8 +3,8 @@
 
 #include "RenderFixture.h"
 
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/PictureBox.h"
 #include "render/Layout.h"
 #include "render/RedrawRoad.h"
 #include "render/RenderDriver.h"

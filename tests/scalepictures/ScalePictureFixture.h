@@ -7,9 +7,9 @@
 #include "core/OrvaneCtlInternal.h"
 #include "platform/Color.h"
 #include "platform/MessageBox.h"
-#include "platform/PictureBox.h"
 #include "platform/Screen.h"
-#include "platform/TwipsWidget.h"
+#include "platform/draw/PictureBox.h"
+#include "platform/draw/TwipsWidget.h"
 #include "scales/ScalePictures.h"
 
 #include <QImage>

@@ -4,7 +4,7 @@
 
 #include "platform/Convert.h"
 #include "support/ParamName.h"
-#include "platform/Gdi.h"
+#include "platform/draw/Gdi.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // the screen's; restored when it goes out of scope, so a failing test leaves
 // nothing behind for the next one.
 
-#include "platform/DeviceRatio.h"
+#include "platform/draw/DeviceRatio.h"
 
 namespace testsupport {
 

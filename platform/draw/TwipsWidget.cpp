@@ -1,4 +1,4 @@
-#include "platform/TwipsWidget.h"
+#include "platform/draw/TwipsWidget.h"
 
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"

@@ -1,10 +1,10 @@
 // Vertical spans of pixels drawn on a surface in one call: the form in which the
 // control hands over the per-column reduction of a thin solid line.
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 
 #include "platform/Color.h"
-#include "platform/PictureLayers.h"
-#include "platform/PixelRaster.h"
+#include "platform/draw/PictureLayers.h"
+#include "platform/draw/PixelRaster.h"
 
 #include <algorithm>
 #include <climits>

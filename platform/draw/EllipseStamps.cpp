@@ -1,4 +1,4 @@
-#include "platform/EllipseStamps.h"
+#include "platform/draw/EllipseStamps.h"
 
 #include <QHash>
 #include <QImage>

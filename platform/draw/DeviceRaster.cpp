@@ -1,4 +1,4 @@
-#include "platform/DeviceRaster.h"
+#include "platform/draw/DeviceRaster.h"
 
 #include <algorithm>
 #include <cstdint>

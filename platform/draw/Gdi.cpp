@@ -1,7 +1,7 @@
-#include "platform/Gdi.h"
+#include "platform/draw/Gdi.h"
 
-#include "platform/PictureBox.h"
 #include "platform/Screen.h"
+#include "platform/draw/PictureBox.h"
 
 #include <QGuiApplication>
 #include <QHash>

@@ -5,7 +5,7 @@
 // the same logical pixels at its ends, the same dashes (counted in logical
 // pixels), and its edges stepped per device pixel instead of per logical pixel.
 
-#include "platform/PixelRaster.h"
+#include "platform/draw/PixelRaster.h"
 
 #include <QImage>
 #include <QPoint>

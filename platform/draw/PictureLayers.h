@@ -4,7 +4,7 @@
 // (PictureLayers.cpp) and the drawing operations (PictureBox.cpp) share.
 
 #include "platform/Color.h"
-#include "platform/DeviceRaster.h"
+#include "platform/draw/DeviceRaster.h"
 
 #include <QImage>
 #include <QRect>

@@ -8,8 +8,8 @@
 // UseMnemonic (the default) an "&" marks the next character as an access key: it
 // is not shown and the character is underlined; "&&" shows one "&".
 
-#include "platform/Fonts.h"
-#include "platform/TwipsWidget.h"
+#include "platform/draw/Fonts.h"
+#include "platform/draw/TwipsWidget.h"
 
 namespace platform {
 

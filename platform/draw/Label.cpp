@@ -1,4 +1,4 @@
-#include "platform/Label.h"
+#include "platform/draw/Label.h"
 
 #include "platform/Color.h"
 #include "platform/RuntimeError.h"

@@ -1,4 +1,4 @@
-#include "platform/PaintedPicture.h"
+#include "platform/draw/PaintedPicture.h"
 
 #include <QEvent>
 #include <QIconEngine>

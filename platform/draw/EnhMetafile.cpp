@@ -1,7 +1,7 @@
-#include "platform/EnhMetafile.h"
+#include "platform/draw/EnhMetafile.h"
 
-#include "platform/Gdi.h"
 #include "platform/RuntimeError.h"
+#include "platform/draw/Gdi.h"
 
 #include <QBuffer>
 #include <QtEndian>

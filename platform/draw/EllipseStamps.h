@@ -6,7 +6,7 @@
 // by whole device pixels it sets the same pixels moved, so the pixels of each shape
 // (radii, pen, fill) are found once by drawing it and set again wherever it is drawn.
 
-#include "platform/TextStamps.h"
+#include "platform/draw/TextStamps.h"
 
 #include <QPen>
 #include <QRectF>

@@ -2,12 +2,12 @@
 // spare image and sharing with other surfaces, the transient layer, the pictures
 // read back from them and their showing in paint events. The drawing operations
 // are in PictureBox.cpp.
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 
 #include "platform/Color.h"
-#include "platform/DeviceRaster.h"
-#include "platform/DeviceRatio.h"
-#include "platform/PictureLayers.h"
+#include "platform/draw/DeviceRaster.h"
+#include "platform/draw/DeviceRatio.h"
+#include "platform/draw/PictureLayers.h"
 
 #include <QGuiApplication>
 #include <QHash>

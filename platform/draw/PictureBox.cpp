@@ -1,14 +1,14 @@
-#include "platform/PictureBox.h"
+#include "platform/draw/PictureBox.h"
 
 #include "platform/Color.h"
-#include "platform/DeviceRaster.h"
-#include "platform/EllipseStamps.h"
-#include "platform/Gdi.h"
-#include "platform/PictureLayers.h"
-#include "platform/PixelRaster.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
-#include "platform/TextStamps.h"
+#include "platform/draw/DeviceRaster.h"
+#include "platform/draw/EllipseStamps.h"
+#include "platform/draw/Gdi.h"
+#include "platform/draw/PictureLayers.h"
+#include "platform/draw/PixelRaster.h"
+#include "platform/draw/TextStamps.h"
 
 #include <QGuiApplication>
 #include <QHash>

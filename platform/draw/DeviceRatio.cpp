@@ -1,4 +1,4 @@
-#include "platform/DeviceRatio.h"
+#include "platform/draw/DeviceRatio.h"
 
 #include <QCursor>
 #include <QGuiApplication>

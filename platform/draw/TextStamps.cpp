@@ -1,6 +1,6 @@
-#include "platform/TextStamps.h"
+#include "platform/draw/TextStamps.h"
 
-#include "platform/Fonts.h"
+#include "platform/draw/Fonts.h"
 
 #include <QHash>
 #include <QPainter>

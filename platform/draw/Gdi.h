@@ -5,7 +5,7 @@
 // All functions return 0 (or the documented failure value) for a handle they do
 // not know, and never throw. They belong to the user-interface thread.
 
-#include "platform/Fonts.h"
+#include "platform/draw/Fonts.h"
 
 #include <QRect>
 

@@ -22,8 +22,8 @@
 // Width-1 lines leave out their last pixel; lines wider than one pixel are drawn
 // solid with round ends whatever the dash style, as the desktop pens do.
 
-#include "platform/Fonts.h"
-#include "platform/TwipsWidget.h"
+#include "platform/draw/Fonts.h"
+#include "platform/draw/TwipsWidget.h"
 
 #include <QImage>
 #include <QLineF>

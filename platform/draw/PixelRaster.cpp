@@ -1,4 +1,4 @@
-#include "platform/PixelRaster.h"
+#include "platform/draw/PixelRaster.h"
 
 #include <algorithm>
 #include <atomic>
