@@ -211,7 +211,7 @@ public:
     // to the fore colour, whatever the pen, inside the clip rectangle (inner-area
     // pixels, when valid) and the layer; tall spans are written in cache order, as in
     // a batch of lines. Only the box the spans cover counts as drawn
-    // (PictureSpans.cpp). The spans are in the device pixels of a layer of `ratio`:
+    // (PictureBoxColumnSpans.cpp). The spans are in the device pixels of a layer of `ratio`:
     // at ratio 1 in inner-area pixels, each filling the device pixels of its surface
     // pixels on a layer of any ratio; at another ratio (that of drawingRatio(), for
     // which raster::appendDeviceLineSpans found them) they are drawn only on a layer
