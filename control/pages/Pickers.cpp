@@ -168,18 +168,28 @@ bool PickFont(FontClass& font, QWidget* parent)
         shown.setUnderline(font.Underline());
         dialog.setCurrentFont(shown);
         dialog.setFontColor(font.Color());
+        // The dialog offers only faces it has, styles of the face it shows and whole
+        // sizes: a face it lacks comes up as another (its style "Normal"), 8.25 points
+        // as 8. So a property is written only where the user moved it off what the
+        // dialog offered; one left alone keeps the font's own value.
+        const QFont offered = dialog.currentFont();
         if (platform::ModalDialog::exec(dialog) != QDialog::Accepted)
             return false;
         const QFont chosen = dialog.currentFont();
         const int color = dialog.fontColor();
-        font.setName(chosen.family());
-        if (chosen.pointSizeF() > 0)
+        if (chosen.family() != offered.family())
+            font.setName(chosen.family());
+        if (chosen.pointSizeF() > 0 && chosen.pointSizeF() != offered.pointSizeF())
             font.setSize(float(chosen.pointSizeF()));
         font.setColor(color);
-        font.setItalic(chosen.italic());
-        font.setBold(chosen.bold());
-        font.setStrikethru(chosen.strikeOut());
-        font.setUnderline(chosen.underline());
+        if (chosen.italic() != offered.italic())
+            font.setItalic(chosen.italic());
+        if (chosen.bold() != offered.bold())
+            font.setBold(chosen.bold());
+        if (chosen.strikeOut() != offered.strikeOut())
+            font.setStrikethru(chosen.strikeOut());
+        if (chosen.underline() != offered.underline())
+            font.setUnderline(chosen.underline());
         return true;
     } catch (...) {
         return false;
