@@ -5,6 +5,7 @@
 #include "platform/ModalDialog.h"
 #include "platform/Screen.h"
 #include "platform/Str.h"
+#include "platform/draw/DeviceRatio.h"
 #include "platform/draw/PaintedPicture.h"
 #include "platform/draw/PictureBox.h"
 #include "platform/draw/PixelRaster.h"
@@ -237,6 +238,9 @@ QImage listPicture(PictureList list, int item, qreal ratio)
     const QSize size = pictureSize(list);
     const QSize device(qRound(size.width() * ratio), qRound(size.height() * ratio));
     const auto scaled = [ratio](int logical) { return std::max(1, qRound(logical * ratio)); };
+    // The surface is sized and drawn on in device pixels: it must not draw at the
+    // screen's ratio once more, which would make the picture that much larger.
+    const platform::ScopedUnitDeviceRatio deviceUnits;
     platform::PictureBox pic;
     pic.setBorderStyle(0);
     sizeInPixels(pic, device.width(), device.height());
