@@ -29,6 +29,9 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        // A window too large for the memory at hand has no backing store to paint on.
+        if (!p.isActive())
+            return;
         const QRect r = rect();
         p.fillRect(r, faceColor());
         const bool sunken = isDown() || isChecked();

@@ -283,6 +283,9 @@ const std::vector<QIcon>& pictures(PictureList list)
         return icons;
     for (int item = 1; item <= (list == PictureList::MarkerStyle ? 4 : 5); ++item) {
         platform::PaintedPicture picture{pictureSize(list), [list, item](QPainter& p, const QSize&) {
+                                             // A picture that could not be made has no device: nothing to draw.
+                                             if (!p.isActive())
+                                                 return;
                                              p.setCompositionMode(QPainter::CompositionMode_Source);
                                              p.drawImage(QPoint(0, 0), listPicture(list, item, p.device()->devicePixelRatio()));
                                          }};

@@ -5,18 +5,15 @@
 #include "output/Persistence.h"
 #include "platform/MessageBox.h"
 #include "platform/PropertyBag.h"
+#include "support/AddressSpaceCap.h"
 #include "support/ParamName.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <map>
 
 using namespace Orvane4_4;
@@ -314,34 +311,6 @@ TEST_F(BagTest, ProblemsOfTheBagTextAreReportedWithTheirLine)
     EXPECT_TRUE(boxes.texts()[0].contains("Property bag line 3")) << boxes.texts()[0].toStdString();
 }
 
-// Caps the process's address space at what it maps now plus `headroom` while alive,
-// so that an allocation in proportion to a huge number fails at once instead of
-// taking gigabytes.
-class AddressSpaceCap {
-public:
-    explicit AddressSpaceCap(rlim_t headroom)
-    {
-        getrlimit(RLIMIT_AS, &m_saved);
-        long pages = 0;
-        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(f, "%ld", &pages) != 1)
-                pages = 0;
-            std::fclose(f);
-        }
-        rlimit cap = m_saved;
-        cap.rlim_cur = std::min<rlim_t>(m_saved.rlim_max, rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + headroom);
-        m_active = pages > 0 && setrlimit(RLIMIT_AS, &cap) == 0;
-    }
-    ~AddressSpaceCap() { setrlimit(RLIMIT_AS, &m_saved); }
-    AddressSpaceCap(const AddressSpaceCap&) = delete;
-    AddressSpaceCap& operator=(const AddressSpaceCap&) = delete;
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_saved{};
-    bool m_active = false;
-};
-
 struct HugeIndexCase {
     const char* name;
     QByteArray line;
@@ -353,7 +322,7 @@ TEST_P(HugeIndex, IsABadLineReportedWithItsNumberAndSizesNothing)
 {
     const PropertyBag bag = bagOf(GetParam().line + "\nY0Label\tBSTR\tkept\n");
     Orvane4Ctl live;
-    const AddressSpaceCap cap(rlim_t(512) << 20);
+    const testsupport::AddressSpaceCap cap(rlim_t(512) << 20);
     ASSERT_TRUE(cap.active());
     for (const bool restoring : {true, false}) {
         SCOPED_TRACE(restoring ? "restoring constructor" : "ReadProperties");

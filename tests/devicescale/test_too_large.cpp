@@ -1,0 +1,84 @@
+// A control larger than the drawing buffers the process can have: what cannot be
+// made (a surface's layer, the window's backing store, a capture) is drawn without,
+// and the control goes on, as Qt itself does with a warning.
+
+#include "Orvane4_4.h"
+#include "support/AddressSpaceCap.h"
+#include "support/AsUser.h"
+#include "support/ParamName.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace too_large {
+
+using namespace Orvane4_4;
+
+// A sanitizer build reserves terabytes of address space for its shadow memory, so
+// it cannot run under an address limit at all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+struct ScaleCase {
+    const char* name;
+    const char* scale; // the screen's scale factor
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ScaleCase kScaleCases[] = {{"ScaleOne", "1"}, {"ScaleTwo", "2"}};
+
+class TooLarge : public ::testing::TestWithParam<ScaleCase> {};
+
+// In a child on a screen of the case's scale, with room for less than the window's
+// backing store of a 16384 x 8192 control (and so for none of its plot-sized
+// layers either): shown, redrawn and saved, it draws what it can; made smaller
+// again, it draws as ever.
+TEST_P(TooLarge, AControlBeyondItsBuffersIsShownAndSavedWithoutThem)
+{
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "a sanitizer build cannot run under an address limit";
+    if (!testsupport::inRerunChild()) {
+        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment({{"QT_SCALE_FACTOR", GetParam().scale}});
+        EXPECT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return;
+    }
+    const QSize huge(16384, 8192);
+    const double ratio = qApp->devicePixelRatio();
+    const double backingStore = 4.0 * huge.width() * huge.height() * ratio * ratio;
+    const testsupport::AddressSpaceCap cap(rlim_t(backingStore * 3 / 4));
+    ASSERT_TRUE(cap.active());
+
+    Orvane4Ctl ctl;
+    ctl.resize(huge);
+    ctl.Legend()->setVisible(true);
+    ctl.show();
+    ctl.Refresh();
+    ctl.repaint();
+    QCoreApplication::processEvents();
+    ctl.Image();
+    ctl.resize(400, 300);
+    ctl.Refresh();
+    ctl.repaint();
+    EXPECT_FALSE(ctl.Image().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, TooLarge, ::testing::ValuesIn(kScaleCases), testsupport::ParamName());
+
+} // namespace too_large
