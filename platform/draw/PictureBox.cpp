@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -633,7 +635,14 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
     const QRect box = cornerBox(a, b);
     const int w = m_drawWidth;
     // A thin line or box stays inside its corners; a wide pen reaches round them.
-    const QRect reach = w <= 1 ? box : box.adjusted(-w, -w, w, w);
+    QRect reach = w <= 1 ? box : box.adjusted(-w, -w, w, w);
+    if (w <= 1 && shape == LineShape::Line && a.x() != b.x() && a.y() != b.y() && drawingRatio() != 1.0) {
+        // At device resolution a slanted stroke, one pixel wide across its minor axis
+        // round the line through the pixels' centres, reaches into the pixel beside
+        // an end across that axis.
+        const bool xMajor = std::llabs(std::int64_t(b.x()) - a.x()) >= std::llabs(std::int64_t(b.y()) - a.y());
+        reach.adjust(xMajor ? 0 : -1, xMajor ? -1 : 0, xMajor ? 0 : 1, xMajor ? 1 : 0);
+    }
     growToCover(box.adjusted(-w, -w, w, w));
     QImage* img = target(reach);
     if (!img)
