@@ -95,6 +95,25 @@ short shiftCode(Qt::KeyboardModifiers m)
     return code;
 }
 
+// The surface pixel under the pointer, from a position in the inner area. A screen
+// of a ratio above 1 reports the device pixel the pointer is on, divided by the
+// ratio, which mostly falls between two surface pixels: the pointer is on the
+// surface pixel that holds that device pixel (as the layers draw it), the whole
+// position a screen of ratio 1 gives at the same place. So the coordinates handed
+// over, and the zoom windows and crosshairs worked out from them, are those of
+// ratio 1.
+QPointF pointerPixel(QPointF at, double ratio)
+{
+    if (ratio == 1.0)
+        return at;
+    const DeviceScale ds{ratio};
+    const auto pixel = [&](double v) {
+        const double device = std::floor(std::clamp(v * ratio, -1e9, 1e9) + 0.5);
+        return double(ds.pixelAt(static_cast<int>(device)));
+    };
+    return QPointF(pixel(at.x()), pixel(at.y()));
+}
+
 // The pixels from one corner to the other, both included, in any order.
 QRect cornerBox(QPoint a, QPoint b)
 {
@@ -1272,19 +1291,19 @@ bool PictureBox::stretchFrom(int x, int y, int cx, int cy, const PictureBox& src
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     m_pressedButton = event->button();
-    const QPointF at = event->position() - QPointF(borderPx(), borderPx());
+    const QPointF at = pointerPixel(event->position() - QPointF(borderPx(), borderPx()), devicePixelRatioF());
     emit MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), fromPixelX(at.x()), fromPixelY(at.y()));
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF at = event->position() - QPointF(borderPx(), borderPx());
+    const QPointF at = pointerPixel(event->position() - QPointF(borderPx(), borderPx()), devicePixelRatioF());
     emit MouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), fromPixelX(at.x()), fromPixelY(at.y()));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPointF at = event->position() - QPointF(borderPx(), borderPx());
+    const QPointF at = pointerPixel(event->position() - QPointF(borderPx(), borderPx()), devicePixelRatioF());
     emit MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), fromPixelX(at.x()), fromPixelY(at.y()));
     const bool click = event->button() == m_pressedButton && rect().contains(event->position().toPoint());
     m_pressedButton = Qt::NoButton;

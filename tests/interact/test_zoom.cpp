@@ -2,9 +2,13 @@
 // rubber band and the right button by mouse on the plot, and nested calls.
 
 #include "InteractFixture.h"
+#include "support/AsUser.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include <unistd.h>
 
@@ -180,6 +184,61 @@ TEST_F(Zoom, RubberBandByMouse)
         expectRanges(ranges(), x0, x1, y0, y1, c.what, 1e-6);
         EXPECT_EQ(events, (QStringList{"ZoomInSelected", "PlotMouseDown(1,0)", "ZoomInComplete", "PlotMouseUp(1,0)"})) << c.what;
         EXPECT_FALSE(st().ZoomStarted);
+    }
+}
+
+// The same logical drag on a screen scaled by 1.25, 1.5 and 2 (children of this
+// program with QT_SCALE_FACTOR set) zooms to the ranges it zooms to at 1, to the
+// last bit. Such a screen reports the device pixel the pointer is on, divided by
+// the ratio; the drag is made from and to each of the first and last device pixels
+// of the logical pixels it joins, as the pointer may stand on any of them.
+TEST_F(Zoom, ADragZoomsToTheSameRangesAtEveryScreenScale)
+{
+    const auto dragged = [this] {
+        loadLine({0, 1}, {0, 0.25});
+        const double ratio = plot().devicePixelRatioF();
+        // The pointer on the first or the last device pixel of logical pixel p.
+        const auto onDevicePixel = [ratio](QPoint p, bool last) {
+            const auto device = [&](int v) { return std::floor((v + (last ? 1 : 0)) * ratio + 0.5) - (last ? 1 : 0); };
+            return QPointF(device(p.x()), device(p.y())) / ratio;
+        };
+        const auto send = [this](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, at, plot().mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(&plot(), &e);
+        };
+        struct Band {
+            double fx0, fy0, fx1, fy1;
+        } bands[] = {{0.21, 0.17, 0.63, 0.71}, {0.9, 0.83, 0.35, 0.26}, {0.05, 0.6, 0.47, 0.95}, {0.5, 0.5, 0.5, 0.51}};
+        std::string out;
+        for (const Band& b : bands)
+            for (const bool last : {false, true}) {
+                ctl->SetZoomOutAll();
+                ctl->SetZoom(true);
+                const QPointF from = onDevicePixel(at(b.fx0, b.fy0), last), to = onDevicePixel(at(b.fx1, b.fy1), !last);
+                send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+                send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+                send(QEvent::MouseMove, to, Qt::LeftButton);
+                send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+                const Ranges r = ranges();
+                char text[128];
+                std::snprintf(text, sizeof text, "%.17g %.17g %.17g %.17g;", r.x0, r.x1, r.y0, r.y1);
+                out += text;
+            }
+        return out;
+    };
+    if (testsupport::inRerunChild()) {
+        ASSERT_EQ(ctl->devicePixelRatio(), std::atof(std::getenv("QT_SCALE_FACTOR")));
+        EXPECT_EQ(dragged(), std::getenv("ORVANE_ZOOM_RANGES"));
+        return;
+    }
+    ASSERT_EQ(ctl->devicePixelRatio(), 1);
+    const std::string atOne = dragged();
+    for (const char* factor : {"1.25", "1.5", "2"}) {
+        const testsupport::UserRunResult run =
+            testsupport::rerunWithEnvironment({{"QT_SCALE_FACTOR", factor}, {"ORVANE_ZOOM_RANGES", atOne}});
+        EXPECT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << "scale " << factor << ": " << run.output;
     }
 }
 
