@@ -16,6 +16,7 @@
 #include "platform/Str.h"
 #include "platform/Variant.h"
 #include "platform/draw/PictureBox.h"
+#include "render/Markers.h"
 #include "render/WidgetTwips.h"
 #include "scales/ScaleFormat.h"
 
@@ -253,6 +254,11 @@ void DrawLegendPB(ChartState& s, short p)
             pb.Line(x - r, y - r, x + r, y + r, std::nullopt, platform::PictureBox::LineShape::Box);
             break;
         case msDiamond: {
+            // At a device ratio above 1 drawn at device resolution, as a plot
+            // marker is: rings of slanted strokes leave holes there.
+            const int px = int(std::nearbyint(pb.toPixelX(x))), py = int(std::nearbyint(pb.toPixelY(y)));
+            if (DrawDeviceDiamond(pb, int(std::lround(r / s.TwipsPerPixelX)), px, py))
+                break;
             pb.Circle(x, y, 1);
             auto diamond = [&](double i, std::optional<int> colour) {
                 pb.Line(x + i, y, x, y + i, colour);

@@ -4,11 +4,17 @@
 #include "core/ChartState.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
+#include "platform/draw/DeviceRaster.h"
 #include "platform/draw/DeviceRatio.h"
 #include "platform/draw/PictureBox.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace Orvane4_4 {
 namespace {
@@ -91,7 +97,80 @@ const QImage& markerSprite(ProfileDrawCache& cache, const platform::PictureBox& 
     return cache.sprite;
 }
 
+// a / b rounded down, for b > 0.
+std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// The device pixels of a diamond as vertical spans, its inside and its outline.
+// Lengths are doubled, so that the middle of its box, on a device pixel's edge or
+// centre, is a whole number (device pixel u lies at 2u + 1) and the diamond comes
+// out exactly symmetric.
+struct DeviceDiamond {
+    std::vector<platform::raster::ColumnSpan> inside, outline;
+
+    // The box [x0, x1) x [y0, y1) of device pixels, the outline `band` (doubled)
+    // deep along each axis.
+    DeviceDiamond(int x0, int x1, int y0, int y1, std::int64_t band)
+    {
+        const std::int64_t cx = std::int64_t(x0) + x1, cy = std::int64_t(y0) + y1;
+        const std::int64_t rx = std::int64_t(x1) - x0, ry = std::int64_t(y1) - y0;
+        const std::int64_t ix = rx - band, iy = ry - band;
+        // The rows of the column whose centres lie within `reach` of the middle.
+        const auto rows = [&](std::int64_t reach) {
+            return std::pair(-floorDiv(reach + 1 - cy, 2), floorDiv(cy + reach - 1, 2));
+        };
+        for (int u = x0; u < x1; ++u) {
+            // The diamond's edge passes the column `du` from the middle at
+            // ry (rx - du) / rx from the middle. Where the middle lies between two
+            // device pixels the centres can miss a tip: the middle row (rows) reaches
+            // across the whole box and the middle column (columns) down it, so the
+            // diamond always fills its box tip to tip.
+            const std::int64_t du = std::llabs(2 * std::int64_t(u) + 1 - cx);
+            std::int64_t reach = std::max<std::int64_t>(ry * (rx - du) / rx, (cy & 1) ? 0 : 1);
+            if (du <= 1)
+                reach = std::max(reach, ry - 1);
+            const auto [top, bottom] = rows(reach);
+            if (top > bottom)
+                continue;
+            std::int64_t innerTop = bottom + 1, innerBottom = bottom;
+            if (ix > 0 && iy > 0 && du <= ix)
+                std::tie(innerTop, innerBottom) = rows(iy * (ix - du) / ix);
+            if (innerTop > innerBottom) {
+                outline.push_back({u, int(top), int(bottom)});
+                continue;
+            }
+            inside.push_back({u, int(innerTop), int(innerBottom)});
+            if (top < innerTop)
+                outline.push_back({u, int(top), int(innerTop - 1)});
+            if (innerBottom < bottom)
+                outline.push_back({u, int(innerBottom + 1), int(bottom)});
+        }
+    }
+};
+
 } // namespace
+
+bool DrawDeviceDiamond(platform::PictureBox& pic, int size, int cx, int cy)
+{
+    const double ratio = pic.drawingRatio();
+    const short style = pic.DrawStyle();
+    if (ratio == 1.0 || size < 1 || (style != platform::PictureBox::Solid && style != platform::PictureBox::InsideSolid))
+        return false;
+    // The box of the diamond drawn ring by ring at ratio 1, in device pixels: the
+    // diamond fills it symmetrically about its middle, tip to tip, its outline one
+    // pixel deep, `ratio` device pixels rounded (a whole number of them, so that
+    // it is as deep wherever the middle falls).
+    const platform::raster::DeviceScale ds{ratio};
+    const DeviceDiamond d(ds.edge(cx - size), ds.edge(cx + size + 1), ds.edge(cy - size), ds.edge(cy + size + 1),
+                          2 * std::max<std::int64_t>(1, std::lround(ratio)));
+    const int fill = pic.FillColor(), border = pic.ForeColor();
+    pic.setForeColor(fill);
+    const bool drawn = pic.drawColumnSpans(d.inside.data(), int(d.inside.size()), QRect(), ratio);
+    pic.setForeColor(border);
+    return drawn && pic.drawColumnSpans(d.outline.data(), int(d.outline.size()), QRect(), ratio);
+}
 
 bool DrawMarkerShape(platform::PictureBox& pic, int style, int size, int cx, int cy)
 {
@@ -106,6 +185,8 @@ bool DrawMarkerShape(platform::PictureBox& pic, int style, int size, int cx, int
         pic.Line(cx - s, cy - s, cx + s, cy + s, std::nullopt, platform::PictureBox::LineShape::Box);
         return true;
     case msDiamond:
+        if (DrawDeviceDiamond(pic, s, cx, cy))
+            return true;
         pic.Circle(cx, cy, 1);
         for (int j = 1; j <= s; ++j) {
             const int c = j < s ? fill : border;

@@ -32,4 +32,11 @@ void DrawProfileMarkers(ChartState& s, platform::PictureBox& pic, const MarkerJo
 // current pen. Returns false (drawing nothing) for an unknown style.
 bool DrawMarkerShape(platform::PictureBox& pic, int style, int size, int cx, int cy);
 
+// A diamond `size` pixels from pixel (cx, cy) of a surface's inner area (whatever
+// its scale mode) to its tips, inside in the fill colour, its outline one pixel
+// wide in the fore colour, drawn at device resolution on a surface that draws at a
+// device pixel ratio above 1 with a solid pen. Returns false, drawing nothing, at ratio 1, with another pen
+// or a size below 1: the diamond is then drawn ring by ring.
+bool DrawDeviceDiamond(platform::PictureBox& pic, int size, int cx, int cy);
+
 } // namespace Orvane4_4

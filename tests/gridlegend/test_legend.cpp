@@ -5,11 +5,14 @@
 #include "render/RenderFixture.h"
 
 #include "platform/Color.h"
+#include "platform/draw/DeviceRaster.h"
 #include "platform/draw/PictureBox.h"
 #include "render/Grids.h"
 #include "render/Legend.h"
 #include "render/Profiles.h"
 #include "render/WidgetTwips.h"
+#include "support/ScopedDeviceRatio.h"
+#include "support/ShapeFaults.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -252,6 +255,37 @@ TEST_F(Legend, SampleShowsLineAndMarkerOfTheProfile)
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             ASSERT_EQ(platform::fromQColor(QColor(img.pixel(x, y))), s.BackColor) << x << "," << y;
+}
+
+// The sample of a diamond marker is solid and symmetric at device ratios above 1
+// too, as at 1, and fills the device pixels of its box of ratio 1.
+TEST_F(Legend, DiamondSamplesAreSolidAndSymmetricAtEveryRatio)
+{
+    auto& s = st();
+    auto prof = s.Profile[0];
+    prof->setLineOption(loNone);
+    prof->setMarkerOption(loCustom);
+    prof->setMarkerStyle(msDiamond);
+    prof->setMarkerFillcolor(0x00FF00);
+    prof->setMarkerBordercolor(0xFF0000);
+    for (const double ratio : {1.0, 1.5, 2.0})
+        for (const short size : {1, 2, 3, 5}) {
+            const std::string what = "size " + std::to_string(size) + " at ratio " + std::to_string(ratio);
+            const testsupport::ScopedDeviceRatio scaled(ratio);
+            prof->setMarkerSize(size);
+            DisplayLegend(s, false);
+            const QImage img = grid().item(1, 2)->data(Qt::DecorationRole).value<QImage>();
+            ASSERT_EQ(img.devicePixelRatio(), ratio) << what;
+            const testsupport::ShapeFaults f =
+                testsupport::shapeFaults(img, platform::toQColor(s.BackColor).rgb(), platform::toQColor(0xFF0000).rgb());
+            EXPECT_EQ(f.holes, 0) << what;
+            EXPECT_EQ(f.open, 0) << what;
+            EXPECT_EQ(f.lopsided, 0) << what;
+            const int xc = int(std::lround((int(std::lround(s.LegendPB->ScaleWidth())) / 2) / 15.0));
+            const int yc = int(std::lround((int(std::lround(s.LegendPB->ScaleHeight())) / 2) / 15.0));
+            const QRect box(xc - size, yc - size, 2 * size + 1, 2 * size + 1);
+            EXPECT_EQ(f.box, platform::raster::DeviceScale{ratio}.rect(box)) << what;
+        }
 }
 
 TEST_F(Legend, LargestLegendFitsTheRowMap)

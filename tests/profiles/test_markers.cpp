@@ -6,6 +6,10 @@
 #include "Orvane4_4.h"
 #include "render/Markers.h"
 
+#include "platform/draw/DeviceRaster.h"
+#include "support/ScopedDeviceRatio.h"
+#include "support/ShapeFaults.h"
+
 #include <vector>
 
 using namespace Orvane4_4;
@@ -15,6 +19,7 @@ namespace markers_test {
 
 constexpr double kNull = 1.79E+308;
 constexpr int kFill = 0x00FF00;
+
 
 class Markers : public ProfileTest {
 protected:
@@ -176,6 +181,39 @@ TEST_F(Markers, NullAndOverflowingSamplesGetNoMarkerWhateverTheScaleFactor)
         EXPECT_EQ(row.mid(9, 6), QStringLiteral("......")) << row.toStdString();
         EXPECT_FALSE(paintedOutsideBox(*pic));
     }
+}
+
+// A diamond is solid (no hole inside its outline, the outline closed) and
+// symmetric about the middle of its box at every device ratio, centred on pixels of
+// either parity, as a plot marker (stamped) and drawn in place; drawn in place it
+// fills the device pixels of its box of ratio 1, tip to tip.
+TEST_F(Markers, DiamondsAreSolidAndSymmetricAtEveryRatio)
+{
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0})
+        for (const int size : {1, 2, 3, 5, 12})
+            for (const QPoint centre : {QPoint(20, 20), QPoint(21, 20), QPoint(20, 21)})
+                for (const bool stamped : {true, false}) {
+                    const testsupport::ScopedDeviceRatio scaled(ratio);
+                    auto pic = picture(40, 40, 0);
+                    pen(*pic);
+                    if (stamped)
+                        DrawProfileMarkers(st(), *pic, job({double(centre.x())}, {double(centre.y())}, msDiamond, size));
+                    else
+                        DrawMarkerShape(*pic, msDiamond, size, centre.x(), centre.y());
+                    const QImage img = pic->image();
+                    ASSERT_EQ(img.devicePixelRatio(), ratio);
+                    const testsupport::ShapeFaults f = testsupport::shapeFaults(img, 0xFFFFFF, 0x000000);
+                    const std::string what = "size " + std::to_string(size) + " at ratio " + std::to_string(ratio)
+                                             + " round (" + std::to_string(centre.x()) + "," + std::to_string(centre.y())
+                                             + (stamped ? "), stamped" : "), in place");
+                    EXPECT_EQ(f.holes, 0) << what;
+                    EXPECT_EQ(f.open, 0) << what;
+                    EXPECT_EQ(f.lopsided, 0) << what;
+                    const QRect box(centre - QPoint(size, size), QSize(2 * size + 1, 2 * size + 1));
+                    if (!stamped) {
+                        EXPECT_EQ(f.box, platform::raster::DeviceScale{ratio}.rect(box)) << what;
+                    }
+                }
 }
 
 } // namespace markers_test

@@ -1,0 +1,75 @@
+#pragma once
+// Faults of a filled, outlined shape (a marker) on a plain picture, device pixel by
+// device pixel: holes inside it, gaps in its outline, and asymmetry about the
+// middle of its box.
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <deque>
+#include <vector>
+
+namespace testsupport {
+
+struct ShapeFaults {
+    int holes = 0;    // back-colour pixels the outside cannot reach (4-connected)
+    int open = 0;     // pixels of the inside next to the outside: a gap in the outline
+    int lopsided = 0; // pixels whose mirror image across the box's middle differs
+    QRect box;        // every pixel not in the back colour
+};
+
+// `back` and `outline` are colours as RGB values (0xRRGGBB); every pixel that is
+// neither is taken for the inside.
+inline ShapeFaults shapeFaults(const QImage& picture, QRgb back, QRgb outline)
+{
+    const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    const int w = img.width(), h = img.height();
+    back |= 0xFF000000u;
+    outline |= 0xFF000000u;
+    ShapeFaults f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (img.pixel(x, y) != back)
+                f.box |= QRect(x, y, 1, 1);
+    // The outside: back-colour pixels reached from the picture's edge.
+    std::vector<char> outside(std::size_t(w) * std::size_t(h), 0);
+    std::deque<QPoint> todo;
+    const auto visit = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h || outside[std::size_t(y) * w + x] || img.pixel(x, y) != back)
+            return;
+        outside[std::size_t(y) * w + x] = 1;
+        todo.emplace_back(x, y);
+    };
+    for (int x = 0; x < w; ++x) {
+        visit(x, 0);
+        visit(x, h - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        visit(0, y);
+        visit(w - 1, y);
+    }
+    while (!todo.empty()) {
+        const QPoint p = todo.front();
+        todo.pop_front();
+        visit(p.x() - 1, p.y());
+        visit(p.x() + 1, p.y());
+        visit(p.x(), p.y() - 1);
+        visit(p.x(), p.y() + 1);
+    }
+    const auto isOutside = [&](int x, int y) { return x < 0 || y < 0 || x >= w || y >= h || outside[std::size_t(y) * w + x]; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = img.pixel(x, y);
+            f.holes += c == back && !isOutside(x, y);
+            f.open += c != back && c != outline
+                      && (isOutside(x - 1, y) || isOutside(x + 1, y) || isOutside(x, y - 1) || isOutside(x, y + 1));
+            if (f.box.contains(x, y)) {
+                const int mx = f.box.left() + f.box.right() - x, my = f.box.top() + f.box.bottom() - y;
+                f.lopsided += c != img.pixel(mx, y) || c != img.pixel(x, my);
+            }
+        }
+    return f;
+}
+
+} // namespace testsupport
