@@ -288,6 +288,37 @@ TEST_F(Legend, DiamondSamplesAreSolidAndSymmetricAtEveryRatio)
         }
 }
 
+// The legend draws each sample on one picture after a clear: at a device ratio
+// above 1 nothing of the sample before may show in the next, whatever its marker.
+TEST_F(Legend, ASampleKeepsNothingOfTheSampleBefore)
+{
+    auto& s = st();
+    list(0, {{0, "P one"}, {2, "P three"}});
+    auto first = s.Profile[0];
+    first->setLineOption(loNone);
+    first->setMarkerOption(loCustom);
+    first->setMarkerFillcolor(0x00FF00);
+    first->setMarkerBordercolor(0x0000FF);
+    auto next = s.Profile[2];
+    next->setLineOption(loNone);
+    next->setMarkerOption(loNone);
+    for (const double ratio : {1.0, 1.5, 2.0})
+        for (const short style : {msDiamond, msTriangle})
+            for (const short size : {1, 2, 3, 4, 5}) {
+                const testsupport::ScopedDeviceRatio scaled(ratio);
+                first->setMarkerStyle(style);
+                first->setMarkerSize(size);
+                DisplayLegend(s, false);
+                ASSERT_EQ(text(2, 1).trimmed(), QStringLiteral("P three"));
+                const QImage img = grid().item(2, 2)->data(Qt::DecorationRole).value<QImage>().convertToFormat(QImage::Format_RGB32);
+                int left = 0;
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x)
+                        left += img.pixel(x, y) != platform::toQColor(s.BackColor).rgb();
+                EXPECT_EQ(left, 0) << "style " << style << " size " << size << " at ratio " << ratio;
+            }
+}
+
 TEST_F(Legend, LargestLegendFitsTheRowMap)
 {
     auto& s = st();
