@@ -66,6 +66,22 @@ protected:
         d.Count = short(d.Item.size());
     }
     QTableWidget& grid() { return *st().LegendGrid; }
+    // Profile p (from 0) with a marker of its own in these colours.
+    ProfileClass& customMarker(int p, short style, int fill, int border)
+    {
+        ProfileClass& prof = *st().Profile[std::size_t(p)];
+        prof.setMarkerOption(loCustom);
+        prof.setMarkerStyle(style);
+        prof.setMarkerFillcolor(fill);
+        prof.setMarkerBordercolor(border);
+        return prof;
+    }
+    // The pixel of the sample picture that a sample's marker is centred on.
+    QPoint sampleCentre()
+    {
+        const auto half = [](double twips) { return int(std::lround((int(std::lround(twips)) / 2) / 15.0)); };
+        return QPoint(half(st().LegendPB->ScaleWidth()), half(st().LegendPB->ScaleHeight()));
+    }
     QString text(int r, int c)
     {
         auto* item = grid().item(r, c);
@@ -219,15 +235,11 @@ TEST_F(Legend, FillScrollsToTheStoredTopRow)
 TEST_F(Legend, SampleShowsLineAndMarkerOfTheProfile)
 {
     auto& s = st();
-    auto prof = s.Profile[0];
+    ProfileClass* prof = &customMarker(0, msSquare, 0x00FF00, 0xFF0000);
     prof->setLineOption(loCustom);
     prof->setLineStyle(soSolid);
     prof->setLineWidth(woOnePoint);
     prof->setLineColor(0x0000FF);
-    prof->setMarkerOption(loCustom);
-    prof->setMarkerStyle(msSquare);
-    prof->setMarkerFillcolor(0x00FF00);
-    prof->setMarkerBordercolor(0xFF0000);
     struct Case {
         short size;
         int edge; // pixels from the centre to the outline
@@ -239,8 +251,7 @@ TEST_F(Legend, SampleShowsLineAndMarkerOfTheProfile)
         const QImage img = grid().item(1, 2)->data(Qt::DecorationRole).value<QImage>();
         ASSERT_FALSE(img.isNull());
         ASSERT_EQ(img.size(), s.LegendPB->innerSizePx());
-        const int xc = int(std::lround((int(std::lround(s.LegendPB->ScaleWidth())) / 2) / 15.0));
-        const int yc = int(std::lround((int(std::lround(s.LegendPB->ScaleHeight())) / 2) / 15.0));
+        const int xc = sampleCentre().x(), yc = sampleCentre().y();
         auto at = [&](int x, int y) { return platform::fromQColor(QColor(img.pixel(x, y))); };
         EXPECT_EQ(at(0, yc), 0x0000FF);             // the line through the middle
         EXPECT_EQ(at(xc, yc), 0x00FF00);            // the marker's fill
@@ -262,17 +273,13 @@ TEST_F(Legend, SampleShowsLineAndMarkerOfTheProfile)
 TEST_F(Legend, DiamondSamplesAreSolidAndSymmetricAtEveryRatio)
 {
     auto& s = st();
-    auto prof = s.Profile[0];
-    prof->setLineOption(loNone);
-    prof->setMarkerOption(loCustom);
-    prof->setMarkerStyle(msDiamond);
-    prof->setMarkerFillcolor(0x00FF00);
-    prof->setMarkerBordercolor(0xFF0000);
+    ProfileClass& prof = customMarker(0, msDiamond, 0x00FF00, 0xFF0000);
+    prof.setLineOption(loNone);
     for (const double ratio : {1.0, 1.5, 2.0})
         for (const short size : {1, 2, 3, 5}) {
             const std::string what = "size " + std::to_string(size) + " at ratio " + std::to_string(ratio);
             const testsupport::ScopedDeviceRatio scaled(ratio);
-            prof->setMarkerSize(size);
+            prof.setMarkerSize(size);
             DisplayLegend(s, false);
             const QImage img = grid().item(1, 2)->data(Qt::DecorationRole).value<QImage>();
             ASSERT_EQ(img.devicePixelRatio(), ratio) << what;
@@ -281,9 +288,7 @@ TEST_F(Legend, DiamondSamplesAreSolidAndSymmetricAtEveryRatio)
             EXPECT_EQ(f.holes, 0) << what;
             EXPECT_EQ(f.open, 0) << what;
             EXPECT_EQ(f.lopsided, 0) << what;
-            const int xc = int(std::lround((int(std::lround(s.LegendPB->ScaleWidth())) / 2) / 15.0));
-            const int yc = int(std::lround((int(std::lround(s.LegendPB->ScaleHeight())) / 2) / 15.0));
-            const QRect box(xc - size, yc - size, 2 * size + 1, 2 * size + 1);
+            const QRect box(sampleCentre() - QPoint(size, size), QSize(2 * size + 1, 2 * size + 1));
             EXPECT_EQ(f.box, platform::raster::DeviceScale{ratio}.rect(box)) << what;
         }
 }
@@ -294,11 +299,8 @@ TEST_F(Legend, ASampleKeepsNothingOfTheSampleBefore)
 {
     auto& s = st();
     list(0, {{0, "P one"}, {2, "P three"}});
-    auto first = s.Profile[0];
-    first->setLineOption(loNone);
-    first->setMarkerOption(loCustom);
-    first->setMarkerFillcolor(0x00FF00);
-    first->setMarkerBordercolor(0x0000FF);
+    ProfileClass& first = customMarker(0, msDiamond, 0x00FF00, 0x0000FF);
+    first.setLineOption(loNone);
     auto next = s.Profile[2];
     next->setLineOption(loNone);
     next->setMarkerOption(loNone);
@@ -306,8 +308,8 @@ TEST_F(Legend, ASampleKeepsNothingOfTheSampleBefore)
         for (const short style : {msDiamond, msTriangle})
             for (const short size : {1, 2, 3, 4, 5}) {
                 const testsupport::ScopedDeviceRatio scaled(ratio);
-                first->setMarkerStyle(style);
-                first->setMarkerSize(size);
+                first.setMarkerStyle(style);
+                first.setMarkerSize(size);
                 DisplayLegend(s, false);
                 ASSERT_EQ(text(2, 1).trimmed(), QStringLiteral("P three"));
                 const QImage img = grid().item(2, 2)->data(Qt::DecorationRole).value<QImage>().convertToFormat(QImage::Format_RGB32);
