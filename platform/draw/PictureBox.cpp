@@ -104,7 +104,7 @@ short shiftCode(Qt::KeyboardModifiers m)
 // ratio 1.
 QPointF pointerPixel(QPointF at, double ratio)
 {
-    if (ratio == 1.0)
+    if (!(ratio > 1.0))
         return at;
     const DeviceScale ds{ratio};
     const auto pixel = [&](double v) {
