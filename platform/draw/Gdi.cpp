@@ -31,25 +31,31 @@ const QScreen* primaryScreen()
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
 }
 
+// The screen's size in its device pixels, which its millimetres measure: Qt gives
+// a scaled screen's size in logical pixels.
 QSize screenPixels()
 {
     if (screenOverride())
         return screenOverride()->pixels;
     const QScreen* s = primaryScreen();
-    return s ? s->size() : QSize(1024, 768);
+    if (!s)
+        return QSize(1024, 768);
+    const qreal ratio = s->devicePixelRatio();
+    return QSize(int(std::lround(s->size().width() * ratio)), int(std::lround(s->size().height() * ratio)));
 }
 
 // The screen's size in millimetres as its platform reports it; from the logical
-// dpi when it reports none.
+// size and dpi when it reports none.
 QSize screenMillimetres(int dpiX, int dpiY)
 {
     if (screenOverride())
         return screenOverride()->millimetres;
-    const QSize px = screenPixels();
+    QSize px(1024, 768);
     if (const QScreen* s = primaryScreen()) {
         const QSizeF mm = s->physicalSize();
         if (mm.width() > 0 && mm.height() > 0)
             return QSize(int(std::lround(mm.width())), int(std::lround(mm.height())));
+        px = s->size();
     }
     return QSize(int(std::lround(px.width() * 25.4 / dpiX)), int(std::lround(px.height() * 25.4 / dpiY)));
 }
