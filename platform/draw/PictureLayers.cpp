@@ -104,19 +104,24 @@ QObject* ratioWatcher()
 }
 
 // The handler runs from the event queue, once however many paints ask for it
-// before it runs.
-void notifyRatioChange(const QObject& surface)
+// before it runs, and not when the surface was drawn at the screen's ratio in the
+// meantime (a paint while a picture was taken at ratio 1, whose taker draws the
+// chart at the screen's ratio again when done).
+void notifyRatioChange(const PictureBox& surface)
 {
     const auto it = ratioHandlers().find(&surface);
     if (it == ratioHandlers().end() || it->queued)
         return;
     it->queued = true;
-    const QObject* key = &surface;
-    QMetaObject::invokeMethod(const_cast<QObject*>(key), [key] {
+    const PictureBox* key = &surface;
+    QMetaObject::invokeMethod(const_cast<PictureBox*>(key), [key] {
         const auto handler = ratioHandlers().find(key);
         if (handler == ratioHandlers().end())
             return;
         handler->queued = false;
+        const QImage layer = key->image();
+        if (layer.isNull() || ratioOf(layer) == wantedRatio(*key))
+            return;
         const std::function<void()> call = handler->call;
         call();
     }, Qt::QueuedConnection);

@@ -12,6 +12,10 @@
 class QObject;
 class QWidget;
 
+namespace platform {
+class PictureBox;
+}
+
 namespace platform::layers {
 
 // No layer side grows beyond this many pixels.
@@ -57,7 +61,7 @@ int thinLine(QImage& img, double ratio, QPoint origin, QPoint a, QPoint b, QRgb 
 // The event filter that makes a surface changing screens paint (and so compare
 // ratios), the call of a surface's ratio handler, and its removal.
 QObject* ratioWatcher();
-void notifyRatioChange(const QObject& surface);
+void notifyRatioChange(const PictureBox& surface);
 void forgetSurface(const QObject* surface);
 
 } // namespace platform::layers
