@@ -6,14 +6,17 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "interact/PlotMouse.h"
+#include "platform/Color.h"
 #include "platform/Screen.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"
 #include "platform/draw/DeviceRatio.h"
 #include "platform/draw/Fonts.h"
 #include "platform/draw/PictureBox.h"
+#include "render/Legend.h"
 #include "render/PlotComposition.h"
 #include "render/RedrawRoad.h"
+#include "render/RenderDriver.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -71,6 +74,24 @@ void captureLegend(ChartState& s)
         }
     } restore{grid, vertical, horizontal};
     CaptureControlImage(s, grid);
+    // The style draws a plain frame of a grid on a scaled screen, rendered into the
+    // picture, in grey; it is drawn again as a screen without scaling draws it, in
+    // the grid's foreground colour.
+    const QRect at = grid.geometry();
+    const int w = grid.lineWidth();
+    if (grid.frameShape() != QFrame::Box || grid.frameShadow() != QFrame::Plain || !anyScreenScaled() || w < 1
+        || at.width() < 2 * w || at.height() < 2 * w)
+        return;
+    const int color = platform::fromQColor(grid.palette().color(grid.foregroundRole()));
+    platform::PictureBox& cap = *s.picCaptureImage;
+    cap.setScaleMode(platform::PictureBox::Pixels);
+    const auto fill = [&](int left, int top, int right, int bottom) {
+        cap.Line(left, top, right, bottom, color, platform::PictureBox::LineShape::FilledBox);
+    };
+    fill(at.left(), at.top(), at.right(), at.top() + w - 1);
+    fill(at.left(), at.bottom() - w + 1, at.right(), at.bottom());
+    fill(at.left(), at.top(), at.left() + w - 1, at.bottom());
+    fill(at.right() - w + 1, at.top(), at.right(), at.bottom());
 }
 
 void captureAtUnitRatio(ChartState& s);
@@ -104,12 +125,17 @@ void CaptureChartImage(ChartState& s)
     if (unitRatioFromScreen) {
         s.RedrawPending = true;
         UserControl_Paint(s);
+        if (s.CrosshairsMode && s.Legend->Visible())
+            RedrawLegendSamples(s);
     }
     // Only the crosshairs drawn into the plot's layer need taking out again: the plot
-    // is composed anew from its pictures and the crosshairs go back over it.
+    // is composed anew from its pictures and the crosshairs go back over it. That
+    // clears the Y scale strip, as in a render, whose composition of the strips
+    // follows; so it does here (from the same pictures, so the same pixels).
     if (s.CrosshairsMode) {
         static const QString proc = QStringLiteral("CaptureChartImage");
         RunStep(s.log, proc, s.log.ErrorMsgShown, [&] { DisplayGraph(s); });
+        ComposeScaleStrips(s, proc);
     }
 }
 
@@ -165,8 +191,13 @@ void captureAtUnitRatio(ChartState& s)
     copy(s.GraphPictureVisible);
     if (!s.Title.isEmpty())
         copy(s.TitleLabel);
-    if (s.Legend->Visible())
+    if (s.Legend->Visible()) {
+        // A render in crosshair mode leaves the legend as it was, its samples drawn
+        // at the screen's ratio.
+        if (s.CrosshairsMode)
+            RedrawLegendSamples(s);
         step([&] { captureLegend(s); });
+    }
     if (s.m_Scrollbars->VerticalVisible() && s.YZoomed)
         for (int i = 0; i < s.NumYStacks && i < kMaxStacks; ++i)
             if (!s.VScroll1[std::size_t(i)]->isHidden())

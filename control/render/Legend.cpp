@@ -195,6 +195,23 @@ void FitLegendColumns(ChartState& s)
             grid.setColumnWidth(c, widths[std::size_t(c)]);
 }
 
+void RedrawLegendSamples(ChartState& s)
+{
+    QTableWidget& grid = *s.LegendGrid;
+    const int rows = std::min<int>(grid.rowCount(), int(s.LegendRowMap.size()));
+    for (int row = 0; row < rows; ++row) {
+        const LegendRowEntry& entry = s.LegendRowMap[std::size_t(row)];
+        if (!entry.IsProfile)
+            continue;
+        const short p = short(entry.Number - 1);
+        s.log.StepText = QStringLiteral("Profile (") + QString::number(p) + QStringLiteral(") line/marker");
+        trap(s, [&] {
+            DrawLegendPB(s, p);
+            cell(grid, row, 2).setData(Qt::DecorationRole, keptSample(s, p, s.LegendPB->image()));
+        });
+    }
+}
+
 void InstallLegendSampleDelegate(QTableWidget& grid)
 {
     grid.setItemDelegateForColumn(2, new SampleDelegate(&grid));

@@ -32,6 +32,10 @@ void FitLegendColumns(ChartState& s);
 // paint (whose scaled copies would pile up in the pixmap cache).
 void InstallLegendSampleDelegate(QTableWidget& grid);
 
+// Draws the samples of the legend's profile rows again, at the ratio the surfaces
+// draw at now, leaving the rest of the grid as it is. Reports under "DisplayLegend".
+void RedrawLegendSamples(ChartState& s);
+
 // Draws the sample of profile p (0-based) into LegendPB: a piece of its line through
 // the middle and one marker (at most 5 pixels) in the centre, on the control's back
 // colour. Reports its failures under "DrawLegendPB" and goes on.

@@ -6,6 +6,7 @@
 #include "platform/draw/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "render/Grids.h"
+#include "render/Layout.h"
 #include "render/Legend.h"
 #include "render/Profiles.h"
 #include "render/WidgetTwips.h"
@@ -38,17 +39,6 @@ void forEachPlotPicture(ChartState& s, F&& f)
     }
 }
 
-void composeScaleStrips(ChartState& s, const QString& proc)
-{
-    trap(s, proc, [&] { ShowXScales(s); });
-    trap(s, proc, [&] {
-        if (s.YStacking)
-            ShowYScalesStacked(s, true);
-        else
-            ShowYScales(s, true);
-    });
-}
-
 void setGridBackground(QTableWidget& grid, int color)
 {
     const QColor c = platform::toQColor(color);
@@ -61,6 +51,17 @@ void setGridBackground(QTableWidget& grid, int color)
 }
 
 } // namespace
+
+void ComposeScaleStrips(ChartState& s, const QString& proc)
+{
+    trap(s, proc, [&] { ShowXScales(s); });
+    trap(s, proc, [&] {
+        if (s.YStacking)
+            ShowYScalesStacked(s, true);
+        else
+            ShowYScales(s, true);
+    });
+}
 
 // The off-screen plot pictures keep their persistent layer on between renders:
 // they are never shown, and keeping the layer lets every render reuse its image.
@@ -109,7 +110,7 @@ void GenerateChart(ChartState& s)
     trap(s, proc, [&] { FinishScalePictureClears(s); });
     s.log.StepText = QStringLiteral("DrawPlot");
     trap(s, proc, [&] { DrawPlot(s); });
-    composeScaleStrips(s, proc);
+    ComposeScaleStrips(s, proc);
     trap(s, proc, [&] {
         if (!s.CrosshairsMode && s.Legend->Visible())
             DisplayLegend(s, false);
@@ -159,6 +160,14 @@ void RedrawGridsNPlot(ChartState& s, int reason)
         const int bars = s.YStacking ? std::min<int>(s.NumYStacks, kMaxStacks) : 1;
         for (int i = 0; i < bars; ++i)
             trap(s, proc, [&] { twips::setLeft(*s.VScroll1[std::size_t(i)], p.Left() + p.Width()); });
+        if (reason == optCrossHairsUnSelect) {
+            // The title goes back over the middle of the widened plot, where layout
+            // puts it; a layout in crosshair mode (a capture's) centred it over the
+            // narrowed one.
+            LayoutPass w;
+            w.BaseStack = s.YStacking ? s.FirstVisibleStack : 0;
+            layout::PositionTitle(s, w);
+        }
     }
 
     if (s.YStacking)
@@ -182,7 +191,7 @@ void RedrawGridsNPlot(ChartState& s, int reason)
     trap(s, proc, [&] { DrawGrids(s); });
     s.log.StepText = QStringLiteral("DrawPlot");
     trap(s, proc, [&] { DrawPlot(s); });
-    composeScaleStrips(s, proc);
+    ComposeScaleStrips(s, proc);
 }
 
 } // namespace Orvane4_4

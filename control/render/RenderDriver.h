@@ -1,6 +1,8 @@
 #pragma once
 // The render driver: a full render after a layout, and a render without one.
 
+class QString;
+
 namespace Orvane4_4 {
 
 struct ChartState;
@@ -16,6 +18,9 @@ void GenerateChart(ChartState& s);
 // colour, the scale pictures and the legend to the control's. Reports under
 // "GenerateChart" with the step text "Clear controls".
 void ClearChartSurfaces(ChartState& s);
+// The visible scale strips composed from the scale pictures (a strip that holds
+// that composition already is left as it is). Reports under `proc`.
+void ComposeScaleStrips(ChartState& s, const QString& proc);
 // Grids, profiles and scale strips again without a new layout; reasons 4 and 5
 // first narrow or widen the plot by 900 twips less one pixel. Reports under
 // "RedrawGridsNPlot".
