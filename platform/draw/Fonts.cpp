@@ -54,7 +54,8 @@ FaceMetrics faceMetrics(const QFont& font)
     return m;
 }
 
-const FaceMetrics& faceMetricsByKey(const QFont& font)
+// Kept by value: a QHash moves its values as it grows, so nothing may hold on to one.
+FaceMetrics faceMetricsByKey(const QFont& font)
 {
     // The face (family and style) decides the design metrics, not the size.
     static QHash<QString, FaceMetrics> cache;
@@ -98,10 +99,10 @@ private:
     std::vector<std::pair<QFont, Entry>> m_entries;
 };
 
-const FaceMetrics& cachedFaceMetrics(const QFont& font)
+FaceMetrics cachedFaceMetrics(const QFont& font)
 {
-    thread_local RecentFonts<const FaceMetrics*> recent;
-    return *recent.of(font, [](const QFont& f) { return &faceMetricsByKey(f); });
+    thread_local RecentFonts<FaceMetrics> recent;
+    return recent.of(font, [](const QFont& f) { return faceMetricsByKey(f); });
 }
 
 } // namespace
@@ -151,7 +152,7 @@ QFont makeFont(const LogFont& lf)
     } else if (lf.height > 0) {
         // A positive height asks for the cell; derive the character height from
         // the face's proportions.
-        const FaceMetrics& m = cachedFaceMetrics(f);
+        const FaceMetrics m = cachedFaceMetrics(f);
         const int cell = m.winAscent + m.winDescent;
         px = cell > 0 ? static_cast<int>(std::lround(double(lf.height) * m.unitsPerEm / cell)) : lf.height;
     }
@@ -161,7 +162,7 @@ QFont makeFont(const LogFont& lf)
 
 CellMetrics cellMetrics(const QFont& font)
 {
-    const FaceMetrics& m = cachedFaceMetrics(font);
+    const FaceMetrics m = cachedFaceMetrics(font);
     if (m.unitsPerEm > 0) {
         const double px = font.pixelSize() > 0 ? font.pixelSize() : QFontMetricsF(font).height();
         // A small tolerance keeps exact multiples from being pushed up by rounding noise.
