@@ -40,28 +40,21 @@ void reportLogFailure(ChartState& s, const MarkerJob& job, char axis, std::int64
 // Half the side of a sprite beyond the marker's size: the pen and one spare pixel.
 constexpr int kSpriteMargin = 2;
 
-std::uint64_t spriteKey(int style, int size, int fill, int border, int drawStyle)
-{
-    return (std::uint64_t(std::uint8_t(style)) << 56) ^ (std::uint64_t(std::uint8_t(size)) << 48)
-           ^ (std::uint64_t(std::uint32_t(fill) & 0xFFFFFF) << 24) ^ (std::uint64_t(std::uint32_t(border) & 0xFFFFFF))
-           ^ (std::uint64_t(std::uint8_t(drawStyle)) << 40);
-}
-
 // The marker as a picture with a transparent background: drawn twice on a scratch
 // surface over two different back colours; a pixel that comes out the same both
 // times belongs to the marker (nothing is blended, so this is exact).
 const QImage& markerSprite(ProfileDrawCache& cache, const platform::PictureBox& pic, int style, int size)
 {
-    const std::uint64_t key = spriteKey(style, size, pic.FillColor(), pic.ForeColor(), pic.DrawStyle());
-    // A sprite holds the device pixel ratio the scratch surface draws at.
-    if (key == cache.spriteKey && !cache.sprite.isNull()
-        && cache.sprite.devicePixelRatio() == platform::surfaceDeviceRatio(cache.scratch->devicePixelRatioF()))
-        return cache.sprite;
     if (!cache.scratch) {
         cache.scratch = std::make_unique<platform::PictureBox>();
         cache.scratch->setBorderStyle(0);
         cache.scratch->setAutoRedraw(true);
     }
+    // A sprite holds the device pixel ratio the scratch surface draws at.
+    const MarkerSpriteKey key{style, size, pic.FillColor(), pic.ForeColor(), pic.DrawStyle(),
+                              platform::surfaceDeviceRatio(cache.scratch->devicePixelRatioF())};
+    if (key == cache.spriteKey && !cache.sprite.isNull())
+        return cache.sprite;
     platform::PictureBox& sc = *cache.scratch;
     const int c = size + kSpriteMargin;
     const int side = 2 * c + 1;

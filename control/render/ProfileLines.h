@@ -127,6 +127,15 @@ struct JobSpans {
     bool valid = false;
 };
 
+// All a marker sprite is drawn from, compared whole: equal keys give equal pictures.
+struct MarkerSpriteKey {
+    int style = 0, size = 0;
+    int fill = 0, border = 0; // colours
+    int drawStyle = 0;
+    double ratio = 0; // of the scratch surface; 0 matches no sprite
+    bool operator==(const MarkerSpriteKey&) const = default;
+};
+
 // Buffers and sprites kept between renders, so that a redraw allocates nothing
 // once they have grown.
 struct ProfileDrawCache {
@@ -161,7 +170,7 @@ struct ProfileDrawCache {
     long long planFromSamples = kParallelSamples;
     // The last marker sprite and what it was drawn with.
     QImage sprite;
-    std::uint64_t spriteKey = ~std::uint64_t(0);
+    MarkerSpriteKey spriteKey;
     std::unique_ptr<platform::PictureBox> scratch;
     ProfileDrawCache();
     ~ProfileDrawCache();
