@@ -1,6 +1,7 @@
 #include "platform/draw/PaintedPicture.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
@@ -95,21 +96,29 @@ private:
 
     QPixmap cached(const QSize& logical, qreal ratio, QIcon::Mode mode, QIcon::State state)
     {
+        // The disabled and active forms are the style's, made with the application's
+        // palette: a pixmap made with another palette is not the one asked for.
+        const qint64 palette = mode == QIcon::Normal ? 0 : QGuiApplication::palette().cacheKey();
+        const Entry::Key key{logical, ratio, mode, state, palette};
         for (const Entry& e : m_cache)
-            if (e.logical == logical && e.ratio == ratio && e.mode == mode && e.state == state)
+            if (e.key == key)
                 return e.pixmap;
         // A few sizes and ratios at most are asked for; a long list means they keep changing.
         if (m_cache.size() >= kCacheSize)
             m_cache.clear();
-        m_cache.push_back({logical, ratio, mode, state, make(logical, ratio, mode, state)});
+        m_cache.push_back({key, make(logical, ratio, mode, state)});
         return m_cache.back().pixmap;
     }
 
     struct Entry {
-        QSize logical;
-        qreal ratio;
-        QIcon::Mode mode;
-        QIcon::State state;
+        struct Key {
+            QSize logical;
+            qreal ratio;
+            QIcon::Mode mode;
+            QIcon::State state;
+            qint64 palette; // the cache key of the application's palette; 0 for the normal form
+            bool operator==(const Key&) const = default;
+        } key;
         QPixmap pixmap;
     };
     static constexpr std::size_t kCacheSize = 8;
