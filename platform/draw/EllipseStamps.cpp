@@ -1,5 +1,7 @@
 #include "platform/draw/EllipseStamps.h"
 
+#include "platform/KeptCache.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -28,15 +30,21 @@ size_t qHash(const Key& k, size_t seed = 0) noexcept
 constexpr QRgb kOutline = 0xFFFF0000;
 constexpr QRgb kFill = 0xFF00FF00;
 
-// The ellipse drawn as a surface draws it, in two opaque colours on a clear picture
-// with room for the pen round it, read back as runs of each colour; nothing when a
-// pixel is of any other colour.
-std::optional<EllipseStamps> render(const Key& key)
+// The side of the square picture the ellipse is drawn on, in surface pixels: room
+// for the pen round it and a spare pixel each way.
+qint64 pictureSide(const Key& key)
 {
     const double reach = std::max({std::fabs(key.box.left()), std::fabs(key.box.right()), std::fabs(key.box.top()),
                                    std::fabs(key.box.bottom())});
-    const int margin = int(std::ceil(reach + key.pen.widthF())) + 2;
-    const int side = 2 * margin + 1;
+    return 2 * (qint64(std::ceil(reach + key.pen.widthF())) + 2) + 1;
+}
+
+// The ellipse drawn as a surface draws it, in two opaque colours on a clear picture,
+// read back as runs of each colour; nothing when a pixel is of any other colour.
+std::optional<EllipseStamps> render(const Key& key)
+{
+    const int side = int(pictureSide(key));
+    const int margin = side / 2;
     QImage picture(side * key.ratio, side * key.ratio, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull())
         return std::nullopt;
@@ -63,22 +71,29 @@ std::optional<EllipseStamps> render(const Key& key)
                          outline->runs.empty() ? nullptr : std::move(outline)};
 }
 
+qsizetype stampBytes(const std::shared_ptr<const text::Stamp>& stamp)
+{
+    return stamp ? qsizetype(sizeof(text::Stamp) + stamp->runs.size() * sizeof(text::Stamp::Run)) : 0;
+}
+
 } // namespace
 
 std::optional<EllipseStamps> ellipseStamps(int ratio, const QRectF& box, const QPen& pen, bool filled)
 {
     if (!stampsOn || ratio < 1)
         return std::nullopt;
-    thread_local QHash<Key, std::optional<EllipseStamps>> kept;
     Key key{ratio, box, pen, filled};
     key.pen.setColor(Qt::black);
-    const auto it = kept.constFind(key);
-    if (it != kept.cend())
-        return it.value();
-    if (kept.size() >= 256)
-        kept.clear();
+    // An ellipse too large for a picture of its own (as text, kMaxStampPixels) is drawn.
+    const qint64 side = pictureSide(key) * ratio;
+    if (side * side > text::kMaxStampPixels)
+        return std::nullopt;
+    thread_local KeptCache<Key, std::optional<EllipseStamps>> kept(256, text::kMaxKeptStampBytes);
+    if (auto found = kept.find(key))
+        return *std::move(found);
     std::optional<EllipseStamps> made = render(key);
-    kept.insert(key, made);
+    const qsizetype bytes = qsizetype(sizeof(Key)) + (made ? stampBytes(made->fill) + stampBytes(made->outline) : 0);
+    kept.insert(key, made, bytes);
     return made;
 }
 

@@ -25,9 +25,9 @@ struct EllipseStamps {
 
 // The stamps of the ellipse in `box` (relative to its centre, in surface pixels)
 // drawn at the whole device pixel `ratio` with `pen` (its colour does not matter)
-// and, when `filled`, a solid brush; nothing when stamps are switched off or a pixel
-// of the drawing is neither the pen's nor the brush's. Kept between calls, a bounded
-// number of them per thread.
+// and, when `filled`, a solid brush; nothing when stamps are switched off, its
+// picture would pass text::kMaxStampPixels, or a pixel of the drawing is neither the
+// pen's nor the brush's. Kept between calls, within text::kMaxKeptStampBytes per thread.
 std::optional<EllipseStamps> ellipseStamps(int ratio, const QRectF& box, const QPen& pen, bool filled);
 
 // Switches the stamps off and on (tests compare the two roads; on by default).

@@ -1160,7 +1160,7 @@ void PictureBox::Print(const QString& text, bool newLine)
         const QColor pen = toQColor(m_foreColor);
         const std::shared_ptr<const text::Stamp> stamp =
             angle == 0 && ratio == std::floor(ratio) && pen.alpha() == 255
-                ? text::stampOf(font, lines, cell.height(), cell.ascent, int(ratio))
+                ? text::stampOf(font, lines, widest, cell.height(), cell.ascent, int(ratio))
                 : nullptr;
         if (stamp) {
             const DeviceScale ds{ratio};

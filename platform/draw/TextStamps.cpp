@@ -1,11 +1,12 @@
 #include "platform/draw/TextStamps.h"
 
-#include "platform/draw/Fonts.h"
+#include "platform/KeptCache.h"
 
 #include <QHash>
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::text {
 namespace {
@@ -32,11 +33,9 @@ size_t qHash(const Key& k, size_t seed = 0) noexcept
 // The text drawn as a surface prints it, in opaque black on a clear picture that
 // reaches a line's height beyond its box each way (as far as a print's drawing
 // reaches), then read back as runs; null when a pixel is neither clear nor black.
-std::shared_ptr<const Stamp> render(const QFont& font, const QStringList& lines, int lineHeight, int ascent, int ratio)
+std::shared_ptr<const Stamp> render(const QFont& font, const QStringList& lines, int widest, int lineHeight, int ascent,
+                                    int ratio)
 {
-    int widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, textLineWidthPx(font, line));
     const int margin = lineHeight;
     const QSize logical(widest + 2 * margin, lineHeight * int(lines.size()) + 2 * margin);
     QImage picture(logical * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -63,22 +62,41 @@ std::shared_ptr<const Stamp> render(const QFont& font, const QStringList& lines,
     return out;
 }
 
+using Kept = KeptCache<Key, std::shared_ptr<const Stamp>>;
+
+Kept& kept()
+{
+    // Labels, captions and legend texts of a few charts; the bytes bound the rest.
+    thread_local Kept stamps(512, kMaxKeptStampBytes);
+    return stamps;
+}
+
 } // namespace
 
-std::shared_ptr<const Stamp> stampOf(const QFont& font, const QStringList& lines, int lineHeight, int ascent, int ratio)
+qint64 stampPicturePixels(int widest, int lineCount, int lineHeight, int ratio)
 {
-    if (!stampsOn || ratio < 1)
+    const qint64 side = qint64(ratio);
+    return (qint64(widest) + 2 * qint64(lineHeight)) * side * (qint64(lineHeight) * (lineCount + 2)) * side;
+}
+
+std::shared_ptr<const Stamp> stampOf(const QFont& font, const QStringList& lines, int widest, int lineHeight, int ascent,
+                                     int ratio)
+{
+    if (!stampsOn || ratio < 1 || stampPicturePixels(widest, int(lines.size()), lineHeight, ratio) > kMaxStampPixels)
         return nullptr;
-    thread_local QHash<Key, std::shared_ptr<const Stamp>> kept;
     Key key{font, lines.join(QLatin1Char('\n')), lineHeight, ascent, ratio};
-    const auto it = kept.constFind(key);
-    if (it != kept.cend())
-        return it.value();
-    if (kept.size() >= 512)
-        kept.clear();
-    std::shared_ptr<const Stamp> made = render(font, lines, lineHeight, ascent, ratio);
-    kept.insert(std::move(key), made);
+    if (std::optional<std::shared_ptr<const Stamp>> found = kept().find(key))
+        return *std::move(found);
+    std::shared_ptr<const Stamp> made = render(font, lines, widest, lineHeight, ascent, ratio);
+    const qsizetype bytes = qsizetype(sizeof(Key) + sizeof(Stamp)) + key.text.size() * qsizetype(sizeof(QChar))
+                            + (made ? qsizetype(made->runs.size() * sizeof(Stamp::Run)) : 0);
+    kept().insert(std::move(key), made, bytes);
     return made;
+}
+
+KeptStamps keptStamps()
+{
+    return {kept().size(), kept().bytes()};
 }
 
 bool readStamps(const QImage& picture, QPoint origin, std::span<const QRgb> colours, std::span<Stamp* const> stamps)

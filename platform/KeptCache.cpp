@@ -1,0 +1,65 @@
+#include "platform/KeptCache.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QThread>
+
+#include <atomic>
+
+namespace platform::kept {
+namespace {
+
+std::atomic<std::uint64_t> changes{0};
+
+// Watches the application for what kept drawings are made from. Palette and font
+// changes come as events to the application object; the font database and the
+// screens say so by signals.
+class ChangeListener : public QObject {
+public:
+    explicit ChangeListener(QGuiApplication& app) : QObject(&app)
+    {
+        app.installEventFilter(this);
+        connect(&app, &QGuiApplication::fontDatabaseChanged, this, &forgetAll);
+        connect(&app, &QGuiApplication::screenAdded, this, &forgetAll);
+        connect(&app, &QGuiApplication::screenRemoved, this, &forgetAll);
+        connect(&app, &QGuiApplication::primaryScreenChanged, this, &forgetAll);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A filter on the application sees every object's events: only its own count.
+        if (watched == parent()
+            && (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ApplicationFontChange))
+            forgetAll();
+        return false;
+    }
+};
+
+} // namespace
+
+std::uint64_t epoch()
+{
+    return changes.load(std::memory_order_relaxed);
+}
+
+void forgetAll()
+{
+    changes.fetch_add(1, std::memory_order_relaxed);
+}
+
+void listen()
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    // Only the application's thread gets here, so the pointer needs no lock; it
+    // clears itself with the application.
+    static QPointer<ChangeListener> listener;
+    if (!listener)
+        listener = new ChangeListener(*app);
+}
+
+} // namespace platform::kept

@@ -1,0 +1,107 @@
+#pragma once
+// The one way drawing keeps what it made between drawings (text stamps, ellipse
+// stamps, face measures, text widths): values in a hash bounded in count and in
+// bytes. A value is handed out as a copy, never as a reference into the hash, which
+// moves its values as it grows.
+//
+// What is kept was made from the fonts installed, the application's palette and
+// font, and the screens as they stood. One listener on the application counts the
+// changes of those (kept::epoch); everything kept belongs to the count it was made
+// at and is dropped at its next use after the count moved, whichever thread keeps it.
+
+#include <QHash>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace platform {
+
+namespace kept {
+
+// Rises whenever the font database, the application's palette or font, or the
+// screens change, and with forgetAll.
+std::uint64_t epoch();
+// Drops everything kept, in every thread, at its next use (the listener calls it; a
+// test or a host that changes what drawing reads without Qt saying so may too).
+void forgetAll();
+// Starts the listener on the application object, once; does nothing before the
+// application exists or outside its thread. Every keeper calls it when it keeps
+// something new.
+void listen();
+
+} // namespace kept
+
+template <class Key, class Value>
+class KeptCache {
+public:
+    KeptCache(qsizetype maxCount, qsizetype maxBytes) : m_maxCount(maxCount), m_maxBytes(maxBytes) {}
+
+    // The value kept for `key`, if any.
+    std::optional<Value> find(const Key& key)
+    {
+        dropIfStale();
+        const auto it = m_kept.constFind(key);
+        if (it == m_kept.cend())
+            return std::nullopt;
+        return it->value;
+    }
+
+    // Keeps `value` for `key`; `bytes` is the memory keeping it holds. A value larger
+    // than the whole bound is not kept. One that would pass a bound first drops all
+    // that is kept: what comes back at every redraw is made again at once.
+    void insert(Key key, Value value, qsizetype bytes)
+    {
+        kept::listen();
+        dropIfStale();
+        if (bytes > m_maxBytes)
+            return;
+        if (const auto it = m_kept.find(key); it != m_kept.end()) {
+            m_bytes -= it->bytes;
+            m_kept.erase(it);
+        }
+        if (m_kept.size() >= m_maxCount || m_bytes + bytes > m_maxBytes)
+            clear();
+        m_bytes += bytes;
+        m_kept.insert(std::move(key), Entry{std::move(value), bytes});
+    }
+
+    void clear()
+    {
+        m_kept.clear();
+        m_bytes = 0;
+    }
+
+    // What is kept now (nothing after the epoch moved).
+    qsizetype size()
+    {
+        dropIfStale();
+        return m_kept.size();
+    }
+    qsizetype bytes()
+    {
+        dropIfStale();
+        return m_bytes;
+    }
+
+private:
+    void dropIfStale()
+    {
+        if (const std::uint64_t now = kept::epoch(); now != m_epoch) {
+            clear();
+            m_epoch = now;
+        }
+    }
+
+    struct Entry {
+        Value value;
+        qsizetype bytes = 0;
+    };
+    QHash<Key, Entry> m_kept;
+    qsizetype m_bytes = 0;
+    std::uint64_t m_epoch = kept::epoch();
+    qsizetype m_maxCount;
+    qsizetype m_maxBytes;
+};
+
+} // namespace platform
