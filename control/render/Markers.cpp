@@ -2,6 +2,7 @@
 
 #include "Orvane4_4/Enums.h"
 #include "core/ChartState.h"
+#include "platform/KeptCache.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
 #include "platform/draw/DeviceRaster.h"
@@ -52,7 +53,7 @@ const QImage& markerSprite(ProfileDrawCache& cache, const platform::PictureBox& 
     }
     // A sprite holds the device pixel ratio the scratch surface draws at.
     const MarkerSpriteKey key{style, size, pic.FillColor(), pic.ForeColor(), pic.DrawStyle(),
-                              platform::surfaceDeviceRatio(cache.scratch->devicePixelRatioF())};
+                              platform::surfaceDeviceRatio(cache.scratch->devicePixelRatioF()), platform::kept::epoch()};
     if (key == cache.spriteKey && !cache.sprite.isNull())
         return cache.sprite;
     platform::PictureBox& sc = *cache.scratch;

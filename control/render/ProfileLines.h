@@ -133,6 +133,7 @@ struct MarkerSpriteKey {
     int fill = 0, border = 0; // colours
     int drawStyle = 0;
     double ratio = 0; // of the scratch surface; 0 matches no sprite
+    std::uint64_t kept = 0; // platform::kept::epoch(): dropped with everything kept
     bool operator==(const MarkerSpriteKey&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "scales/ScaleMemo.h"
 
 #include "core/ChartState.h"
+#include "platform/KeptCache.h"
 #include "platform/Screen.h"
 #include "platform/draw/DeviceRatio.h"
 #include "platform/draw/PictureBox.h"
@@ -53,7 +54,7 @@ bool sameInputs(const ScaleGenerationInputs& a, const ScaleGenerationInputs& b)
         && a.majorTickLength == b.majorTickLength && a.minorTickLength == b.minorTickLength
         && a.tickLabelGap == b.tickLabelGap && same(a.twipsPerPixelX, b.twipsPerPixelX)
         && same(a.twipsPerPixelY, b.twipsPerPixelY) && same(a.screenTwipsPerPixelX, b.screenTwipsPerPixelX)
-        && a.locale == b.locale && sameState(a.picture, b.picture);
+        && a.keptEpoch == b.keptEpoch && a.locale == b.locale && sameState(a.picture, b.picture);
 }
 
 } // namespace
@@ -122,6 +123,7 @@ ScaleGenerationInputs CaptureScaleInputs(const ChartState& s, const ScaleState& 
     in.twipsPerPixelX = s.TwipsPerPixelX;
     in.twipsPerPixelY = s.TwipsPerPixelY;
     in.screenTwipsPerPixelX = platform::twipsPerPixelX();
+    in.keptEpoch = platform::kept::epoch();
     in.picture = CapturePictureFacts(pic);
     return in;
 }

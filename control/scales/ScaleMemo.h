@@ -53,6 +53,9 @@ struct ScaleGenerationInputs {
     short majorTickLength = 0, minorTickLength = 0, tickLabelGap = 0;
     double twipsPerPixelX = 0, twipsPerPixelY = 0;
     double screenTwipsPerPixelX = 0;
+    // The faces, palette and screens the labels were measured and drawn with
+    // (platform::kept::epoch).
+    std::uint64_t keptEpoch = 0;
     QLocale locale; // digit grouping, date names
     ScalePictureFacts picture;
 };

@@ -1,5 +1,6 @@
 #include "platform/draw/Fonts.h"
 
+#include "platform/KeptCache.h"
 #include "platform/Screen.h"
 
 #include <QFontInfo>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,12 +38,9 @@ struct FaceMetrics {
     int winDescent = 0;
 };
 
-FaceMetrics faceMetrics(const QFont& font)
+FaceMetrics faceMetrics(const QRawFont& raw)
 {
     FaceMetrics m;
-    const QRawFont raw = QRawFont::fromFont(font);
-    if (!raw.isValid())
-        return m;
     const QByteArray head = raw.fontTable("head");
     const QByteArray os2 = raw.fontTable("OS/2");
     if (head.size() < 20 || os2.size() < 78)
@@ -54,20 +53,31 @@ FaceMetrics faceMetrics(const QFont& font)
     return m;
 }
 
-// Kept by value: a QHash moves its values as it grows, so nothing may hold on to one.
-FaceMetrics faceMetricsByKey(const QFont& font)
+// The face a font finds: its family and style as the font database serves them.
+// Another font that finds the same face has the same design metrics.
+QString foundFace(const QRawFont& raw)
+{
+    return raw.familyName() + u'\n' + raw.styleName() + u'\n' + QString::number(raw.weight()) + u'\n'
+           + QString::number(int(raw.style()));
+}
+
+FaceMetrics faceMetricsOfFound(const QFont& font)
 {
     // The face (family and style) decides the design metrics, not the size.
-    static QHash<QString, FaceMetrics> cache;
     QFont probe = font;
     probe.setPixelSize(100);
     probe.setUnderline(false);
     probe.setStrikeOut(false);
-    const QString key = probe.key();
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, faceMetrics(probe));
-    return it.value();
+    const QRawFont raw = QRawFont::fromFont(probe);
+    if (!raw.isValid())
+        return {};
+    thread_local KeptCache<QString, FaceMetrics> kept(4096, qsizetype(1) << 20);
+    const QString face = foundFace(raw);
+    if (const std::optional<FaceMetrics> found = kept.find(face))
+        return *found;
+    const FaceMetrics made = faceMetrics(raw);
+    kept.insert(face, made, qsizetype(sizeof(FaceMetrics)) + face.size() * qsizetype(sizeof(QChar)));
+    return made;
 }
 
 // The fonts last asked for, most recent first, with what was found for them. A
@@ -81,6 +91,11 @@ public:
     template <class Make>
     Entry& of(const QFont& font, Make&& make)
     {
+        // What a font finds, and so all kept for it, may change with the font database.
+        if (const std::uint64_t now = kept::epoch(); now != m_epoch) {
+            m_entries.clear();
+            m_epoch = now;
+        }
         for (std::size_t i = 0; i < m_entries.size(); ++i) {
             if (m_entries[i].first == font) {
                 if (i > 0)
@@ -88,6 +103,7 @@ public:
                 return m_entries.front().second;
             }
         }
+        kept::listen();
         if (m_entries.size() == kKept)
             m_entries.pop_back();
         m_entries.emplace(m_entries.begin(), font, make(font));
@@ -97,12 +113,13 @@ public:
 private:
     static constexpr std::size_t kKept = 8;
     std::vector<std::pair<QFont, Entry>> m_entries;
+    std::uint64_t m_epoch = kept::epoch();
 };
 
 FaceMetrics cachedFaceMetrics(const QFont& font)
 {
     thread_local RecentFonts<FaceMetrics> recent;
-    return recent.of(font, [](const QFont& f) { return faceMetricsByKey(f); });
+    return recent.of(font, [](const QFont& f) { return faceMetricsOfFound(f); });
 }
 
 } // namespace
@@ -202,22 +219,19 @@ int textWidthPx(const QFont& font, const QString& text)
 
 // The advance of one line of text in a font, in pixels. Label texts come back with
 // every redraw, and shaping them is most of what measuring them costs, so the
-// advances are kept per font (a bounded number of texts each).
+// advances are kept per font (a bounded number and size of texts each).
 int textLineWidthPx(const QFont& font, const QString& line)
 {
     struct Advances {
         QFontMetrics metrics;
-        QHash<QString, int> widths;
+        KeptCache<QString, int> widths{4096, qsizetype(4) << 20};
     };
     thread_local RecentFonts<std::shared_ptr<Advances>> recent;
-    Advances& a = *recent.of(font, [](const QFont& f) { return std::make_shared<Advances>(Advances{QFontMetrics(f), {}}); });
-    const auto it = a.widths.constFind(line);
-    if (it != a.widths.cend())
-        return it.value();
-    if (a.widths.size() >= 4096)
-        a.widths.clear();
+    Advances& a = *recent.of(font, [](const QFont& f) { return std::make_shared<Advances>(QFontMetrics(f)); });
+    if (const std::optional<int> kept = a.widths.find(line))
+        return *kept;
     const int width = a.metrics.horizontalAdvance(line);
-    a.widths.insert(line, width);
+    a.widths.insert(line, width, qsizetype(sizeof(int)) + line.size() * qsizetype(sizeof(QChar)));
     return width;
 }
 

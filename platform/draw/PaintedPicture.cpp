@@ -1,5 +1,7 @@
 #include "platform/draw/PaintedPicture.h"
 
+#include "platform/KeptCache.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIconEngine>
@@ -100,9 +102,15 @@ private:
         // palette: a pixmap made with another palette is not the one asked for.
         const qint64 palette = mode == QIcon::Normal ? 0 : QGuiApplication::palette().cacheKey();
         const Entry::Key key{logical, ratio, mode, state, palette};
+        // A picture may hold text, drawn in the faces installed when it was made.
+        if (const std::uint64_t now = kept::epoch(); now != m_epoch) {
+            m_cache.clear();
+            m_epoch = now;
+        }
         for (const Entry& e : m_cache)
             if (e.key == key)
                 return e.pixmap;
+        kept::listen();
         // A few sizes and ratios at most are asked for; a long list means they keep changing.
         if (m_cache.size() >= kCacheSize)
             m_cache.clear();
@@ -125,6 +133,7 @@ private:
 
     PaintedPicture m_picture;
     std::vector<Entry> m_cache;
+    std::uint64_t m_epoch = kept::epoch();
 };
 
 // Watches a widget for a change of its device-pixel ratio. A move to another screen
