@@ -258,8 +258,9 @@ void PictureBox::setPicture(const QImage& picture)
         QPainter p(&m_layer);
         p.drawImage(0, 0, m_picture);
         m_layerDrawn |= m_picture.rect() & m_layer.rect();
-        changed();
     }
+    // The next clear shows the new picture, or none.
+    changed();
 }
 
 // --- Scale ------------------------------------------------------------------

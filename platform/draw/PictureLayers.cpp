@@ -520,6 +520,8 @@ void PictureBox::returnSharedLayer(const PictureBox& owner)
         return;
     m_layer = QImage();
     m_layerOwner = &owner;
+    // It reads as cleared now.
+    ++m_changeCount;
 }
 
 void PictureBox::setLayerSharing(bool on)
