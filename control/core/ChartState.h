@@ -291,6 +291,9 @@ struct ChartState {
     platform::PictureBox* ZoomInImage = nullptr;
     platform::PictureBox* ZoomInImageBlackBG = nullptr;
     platform::PictureBox* PanImage = nullptr;
+    // The picture the plot's custom pointer shows (null: none), kept so that the
+    // pointer can be drawn again when the screen's ratio changes.
+    const platform::PictureBox* ShownPointer = nullptr;
 
     // Handles of the control's own window and device context (stable per instance).
     int ownWindowHandle = 0;

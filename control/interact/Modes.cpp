@@ -64,25 +64,9 @@ std::size_t pointerStack(const ChartState& s)
     return std::size_t(s.YStacking ? s.FirstVisibleStack : 0);
 }
 
-// Which picture the plot's custom pointer shows (null: none), kept on the plot so that
-// the pointer can be drawn again when the screen's ratio changes.
-class ShownPointer : public QObject {
-public:
-    using QObject::QObject;
-    const platform::PictureBox* picture = nullptr;
-};
-
-ShownPointer& shownPointer(const ChartState& s)
-{
-    for (QObject* child : s.GraphPictureVisible->children())
-        if (auto* shown = dynamic_cast<ShownPointer*>(child))
-            return *shown;
-    return *new ShownPointer(s.GraphPictureVisible);
-}
-
 void defaultPointer(ChartState& s)
 {
-    shownPointer(s).picture = nullptr;
+    s.ShownPointer = nullptr;
     s.GraphPictureVisible->unsetCursor();
 }
 
@@ -96,7 +80,7 @@ void showPointer(ChartState& s, const platform::PictureBox& image, qreal ratio)
 
 void customPointer(ChartState& s, const platform::PictureBox& image)
 {
-    shownPointer(s).picture = &image;
+    s.ShownPointer = &image;
     showPointer(s, image, s.GraphPictureVisible->devicePixelRatio());
 }
 
@@ -340,7 +324,7 @@ void BindInteraction(ChartState& s)
     // A custom pointer is drawn again when the plot's window moves to a screen of another
     // ratio (one that a reset took away stays away).
     platform::followDevicePixelRatio(*s.GraphPictureVisible, [&s](qreal ratio) {
-        const platform::PictureBox* shown = shownPointer(s).picture;
+        const platform::PictureBox* shown = s.ShownPointer;
         if (shown && s.GraphPictureVisible->testAttribute(Qt::WA_SetCursor))
             showPointer(s, *shown, ratio);
     });

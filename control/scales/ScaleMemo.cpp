@@ -149,14 +149,12 @@ platform::PictureBox* pictureOf(ChartState& s, bool xAxis, short i)
 // Whether the device pixel ratio the picture draws at changed since its last clear
 // (the capture draws at ratio 1 between drawings at the screen's ratio): its drawing
 // is then of the old ratio and is cleared at once, so that its next generation runs.
-bool ratioChanged(platform::PictureBox& pic)
+bool ratioChanged(ScaleGeneration& g, const platform::PictureBox& pic)
 {
-    static const char* const kClearRatio = "orvaneClearRatio";
     const double wanted = platform::surfaceDeviceRatio(pic.devicePixelRatioF());
-    const QVariant last = pic.property(kClearRatio);
-    if (wanted == (last.isValid() ? last.toDouble() : 1.0))
+    if (wanted == g.clearRatio)
         return false;
-    pic.setProperty(kClearRatio, wanted);
+    g.clearRatio = wanted;
     return true;
 }
 
@@ -174,7 +172,7 @@ void ClearScalePicture(ChartState& s, bool xAxis, short i, int color)
     platform::PictureBox* pic = pictureOf(s, xAxis, i);
     ScaleGeneration& g = generationOf(s, xAxis, i);
     g.clearColor = color;
-    const bool newRatio = pic && ratioChanged(*pic);
+    const bool newRatio = pic && ratioChanged(g, *pic);
     if (pic && pic->BackColor() == color && pic->AutoRedraw() && !newRatio)
         g.clearPending = true;
     else

@@ -71,6 +71,7 @@ struct ScaleGeneration {
     bool cleared = false;      // the last generation cleared its picture before drawing
     bool clearPending = false; // a clear to clearColor waits for the next generation
     int clearColor = 0;
+    double clearRatio = 1; // the device pixel ratio of the picture's last clear
     bool intervalReported = false;
     double reportedInterval = 0;
 };
