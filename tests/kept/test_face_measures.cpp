@@ -2,6 +2,7 @@
 // other faces (installed ones and names nothing serves), a font named again is
 // measured as it was the first time, so the chart draws the same pixels.
 
+#include "ScreenScale.h"
 #include "render/RenderFixture.h"
 
 #include <QFontDatabase>
@@ -36,6 +37,7 @@ TEST_F(FaceMeasures, ALabelFontTakenThroughManyFacesAndBackDrawsAsBefore)
         for (int x = 0; x < after.width(); ++x)
             differing += after.pixel(x, y) != before.pixel(x, y);
     EXPECT_EQ(differing, 0) << "pixels that differ from the first drawing";
+    kept_test::againAtScaleTwo();
 }
 
 } // namespace face_measures

@@ -1,6 +1,7 @@
 // A face the host adds after a chart named it: the chart's next Refresh measures and
 // draws its text in that face, as a chart made after the face was added does.
 
+#include "ScreenScale.h"
 #include "render/RenderFixture.h"
 
 #include <QByteArray>
@@ -75,6 +76,7 @@ TEST_F(LateFaces, AFaceAddedAfterTheChartNamedItIsMeasuredAndDrawn)
     const QImage expected = fresh.grab().toImage();
     EXPECT_NE(before, expected) << "the face added should not look like the one served before";
     EXPECT_EQ(after, expected);
+    kept_test::againAtScaleTwo();
 }
 
 } // namespace late_faces
