@@ -3,7 +3,7 @@
 // the property bag), and a fixture that writes as a host does and tells the error
 // number the host is told of.
 
-#include "CaptureFixture.h"
+#include "capture/CaptureFixture.h"
 
 #include "platform/PropertyBag.h"
 #include "platform/RuntimeError.h"
