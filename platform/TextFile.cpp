@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <map>
 #include <vector>
 
 namespace platform {
@@ -235,39 +236,82 @@ int createBeside(const WriteTarget& target, QByteArray& name)
     return -1;
 }
 
-constexpr char kAccessList[] = "system.posix_acl_access";
-
-// Whether the existing file holds something of its own that a new file put in its
-// place would lose, beyond the owner, group and mode that the new file is given:
-// another name (a hard link, which would keep the old content) or an extended
-// attribute (an access list among them). Attributes that cannot be listed count as
-// some; a file system without them has none.
-bool hasMoreThanANewFileCarries(const WriteTarget& target)
+// Whether the existing file has another name: a new file put in its place would leave
+// the old content under that name.
+bool hasAnotherName(const WriteTarget& target)
 {
-    if (target.file.st_nlink > 1)
-        return true;
-    const ssize_t size = ::llistxattr(target.path().constData(), nullptr, 0);
-    return size > 0 || (size < 0 && errno != ENOTSUP);
+    return target.file.st_nlink > 1;
 }
 
-// Drops the access list that the new file took from its folder's default one: the
-// existing file it stands in for has none (it would be written itself).
-bool dropInheritedAccessList(int fd)
+// A file's extended attributes, each name with its value; none where the file system
+// keeps none. False when they cannot be read (the list changing meanwhile included).
+using Attributes = std::map<QByteArray, QByteArray>;
+
+bool readAttributes(const std::function<ssize_t(char*, std::size_t)>& list,
+                    const std::function<ssize_t(const char*, char*, std::size_t)>& get, Attributes& attributes)
 {
-    return ::fremovexattr(fd, kAccessList) == 0 || errno == ENODATA || errno == ENOTSUP;
+    const ssize_t size = list(nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP;
+    QByteArray names(size, Qt::Uninitialized);
+    if (list(names.data(), std::size_t(size)) != size)
+        return false;
+    for (const QByteArray& name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const ssize_t length = get(name.constData(), nullptr, 0);
+        if (length < 0)
+            return false;
+        QByteArray value(length, Qt::Uninitialized);
+        if (get(name.constData(), value.data(), std::size_t(length)) != length)
+            return false;
+        attributes[name] = value;
+    }
+    return true;
 }
 
-// Gives the new file the existing one's mode, and tells whether it now has that file's
-// owner, group and mode (the owner and group were given before it was written) and,
-// as that file, no extended attribute.
-bool carriesWhatIsTheFilesOwn(int fd, const struct stat& old)
+bool attributesOf(const QByteArray& path, Attributes& attributes)
 {
+    return readAttributes([&](char* names, std::size_t size) { return ::llistxattr(path.constData(), names, size); },
+                          [&](const char* name, char* value, std::size_t size) {
+                              return ::lgetxattr(path.constData(), name, value, size);
+                          },
+                          attributes);
+}
+
+bool attributesOf(int fd, Attributes& attributes)
+{
+    return readAttributes([fd](char* names, std::size_t size) { return ::flistxattr(fd, names, size); },
+                          [fd](const char* name, char* value, std::size_t size) { return ::fgetxattr(fd, name, value, size); },
+                          attributes);
+}
+
+// Gives the new file the existing one's mode, and tells whether it now carries all that
+// is that file's own: its owner and group (given before it was written), its mode, and
+// every extended attribute with the same value. What the system gave the new file and
+// the old one lacks (an access list taken from the folder's default one, where the old
+// file's was taken away) is taken away where the system lets it; an attribute of the old
+// file's that the system does not give a new file (a user's own, an access list set on
+// the file) is not copied: the file is written itself and keeps it.
+bool carriesWhatIsTheFilesOwn(int fd, const WriteTarget& target)
+{
+    const struct stat& old = target.file;
     struct stat st {};
     if (::fchmod(fd, old.st_mode & 07777) != 0 || ::fstat(fd, &st) != 0 || st.st_uid != old.st_uid ||
         st.st_gid != old.st_gid || (st.st_mode & 07777) != (old.st_mode & 07777))
         return false;
-    const ssize_t attributes = ::flistxattr(fd, nullptr, 0);
-    return attributes == 0 || (attributes < 0 && errno == ENOTSUP);
+    Attributes had, has;
+    if (!attributesOf(target.path(), had) || !attributesOf(fd, has))
+        return false;
+    for (const auto& [name, value] : has)
+        if (!had.contains(name) && ::fremovexattr(fd, name.constData()) != 0)
+            return false;
+    for (const auto& [name, value] : had) {
+        const auto given = has.find(name);
+        if (given == has.end() || given->second != value)
+            return false;
+    }
+    return true;
 }
 
 bool isFull(int error)
@@ -561,7 +605,7 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
 {
     const WriteTarget target = writableTarget(path);
     // A file that a new file cannot stand in for is written itself.
-    if (target.exists && hasMoreThanANewFileCarries(target))
+    if (target.exists && hasAnotherName(target))
         return writeThroughSpool(target, write, durability);
     // In a folder that only grows, a file made beside could never go again.
     if (onlyGrows(target.folder))
@@ -586,15 +630,14 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
                 ::unlink(name.constData());
         }
     } made{fd, name};
-    // The new file belongs to the existing one's owner and group from the start, and
-    // has no access list, as that file has none; a user who may not give it them writes
-    // the existing file itself.
-    if (target.exists && (::fchown(fd, target.file.st_uid, target.file.st_gid) != 0 || !dropInheritedAccessList(fd)))
+    // The new file belongs to the existing one's owner and group from the start; a user
+    // who may not give it them writes the existing file itself.
+    if (target.exists && ::fchown(fd, target.file.st_uid, target.file.st_gid) != 0)
         return writeThroughSpool(target, write, durability);
     FileSink file(fd, false);
     fill(file, write);
     sync(fd, durability);
-    const bool carried = !target.exists || carriesWhatIsTheFilesOwn(fd, target.file);
+    const bool carried = !target.exists || carriesWhatIsTheFilesOwn(fd, target);
     if (carried && ::rename(name.constData(), target.path().constData()) == 0) {
         made.placed = true;
         return;

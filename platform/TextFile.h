@@ -41,12 +41,14 @@ enum class Durability { Plain, Synced };
 // lies in, whether a file is there yet or not), so that the links stay and only that
 // file is made or written, and checks it, the system's guards in sticky folders
 // (fs.protected_symlinks, fs.protected_regular, as set at the time) included. A new
-// file, or an existing one of one name and no extended attributes, is filled beside it
-// by write (it returns false when a write fell short; an exception from it leaves
-// nothing behind) and takes its place by a rename, with the old file's owner, group
-// and mode and no access list. Where the new file cannot carry all that is the old
-// one's own (another name, an access list, an owner or group the user may not give it)
-// or cannot be made or put in place, or the folder only grows (append-only), the
+// file is filled beside it by write (it returns false when a write fell short; an
+// exception from it leaves nothing behind) and takes its place by a rename; so does a
+// new file for an existing one wherever it carries all that is that file's own: given
+// the old file's owner, group and mode, every extended attribute of the old file with
+// the same value (a label or an access list the system gives every file made there
+// included). Where the new file cannot carry all that is the old one's own (another
+// name, an attribute the system does not give a new file, an owner or group the user
+// may not give it) or cannot be made or put in place, or the folder only grows (append-only), the
 // content is streamed into an unnamed file and copied into the existing file itself,
 // which keeps everything but its content; room for it is reserved first, so that a
 // full disk leaves the old content whole. In a folder that only grows, a new file is

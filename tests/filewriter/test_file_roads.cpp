@@ -1,0 +1,106 @@
+// Which road a writer takes over an existing file, as a user meets it: a file whose
+// every extended attribute a new file made beside gets from the system too (an access
+// list taken from the folder's default one) is replaced whole, so that a program
+// holding it open keeps reading the old content while the name shows the new; a file
+// with an attribute the system does not give a new file is written itself and keeps
+// it.
+#include "FolderSnapshot.h"
+#include "Writers.h"
+
+#include "support/ParamName.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace capture_test::file_roads {
+namespace {
+
+// What a program that opened the file before the save reads from it afterwards.
+std::string readFrom(int fd)
+{
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = ::pread(fd, buffer, sizeof buffer, off_t(bytes.size()))) > 0;)
+        bytes.append(buffer, std::size_t(n));
+    return bytes;
+}
+
+struct Held {
+    int fd = -1;
+    ~Held()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+class WriterRoads : public WriterTest, public ::testing::WithParamInterface<Writer> {
+protected:
+    std::string file() const { return path(QStringLiteral("f")).toStdString() + GetParam().extension; }
+};
+
+TEST_P(WriterRoads, AFileMadeInAFolderWithADefaultListIsReplacedWhole)
+{
+    const std::string folder = path(QStringLiteral("listed")).toStdString();
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    // user::rwx user:1234:rwx group::r-x mask::rwx other::r-x
+    const std::string list = accessList({{kAclUserObj, 7, kAclAny}, {kAclUser, 7, 1234}, {kAclGroupObj, 5, kAclAny},
+                                         {kAclMask, 7, kAclAny}, {kAclOther, 5, kAclAny}});
+    if (::setxattr(folder.c_str(), kDefaultAccessList, list.data(), list.size(), 0) != 0)
+        GTEST_SKIP() << "no access lists here: " << std::strerror(errno);
+    const std::string file = folder + "/f" + GetParam().extension;
+    ASSERT_TRUE(makeOld(file, 0666));
+    const std::string listBefore = accessListOf(file);
+    ASSERT_NE(listBefore, "") << "the file took the folder's list";
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const Held reader{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    ASSERT_GE(reader.fd, 0);
+
+    EXPECT_EQ(save(GetParam(), QString::fromStdString(file)), std::nullopt) << boxText();
+
+    EXPECT_EQ(digest(readFrom(reader.fd)), digest(kOld)) << "the reader keeps the old file whole";
+    EXPECT_EQ(readAll(file).rfind(GetParam().starts.toStdString(), 0), 0u) << "the name shows the new file";
+    EXPECT_EQ(accessListOf(file), listBefore);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+}
+
+TEST_P(WriterRoads, AnAttributeANewFileWouldNotGetKeepsTheFileWrittenItself)
+{
+    const std::string file = this->file();
+    ASSERT_TRUE(makeOld(file, 0644));
+    if (::setxattr(file.c_str(), "user.x", "kept", 4, 0) != 0)
+        GTEST_SKIP() << "no user attributes here: " << std::strerror(errno);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const Held reader{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    ASSERT_GE(reader.fd, 0);
+
+    EXPECT_EQ(save(GetParam(), QString::fromStdString(file)), std::nullopt) << boxText();
+
+    const std::string content = readAll(file);
+    EXPECT_EQ(content.rfind(GetParam().starts.toStdString(), 0), 0u);
+    EXPECT_EQ(digest(readFrom(reader.fd)), digest(content)) << "the file itself was written";
+    char value[16] = {};
+    EXPECT_EQ(::getxattr(file.c_str(), "user.x", value, sizeof value), 4);
+    EXPECT_STREQ(value, "kept");
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureTest, WriterRoads, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+
+} // namespace
+} // namespace capture_test::file_roads
