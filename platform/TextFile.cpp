@@ -561,8 +561,25 @@ void writeNewNamedWhenWhole(const WriteTarget& target, const std::function<bool(
     fill(sink, write);
     sync(fd, durability);
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.path().constData(), AT_SYMLINK_FOLLOW) != 0)
+    // A name that appeared meanwhile is another save's, as in writeWholeFile.
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.path().constData(), AT_SYMLINK_FOLLOW) != 0 && errno != EEXIST)
         throw RuntimeError(isFull(errno) ? err::DiskFull : err::PermissionDenied);
+}
+
+// Gives the new file the target's name only where nothing has it: true when it took it,
+// false with the system's error (EEXIST for a name that is there) otherwise. A file
+// system that cannot rename without replacing gets a second name for the file and the
+// first taken away.
+bool putInPlaceOfNothing(const QByteArray& made, const QByteArray& name)
+{
+    if (::renameat2(AT_FDCWD, made.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(made.constData(), name.constData()) != 0)
+        return false;
+    ::unlink(made.constData());
+    return true;
 }
 
 void openAppend(QFile& f)
@@ -637,13 +654,18 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
     FileSink file(fd, false);
     fill(file, write);
     sync(fd, durability);
-    const bool carried = !target.exists || carriesWhatIsTheFilesOwn(fd, target);
-    if (carried && ::rename(name.constData(), target.path().constData()) == 0) {
+    if (!target.exists) {
+        // A name that appeared meanwhile is another save's, or another program's: it
+        // stays as it is, and this save counts as done before that one.
+        made.placed = putInPlaceOfNothing(name, target.path());
+        if (!made.placed && errno != EEXIST)
+            throw RuntimeError(isFull(errno) ? err::DiskFull : err::PermissionDenied);
+        return;
+    }
+    if (carriesWhatIsTheFilesOwn(fd, target) && ::rename(name.constData(), target.path().constData()) == 0) {
         made.placed = true;
         return;
     }
-    if (!target.exists)
-        throw RuntimeError(err::PermissionDenied);
     // Where the whole new file cannot take the existing one's place as that file (a
     // file is mounted on its name, or the rename is refused), its content is written
     // into that file.

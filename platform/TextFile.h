@@ -52,7 +52,9 @@ enum class Durability { Plain, Synced };
 // content is streamed into an unnamed file and copied into the existing file itself,
 // which keeps everything but its content; room for it is reserved first, so that a
 // full disk leaves the old content whole. In a folder that only grows, a new file is
-// made unnamed and named when whole. Names are handled as the file system's own bytes,
+// made unnamed and named when whole. A new file takes its name only where nothing has
+// it: a name that another save or program made there meanwhile stays as it is, and the
+// save counts as done (as though it came first and that one after it). Names are handled as the file system's own bytes,
 // so a name the system accepts is written whatever its length or encoding. Raises 52
 // for an empty name or one holding a NUL character (the system would cut the name
 // there), 76 when the path leads nowhere the system can go (a missing folder, a file

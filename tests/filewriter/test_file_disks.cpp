@@ -13,8 +13,6 @@
 #include <QProcess>
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -95,18 +93,6 @@ private:
     bool m_mounted = false;
     int m_filler = -1;
 };
-
-// Sets or clears the attribute that lets a folder only grow.
-bool setOnlyGrows(const std::string& folder, bool on)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int flags = 0;
-    const bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                     (flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
-    if (fd >= 0)
-        ::close(fd);
-    return set;
-}
 
 // One disk for the suite; each test works in a folder of its own on it, removed after.
 class RealDiskTest : public WriterTest {

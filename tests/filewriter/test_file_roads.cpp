@@ -8,6 +8,9 @@
 #include "Writers.h"
 
 #include "support/ParamName.h"
+#include "support/ScopedPlatform.h"
+
+#include "platform/TextFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -101,6 +104,38 @@ TEST_P(WriterRoads, AnAttributeANewFileWouldNotGetKeepsTheFileWrittenItself)
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WriterRoads, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+
+// A name that another program (or another save) makes while a new file is written
+// there is its own: the writer leaves it as it is, whether the folder only grows or not,
+// and leaves nothing beside it.
+class ANameThatAppearsMeanwhile : public WriterTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ANameThatAppearsMeanwhile, IsNotReplaced)
+{
+    const std::string folder = path(QStringLiteral("folder")).toStdString();
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    struct Grows {
+        const std::string& folder;
+        ~Grows() { setOnlyGrows(folder, false); }
+    } clearing{folder};
+    if (GetParam() && !setOnlyGrows(folder, true))
+        GTEST_SKIP() << "no folder here can be made to only grow: " << std::strerror(errno);
+    const std::string file = folder + "/new.txt";
+
+    const int error = testsupport::errorNumber([&] {
+        platform::writeWholeFile(QString::fromStdString(file), [&](QIODevice& out) {
+            EXPECT_TRUE(makeOld(file, 0644));
+            return out.write("NEW", 3) == 3;
+        });
+    });
+
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(readAll(file), kOld);
+    EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 1u) << "nothing left beside";
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureTest, ANameThatAppearsMeanwhile, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "InAFolderThatOnlyGrows" : "InAFolder"); });
 
 } // namespace
 } // namespace capture_test::file_roads
