@@ -653,7 +653,9 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
         return writeThroughSpool(target, write, durability);
     FileSink file(fd, false);
     fill(file, write);
-    sync(fd, durability);
+    // A file that takes another's place is on the disk before it does, whatever the
+    // writer asked, so that a power loss leaves the old file or the whole new one.
+    sync(fd, target.exists ? Durability::Synced : durability);
     if (!target.exists) {
         // A name that appeared meanwhile is another save's, or another program's: it
         // stays as it is, and this save counts as done before that one.

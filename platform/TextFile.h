@@ -31,7 +31,9 @@ private:
 // Opens for appending and closes at once, writing nothing (creates an empty file).
 void touchAppend(const QString& path);
 
-// Whether a whole file is forced to the disk before it takes the old one's place.
+// Whether a whole file is forced to the disk when it is written: a new file, or an
+// existing one written itself. A file that takes an existing one's place is forced to
+// the disk before it does, either way.
 enum class Durability { Plain, Synced };
 
 // Writes a whole file so that a failure leaves an existing file as it was. Before

@@ -12,6 +12,7 @@
 
 #include "platform/TextFile.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -19,7 +20,27 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <string>
+
+// Every file the program forces to the disk, by its device and number: this fsync
+// stands in for the system's for the library, records the file and forces it.
+namespace file_roads_sync {
+std::mutex guard;
+std::set<std::pair<dev_t, ino_t>> synced;
+} // namespace file_roads_sync
+
+extern "C" int fsync(int fd)
+{
+    static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) {
+        const std::lock_guard<std::mutex> lock(file_roads_sync::guard);
+        file_roads_sync::synced.insert({st.st_dev, st.st_ino});
+    }
+    return real(fd);
+}
 
 namespace capture_test::file_roads {
 namespace {
@@ -101,6 +122,25 @@ TEST_P(WriterRoads, AnAttributeANewFileWouldNotGetKeepsTheFileWrittenItself)
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+// A file that takes an existing one's place is forced to the disk first, whichever
+// writer wrote it, so that a power loss leaves the old file or the whole new one.
+TEST_P(WriterRoads, AFileThatReplacesAnotherIsOnTheDiskFirst)
+{
+    const std::string file = this->file();
+    ASSERT_TRUE(makeOld(file, 0644));
+    {
+        const std::lock_guard<std::mutex> lock(file_roads_sync::guard);
+        file_roads_sync::synced.clear();
+    }
+
+    EXPECT_EQ(save(GetParam(), QString::fromStdString(file)), std::nullopt) << boxText();
+
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    const std::lock_guard<std::mutex> lock(file_roads_sync::guard);
+    EXPECT_TRUE(file_roads_sync::synced.contains({st.st_dev, st.st_ino}));
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WriterRoads, ::testing::ValuesIn(kWriters), testsupport::ParamName());
