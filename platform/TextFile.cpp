@@ -319,20 +319,41 @@ bool isFull(int error)
     return error == ENOSPC || error == EDQUOT;
 }
 
-int writeFailure(int error)
+// The run-time error every writer raises for the system's answer: where the path leads
+// nowhere, what is refused, a folder, a full disk; `otherwise` for the rest.
+int runtimeError(int systemError, int otherwise)
 {
-    return isFull(error) ? err::DiskFull : err::DeviceIOError;
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+        return err::DiskFull;
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+    case ENAMETOOLONG:
+        return err::PathNotFound;
+    case EISDIR:
+        return err::PathFileAccessError;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return err::PermissionDenied;
+    default:
+        return otherwise;
+    }
 }
 
-// Closes a file descriptor when it goes.
-struct Descriptor {
-    int fd;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
+// A file that could not be opened, made or named.
+int openFailure(int error)
+{
+    return runtimeError(error, err::PermissionDenied);
+}
+
+int writeFailure(int error)
+{
+    return runtimeError(error, err::DeviceIOError);
+}
 
 // Writes the bytes whole at the offset: 0, or the system's error number (ENOSPC for a
 // write that takes nothing).
@@ -520,8 +541,8 @@ void writeInPlace(const WriteTarget& target, int source, off_t length, Durabilit
 {
     const int fd = ::open(target.path().constData(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        throw RuntimeError(err::PermissionDenied);
-    const Descriptor closing{fd};
+        throw RuntimeError(openFailure(errno));
+    const FileDescriptor closing(fd);
     struct stat old {};
     if (length > 0 && ::fstat(fd, &old) == 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) != 0 && isFull(errno)) {
         // What was reserved past the old end before the disk filled is given back.
@@ -555,15 +576,15 @@ void writeNewNamedWhenWhole(const WriteTarget& target, const std::function<bool(
 {
     const int fd = ::open(target.folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0)
-        throw RuntimeError(isFull(errno) ? err::DiskFull : err::PermissionDenied);
-    const Descriptor closing{fd};
+        throw RuntimeError(openFailure(errno));
+    const FileDescriptor closing(fd);
     FileSink sink(fd, false);
     fill(sink, write);
     sync(fd, durability);
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     // A name that appeared meanwhile is another save's, as in writeWholeFile.
     if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.path().constData(), AT_SYMLINK_FOLLOW) != 0 && errno != EEXIST)
-        throw RuntimeError(isFull(errno) ? err::DiskFull : err::PermissionDenied);
+        throw RuntimeError(openFailure(errno));
 }
 
 // Gives the new file the target's name only where nothing has it: true when it took it,
@@ -582,28 +603,31 @@ bool putInPlaceOfNothing(const QByteArray& made, const QByteArray& name)
     return true;
 }
 
-void openAppend(QFile& f)
+// Opens the file for appending, made when missing, as the system opens it.
+FileDescriptor openAppend(const QString& path)
 {
-    QFileInfo fi(f.fileName());
-    if (!fi.absoluteDir().exists())
-        throw RuntimeError(err::PathNotFound);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw RuntimeError(fi.isDir() ? err::PathFileAccessError : err::PermissionDenied);
+    FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666));
+    if (!fd.valid())
+        throw RuntimeError(openFailure(errno));
+    return fd;
 }
 } // namespace
 
-LineAppender::LineAppender(const QString& path) : m_file(path)
-{
-    openAppend(m_file);
-}
+LineAppender::LineAppender(const QString& path) : m_file(openAppend(path)) {}
 
 void LineAppender::append(const QString& text)
 {
     QByteArray bytes = text.toLocal8Bit();
     bytes += "\r\n";
-    // A short write or a failing flush (disk full) is a failure, not a lost line.
-    if (m_file.write(bytes) != bytes.size() || !m_file.flush())
-        throw RuntimeError(err::DeviceIOError);
+    // A short write is a failure, not a lost line.
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t n = ::write(m_file.get(), bytes.constData() + at, std::size_t(bytes.size() - at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw RuntimeError(writeFailure(n < 0 ? errno : ENOSPC));
+        at += n;
+    }
 }
 
 void appendLine(const QString& path, const QString& text)
@@ -613,9 +637,7 @@ void appendLine(const QString& path, const QString& text)
 
 void touchAppend(const QString& path)
 {
-    QFile f(path);
-    openAppend(f);
-    f.close();
+    openAppend(path);
 }
 
 void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write, Durability durability)
@@ -632,7 +654,7 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
     const int fd = createBeside(target, name);
     if (fd < 0) {
         if (!target.exists)
-            throw RuntimeError(isFull(errno) ? err::DiskFull : err::PermissionDenied);
+            throw RuntimeError(openFailure(errno));
         return writeThroughSpool(target, write, durability);
     }
     // Closes the new file when it goes, and removes it unless it took the target's place.
@@ -661,7 +683,7 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
         // stays as it is, and this save counts as done before that one.
         made.placed = putInPlaceOfNothing(name, target.path());
         if (!made.placed && errno != EEXIST)
-            throw RuntimeError(isFull(errno) ? err::DiskFull : err::PermissionDenied);
+            throw RuntimeError(openFailure(errno));
         return;
     }
     if (carriesWhatIsTheFilesOwn(fd, target) && ::rename(name.constData(), target.path().constData()) == 0) {

@@ -1,7 +1,9 @@
 #pragma once
 // Text-file services of the runtime's file-system object.
 
-#include <QFile>
+#include "platform/FileDescriptor.h"
+
+#include <QIODevice>
 #include <QString>
 
 #include <functional>
@@ -9,8 +11,10 @@
 namespace platform {
 
 // Opens the file for appending (created when missing), writes the text and CR LF in
-// the locale's 8-bit encoding, and closes it. Raises 76 when the folder is missing,
-// 70 when the file cannot be opened for writing.
+// the locale's 8-bit encoding, and closes it. Raises what every writer raises for the
+// system's answer: 76 when the path leads nowhere (a missing folder, a link into one),
+// 75 for a folder, 70 when the file may not be opened for writing, 61 when the disk is
+// full (no room, or no file slot for a new file), 57 for another failure to write.
 void appendLine(const QString& path, const QString& text);
 
 // A file held open for appending a run of lines, each written as appendLine writes
@@ -21,11 +25,11 @@ public:
     LineAppender(const LineAppender&) = delete;
     LineAppender& operator=(const LineAppender&) = delete;
 
-    // Raises 57 when the line cannot be written whole.
+    // Raises 61 when the disk is full, 57 when the line cannot be written whole otherwise.
     void append(const QString& text);
 
 private:
-    QFile m_file;
+    FileDescriptor m_file;
 };
 
 // Opens for appending and closes at once, writing nothing (creates an empty file).

@@ -1,0 +1,117 @@
+// Every way of writing a file (appending a line, holding a file open for lines,
+// making it empty, writing it whole) tells the same path's trouble with the same error
+// number, as the system answers it: a link into a missing folder leads nowhere, as a
+// missing folder does; a folder is not a file; a disk without a file slot left is full.
+#include "Writers.h"
+
+#include "support/ParamName.h"
+#include "support/ScopedPlatform.h"
+
+#include "platform/TextFile.h"
+
+#include <unistd.h>
+
+#include <ostream>
+#include <string>
+#include <tuple>
+
+namespace capture_test::file_errors {
+namespace {
+
+struct Way {
+    const char* name;
+    void (*write)(const QString& path);
+};
+
+const Way kWays[] = {
+    {"AppendLine", [](const QString& path) { platform::appendLine(path, QStringLiteral("line")); }},
+    {"LineAppender", [](const QString& path) { platform::LineAppender(path).append(QStringLiteral("line")); }},
+    {"TouchAppend", [](const QString& path) { platform::touchAppend(path); }},
+    {"WriteWholeFile", [](const QString& path) { platform::writeWholeFile(path, [](QIODevice& out) { return out.write("x", 1) == 1; }); }},
+};
+
+void PrintTo(const Way& way, std::ostream* os)
+{
+    *os << way.name;
+}
+
+struct Trouble {
+    const char* name;
+    // Lays the case out in the folder and gives the path to write.
+    std::string (*lay)(const std::string& folder);
+    int error;
+};
+
+const Trouble kTroubles[] = {
+    {"LinkIntoAMissingFolder",
+     [](const std::string& folder) {
+         EXPECT_EQ(::symlink((folder + "/none/f.log").c_str(), (folder + "/link.log").c_str()), 0);
+         return folder + "/link.log";
+     },
+     76},
+    {"MissingFolder", [](const std::string& folder) { return folder + "/none/f.log"; }, 76},
+    {"AFolder",
+     [](const std::string& folder) {
+         EXPECT_EQ(::mkdir((folder + "/sub").c_str(), 0755), 0);
+         return folder + "/sub";
+     },
+     75},
+};
+
+void PrintTo(const Trouble& trouble, std::ostream* os)
+{
+    *os << trouble.name;
+}
+
+class WaysOfWriting : public ::testing::TestWithParam<std::tuple<Way, Trouble>> {
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_P(WaysOfWriting, TellTheSamePathsTroubleAlike)
+{
+    const auto& [way, trouble] = GetParam();
+    const std::string path = trouble.lay(dir.path().toStdString());
+    EXPECT_EQ(testsupport::errorNumber([&] { way.write(QString::fromStdString(path)); }), trouble.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureTest, WaysOfWriting, ::testing::Combine(::testing::ValuesIn(kWays), ::testing::ValuesIn(kTroubles)),
+                         [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
+
+// A disk with no file slot left: a new file is refused as a full disk, by every way.
+class WaysOfWritingOnAFullDisk : public ::testing::TestWithParam<Way> {
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_P(WaysOfWritingOnAFullDisk, ReportItFull)
+{
+    const std::string disk = dir.filePath(QStringLiteral("slots")).toStdString();
+    if (const std::string why = mountSmallDisk(disk, "size=1m,nr_inodes=4"); !why.empty())
+        GTEST_SKIP() << why;
+    const Unmount unmount{disk};
+    for (int i = 0; makeOld(disk + "/slot" + std::to_string(i), 0644); ++i) {
+    }
+    EXPECT_EQ(testsupport::errorNumber([&] { GetParam().write(QString::fromStdString(disk + "/new.log")); }), 61);
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureTest, WaysOfWritingOnAFullDisk, ::testing::ValuesIn(kWays), testsupport::ParamName());
+
+// Lines appended to a file on a disk whose room runs out: the disk is reported full.
+TEST(LinesOnAFullDisk, AreReportedAsAFullDisk)
+{
+    QTemporaryDir dir;
+    const std::string disk = dir.filePath(QStringLiteral("room")).toStdString();
+    if (const std::string why = mountSmallDisk(disk, "size=64k"); !why.empty())
+        GTEST_SKIP() << why;
+    const Unmount unmount{disk};
+    platform::LineAppender lines(QString::fromStdString(disk + "/f.log"));
+    const QString line(1000, QLatin1Char('x'));
+    int error = 0;
+    for (int i = 0; i < 1000 && !error; ++i)
+        error = testsupport::errorNumber([&] { lines.append(line); });
+    EXPECT_EQ(error, 61);
+}
+
+} // namespace
+} // namespace capture_test::file_errors
