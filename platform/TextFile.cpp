@@ -374,7 +374,8 @@ int writeAt(int fd, const char* bytes, std::size_t size, off_t at)
 
 // Copies the first `length` bytes of one file over the start of another: 0, or the
 // system's error number. The system copies within itself where it can; between file
-// systems it cannot copy across, the bytes go through a block of memory.
+// systems it cannot copy across, or where it answers 0 before the end (some file
+// systems do), the rest goes through a block of memory.
 int copyFile(int from, int to, off_t length)
 {
     off_t in = 0, out = 0;
@@ -383,7 +384,7 @@ int copyFile(int from, int to, off_t length)
         if (n > 0 || (n < 0 && errno == EINTR))
             continue;
         if (n == 0)
-            return EIO; // the source ends early
+            break;
         if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
             return errno;
         break;

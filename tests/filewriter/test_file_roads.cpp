@@ -18,28 +18,39 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <set>
 #include <string>
 
-// Every file the program forces to the disk, by its device and number: this fsync
-// stands in for the system's for the library, records the file and forces it.
-namespace file_roads_sync {
+// Stand-ins for two of the system's calls, for the library: fsync records every file
+// forced to the disk (by its device and number) and forces it; copy_file_range, while
+// copyStopsShort is set, answers 0 at once, as some file systems answer before the end
+// of a file.
+namespace file_roads_shims {
 std::mutex guard;
 std::set<std::pair<dev_t, ino_t>> synced;
-} // namespace file_roads_sync
+std::atomic<bool> copyStopsShort{false};
+} // namespace file_roads_shims
 
 extern "C" int fsync(int fd)
 {
     static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
     struct stat st {};
     if (::fstat(fd, &st) == 0) {
-        const std::lock_guard<std::mutex> lock(file_roads_sync::guard);
-        file_roads_sync::synced.insert({st.st_dev, st.st_ino});
+        const std::lock_guard<std::mutex> lock(file_roads_shims::guard);
+        file_roads_shims::synced.insert({st.st_dev, st.st_ino});
     }
     return real(fd);
+}
+
+extern "C" ssize_t copy_file_range(int in, off64_t* inAt, int out, off64_t* outAt, std::size_t size, unsigned flags)
+{
+    using Copy = ssize_t (*)(int, off64_t*, int, off64_t*, std::size_t, unsigned);
+    static const auto real = reinterpret_cast<Copy>(::dlsym(RTLD_NEXT, "copy_file_range"));
+    return file_roads_shims::copyStopsShort ? 0 : real(in, inAt, out, outAt, size, flags);
 }
 
 namespace capture_test::file_roads {
@@ -131,16 +142,32 @@ TEST_P(WriterRoads, AFileThatReplacesAnotherIsOnTheDiskFirst)
     const std::string file = this->file();
     ASSERT_TRUE(makeOld(file, 0644));
     {
-        const std::lock_guard<std::mutex> lock(file_roads_sync::guard);
-        file_roads_sync::synced.clear();
+        const std::lock_guard<std::mutex> lock(file_roads_shims::guard);
+        file_roads_shims::synced.clear();
     }
 
     EXPECT_EQ(save(GetParam(), QString::fromStdString(file)), std::nullopt) << boxText();
 
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
-    const std::lock_guard<std::mutex> lock(file_roads_sync::guard);
-    EXPECT_TRUE(file_roads_sync::synced.contains({st.st_dev, st.st_ino}));
+    const std::lock_guard<std::mutex> lock(file_roads_shims::guard);
+    EXPECT_TRUE(file_roads_shims::synced.contains({st.st_dev, st.st_ino}));
+}
+
+// A file written itself is copied whole even where the system's copy within itself
+// answers 0 before the end: the rest goes by reading and writing.
+TEST_P(WriterRoads, AFileWrittenItselfIsWholeWhereTheSystemsCopyStopsShort)
+{
+    const std::string file = this->file();
+    ASSERT_TRUE(makeOld(file, 0644));
+    ASSERT_EQ(::link(file.c_str(), path(QStringLiteral("g")).toStdString().c_str()), 0);
+    file_roads_shims::copyStopsShort = true;
+    const std::optional<int> error = save(GetParam(), QString::fromStdString(file));
+    file_roads_shims::copyStopsShort = false;
+    EXPECT_EQ(error, std::nullopt) << boxText();
+    const std::string written = readAll(file);
+    EXPECT_EQ(written.rfind(GetParam().starts.toStdString(), 0), 0u);
+    EXPECT_GT(written.size(), std::size(kOld));
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WriterRoads, ::testing::ValuesIn(kWriters), testsupport::ParamName());
