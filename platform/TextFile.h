@@ -45,32 +45,45 @@ enum class Durability { Plain, Synced };
 // resolves it (links and ".." in the folder part as the system follows them; a link
 // in the last place read as the bytes it holds and followed from the folder it really
 // lies in, whether a file is there yet or not), so that the links stay and only that
-// file is made or written, and checks it, the system's guards in sticky folders
-// (fs.protected_symlinks, fs.protected_regular, as set at the time) included. A new
-// file is filled beside it by write (it returns false when a write fell short; an
-// exception from it leaves nothing behind) and takes its place by a rename; so does a
-// new file for an existing one wherever it carries all that is that file's own: given
-// the old file's owner, group and mode, every extended attribute of the old file with
-// the same value (a label or an access list the system gives every file made there
-// included). Where the new file cannot carry all that is the old one's own (another
-// name, an attribute the system does not give a new file, an owner or group the user
-// may not give it) or cannot be made or put in place, or the folder only grows (append-only), the
-// content is streamed into an unnamed file and copied into the existing file itself,
-// which keeps everything but its content; room for it is reserved first, so that a
-// full disk leaves the old content whole. In a folder that only grows, a new file is
-// made unnamed and named when whole. A new file takes its name only where nothing has
-// it: a name that another save or program made there meanwhile stays as it is, and the
-// save counts as done (as though it came first and that one after it). Names are handled as the file system's own bytes,
-// so a name the system accepts is written whatever its length or encoding. Raises 52
-// for an empty name or one holding a NUL character (the system would cut the name
-// there), 76 when the path leads nowhere the system can go (a missing folder, a file
-// used as a folder, a link to a name ending in "/", a loop), 75 for a folder or any
-// other node that is not a regular file (a device, a FIFO, a socket: never replaced),
-// 70 for a file or a folder without any write permission bit (refused for every user,
-// root included), for an existing file that the process' user may not write, for what
-// the guards refuse that user, or when a new file cannot be made or put in place, 61
-// when the disk is full (no room, or no file slots for a new file), 57 for another
-// failure to write.
+// file is made or written. The system answers every check, for the user it checks
+// files as: whether each link may be followed and an existing file opened for writing
+// (its permission, its flags, the guards in sticky folders, fs.protected_symlinks and
+// fs.protected_regular), whether or not /proc is there to read the settings.
+//
+// The roads. A new file is filled beside the target by write (it returns false when a
+// write fell short; an exception from it leaves nothing behind) and takes its place by
+// a rename; so does a new file for an existing one wherever it carries all that is that
+// file's own: given the old file's owner, group and mode, every extended attribute of
+// the old file with the same value (a label or an access list the system gives every
+// file made there included). A file that takes an existing one's place is forced to
+// the disk first. Where the system offers it, the new file has no name until it is
+// whole (O_TMPFILE), so that a save that is killed leaves nothing beside the target but
+// in the instant between its naming and the rename; elsewhere (a file system without
+// unnamed files, a process without /proc) it has a hidden name beside the target while
+// it is written, and a killed save leaves it there.
+// Only where the new file cannot carry all that is the old one's own (another name, an
+// attribute the system does not give a new file, an owner or group the user may not
+// give it) or cannot be made or put in place, or the folder only grows (append-only),
+// is the existing file written itself: the content is streamed into an unnamed file
+// and copied into the file, which keeps everything but its content; room for it is
+// reserved first, so that a full disk leaves the old content whole, and the file is
+// locked for the copy, so that saves that overlap leave one whole version. That road
+// is not safe from a crash: killed or cut off by a power loss in the copy, the file is
+// left torn, and a program reading it meanwhile may read a mix of old and new.
+// In a folder that only grows, a new file is made unnamed and named when whole. A new
+// file takes its name only where nothing has it: a name that another save or program
+// made there meanwhile stays as it is, and the save counts as done (as though it came
+// first and that one after it).
+//
+// Names are handled as the file system's own bytes, so a name the system accepts is
+// written whatever its length or encoding. Raises 52 for an empty name or one holding a
+// NUL character (the system would cut the name there), 76 when the path leads nowhere
+// the system can go (a missing folder, a file used as a folder, a link to a name ending
+// in "/", a loop), 75 for a folder or any other node that is not a regular file (a
+// device, a FIFO, a socket: never replaced), 70 for a file or a folder without any write
+// permission bit (refused for every user, root included), for what the system refuses
+// the user, or when a new file cannot be made or put in place, 61 when the disk is full
+// (no room, or no file slots for a new file), 57 for another failure to write.
 void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write,
                     Durability durability = Durability::Plain);
 

@@ -12,10 +12,17 @@
 #include "FolderSnapshot.h"
 #include "Writers.h"
 
+#include "support/AsUser.h"
 #include "support/ParamName.h"
+#include "support/ScopedPlatform.h"
+
+#include "platform/TextFile.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,24 +35,23 @@ namespace capture_test::guard_test {
 namespace {
 
 // The system's settings as they were, written back when the guard goes or when a fatal
-// signal ends the program first (from the handler, with plain system calls).
+// signal ends the program first (from the handler, with plain system calls). The
+// setting files are held open from the start, so that they are set and put back in a
+// process that has since lost its view of /proc.
 constexpr const char* kSettingFiles[] = {"/proc/sys/fs/protected_symlinks", "/proc/sys/fs/protected_regular"};
 constexpr int kFatalSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGINT};
 char savedSettings[2][16];
+int settingFds[2] = {-1, -1};
 
-void writeSetting(const char* file, const char* value)
+void writeSetting(int i, const char* value)
 {
-    const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    [[maybe_unused]] const ssize_t n = ::write(fd, value, std::strlen(value));
-    ::close(fd);
+    [[maybe_unused]] const ssize_t n = ::pwrite(settingFds[i], value, std::strlen(value), 0);
 }
 
 void putBackSettings()
 {
     for (int i = 0; i < 2; ++i)
-        writeSetting(kSettingFiles[i], savedSettings[i]);
+        writeSetting(i, savedSettings[i]);
 }
 
 void putBackAndDie(int signal)
@@ -69,11 +75,9 @@ public:
     GuardSettings()
     {
         for (int i = 0; i < 2; ++i) {
-            const int fd = ::open(kSettingFiles[i], O_RDONLY | O_CLOEXEC);
-            const ssize_t n = fd < 0 ? 0 : ::read(fd, savedSettings[i], sizeof savedSettings[i] - 1);
+            settingFds[i] = ::open(kSettingFiles[i], O_RDWR | O_CLOEXEC);
+            const ssize_t n = settingFds[i] < 0 ? 0 : ::pread(settingFds[i], savedSettings[i], sizeof savedSettings[i] - 1, 0);
             savedSettings[i][std::max<ssize_t>(n, 0)] = '\0';
-            if (fd >= 0)
-                ::close(fd);
         }
         struct sigaction action {};
         action.sa_handler = putBackAndDie;
@@ -85,14 +89,19 @@ public:
         putBackSettings();
         for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
             ::sigaction(kFatalSignals[i], &m_handlers[i], nullptr);
+        for (int& fd : settingFds) {
+            if (fd >= 0)
+                ::close(fd);
+            fd = -1;
+        }
     }
     GuardSettings(const GuardSettings&) = delete;
     GuardSettings& operator=(const GuardSettings&) = delete;
 
     void set(int links, int files)
     {
-        writeSetting(kSettingFiles[0], std::to_string(links).c_str());
-        writeSetting(kSettingFiles[1], std::to_string(files).c_str());
+        writeSetting(0, std::to_string(links).c_str());
+        writeSetting(1, std::to_string(files).c_str());
     }
 
 private:
@@ -187,6 +196,43 @@ protected:
         }
         return {};
     }
+
+    // Lays out every case, sets the guards as it says, and holds each writer's answer
+    // and what it changed beside the system's answer.
+    void checkEveryCase(GuardSettings& settings)
+    {
+        for (const GuardCase& c : kCases) {
+            SCOPED_TRACE(c.name);
+            std::string written;
+            const std::string given = lay(c, written);
+            ASSERT_FALSE(HasFailure()) << "the layout could not be made";
+            const QString root = path(QString::fromLatin1(c.name));
+            const bool wasThere = ::access(written.c_str(), F_OK) == 0;
+            settings.set(c.links, c.files);
+
+            // The system's answer first, as `echo x >> path` opens the path.
+            const int fd = ::open(given.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+            const int systemError = fd < 0 ? errno : 0;
+            if (fd >= 0)
+                ::close(fd);
+            if (fd >= 0 && !wasThere)
+                ::unlink(written.c_str());
+            ASSERT_EQ(systemError, c.refused ? EACCES : 0) << "the system does not answer as the case says: " << std::strerror(systemError);
+            const Snapshot before = snapshot(root);
+
+            const std::optional<int> error = save(GetParam(), QString::fromStdString(given));
+            settings.set(0, 0);
+
+            EXPECT_EQ(error, c.refused ? std::optional<int>(70) : std::nullopt) << boxText();
+            Snapshot expected = before;
+            if (!c.refused) {
+                const std::string content = readAll(written);
+                EXPECT_EQ(content.rfind(GetParam().starts.toStdString(), 0), 0u) << "no whole file of the writer's at " << written;
+                expected[written.substr(root.size() + 1)] = digest(content);
+            }
+            EXPECT_EQ(snapshot(root), expected) << "links kept, every other file as it was, nothing left beside";
+        }
+    }
 };
 
 TEST_P(WritersBesideTheSystemsGuards, RefuseExactlyWhereTheSystemRefuses)
@@ -194,40 +240,113 @@ TEST_P(WritersBesideTheSystemsGuards, RefuseExactlyWhereTheSystemRefuses)
     if (::geteuid() != 0 || !GuardSettings::available())
         GTEST_SKIP() << "only root can turn the system's guards on and off";
     GuardSettings settings;
-    for (const GuardCase& c : kCases) {
-        SCOPED_TRACE(c.name);
-        std::string written;
-        const std::string given = lay(c, written);
-        ASSERT_FALSE(HasFailure()) << "the layout could not be made";
-        const QString root = path(QString::fromLatin1(c.name));
-        const bool wasThere = ::access(written.c_str(), F_OK) == 0;
-        settings.set(c.links, c.files);
+    checkEveryCase(settings);
+}
 
-        // The system's answer first, as `echo x >> path` opens the path.
-        const int fd = ::open(given.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-        const int systemError = fd < 0 ? errno : 0;
-        if (fd >= 0)
-            ::close(fd);
-        if (fd >= 0 && !wasThere)
-            ::unlink(written.c_str());
-        ASSERT_EQ(systemError, c.refused ? EACCES : 0) << "the system does not answer as the case says: " << std::strerror(systemError);
-        const Snapshot before = snapshot(root);
-
-        const std::optional<int> error = save(GetParam(), QString::fromStdString(given));
-        settings.set(0, 0);
-
-        EXPECT_EQ(error, c.refused ? std::optional<int>(70) : std::nullopt) << boxText();
-        Snapshot expected = before;
-        if (!c.refused) {
-            const std::string content = readAll(written);
-            EXPECT_EQ(content.rfind(GetParam().starts.toStdString(), 0), 0u) << "no whole file of the writer's at " << written;
-            expected[written.substr(root.size() + 1)] = digest(content);
-        }
-        EXPECT_EQ(snapshot(root), expected) << "links kept, every other file as it was, nothing left beside";
+// Without /proc (a container, a chroot) the process cannot read the settings, and the
+// writers still refuse what the system refuses: the case table again, in a child that
+// has a view of the file systems of its own without /proc.
+TEST_P(WritersBesideTheSystemsGuards, RefuseExactlyWhereTheSystemRefusesWithoutProc)
+{
+    if (::geteuid() != 0 || !GuardSettings::available())
+        GTEST_SKIP() << "only root can turn the system's guards on and off";
+    if (testsupport::inRerunChild()) {
+        GuardSettings settings;
+        ASSERT_EQ(::unshare(CLONE_NEWNS), 0) << std::strerror(errno);
+        ASSERT_EQ(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
+        ASSERT_EQ(::umount2("/proc", MNT_DETACH), 0) << std::strerror(errno);
+        ASSERT_NE(::access("/proc/self", F_OK), 0) << "/proc is still there";
+        checkEveryCase(settings);
+        return;
     }
+    const testsupport::UserRunResult run = testsupport::rerunWithEnvironment({});
+    ASSERT_TRUE(run.started) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersBesideTheSystemsGuards, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+
+// A root process that checks files as another user (setfsuid, as file servers do) is
+// refused by the system as that user, by the guards and by the file's permission alike,
+// and so by the writers.
+struct FileSystemUserCase {
+    const char* name;
+    int links, files; // the settings
+    // Lays the case out in the folder, as root, and gives the path to write.
+    std::string (*lay)(const std::string& root);
+};
+
+constexpr uid_t kFileSystemUser = testsupport::kNobody;
+
+std::string stickyFolderOfAnothers(const std::string& root)
+{
+    const std::string s = root + "/s";
+    EXPECT_EQ(::mkdir(s.c_str(), 0700), 0);
+    EXPECT_EQ(::chown(s.c_str(), kOther, kOther), 0);
+    EXPECT_EQ(::chmod(s.c_str(), kOpenSticky), 0);
+    return s;
+}
+
+const FileSystemUserCase kFileSystemUserCases[] = {
+    // Root's file, anyone may write it, in a sticky folder of another's.
+    {"RootsFileInAStickyFolder", 0, 1,
+     [](const std::string& root) {
+         const std::string file = stickyFolderOfAnothers(root) + "/f.txt";
+         EXPECT_TRUE(makeOld(file, 0600));
+         EXPECT_EQ(::chmod(file.c_str(), 0666), 0);
+         return file;
+     }},
+    // Root's link in a sticky folder of another's, to a file the user may write.
+    {"RootsLinkInAStickyFolder", 1, 0,
+     [](const std::string& root) {
+         const std::string file = root + "/f.txt";
+         EXPECT_TRUE(makeOld(file, 0600));
+         EXPECT_EQ(::chown(file.c_str(), kFileSystemUser, kFileSystemUser), 0);
+         const std::string link = stickyFolderOfAnothers(root) + "/link.txt";
+         EXPECT_EQ(::symlink(file.c_str(), link.c_str()), 0);
+         return link;
+     }},
+    // The user's own file that its owner may only read, though its group may write it.
+    {"TheUsersFileReadOnlyToItsOwner", 0, 0,
+     [](const std::string& root) {
+         const std::string file = root + "/f.txt";
+         EXPECT_TRUE(makeOld(file, 0600));
+         EXPECT_EQ(::chown(file.c_str(), kFileSystemUser, 0), 0);
+         EXPECT_EQ(::chmod(file.c_str(), 0464), 0);
+         return file;
+     }},
+};
+
+TEST(WritersBesideTheSystemsGuardsAsAnotherFileSystemUser, AreRefusedWhatTheSystemRefusesThatUser)
+{
+    if (::geteuid() != 0 || !GuardSettings::available())
+        GTEST_SKIP() << "only root can turn the system's guards on and off";
+    GuardSettings settings;
+    for (const FileSystemUserCase& c : kFileSystemUserCases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::ReachableFolder shared;
+        ASSERT_TRUE(shared.isValid());
+        const std::string given = c.lay(shared.path());
+        ASSERT_FALSE(::testing::Test::HasFailure()) << "the layout could not be made";
+        const Snapshot before = snapshot(QString::fromStdString(shared.path()));
+        settings.set(c.links, c.files);
+
+        ::setfsuid(kFileSystemUser);
+        const int fd = ::open(given.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        const int systemError = fd < 0 ? errno : 0;
+        const int error = testsupport::errorNumber([&] {
+            platform::writeWholeFile(QString::fromStdString(given), [](QIODevice& out) { return out.write("NEW", 3) == 3; });
+        });
+        ::setfsuid(0);
+        settings.set(0, 0);
+        if (fd >= 0)
+            ::close(fd);
+
+        EXPECT_EQ(systemError, EACCES) << "the system does not refuse as the case says";
+        EXPECT_EQ(error, 70);
+        EXPECT_EQ(snapshot(QString::fromStdString(shared.path())), before);
+    }
+}
 
 } // namespace
 } // namespace capture_test::guard_test

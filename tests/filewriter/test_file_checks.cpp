@@ -1,0 +1,72 @@
+// A save that is killed leaves nothing beside the file where the system can make a file
+// without a name.
+#include "FolderSnapshot.h"
+#include "Writers.h"
+
+#include "platform/TextFile.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace capture_test::file_checks {
+namespace {
+
+// A save killed while it writes leaves the file as it was and nothing beside it, on
+// each road: a new file, a file replaced, a file written itself (it has a second name).
+enum class Target { New, Replaced, WrittenItself };
+
+class AKilledSave : public ::testing::TestWithParam<Target> {
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_P(AKilledSave, LeavesNothingBeside)
+{
+    const std::string folder = dir.path().toStdString();
+    const std::string file = folder + "/f.txt";
+    if (GetParam() != Target::New) {
+        ASSERT_TRUE(makeOld(file, 0644));
+    }
+    if (GetParam() == Target::WrittenItself) {
+        ASSERT_EQ(::link(file.c_str(), (folder + "/g.txt").c_str()), 0);
+    }
+    const Snapshot before = snapshot(dir.path());
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The save stops for good halfway through its content, and says so.
+        platform::writeWholeFile(QString::fromStdString(file), [&](QIODevice& out) {
+            const QByteArray half(1 << 20, 'x');
+            out.write(half);
+            [[maybe_unused]] const ssize_t n = ::write(ready[1], "w", 1);
+            for (;;)
+                ::pause();
+            return false;
+        });
+        ::_exit(1);
+    }
+    ::close(ready[1]);
+    char mark = 0;
+    EXPECT_EQ(::read(ready[0], &mark, 1), 1);
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    EXPECT_EQ(snapshot(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureTest, AKilledSave, ::testing::Values(Target::New, Target::Replaced, Target::WrittenItself),
+                         [](const auto& info) {
+                             return std::string(info.param == Target::New ? "NewFile" : info.param == Target::Replaced ? "Replaced" : "WrittenItself");
+                         });
+
+} // namespace
+} // namespace capture_test::file_checks
