@@ -425,22 +425,28 @@ int copyFile(int from, int to, off_t length)
     return 0;
 }
 
+// A file to spool content into, and the room it offers: the disk's (-1), or a bound
+// of its own, past which it counts as full.
+struct SpoolFile {
+    FileDescriptor fd;
+    off_t room = -1;
+};
+using SpoolFiles = std::function<SpoolFile()>;
+
 // A file open for writing as the device a writer writes to. Small writes are gathered
 // into blocks; a write goes where the device stands, so a writer may go back over what
 // it wrote. It keeps the system's reason for a failed write, so that a full disk is
-// told from another failure even where a write first fell short. Given where to go on,
-// a full disk moves what was written so far to the next file it gives, and the
-// writing goes on there.
+// told from another failure even where a write first fell short. Given spool files, it
+// owns the one it writes to, and a full one moves what was written so far to the next
+// one they give, and the writing goes on there.
 class FileSink final : public QIODevice {
 public:
-    FileSink(int fd, bool owned, std::function<int()> next = {}) : m_fd(fd), m_owned(owned), m_next(std::move(next))
+    // Writes into a file that another owns.
+    explicit FileSink(int fd) : m_fd(fd) { QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    FileSink(SpoolFile first, SpoolFiles next) : m_fd(first.fd.get()), m_room(first.room), m_next(std::move(next))
     {
+        m_owned = std::move(first.fd);
         QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
-    ~FileSink() override
-    {
-        if (m_owned)
-            ::close(m_fd);
     }
 
     int fd() const { return m_fd; }
@@ -474,27 +480,32 @@ private:
         return written;
     }
 
+    int putHere(const char* data, std::size_t size, off_t at) const
+    {
+        return m_room >= 0 && at + off_t(size) > m_room ? ENOSPC : writeAt(m_fd, data, size, at);
+    }
+
     bool put(const char* data, std::size_t size, off_t at)
     {
         if (m_error)
             return false;
-        int error = writeAt(m_fd, data, size, at);
+        int error = putHere(data, size, at);
         while (isFull(error) && m_next) {
-            const int next = m_next();
-            if (next < 0)
+            SpoolFile next = m_next();
+            if (!next.fd.valid())
                 break;
-            if (const int copied = copyFile(m_fd, next, m_end)) {
-                ::close(next);
+            if (next.room >= 0 && m_end > next.room)
+                continue;
+            if (const int copied = copyFile(m_fd, next.fd.get(), m_end)) {
                 if (isFull(copied))
                     continue;
                 error = copied;
                 break;
             }
-            if (m_owned)
-                ::close(m_fd);
-            m_fd = next;
-            m_owned = true;
-            error = writeAt(m_fd, data, size, at);
+            m_fd = next.fd.get();
+            m_room = next.room;
+            m_owned = std::move(next.fd);
+            error = putHere(data, size, at);
         }
         m_error = error;
         if (!error)
@@ -502,9 +513,10 @@ private:
         return error == 0;
     }
 
+    FileDescriptor m_owned; // the spool file written to, if any
     int m_fd;
-    bool m_owned;
-    std::function<int()> m_next;
+    off_t m_room = -1;
+    SpoolFiles m_next;
     QByteArray m_gathered;
     off_t m_start = 0; // where the gathered bytes go
     off_t m_end = 0;   // the length written
@@ -529,27 +541,30 @@ void sync(int fd, Durability durability)
 }
 
 // Unnamed files for content on its way into an existing file, in turn: one in the
-// file's own folder, one in the temporary folder, one in memory. None is ever seen by
+// file's own folder, one in the temporary folder, one in memory, which holds no more
+// than kMemorySpool (past it the content is a full disk's, 61). None is ever seen by
 // name, and each goes when it is closed.
-std::function<int()> spoolFiles(int folder)
+constexpr off_t kMemorySpool = off_t(16) << 20;
+
+SpoolFiles spoolFiles(int folder)
 {
     return [folder, step = 0]() mutable {
-        while (step < 3) {
-            int fd = -1;
+        for (SpoolFile file; step < 3; file = {}) {
             switch (step++) {
             case 0:
-                fd = ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+                file.fd.reset(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
                 break;
             case 1:
-                fd = ::open(QFile::encodeName(QDir::tempPath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+                file.fd.reset(::open(QFile::encodeName(QDir::tempPath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
                 break;
             default:
-                fd = ::memfd_create("orvane-spool", MFD_CLOEXEC);
+                file.fd.reset(::memfd_create("orvane-spool", MFD_CLOEXEC));
+                file.room = kMemorySpool;
             }
-            if (fd >= 0)
-                return fd;
+            if (file.fd.valid())
+                return file;
         }
-        return -1;
+        return SpoolFile{};
     };
 }
 
@@ -585,11 +600,11 @@ void writeInPlace(const WriteTarget& target, int source, off_t length, Durabilit
 // a file can hold it, then into the existing file itself.
 void writeThroughSpool(const WriteTarget& target, const std::function<bool(QIODevice&)>& write, Durability durability)
 {
-    const std::function<int()> next = spoolFiles(target.folder.get());
-    const int fd = next();
-    if (fd < 0)
+    const SpoolFiles next = spoolFiles(target.folder.get());
+    SpoolFile first = next();
+    if (!first.fd.valid())
         throw RuntimeError(writeFailure(errno));
-    FileSink spool(fd, true, next);
+    FileSink spool(std::move(first), next);
     fill(spool, write);
     writeInPlace(target, spool.fd(), spool.length(), durability);
 }
@@ -604,7 +619,7 @@ void writeNewNamedWhenWhole(const WriteTarget& target, const std::function<bool(
     const FileDescriptor fd(::openat(target.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
     if (!fd.valid())
         throw RuntimeError(openFailure(errno));
-    FileSink sink(fd.get(), false);
+    FileSink sink(fd.get());
     fill(sink, write);
     sync(fd.get(), durability);
     if (giveName(fd.get(), target.folder.get(), target.name))
@@ -684,7 +699,7 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
     // who may not give it them writes the existing file itself.
     if (target.exists && ::fchown(fd, target.fileStat.st_uid, target.fileStat.st_gid) != 0)
         return writeThroughSpool(target, write, durability);
-    FileSink file(fd, false);
+    FileSink file(fd);
     fill(file, write);
     // A file that takes another's place is on the disk before it does, whatever the
     // writer asked, so that a power loss leaves the old file or the whole new one.

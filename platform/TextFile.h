@@ -65,7 +65,9 @@ enum class Durability { Plain, Synced };
 // attribute the system does not give a new file, an owner or group the user may not
 // give it) or cannot be made or put in place, or the folder only grows (append-only),
 // is the existing file written itself: the content is streamed into an unnamed file
-// and copied into the file, which keeps everything but its content; room for it is
+// (on the file's disk, else in the temporary folder, else in memory, there up to 16 MiB:
+// past that it is a full disk's, 61) and copied into the file, which keeps everything
+// but its content; room for it is
 // reserved first, so that a full disk leaves the old content whole, and the file is
 // locked for the copy, so that saves that overlap leave one whole version. That road
 // is not safe from a crash: killed or cut off by a power loss in the copy, the file is

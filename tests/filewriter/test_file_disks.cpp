@@ -9,6 +9,9 @@
 #include "Writers.h"
 
 #include "support/ParamName.h"
+#include "support/ScopedPlatform.h"
+
+#include "platform/TextFile.h"
 
 #include <QProcess>
 
@@ -213,6 +216,52 @@ TEST_P(WritersWithNoFileSlotsLeft, ReportAFullDiskForANewFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersWithNoFileSlotsLeft, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+
+// A file written itself whose content finds no room on its own disk nor in the
+// temporary folder is held in memory only up to a bound: past it the save reports a
+// full disk and leaves the old content whole. The old file is large, so that its own
+// room would take the new content.
+TEST(AFileWrittenItselfWithBothDisksFull, IsHeldInMemoryOnlyUpToABound)
+{
+    QTemporaryDir dir;
+    const std::string disk = dir.filePath(QStringLiteral("disk")).toStdString();
+    const std::string temp = dir.filePath(QStringLiteral("temp")).toStdString();
+    if (const std::string why = mountSmallDisk(disk, "size=40m"); !why.empty())
+        GTEST_SKIP() << why;
+    const Unmount unmountDisk{disk};
+    ASSERT_EQ(mountSmallDisk(temp, "size=64k"), "");
+    const Unmount unmountTemp{temp};
+    const auto fill = [](const std::string& file, off_t size) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const std::string block(1 << 16, 'o');
+        for (off_t at = 0; fd >= 0 && (size < 0 || at < size); at += off_t(block.size()))
+            if (::write(fd, block.data(), block.size()) <= 0)
+                break;
+        ::close(fd);
+    };
+    const std::string file = disk + "/f.txt";
+    fill(file, off_t(20) << 20);
+    ASSERT_EQ(::link(file.c_str(), (disk + "/g.txt").c_str()), 0);
+    fill(disk + "/filler", off_t(8) << 20);
+    fill(temp + "/filler", -1);
+    const std::string old = readAll(file);
+    const QByteArray tempBefore = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QByteArray::fromStdString(temp));
+
+    const int error = testsupport::errorNumber([&] {
+        platform::writeWholeFile(QString::fromStdString(file), [](QIODevice& out) {
+            const QByteArray block(1 << 20, 'n');
+            for (int i = 0; i < 24; ++i)
+                if (out.write(block) != block.size())
+                    return false;
+            return true;
+        });
+    });
+    qputenv("TMPDIR", tempBefore);
+
+    EXPECT_EQ(error, 61);
+    EXPECT_TRUE(readAll(file) == old) << "the old content whole";
+}
 
 } // namespace
 } // namespace capture_test::disk_test

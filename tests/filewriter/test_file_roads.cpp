@@ -21,9 +21,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <latch>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 
 // Stand-ins for two of the system's calls, for the library: fsync records every file
 // forced to the disk (by its device and number) and forces it; copy_file_range, while
@@ -203,6 +205,39 @@ TEST_P(ANameThatAppearsMeanwhile, IsNotReplaced)
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, ANameThatAppearsMeanwhile, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "InAFolderThatOnlyGrows" : "InAFolder"); });
+
+// Two saves of one file with two names (each written itself) that overlap leave one
+// of the two versions whole, never one cut at the other's length.
+TEST(OverlappingSaves, LeaveOneWholeVersion)
+{
+    QTemporaryDir dir;
+    const std::string one = dir.filePath(QStringLiteral("one.txt")).toStdString();
+    const std::string two = dir.filePath(QStringLiteral("two.txt")).toStdString();
+    ASSERT_TRUE(makeOld(one, 0644));
+    ASSERT_EQ(::link(one.c_str(), two.c_str()), 0);
+    const QByteArray longer(4 << 20, 'L'), shorter(1 << 20, 'S');
+    for (int round = 0; round < 20; ++round) {
+        // Both contents are whole before either goes into the file, so that the copies overlap.
+        std::latch written(2);
+        const auto save = [&written](const std::string& name, const QByteArray& content) {
+            return testsupport::errorNumber([&] {
+                platform::writeWholeFile(QString::fromStdString(name), [&](QIODevice& out) {
+                    const bool whole = out.write(content) == content.size();
+                    written.arrive_and_wait();
+                    return whole;
+                });
+            });
+        };
+        int first = -1;
+        std::thread other([&] { first = save(one, longer); });
+        const int second = save(two, shorter);
+        other.join();
+        ASSERT_EQ(first, 0);
+        ASSERT_EQ(second, 0);
+        const std::string content = readAll(one);
+        ASSERT_TRUE(content == longer.toStdString() || content == shorter.toStdString()) << "round " << round << ": " << digest(content);
+    }
+}
 
 } // namespace
 } // namespace capture_test::file_roads
