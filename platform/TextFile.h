@@ -92,7 +92,4 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
 // Deletes a file without forcing: 53 when it does not exist, 70 when it is read-only.
 void deleteFileNoForce(const QString& path);
 
-// The folder of the running program or library file.
-QString moduleDirectory();
-
 } // namespace platform

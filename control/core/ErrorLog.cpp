@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "platform/ModuleDirectory.h"
 #include "platform/TextFile.h"
 
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include "core/ChartState.h"
 #include "output/PictureFiles.h"
 #include "platform/CommonDialog.h"
-#include "platform/TextFile.h"
+#include "platform/ModuleDirectory.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,7 @@
 #include "core/ErrorLog.h"
 
 #include "platform/MessageBox.h"
+#include "platform/ModuleDirectory.h"
 #include "platform/TextFile.h"
 
 #include "support/ScopedPlatform.h"

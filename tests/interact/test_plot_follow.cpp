@@ -6,7 +6,7 @@
 
 #include "core/ErrorLog.h"
 #include "interact/PlotMouse.h"
-#include "platform/TextFile.h"
+#include "platform/ModuleDirectory.h"
 #include "support/AsUser.h"
 #include "support/ParamName.h"
 

@@ -1,0 +1,294 @@
+#include "platform/FileRoads.h"
+
+#include "platform/FileErrors.h"
+#include "platform/FileSpool.h"
+#include "platform/RuntimeError.h"
+
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <map>
+#include <sys/file.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace platform::file {
+namespace {
+
+// Gives an unnamed file (O_TMPFILE) a name in the folder: true, or false with the
+// system's error (EEXIST where the name is taken: a name is never replaced). Through the
+// process' own view of its descriptors where /proc is there; elsewhere by the
+// descriptor itself, which the system allows some processes only.
+bool giveName(int fd, int folder, const QByteArray& name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno != ENOENT)
+        return false;
+    return ::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0;
+}
+
+// A hidden name beside the target that no other file has yet: the target's (shortened to
+// leave room within the system's limit of a name) with a dot before and six random
+// characters after. `make` makes the file or names it, and gives false with errno.
+bool nameBeside(const WriteTarget& target, QByteArray& name, const std::function<bool(const QByteArray&)>& make)
+{
+    constexpr qsizetype kMaxName = NAME_MAX - 8;
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray unique = ".XXXXXX";
+        for (qsizetype i = 1; i < unique.size(); ++i)
+            unique[i] = kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
+        name = '.' + target.name.left(kMaxName) + unique;
+        if (make(name))
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    name.clear();
+    return false;
+}
+
+// A new file beside the target, to take its place when whole. Where the system offers
+// it, the file has no name while it is written (O_TMPFILE), so that a save that is
+// killed leaves nothing; it is named only to be put in place. Elsewhere it has a hidden
+// name beside the target from the start, and a save killed before the rename leaves it
+// there. It is made with the mode a new file gets (the process' mask and the folder's
+// default access list applied), or with none for others while it stands in for an
+// existing file, and opened for reading too, so that its content can be written into
+// the existing file where it cannot take that file's place. Whatever name it was given
+// goes with it unless it took the target's place.
+class NewFile {
+public:
+    explicit NewFile(const WriteTarget& target) : m_folder(target.folder.get())
+    {
+        const mode_t mode = target.exists ? 0600 : 0666;
+        // Naming an unnamed file is open to every user through /proc; without it the file
+        // is named from the start.
+        if (::faccessat(AT_FDCWD, "/proc/self/fd", X_OK, 0) == 0) {
+            fd.reset(::openat(m_folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
+            // Anything but a file system without unnamed files is the system's answer.
+            if (fd.valid() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+                return;
+        }
+        nameBeside(target, m_name, [this, mode](const QByteArray& name) {
+            fd.reset(::openat(m_folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+            return fd.valid();
+        });
+    }
+    ~NewFile()
+    {
+        if (!m_name.isEmpty())
+            ::unlinkat(m_folder, m_name.constData(), 0);
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    // Gives the file the target's name where nothing has it: true when it took it, false
+    // with the system's error (EEXIST for a name that is there) otherwise. A file system
+    // that cannot rename without replacing gets a second name for the file and the
+    // first taken away.
+    bool putInPlaceOfNothing(const QByteArray& name)
+    {
+        if (m_name.isEmpty())
+            return giveName(fd.get(), m_folder, name);
+        if (::renameat2(m_folder, m_name.constData(), m_folder, name.constData(), RENAME_NOREPLACE) != 0) {
+            if ((errno != EINVAL && errno != ENOSYS) || ::linkat(m_folder, m_name.constData(), m_folder, name.constData(), 0) != 0)
+                return false;
+            ::unlinkat(m_folder, m_name.constData(), 0);
+        }
+        m_name.clear();
+        return true;
+    }
+
+    // Puts the file in the existing target's place: true, or false where the system
+    // refuses (a file is mounted on the name). An unnamed file is first named beside it,
+    // for as short a time as a rename takes.
+    bool replace(const WriteTarget& target)
+    {
+        if (m_name.isEmpty() && !nameBeside(target, m_name, [this](const QByteArray& name) { return giveName(fd.get(), m_folder, name); }))
+            return false;
+        if (::renameat(m_folder, m_name.constData(), m_folder, target.name.constData()) != 0)
+            return false;
+        m_name.clear();
+        return true;
+    }
+
+    FileDescriptor fd;
+
+private:
+    int m_folder;
+    QByteArray m_name; // its name beside the target, empty while it has none
+};
+
+// A file's extended attributes, each name with its value; none where the file system
+// keeps none. False when they cannot be read (the list changing meanwhile included).
+using Attributes = std::map<QByteArray, QByteArray>;
+
+bool readAttributes(const std::function<ssize_t(char*, std::size_t)>& list,
+                    const std::function<ssize_t(const char*, char*, std::size_t)>& get, Attributes& attributes)
+{
+    const ssize_t size = list(nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP;
+    QByteArray names(size, Qt::Uninitialized);
+    if (list(names.data(), std::size_t(size)) != size)
+        return false;
+    for (const QByteArray& name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const ssize_t length = get(name.constData(), nullptr, 0);
+        if (length < 0)
+            return false;
+        QByteArray value(length, Qt::Uninitialized);
+        if (get(name.constData(), value.data(), std::size_t(length)) != length)
+            return false;
+        attributes[name] = value;
+    }
+    return true;
+}
+
+bool attributesOf(int fd, Attributes& attributes)
+{
+    return readAttributes([fd](char* names, std::size_t size) { return ::flistxattr(fd, names, size); },
+                          [fd](const char* name, char* value, std::size_t size) { return ::fgetxattr(fd, name, value, size); },
+                          attributes);
+}
+
+// Gives the new file the existing one's mode, and tells whether it now carries all that
+// is that file's own: its owner and group (given before it was written), its mode, and
+// every extended attribute with the same value. What the system gave the new file and
+// the old one lacks (an access list taken from the folder's default one, where the old
+// file's was taken away) is taken away where the system lets it; an attribute of the old
+// file's that the system does not give a new file (a user's own, an access list set on
+// the file) is not copied: the file is written itself and keeps it.
+bool carriesWhatIsTheFilesOwn(int fd, const WriteTarget& target)
+{
+    const struct stat& old = target.fileStat;
+    struct stat st {};
+    if (::fchmod(fd, old.st_mode & 07777) != 0 || ::fstat(fd, &st) != 0 || st.st_uid != old.st_uid ||
+        st.st_gid != old.st_gid || (st.st_mode & 07777) != (old.st_mode & 07777))
+        return false;
+    Attributes had, has;
+    if (!attributesOf(target.file.get(), had) || !attributesOf(fd, has))
+        return false;
+    for (const auto& [name, value] : has)
+        if (!had.contains(name) && ::fremovexattr(fd, name.constData()) != 0)
+            return false;
+    for (const auto& [name, value] : had) {
+        const auto given = has.find(name);
+        if (given == has.end() || given->second != value)
+            return false;
+    }
+    return true;
+}
+
+// Writes the first `length` bytes of the source over the existing file itself, through
+// the descriptor it was checked with, so that it keeps its owner, group, mode, extended
+// attributes and every other name. Room for the whole content is reserved before the
+// old content is cut, so that a full disk leaves the old content whole (61) and the
+// room that was taken is given back; a file system that cannot reserve room is
+// written without. The file is locked for the copy (an advisory lock, as other saves
+// of it take), so that two saves that overlap leave one whole version, not one cut at
+// the other's length.
+void writeInPlace(const WriteTarget& target, int source, off_t length, Durability durability)
+{
+    const int fd = target.file.get();
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat old {};
+    if (length > 0 && ::fstat(fd, &old) == 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) != 0 && isFull(errno)) {
+        // What was reserved past the old end before the disk filled is given back.
+        ::ftruncate(fd, old.st_size);
+        throw RuntimeError(err::DiskFull);
+    }
+    if (const int error = copyFile(source, fd, length))
+        throw RuntimeError(writeFailure(error));
+    if (::ftruncate(fd, length) != 0)
+        throw RuntimeError(writeFailure(errno));
+    sync(fd, durability);
+    // Closing the descriptor lets the lock go.
+}
+
+} // namespace
+
+void writeThroughSpool(const WriteTarget& target, const std::function<bool(QIODevice&)>& write, Durability durability)
+{
+    const SpoolFiles next = spoolFiles(target.folder.get());
+    SpoolFile first = next();
+    if (!first.fd.valid())
+        throw RuntimeError(writeFailure(errno));
+    FileSink spool(std::move(first), next);
+    fill(spool, write);
+    writeInPlace(target, spool.fd(), spool.length(), durability);
+}
+
+// A new file in a folder that only grows is made unnamed there, filled, and named only
+// when whole, so that a failure leaves nothing (a name given there stays for good).
+// Where the process cannot name an unnamed file (no /proc, no privilege), the file is
+// made at its name when the content is whole and the content copied in: a failure then
+// leaves the file there, as far as it was written.
+void writeNewNamedWhenWhole(const WriteTarget& target, const std::function<bool(QIODevice&)>& write, Durability durability)
+{
+    const FileDescriptor fd(::openat(target.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+    if (!fd.valid())
+        throw RuntimeError(openFailure(errno));
+    FileSink sink(fd.get());
+    fill(sink, write);
+    sync(fd.get(), durability);
+    if (giveName(fd.get(), target.folder.get(), target.name))
+        return;
+    // A name that appeared meanwhile is another save's, as in writeWholeFile.
+    if (errno == EEXIST)
+        return;
+    if (errno != ENOENT && errno != EPERM)
+        throw RuntimeError(openFailure(errno));
+    const FileDescriptor named(::openat(target.folder.get(), target.name.constData(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+    if (!named.valid()) {
+        if (errno == EEXIST)
+            return;
+        throw RuntimeError(openFailure(errno));
+    }
+    if (const int error = copyFile(fd.get(), named.get(), sink.length()))
+        throw RuntimeError(writeFailure(error));
+    sync(named.get(), durability);
+}
+
+void writeByRename(const WriteTarget& target, const std::function<bool(QIODevice&)>& write, Durability durability)
+{
+    NewFile made(target);
+    if (!made.fd.valid()) {
+        if (!target.exists)
+            throw RuntimeError(openFailure(errno));
+        return writeThroughSpool(target, write, durability);
+    }
+    const int fd = made.fd.get();
+    // The new file belongs to the existing one's owner and group from the start; a user
+    // who may not give it them writes the existing file itself.
+    if (target.exists && ::fchown(fd, target.fileStat.st_uid, target.fileStat.st_gid) != 0)
+        return writeThroughSpool(target, write, durability);
+    FileSink file(fd);
+    fill(file, write);
+    // A file that takes another's place is on the disk before it does, whatever the
+    // writer asked, so that a power loss leaves the old file or the whole new one.
+    sync(fd, target.exists ? Durability::Synced : durability);
+    if (!target.exists) {
+        // A name that appeared meanwhile is another save's, or another program's: it
+        // stays as it is, and this save counts as done before that one.
+        if (!made.putInPlaceOfNothing(target.name) && errno != EEXIST)
+            throw RuntimeError(openFailure(errno));
+        return;
+    }
+    if (carriesWhatIsTheFilesOwn(fd, target) && made.replace(target))
+        return;
+    // Where the whole new file cannot take the existing one's place as that file (a
+    // file is mounted on its name, or the rename is refused), its content is written
+    // into that file.
+    writeInPlace(target, fd, file.length(), durability);
+}
+
+} // namespace platform::file

@@ -1,0 +1,136 @@
+#include "platform/FileSpool.h"
+
+#include "platform/FileErrors.h"
+#include "platform/RuntimeError.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform::file {
+
+int writeAt(int fd, const char* bytes, std::size_t size, off_t at)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, bytes, size, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        bytes += n;
+        size -= std::size_t(n);
+        at += n;
+    }
+    return 0;
+}
+
+// The system copies within itself where it can; between file
+// systems it cannot copy across, or where it answers 0 before the end (some file
+// systems do), the rest goes through a block of memory.
+int copyFile(int from, int to, off_t length)
+{
+    off_t in = 0, out = 0;
+    while (in < length) {
+        const ssize_t n = ::copy_file_range(from, &in, to, &out, std::size_t(length - in), 0);
+        if (n > 0 || (n < 0 && errno == EINTR))
+            continue;
+        if (n == 0)
+            break;
+        if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            return errno;
+        break;
+    }
+    std::vector<char> block(in < length ? std::size_t(1) << 20 : 0);
+    while (in < length) {
+        const ssize_t n = ::pread(from, block.data(), std::size_t(std::min<off_t>(off_t(block.size()), length - in)), in);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        if (const int error = writeAt(to, block.data(), std::size_t(n), out))
+            return error;
+        in += n;
+        out += n;
+    }
+    return 0;
+}
+
+int FileSink::putHere(const char* data, std::size_t size, off_t at) const
+{
+    return m_room >= 0 && at + off_t(size) > m_room ? ENOSPC : writeAt(m_fd, data, size, at);
+}
+
+bool FileSink::put(const char* data, std::size_t size, off_t at)
+{
+    if (m_error)
+        return false;
+    int error = putHere(data, size, at);
+    while (isFull(error) && m_next) {
+        SpoolFile next = m_next();
+        if (!next.fd.valid())
+            break;
+        if (next.room >= 0 && m_end > next.room)
+            continue;
+        if (const int copied = copyFile(m_fd, next.fd.get(), m_end)) {
+            if (isFull(copied))
+                continue;
+            error = copied;
+            break;
+        }
+        m_fd = next.fd.get();
+        m_room = next.room;
+        m_owned = std::move(next.fd);
+        error = putHere(data, size, at);
+    }
+    m_error = error;
+    if (!error)
+        m_end = std::max(m_end, at + off_t(size));
+    return error == 0;
+}
+
+void fill(FileSink& sink, const std::function<bool(QIODevice&)>& write)
+{
+    const bool written = write(sink);
+    const int error = sink.finish();
+    if (!written || error)
+        throw RuntimeError(error ? writeFailure(error) : err::DeviceIOError);
+}
+
+void sync(int fd, Durability durability)
+{
+    // A file system that cannot be synced (EINVAL) has nothing further to force.
+    if (durability == Durability::Synced && ::fsync(fd) != 0 && errno != EINVAL)
+        throw RuntimeError(writeFailure(errno));
+}
+
+constexpr off_t kMemorySpool = off_t(16) << 20;
+
+SpoolFiles spoolFiles(int folder)
+{
+    return [folder, step = 0]() mutable {
+        for (SpoolFile file; step < 3; file = {}) {
+            switch (step++) {
+            case 0:
+                file.fd.reset(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+                break;
+            case 1:
+                file.fd.reset(::open(QFile::encodeName(QDir::tempPath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+                break;
+            default:
+                file.fd.reset(::memfd_create("orvane-spool", MFD_CLOEXEC));
+                file.room = kMemorySpool;
+            }
+            if (file.fd.valid())
+                return file;
+        }
+        return SpoolFile{};
+    };
+}
+
+} // namespace platform::file

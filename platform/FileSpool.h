@@ -1,0 +1,108 @@
+#pragma once
+// Where a writer's content goes while it is written: a file open for writing as a
+// device, gathered into blocks, and the unnamed files that hold content on its way into
+// an existing file.
+
+#include "platform/FileDescriptor.h"
+#include "platform/TextFile.h"
+
+#include <QByteArray>
+#include <QIODevice>
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+
+namespace platform::file {
+
+// Writes the bytes whole at the offset: 0, or the system's error number (ENOSPC for a
+// write that takes nothing).
+int writeAt(int fd, const char* bytes, std::size_t size, off_t at);
+
+// Copies the first `length` bytes of one file over the start of another: 0, or the
+// system's error number.
+int copyFile(int from, int to, off_t length);
+
+// A file to spool content into, and the room it offers: the disk's (-1), or a bound
+// of its own, past which it counts as full.
+struct SpoolFile {
+    FileDescriptor fd;
+    off_t room = -1;
+};
+using SpoolFiles = std::function<SpoolFile()>;
+
+// A file open for writing as the device a writer writes to. Small writes are gathered
+// into blocks; a write goes where the device stands, so a writer may go back over what
+// it wrote. It keeps the system's reason for a failed write, so that a full disk is
+// told from another failure even where a write first fell short. Given spool files, it
+// owns the one it writes to, and a full one moves what was written so far to the next
+// one they give, and the writing goes on there.
+class FileSink final : public QIODevice {
+public:
+    // Writes into a file that another owns.
+    explicit FileSink(int fd) : m_fd(fd) { QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    FileSink(SpoolFile first, SpoolFiles next) : m_fd(first.fd.get()), m_room(first.room), m_next(std::move(next))
+    {
+        m_owned = std::move(first.fd);
+        QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    int fd() const { return m_fd; }
+    off_t length() const { return m_end; }
+    // Writes what is gathered: 0, or the system's error number of the first failure.
+    int finish() { return drain() ? 0 : m_error; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        const off_t at = off_t(pos());
+        if (at != m_start + off_t(m_gathered.size()) && !drain())
+            return -1;
+        if (m_gathered.isEmpty())
+            m_start = at;
+        if (m_gathered.size() + size <= kBlock) {
+            m_gathered.append(data, size);
+            return size;
+        }
+        return drain() && put(data, std::size_t(size), at) ? size : -1;
+    }
+
+private:
+    static constexpr qsizetype kBlock = qsizetype(1) << 16;
+
+    bool drain()
+    {
+        const bool written = m_gathered.isEmpty() ? m_error == 0 : put(m_gathered.constData(), std::size_t(m_gathered.size()), m_start);
+        m_gathered.resize(0);
+        return written;
+    }
+
+    int putHere(const char* data, std::size_t size, off_t at) const;
+    bool put(const char* data, std::size_t size, off_t at);
+
+    FileDescriptor m_owned; // the spool file written to, if any
+    int m_fd;
+    off_t m_room = -1;
+    SpoolFiles m_next;
+    QByteArray m_gathered;
+    off_t m_start = 0; // where the gathered bytes go
+    off_t m_end = 0;   // the length written
+    int m_error = 0;
+};
+
+// Runs the write into the sink: 61 when the disk is full, 57 for another failure or a
+// write that fell short by itself.
+void fill(FileSink& sink, const std::function<bool(QIODevice&)>& write);
+
+// Forces the file to the disk where it is to be synced: 61 or 57 when that fails.
+void sync(int fd, Durability durability);
+
+// Unnamed files for content on its way into an existing file, in turn: one in the
+// file's own folder (held open as `folder`), one in the temporary folder, one in memory,
+// which holds no more than 16 MiB (past it the content is a full disk's, 61). None is
+// ever seen by name, and each goes when it is closed.
+SpoolFiles spoolFiles(int folder);
+
+} // namespace platform::file

@@ -1,0 +1,42 @@
+#pragma once
+// The file a writer makes or replaces, found and checked as the system finds and checks
+// it, before anything is written.
+
+#include "platform/FileDescriptor.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/stat.h>
+
+namespace platform::file {
+
+// The file a writer makes or replaces, as the system reaches it: the real folder it
+// lies in (held open, so that every later step works in that folder whatever becomes
+// of the path) and its name there, as the bytes the file system holds; and an existing
+// file, held open for writing.
+struct WriteTarget {
+    FileDescriptor folder; // opened as a place only (O_PATH)
+    QByteArray name;
+    struct stat folderStat {};
+    bool exists = false;
+    FileDescriptor file; // the existing file, open for writing
+    struct stat fileStat {};
+};
+
+// The target of the path, resolved and checked (see writableTarget in WriteTarget.cpp):
+// raises 52, 76, 75 or 70 where it cannot be written.
+WriteTarget writableTarget(const QString& path);
+
+// Whether the target's folder only grows (append-only): names may be added there, but
+// not removed or renamed, so that no file may be made beside the target.
+bool onlyGrows(const WriteTarget& target);
+
+// Whether the existing file has another name: a new file put in its place would leave
+// the old content under that name.
+inline bool hasAnotherName(const WriteTarget& target)
+{
+    return target.fileStat.st_nlink > 1;
+}
+
+} // namespace platform::file
