@@ -8,6 +8,8 @@
 #include "FolderSnapshot.h"
 #include "Writers.h"
 
+#include "support/AsUser.h"
+
 #include <QDir>
 
 #include <dirent.h>
@@ -101,22 +103,23 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-class WritersThroughLinks : public WriterTest, public ::testing::WithParamInterface<std::tuple<Writer, LinkCase>> {
+// Lays out a case in a folder, has the writer write through it, and checks what it
+// answered and changed.
+class LinkTableTest : public WriterTest {
 protected:
     // Names that are not UTF-8 are beyond the temporary folder's own removal.
     void TearDown() override { std::filesystem::remove_all(dir.path().toStdString()); }
 
     // A case's text with the writer's extension and the folder put in.
-    std::string expand(const std::string& text) const
+    static std::string expand(const std::string& text, const Writer& writer, const std::string& root)
     {
-        const std::string ext = std::get<0>(GetParam()).extension;
-        return replaced(replaced(text, "{e}", ext), "{d}", dir.path().toStdString());
+        return replaced(replaced(text, "{e}", writer.extension), "{d}", root);
     }
 
-    void lay(const std::vector<Node>& layout)
+    void lay(const std::vector<Node>& layout, const Writer& writer, const std::string& root)
     {
         for (const Node& node : layout) {
-            const std::string name = dir.path().toStdString() + "/" + expand(node.name);
+            const std::string name = root + "/" + expand(node.name, writer, root);
             switch (node.kind) {
             case Node::Folder:
             case Node::ReadOnlyFolder:
@@ -133,39 +136,68 @@ protected:
                 break;
             }
             case Node::Link:
-                ASSERT_EQ(::symlink(expand(node.content).c_str(), name.c_str()), 0) << name;
+                ASSERT_EQ(::symlink(expand(node.content, writer, root).c_str(), name.c_str()), 0) << name;
                 break;
             }
         }
     }
+
+    void writeThrough(const Writer& writer, const LinkCase& link, const std::string& root)
+    {
+        lay(link.layout, writer, root);
+        const QString where = QString::fromStdString(root);
+        const Snapshot before = snapshot(where);
+        const std::string given = root + "/" + expand(link.given, writer, root);
+
+        const std::optional<int> error = save(writer, QString::fromStdString(given));
+
+        EXPECT_EQ(error, link.error) << boxText();
+        Snapshot expected = before;
+        if (!link.error) {
+            const std::string written = root + "/" + expand(link.written, writer, root);
+            const std::string content = readAll(written);
+            EXPECT_EQ(content.rfind(writer.starts.toStdString(), 0), 0u) << "no whole file of the writer's at " << written;
+            // What the system reads through the path as given is the file written.
+            EXPECT_EQ(readAll(given), content);
+            expected[expand(link.written, writer, root)] = digest(content);
+        }
+        EXPECT_EQ(snapshot(where), expected) << "links kept, every other file as it was, nothing left beside";
+    }
 };
+
+class WritersThroughLinks : public LinkTableTest, public ::testing::WithParamInterface<std::tuple<Writer, LinkCase>> {};
 
 TEST_P(WritersThroughLinks, WriteWhatTheSystemReachesOrRefuseAndChangeNothingElse)
 {
     const auto& [writer, link] = GetParam();
-    lay(link.layout);
-    const Snapshot before = snapshot(dir.path());
-    const std::string given = dir.path().toStdString() + "/" + expand(link.given);
-
-    const std::optional<int> error = save(writer, QString::fromStdString(given));
-
-    EXPECT_EQ(error, link.error) << boxText();
-    Snapshot expected = before;
-    if (!link.error) {
-        const std::string written = dir.path().toStdString() + "/" + expand(link.written);
-        const std::string content = readAll(written);
-        EXPECT_EQ(content.rfind(writer.starts.toStdString(), 0), 0u) << "no whole file of the writer's at " << written;
-        // What the system reads through the path as given is the file written.
-        EXPECT_EQ(readAll(given), content);
-        expected[expand(link.written)] = digest(content);
-    }
-    EXPECT_EQ(snapshot(dir.path()), expected) << "links kept, every other file as it was, nothing left beside";
+    writeThrough(writer, link, dir.path().toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersThroughLinks, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::ValuesIn(kCases)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
+
+// The same table for a user other than root, in a folder of its own (its home).
+TEST_F(LinkTableTest, WritersThroughLinksAsAnotherUser)
+{
+    if (testsupport::inUserChild()) {
+        ASSERT_NE(::geteuid(), 0u);
+        for (const Writer& writer : kWriters)
+            for (const LinkCase& link : kCases) {
+                SCOPED_TRACE(std::string(writer.name) + link.name);
+                const std::string root = dir.filePath(QString::fromLatin1(writer.name) + QString::fromLatin1(link.name)).toStdString();
+                ASSERT_EQ(::mkdir(root.c_str(), 0755), 0);
+                writeThrough(writer, link, root);
+            }
+        return;
+    }
+    if (!testsupport::canRunAsAnotherUser())
+        GTEST_SKIP() << "only root can run a child as another user";
+    const testsupport::UserRunResult run = testsupport::rerunAsUser();
+    ASSERT_TRUE(run.started) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
 
 } // namespace
 } // namespace capture_test
