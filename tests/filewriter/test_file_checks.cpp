@@ -1,15 +1,22 @@
 // A save that is killed leaves nothing beside the file where the system can make a file
-// without a name.
+// without a name; without /proc the writers still write what the system lets them.
 #include "FolderSnapshot.h"
 #include "Writers.h"
 
+#include "support/AsUser.h"
+#include "support/ScopedPlatform.h"
+
 #include "platform/TextFile.h"
 
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace capture_test::file_checks {
@@ -67,6 +74,43 @@ INSTANTIATE_TEST_SUITE_P(CaptureTest, AKilledSave, ::testing::Values(Target::New
                          [](const auto& info) {
                              return std::string(info.param == Target::New ? "NewFile" : info.param == Target::Replaced ? "Replaced" : "WrittenItself");
                          });
+
+// Without /proc (a container, a chroot) a new file in a folder that only grows is made,
+// as `touch` makes it, and an existing one there written; nothing is left beside.
+TEST(WithoutProc, AFolderThatOnlyGrowsIsWrittenAsTheSystemWritesIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can take /proc away";
+    if (!testsupport::inRerunChild()) {
+        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment({});
+        ASSERT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return;
+    }
+    ASSERT_EQ(::unshare(CLONE_NEWNS), 0) << std::strerror(errno);
+    ASSERT_EQ(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
+    ASSERT_EQ(::umount2("/proc", MNT_DETACH), 0) << std::strerror(errno);
+    QTemporaryDir dir;
+    const std::string folder = dir.filePath(QStringLiteral("grows")).toStdString();
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_TRUE(makeOld(folder + "/old.txt", 0644));
+    struct Grows {
+        const std::string& folder;
+        ~Grows() { setOnlyGrows(folder, false); }
+    } clearing{folder};
+    if (!setOnlyGrows(folder, true))
+        GTEST_SKIP() << "no folder here can be made to only grow: " << std::strerror(errno);
+
+    for (const char* name : {"/new.txt", "/old.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(testsupport::errorNumber([&] {
+                      platform::writeWholeFile(QString::fromStdString(folder + name), [](QIODevice& out) { return out.write("NEW", 3) == 3; });
+                  }),
+                  0);
+        EXPECT_EQ(readAll(folder + name), "NEW");
+    }
+    EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 2u) << "nothing left beside";
+}
 
 } // namespace
 } // namespace capture_test::file_checks
