@@ -9,6 +9,7 @@
 #include "platform/RuntimeError.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -25,6 +27,8 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace capture_test {
 
@@ -174,6 +178,24 @@ inline bool setOnlyGrows(const std::string& folder, bool on)
     if (fd >= 0)
         ::close(fd);
     return set;
+}
+
+// For a test run again in a child that gives up its view of /proc (unshare the mounts,
+// then take /proc away): the child's environment, with the leak check off, which reads
+// /proc to stop the program's threads.
+inline std::vector<std::pair<std::string, std::string>> childWithoutProc()
+{
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return {{"ASAN_OPTIONS", std::string(options ? options : "") + ":detect_leaks=0"}};
+}
+
+// In that child: a view of the file systems of its own, without /proc. Empty, or why not.
+inline std::string leaveProc()
+{
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::umount2("/proc", MNT_DETACH) != 0)
+        return std::strerror(errno);
+    return ::access("/proc/self", F_OK) == 0 ? "/proc is still there" : "";
 }
 
 } // namespace capture_test

@@ -8,9 +8,7 @@
 
 #include "platform/TextFile.h"
 
-#include <sched.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,14 +80,12 @@ TEST(WithoutProc, AFolderThatOnlyGrowsIsWrittenAsTheSystemWritesIt)
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can take /proc away";
     if (!testsupport::inRerunChild()) {
-        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment({});
+        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(childWithoutProc());
         ASSERT_TRUE(run.started) << run.output;
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return;
     }
-    ASSERT_EQ(::unshare(CLONE_NEWNS), 0) << std::strerror(errno);
-    ASSERT_EQ(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
-    ASSERT_EQ(::umount2("/proc", MNT_DETACH), 0) << std::strerror(errno);
+    ASSERT_EQ(leaveProc(), "");
     QTemporaryDir dir;
     const std::string folder = dir.filePath(QStringLiteral("grows")).toStdString();
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);

@@ -19,10 +19,8 @@
 #include "platform/TextFile.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/fsuid.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -252,14 +250,11 @@ TEST_P(WritersBesideTheSystemsGuards, RefuseExactlyWhereTheSystemRefusesWithoutP
         GTEST_SKIP() << "only root can turn the system's guards on and off";
     if (testsupport::inRerunChild()) {
         GuardSettings settings;
-        ASSERT_EQ(::unshare(CLONE_NEWNS), 0) << std::strerror(errno);
-        ASSERT_EQ(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
-        ASSERT_EQ(::umount2("/proc", MNT_DETACH), 0) << std::strerror(errno);
-        ASSERT_NE(::access("/proc/self", F_OK), 0) << "/proc is still there";
+        ASSERT_EQ(leaveProc(), "");
         checkEveryCase(settings);
         return;
     }
-    const testsupport::UserRunResult run = testsupport::rerunWithEnvironment({});
+    const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(childWithoutProc());
     ASSERT_TRUE(run.started) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
