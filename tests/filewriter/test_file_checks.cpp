@@ -73,9 +73,11 @@ INSTANTIATE_TEST_SUITE_P(CaptureTest, AKilledSave, ::testing::Values(Target::New
                              return std::string(info.param == Target::New ? "NewFile" : info.param == Target::Replaced ? "Replaced" : "WrittenItself");
                          });
 
-// Without /proc (a container, a chroot) a new file in a folder that only grows is made,
-// as `touch` makes it, and an existing one there written; nothing is left beside.
-TEST(WithoutProc, AFolderThatOnlyGrowsIsWrittenAsTheSystemWritesIt)
+// Without /proc (a container, a chroot) the writers write as the system writes, in a
+// folder that only grows too (a new file is made there, as `touch` makes it): a new
+// file made, an existing one written, a name that appeared meanwhile left as it is, and
+// nothing beside.
+TEST(WithoutProc, FilesAreWrittenAsTheSystemWritesThem)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can take /proc away";
@@ -87,25 +89,35 @@ TEST(WithoutProc, AFolderThatOnlyGrowsIsWrittenAsTheSystemWritesIt)
     }
     ASSERT_EQ(leaveProc(), "");
     QTemporaryDir dir;
-    const std::string folder = dir.filePath(QStringLiteral("grows")).toStdString();
-    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
-    ASSERT_TRUE(makeOld(folder + "/old.txt", 0644));
-    struct Grows {
-        const std::string& folder;
-        ~Grows() { setOnlyGrows(folder, false); }
-    } clearing{folder};
-    if (!setOnlyGrows(folder, true))
-        GTEST_SKIP() << "no folder here can be made to only grow: " << std::strerror(errno);
+    for (const bool grows : {false, true}) {
+        SCOPED_TRACE(grows ? "a folder that only grows" : "a folder");
+        const std::string folder = dir.filePath(QString::number(grows)).toStdString();
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        ASSERT_TRUE(makeOld(folder + "/old.txt", 0644));
+        struct Grows {
+            const std::string& folder;
+            ~Grows() { setOnlyGrows(folder, false); }
+        } clearing{folder};
+        if (grows && !setOnlyGrows(folder, true))
+            GTEST_SKIP() << "no folder here can be made to only grow: " << std::strerror(errno);
 
-    for (const char* name : {"/new.txt", "/old.txt"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(testsupport::errorNumber([&] {
-                      platform::writeWholeFile(QString::fromStdString(folder + name), [](QIODevice& out) { return out.write("NEW", 3) == 3; });
-                  }),
-                  0);
-        EXPECT_EQ(readAll(folder + name), "NEW");
+        for (const char* name : {"/new.txt", "/old.txt", "/appeared.txt"}) {
+            SCOPED_TRACE(name);
+            const std::string file = folder + name;
+            const bool appears = std::string(name) == "/appeared.txt";
+            EXPECT_EQ(testsupport::errorNumber([&] {
+                          platform::writeWholeFile(QString::fromStdString(file), [&](QIODevice& out) {
+                              if (appears) {
+                                  EXPECT_TRUE(makeOld(file, 0644));
+                              }
+                              return out.write("NEW", 3) == 3;
+                          });
+                      }),
+                      0);
+            EXPECT_EQ(readAll(file), appears ? std::string(kOld) : "NEW");
+        }
+        EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 3u) << "nothing left beside";
     }
-    EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 2u) << "nothing left beside";
 }
 
 } // namespace
