@@ -164,6 +164,9 @@ struct ChartState {
     // The last generation of each scale picture, kept to skip a repeat (scales/ScaleMemo.h).
     ScaleGenerationArray XScaleGeneration{};
     ScaleGenerationArray YScaleGeneration{};
+    // Set while the range pass generates the scales: a generation then may leave out a
+    // drawing owed to a picture cleared since (OwesOnlyItsDrawing).
+    bool RangePassGenerating = false;
     StripComposition XStripComposition;
     StripComposition YStripComposition;
     QString DecimalSeparator;

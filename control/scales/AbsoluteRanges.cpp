@@ -214,6 +214,11 @@ void runAxis(ChartState& s, AxisPass& a)
         r.ScaleInterval = scale.ScaleInterval();
         s.log.StepText = a.generateText;
         step([&] {
+            s.RangePassGenerating = true;
+            struct Done {
+                bool& flag;
+                ~Done() { flag = false; }
+            } done{s.RangePassGenerating};
             if (a.xAxis)
                 GenerateXScale(s, short(i));
             else

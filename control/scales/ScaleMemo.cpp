@@ -134,6 +134,12 @@ bool CanReuse(const ScaleGeneration& g, const ScaleGenerationInputs& in)
         && g.pictureOut.changeCount == in.picture.changeCount;
 }
 
+bool OwesOnlyItsDrawing(const ScaleGeneration& g, const ScaleGenerationInputs& in)
+{
+    return g.valid && g.blank && !g.clearPending && in.picture.changeCount == g.blankChanges && sameInputs(g.in, in)
+        && sameState(g.pictureOut, in.picture);
+}
+
 namespace {
 
 ScaleGeneration& generationOf(ChartState& s, bool xAxis, short i)
@@ -182,9 +188,19 @@ void ClearScalePicture(ChartState& s, bool xAxis, short i, int color)
 void FinishScalePictureClears(ChartState& s)
 {
     for (const bool xAxis : {true, false})
-        for (short i = 0; i < kMaxScales; ++i)
-            if (generationOf(s, xAxis, i).clearPending)
-                clearNow(generationOf(s, xAxis, i), pictureOf(s, xAxis, i));
+        for (short i = 0; i < kMaxScales; ++i) {
+            ScaleGeneration& g = generationOf(s, xAxis, i);
+            if (!g.clearPending)
+                continue;
+            platform::PictureBox* pic = pictureOf(s, xAxis, i);
+            // The picture holds the stored generation's drawing, or owes it.
+            const std::uint64_t changes = pic ? pic->changeCount() : 0;
+            const bool stood = g.valid && pic
+                && (changes == g.pictureOut.changeCount || (g.blank && changes == g.blankChanges));
+            clearNow(g, pic);
+            g.blank = stood;
+            g.blankChanges = pic ? pic->changeCount() : 0;
+        }
 }
 
 bool SettlePendingClear(ScaleGeneration& g, platform::PictureBox* pic, bool reusable, ScaleGenerationInputs& in)

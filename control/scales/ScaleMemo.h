@@ -70,6 +70,10 @@ struct ScaleGeneration {
     std::uint64_t runs = 0; // generations that measured and painted
     bool cleared = false;      // the last generation cleared its picture before drawing
     bool clearPending = false; // a clear to clearColor waits for the next generation
+    // The picture was cleared at the end of a redraw, holding that generation's drawing
+    // or owing it (see OwesOnlyItsDrawing); its change count after that clear.
+    bool blank = false;
+    std::uint64_t blankChanges = 0;
     int clearColor = 0;
     double clearRatio = 1; // the device pixel ratio of the picture's last clear
     bool intervalReported = false;
@@ -127,6 +131,17 @@ void FinishScalePictureClears(ChartState& s);
 // (the stored generation stands and cleared its picture); otherwise the waiting clear
 // is done now and the picture's facts in `in` are taken again.
 bool SettlePendingClear(ScaleGeneration& g, platform::PictureBox* pic, bool reusable, ScaleGenerationInputs& in);
+
+// True when the stored generation can stand for one with these inputs on a picture that
+// lacks only its drawing: the inputs are equal but for the picture's change count, and
+// the picture is as the clear at the end of the last redraw left it (no clear waits).
+// Only the range pass (CalculateAbsXY) takes this road: it takes back the record and
+// leaves the drawing out. Every other generation with these inputs finds the picture
+// changed and draws in full, and only drawn pictures are composed into the strips (the
+// grids generate every scale shown before that), so the drawing left out would be
+// wiped or replaced unseen. This spares the scales beyond the chart's count, which the
+// range pass generates after every change of the samples and each redraw clears.
+bool OwesOnlyItsDrawing(const ScaleGeneration& g, const ScaleGenerationInputs& in);
 
 // True when the stored generation can stand for one with these inputs: the inputs are
 // equal and the picture is exactly as that generation left it (so it was at a fixed

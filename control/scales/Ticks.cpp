@@ -306,11 +306,12 @@ void generateScale(ChartState& s, short i, bool xAxis)
 
     ScaleGenerationInputs in = CaptureScaleInputs(s, r, pic);
     const bool reusable = CanReuse(g, in);
-    if (SettlePendingClear(g, pic, reusable, in) && reusable) {
+    if ((SettlePendingClear(g, pic, reusable, in) && reusable) || (s.RangePassGenerating && OwesOnlyItsDrawing(g, in))) {
         r = g.out;
         return;
     }
     g.valid = false;
+    g.blank = false;
     g.cleared = false;
     ++g.runs;
     const std::uint64_t reports = s.log.Reports;

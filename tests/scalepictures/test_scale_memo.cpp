@@ -5,6 +5,7 @@
 #include "ScalePictureFixture.h"
 
 #include "Orvane4_4/FontClass.h"
+#include "Orvane4_4/ProfileClass.h"
 #include "Orvane4_4/ScaleClass.h"
 #include "scales/ScaleMemo.h"
 #include "scales/ScaleStrips.h"
@@ -12,6 +13,7 @@
 
 #include <QLocale>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -297,6 +299,28 @@ protected:
         out.push_back(s->picYScalesVisible->image());
         return out;
     }
+
+    // What the chart shows now is what `redraw` shows with every stored generation
+    // dropped, so that every scale is generated again.
+    template <class Redraw>
+    void expectWhatGeneratingEveryScaleShows(Redraw&& redraw)
+    {
+        const std::vector<QImage> shown = pictures();
+        const ScaleStateArray xs = s->XScaleState;
+        const ScaleStateArray ys = s->YScaleState;
+        const std::uint64_t before = totalRuns();
+        for (auto& g : s->XScaleGeneration)
+            g.valid = false;
+        for (auto& g : s->YScaleGeneration)
+            g.valid = false;
+        redraw();
+        EXPECT_GT(totalRuns(), before);
+        EXPECT_TRUE(pictures() == shown);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_TRUE(SameScaleState(s->XScaleState[std::size_t(i)], xs[std::size_t(i)])) << "X scale " << i;
+            EXPECT_TRUE(SameScaleState(s->YScaleState[std::size_t(i)], ys[std::size_t(i)])) << "Y scale " << i;
+        }
+    }
 };
 
 TEST_F(RefreshMemoTest, AnUnchangedRefreshGeneratesNoScaleAndShowsWhatARunShows)
@@ -306,21 +330,7 @@ TEST_F(RefreshMemoTest, AnUnchangedRefreshGeneratesNoScaleAndShowsWhatARunShows)
     const std::uint64_t settled = totalRuns();
     ctl->Refresh();
     EXPECT_EQ(totalRuns(), settled);
-    const std::vector<QImage> taken = pictures();
-    const ScaleStateArray xs = s->XScaleState;
-    const ScaleStateArray ys = s->YScaleState;
-
-    for (auto& g : s->XScaleGeneration)
-        g.valid = false;
-    for (auto& g : s->YScaleGeneration)
-        g.valid = false;
-    ctl->Refresh();
-    EXPECT_GT(totalRuns(), settled);
-    EXPECT_TRUE(pictures() == taken);
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_TRUE(SameScaleState(s->XScaleState[std::size_t(i)], xs[std::size_t(i)])) << "X scale " << i;
-        EXPECT_TRUE(SameScaleState(s->YScaleState[std::size_t(i)], ys[std::size_t(i)])) << "Y scale " << i;
-    }
+    expectWhatGeneratingEveryScaleShows([&] { ctl->Refresh(); });
 }
 
 TEST_F(RefreshMemoTest, ASettingRegeneratesItsScale)
@@ -336,6 +346,81 @@ TEST_F(RefreshMemoTest, ASettingRegeneratesItsScale)
     EXPECT_EQ(s->YScaleGeneration[0].runs, yRuns) << "the other scales are left alone";
     EXPECT_NE(s->picXScalesVisible->image(), strip);
 }
+
+// New samples before every Refresh, on manual scales: the range pass after each change
+// generates no scale, not even those beyond the chart's count, whose pictures every
+// redraw clears (it leaves out their drawing, which the clear would wipe). What the
+// chart shows then, and after a change that shows one of those scales, is what a chart
+// given the same samples and settings at once shows.
+struct SampleFrameFollowUp {
+    const char* name;
+    void (*change)(Orvane4_4::Orvane4Ctl&);
+};
+
+void PrintTo(const SampleFrameFollowUp& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SampleFrameMemoTest : public RefreshMemoTest, public ::testing::WithParamInterface<SampleFrameFollowUp> {
+protected:
+    static constexpr int kSamples = 400;
+
+    static void setUpChart(Orvane4_4::Orvane4Ctl& c)
+    {
+        c.resize(700, 450);
+        c.Profile(1)->setNumSamples(kSamples);
+        for (short i = 1; i <= 2; ++i) {
+            c.XScale(i)->setScaleMode(Orvane4_4::smManual);
+            c.XScale(i)->setMin(0);
+            c.XScale(i)->setMax(kSamples - 1);
+            c.YScale(i)->setScaleMode(Orvane4_4::smManual);
+            c.YScale(i)->setMin(-1.5);
+            c.YScale(i)->setMax(1.5);
+        }
+    }
+
+    // Frame k's samples, handed over as rows of X and Y.
+    static void handFrame(Orvane4_4::Orvane4Ctl& c, int k)
+    {
+        std::vector<double> rows;
+        for (int i = 0; i < kSamples; ++i) {
+            rows.push_back(i);
+            rows.push_back(std::sin(0.05 * i + k));
+        }
+        c.setProfileData(1, rows.data(), kSamples);
+    }
+};
+
+TEST_P(SampleFrameMemoTest, NewSamplesGenerateNoScaleAndShowWhatGeneratingEveryScaleShows)
+{
+    setUpChart(*ctl);
+    for (int k = 0; k < 3; ++k) {
+        handFrame(*ctl, k);
+        ctl->Refresh();
+    }
+    const std::uint64_t settled = totalRuns();
+    handFrame(*ctl, 3);
+    ctl->Refresh();
+    EXPECT_EQ(totalRuns(), settled) << "new samples on the same scales generate no scale";
+
+    GetParam().change(*ctl);
+    handFrame(*ctl, 4);
+    ctl->Refresh();
+    expectWhatGeneratingEveryScaleShows([&] {
+        handFrame(*ctl, 4);
+        ctl->Refresh();
+    });
+}
+
+const SampleFrameFollowUp kSampleFrameFollowUps[] = {
+    {"Nothing", [](Orvane4_4::Orvane4Ctl&) {}},
+    {"SecondXScale", [](Orvane4_4::Orvane4Ctl& c) { c.setNumXScales(2); }},
+    {"SecondYScale", [](Orvane4_4::Orvane4Ctl& c) { c.setNumYScales(2); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(FollowUps, SampleFrameMemoTest, ::testing::ValuesIn(kSampleFrameFollowUps),
+                         [](const ::testing::TestParamInfo<SampleFrameFollowUp>& info) { return std::string(info.param.name); });
 
 // The visible strips: a Refresh that changes nothing leaves them as they are; any
 // change that feeds a strip composes it again, and what it shows then is what a
