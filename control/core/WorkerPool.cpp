@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace Orvane4_4 {
 
 namespace {
@@ -76,10 +80,26 @@ struct WorkerPool::Impl {
     }
 };
 
+namespace {
+
+// The processors this process may run on: a process pinned to fewer than the machine
+// has (taskset, a container's share) gains nothing from threads that can only take
+// turns with the caller, and each hand-over then waits for the scheduler.
+unsigned usableProcessors()
+{
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1u, unsigned(CPU_COUNT(&set)));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+} // namespace
+
 WorkerPool::WorkerPool() : d(new Impl)
 {
-    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    const int helpers = int(std::min(hw, 8u)) - 1;
+    const int helpers = int(std::min(usableProcessors(), 8u)) - 1;
     for (int i = 0; i < helpers; ++i)
         d->threads.emplace_back([this] { d->loop(); });
 }
