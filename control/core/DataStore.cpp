@@ -2,6 +2,7 @@
 
 #include "core/ChartState.h"
 #include "core/ProfileClassInternal.h"
+#include "core/SampleFacts.h"
 #include "platform/MessageBox.h"
 #include "platform/RuntimeError.h"
 
@@ -296,15 +297,10 @@ void storeFromDoubles(ChartState& s, const QString& name, const std::vector<Colu
         ProfileSamples& d = SamplesAt(s, rx.profile);
         d.X.resize(n);
         d.Y.resize(n);
-        const double* sx = values + (rx.column - 1);
-        const double* sy = values + (ry.column - 1);
-        double* dx = d.X.data();
-        double* dy = d.Y.data();
-        for (std::size_t r = 0; r < n; ++r) {
-            dx[r] = sx[r * stride];
-            dy[r] = sy[r * stride];
-        }
         MarkSamplesChanged(d);
+        // The facts that the range pass and the drawing read are found on the way.
+        CopyRowsWithFacts(values + (rx.column - 1), values + (ry.column - 1), stride, n, d.X.data(), d.Y.data(), d.XFacts,
+                          d.YFacts, d.Generation);
     }
     if (!reads.empty())
         s.log.StepText = readStepText(reads.back(), std::max(reads.back().rows, 1));

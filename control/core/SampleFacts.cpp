@@ -98,6 +98,27 @@ BlockScan scanBlock(const double* v, std::size_t m, double prev)
 
 std::atomic<std::uint64_t> g_nextStamp{1};
 
+// Rows r < n: x[r] = sx[r * stride], y[r] = sy[r * stride]. A row's X and Y side by
+// side (the usual block) are taken two rows at a time.
+void copyRows(const double* sx, const double* sy, std::size_t stride, std::size_t n, double* x, double* y)
+{
+    std::size_t r = 0;
+#ifdef ORVANE_SSE2
+    if (sy == sx + 1) {
+        const double* p = sx;
+        for (; r + 2 <= n; r += 2, p += 2 * stride) {
+            const __m128d a = _mm_loadu_pd(p), b = _mm_loadu_pd(p + stride);
+            _mm_storeu_pd(x + r, _mm_unpacklo_pd(a, b));
+            _mm_storeu_pd(y + r, _mm_unpackhi_pd(a, b));
+        }
+    }
+#endif
+    for (; r < n; ++r) {
+        x[r] = sx[r * stride];
+        y[r] = sy[r * stride];
+    }
+}
+
 void prepare(ArrayFacts& f, const double* values, std::size_t n, int shift, std::uint64_t generation)
 {
     f.stamp = g_nextStamp.fetch_add(1, std::memory_order_relaxed);
@@ -113,21 +134,27 @@ void prepare(ArrayFacts& f, const double* values, std::size_t n, int shift, std:
 }
 
 // Blocks b0..b1 of f; true when all their samples are usable and in order (the
-// first one not below the sample before it).
-bool scanBlocks(ArrayFacts& f, std::size_t b0, std::size_t b1)
+// first one not below `before`, the sample before block b0).
+bool scanBlocks(ArrayFacts& f, std::size_t b0, std::size_t b1, double before)
 {
     bool ordered = true;
     const std::size_t size = f.blockSize();
     for (std::size_t b = b0; b < b1; ++b) {
         const std::size_t first = b * size;
         const std::size_t m = std::min(size, f.count - first);
-        const BlockScan r = scanBlock(f.data + first, m, first > 0 ? f.data[first - 1] : -kInf);
+        const BlockScan r = scanBlock(f.data + first, m, b == b0 ? before : f.data[first - 1]);
         f.lo[b] = r.lo;
         f.hi[b] = r.hi;
         f.clean[b] = r.clean;
         ordered = ordered && r.clean && r.inOrder;
     }
     return ordered;
+}
+
+bool scanBlocks(ArrayFacts& f, std::size_t b0, std::size_t b1)
+{
+    const std::size_t first = b0 * f.blockSize();
+    return scanBlocks(f, b0, b1, first > 0 && first <= f.count ? f.data[first - 1] : -kInf);
 }
 
 } // namespace
@@ -212,6 +239,145 @@ void RefreshFacts(const std::vector<FactsRequest>& requests)
     for (std::size_t i = 0; i < tasks.size(); ++i)
         if (!ordered[i])
             tasks[i].f->sorted = false;
+}
+
+#ifdef ORVANE_SSE2
+namespace {
+
+// The running extremes and flags of one array's samples, two lanes at a time, as
+// scanBlock's vector loop keeps them (the same operations, in the same order).
+struct LaneScan {
+    __m128d mn, mx, bad, down;
+    LaneScan() { reset(); }
+    void reset()
+    {
+        mn = _mm_set1_pd(kInf);
+        mx = _mm_set1_pd(-kInf);
+        bad = down = _mm_setzero_pd();
+    }
+    // v: two samples; before: the sample before each.
+    void add(__m128d v, __m128d before)
+    {
+        const __m128d sign = _mm_set1_pd(-0.0), largest = _mm_set1_pd(kLargest), null = _mm_set1_pd(kNullValue);
+        bad = _mm_or_pd(bad, _mm_or_pd(_mm_cmpnle_pd(_mm_andnot_pd(sign, v), largest), _mm_cmpeq_pd(v, null)));
+        down = _mm_or_pd(down, _mm_cmpnge_pd(v, before));
+        mn = _mm_min_pd(v, mn);
+        mx = _mm_max_pd(v, mx);
+    }
+    // Block b's facts, the block being v[0..m) after the sample `prev`: what scanBlock
+    // finds (which takes a block with an unusable sample). True when all its samples
+    // are usable and in order.
+    bool finish(ArrayFacts& f, std::size_t b, const double* v, std::size_t m, double prev)
+    {
+        BlockScan r{kInf, -kInf, true, _mm_movemask_pd(down) == 0};
+        if (_mm_movemask_pd(bad) != 0) {
+            r = scanBlock(v, m, prev);
+        } else {
+            double a[2], c[2];
+            _mm_storeu_pd(a, mn);
+            _mm_storeu_pd(c, mx);
+            r.lo = std::min(a[0], a[1]);
+            r.hi = std::max(c[0], c[1]);
+            if (r.lo == 0)
+                r.lo = firstZero(v, m);
+            if (r.hi == 0)
+                r.hi = firstZero(v, m);
+        }
+        f.lo[b] = r.lo;
+        f.hi[b] = r.hi;
+        f.clean[b] = r.clean;
+        reset();
+        return r.clean && r.inOrder;
+    }
+};
+
+// One whole chunk (one block of X, the blocks of Y in its rows) of rows whose X and Y
+// lie side by side from `src` on, `stride` doubles apart: copied to x and y from row
+// r0 on, its facts found from the values on their way. Bit 0: X usable and in order;
+// bit 1: Y.
+std::uint8_t copyScannedChunk(const double* src, std::size_t stride, double* x, double* y, std::size_t r0, ArrayFacts& xf,
+                              ArrayFacts& yf, double xBefore, double yBefore)
+{
+    constexpr std::size_t kRows = std::size_t(1) << ArrayFacts::kXShift;
+    constexpr std::size_t kYRows = std::size_t(1) << ArrayFacts::kYShift;
+    LaneScan xs, ys;
+    // The two samples before the pair in hand (only the second is read).
+    __m128d xPrev = _mm_set1_pd(xBefore), yPrev = _mm_set1_pd(yBefore);
+    bool yOrdered = true;
+    double yBlockBefore = yBefore;
+    const double* p = src;
+    for (std::size_t r = 0; r < kRows; r += kYRows) {
+        for (std::size_t k = r; k < r + kYRows; k += 2, p += 2 * stride) {
+            const __m128d a = _mm_loadu_pd(p), b = _mm_loadu_pd(p + stride);
+            const __m128d xv = _mm_unpacklo_pd(a, b), yv = _mm_unpackhi_pd(a, b);
+            _mm_storeu_pd(x + r0 + k, xv);
+            _mm_storeu_pd(y + r0 + k, yv);
+            xs.add(xv, _mm_shuffle_pd(xPrev, xv, 1));
+            ys.add(yv, _mm_shuffle_pd(yPrev, yv, 1));
+            xPrev = xv;
+            yPrev = yv;
+        }
+        const std::size_t first = r0 + r;
+        yOrdered = ys.finish(yf, first >> ArrayFacts::kYShift, y + first, kYRows, yBlockBefore) && yOrdered;
+        yBlockBefore = y[first + kYRows - 1];
+    }
+    const bool xOrdered = xs.finish(xf, r0 >> ArrayFacts::kXShift, x + r0, kRows, xBefore);
+    return std::uint8_t((xOrdered ? 1 : 0) | (yOrdered ? 2 : 0));
+}
+
+} // namespace
+#endif
+
+void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, std::size_t n, double* x, double* y,
+                       ArrayFacts& xf, ArrayFacts& yf, std::uint64_t generation)
+{
+    static_assert(ArrayFacts::kXShift >= ArrayFacts::kYShift);
+    prepare(xf, x, n, ArrayFacts::kXShift, generation);
+    prepare(yf, y, n, ArrayFacts::kYShift, generation);
+    // A chunk is one block of X and the blocks of Y in the same rows: copied, then
+    // scanned while in the cache.
+    constexpr std::size_t kChunkRows = std::size_t(1) << ArrayFacts::kXShift;
+    constexpr std::size_t kYBlocksPerChunk = std::size_t(1) << (ArrayFacts::kXShift - ArrayFacts::kYShift);
+    auto chunks = [&](std::size_t c0, std::size_t c1) {
+        bool xOrdered = true, yOrdered = true;
+        for (std::size_t c = c0; c < c1; ++c) {
+            const std::size_t r0 = c * kChunkRows, r1 = std::min(n, r0 + kChunkRows);
+            // The sample before the chunk is read from the host: another part may
+            // be copying it.
+            const double xBefore = r0 > 0 ? sx[(r0 - 1) * stride] : -kInf;
+            const double yBefore = r0 > 0 ? sy[(r0 - 1) * stride] : -kInf;
+#ifdef ORVANE_SSE2
+            if (sy == sx + 1 && r1 - r0 == kChunkRows) {
+                const std::uint8_t o = copyScannedChunk(sx + r0 * stride, stride, x, y, r0, xf, yf, xBefore, yBefore);
+                xOrdered = (o & 1) && xOrdered;
+                yOrdered = (o & 2) && yOrdered;
+                continue;
+            }
+#endif
+            copyRows(sx + r0 * stride, sy + r0 * stride, stride, r1 - r0, x + r0, y + r0);
+            xOrdered = scanBlocks(xf, c, c + 1, xBefore) && xOrdered;
+            const std::size_t b0 = c * kYBlocksPerChunk;
+            yOrdered = scanBlocks(yf, b0, std::min(yf.blocks(), b0 + kYBlocksPerChunk), yBefore) && yOrdered;
+        }
+        return std::uint8_t((xOrdered ? 1 : 0) | (yOrdered ? 2 : 0));
+    };
+    const std::size_t total = xf.blocks();
+    constexpr std::size_t kPartChunks = (std::size_t(1) << 18) / kChunkRows;
+    const std::size_t parts = (total + kPartChunks - 1) / kPartChunks;
+    std::uint8_t ordered = 3;
+    if (parts > 1 && 2 * (long long)n >= kParallelSamples) {
+        std::vector<std::uint8_t> each(parts, 0);
+        WorkerPool::instance().run(int(parts), [&](int i) {
+            const std::size_t c0 = std::size_t(i) * kPartChunks;
+            each[std::size_t(i)] = chunks(c0, std::min(total, c0 + kPartChunks));
+        });
+        for (std::uint8_t o : each)
+            ordered &= o;
+    } else {
+        ordered = chunks(0, total);
+    }
+    xf.sorted = (ordered & 1) != 0;
+    yf.sorted = (ordered & 2) != 0;
 }
 
 void MinMax(const double* v, std::size_t n, double& lo, double& hi)

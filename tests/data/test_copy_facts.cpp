@@ -1,0 +1,124 @@
+// Samples handed over as rows of doubles: the facts found while they are copied are
+// those a separate pass over the stored samples finds, whatever the samples hold and
+// wherever their blocks, chunks and the worker pool's parts begin and end.
+
+#include "DataFixture.h"
+
+#include "core/SampleFacts.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using namespace data_test;
+
+namespace copy_facts {
+
+using Orvane4_4::ArrayFacts;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNull = 1.79E+308;
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void expectSameFacts(const ArrayFacts& got, const ArrayFacts& want, const char* which)
+{
+    SCOPED_TRACE(which);
+    EXPECT_EQ(got.generation, want.generation);
+    EXPECT_EQ(got.data, want.data);
+    EXPECT_EQ(got.count, want.count);
+    EXPECT_EQ(got.shift, want.shift);
+    EXPECT_EQ(got.sorted, want.sorted);
+    ASSERT_EQ(got.blocks(), want.blocks());
+    for (std::size_t b = 0; b < got.blocks(); ++b) {
+        EXPECT_TRUE(sameBits(got.lo[b], want.lo[b])) << "block " << b << " lo " << got.lo[b] << " vs " << want.lo[b];
+        EXPECT_TRUE(sameBits(got.hi[b], want.hi[b])) << "block " << b << " hi " << got.hi[b] << " vs " << want.hi[b];
+        EXPECT_EQ(got.clean[b], want.clean[b]) << "block " << b;
+    }
+}
+
+struct Shape {
+    const char* name;
+    std::size_t rows;
+    std::size_t columns; // the profile's X and Y are the first two
+    // Row r's X and Y.
+    double (*x)(std::size_t r);
+    double (*y)(std::size_t r);
+};
+
+// Past 1,000,000 rows (2,000,000 samples) the copy is spread over the worker pool in
+// parts of 2^18 rows; a chunk is 1,024 rows.
+constexpr std::size_t kPart = std::size_t(1) << 18;
+
+const Shape kShapes[] = {
+    {"Empty", 0, 2, [](std::size_t r) { return double(r); }, [](std::size_t) { return 0.0; }},
+    {"OneRow", 1, 2, [](std::size_t) { return 5.0; }, [](std::size_t) { return -0.0; }},
+    {"PartialBlocks", 1025 + 63, 2, [](std::size_t r) { return double(r); }, [](std::size_t r) { return std::sin(0.1 * double(r)); }},
+    {"StepDownAtAChunk", 3000, 2, [](std::size_t r) { return r == 2048 ? 2046.5 : double(r); },
+     [](std::size_t r) { return double(r % 7); }},
+    {"EqualX", 2100, 2, [](std::size_t r) { return double(r / 10); }, [](std::size_t r) { return double(r % 3) - 1; }},
+    {"Unusable", 5000, 6,
+     [](std::size_t r) { return r == 1500 ? std::numeric_limits<double>::quiet_NaN() : double(r); },
+     [](std::size_t r) { return r == 70 ? kNull : r == 130 ? -kInf : r == 4099 ? kInf : double(r % 11); }},
+    {"Zeros", 1100, 4, [](std::size_t r) { return r < 600 ? -0.0 : 0.0; },
+     [](std::size_t r) { return r % 64 == 5 ? -0.0 : r % 64 == 9 ? 0.0 : 1.0 + double(r % 5); }},
+    {"PooledInOrder", 4 * kPart + 77, 2, [](std::size_t r) { return double(r); },
+     [](std::size_t r) { return std::sin(double(r) * 1e-4); }},
+    {"PooledStepDownAtAPart", 4 * kPart + 77, 2, [](std::size_t r) { return r == 2 * kPart ? double(r) - 1.5 : double(r); },
+     [](std::size_t r) { return r == 3 * kPart ? kNull : double(r % 101); }},
+};
+
+TEST(CopyRowsWithFacts, FindsWhatAPassOverTheCopyFinds)
+{
+    for (const Shape& sh : kShapes) {
+        SCOPED_TRACE(sh.name);
+        std::vector<double> rows(sh.rows * sh.columns, 7.0);
+        for (std::size_t r = 0; r < sh.rows; ++r) {
+            rows[r * sh.columns] = sh.x(r);
+            rows[r * sh.columns + 1] = sh.y(r);
+        }
+        std::vector<double> x(sh.rows), y(sh.rows);
+        ArrayFacts xf, yf;
+        Orvane4_4::CopyRowsWithFacts(rows.data(), rows.data() + 1, sh.columns, sh.rows, x.data(), y.data(), xf, yf, 42);
+        for (std::size_t r = 0; r < sh.rows; ++r) {
+            ASSERT_TRUE(sameBits(x[r], sh.x(r))) << "X row " << r;
+            ASSERT_TRUE(sameBits(y[r], sh.y(r))) << "Y row " << r;
+        }
+        ArrayFacts wantX, wantY;
+        Orvane4_4::ComputeFacts(wantX, x.data(), sh.rows, ArrayFacts::kXShift, 42);
+        Orvane4_4::ComputeFacts(wantY, y.data(), sh.rows, ArrayFacts::kYShift, 42);
+        expectSameFacts(xf, wantX, "X");
+        expectSameFacts(yf, wantY, "Y");
+        EXPECT_NE(xf.stamp, yf.stamp);
+    }
+}
+
+// The store's facts are those of the samples just handed over: the range pass and the
+// drawing take them as they stand.
+TEST_F(DataTest, HandedOverSamplesComeWithTheirFacts)
+{
+    ctl->setNumProfiles(2);
+    ctl->Profile(2)->setNumSamples(300);
+    std::vector<double> rows;
+    for (int r = 0; r < 300; ++r) {
+        rows.push_back(300 - r);
+        rows.push_back(r * 0.5);
+    }
+    ctl->setProfileData(2, rows.data(), 300);
+    Orvane4_4::ProfileSamples& d = s().m_ChartData[1];
+    ASSERT_EQ(d.X.size(), 300u);
+    const std::uint64_t xStamp = d.XFacts.stamp, yStamp = d.YFacts.stamp;
+    EXPECT_TRUE(d.XFacts.fresh(d.Generation, d.X.data(), 300));
+    EXPECT_FALSE(d.XFacts.sorted) << "X runs down";
+    EXPECT_TRUE(d.YFacts.sorted);
+    EXPECT_EQ(&Orvane4_4::XFacts(d, 300), &d.XFacts);
+    EXPECT_EQ(Orvane4_4::YFacts(d, 300).stamp, yStamp) << "not found again";
+    EXPECT_EQ(d.XFacts.stamp, xStamp);
+    EXPECT_EQ(Orvane4_4::RangeOfFacts(d.XFacts).lo, 1.0);
+    EXPECT_EQ(Orvane4_4::RangeOfFacts(d.YFacts).hi, 149.5);
+}
+
+} // namespace copy_facts
