@@ -245,6 +245,37 @@ void appendColumnSpan(std::vector<ColumnSpan>& out, ColumnSpan span)
 
 void appendLineSpans(QPoint a, QPoint b, const QRect& within, std::vector<ColumnSpan>& out)
 {
+    const std::int64_t dx = std::int64_t(b.x()) - a.x();
+    if (dx >= -1 && dx <= 1) {
+        // A line in one column or onto the next (a dense line's runs and joins): its
+        // pixels straight from the walk's rule. Along Y (|dy| > |dx|) step i sets row
+        // a.y + i sy, in column a.x until the minor coordinate rounds up at
+        // i = ceil(steps / 2) when it moves a column; along X (|dy| <= |dx| = 1) the
+        // one step sets a itself.
+        const std::int64_t dy = std::int64_t(b.y()) - a.y();
+        const std::int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
+        if (steps == 0 || within.isEmpty())
+            return;
+        const int sy = dy < 0 ? -1 : 1;
+        auto put = [&](std::int64_t x, std::int64_t i0, std::int64_t i1) {
+            // Steps i0..i1 in column x.
+            if (i0 > i1 || x < within.left() || x > within.right())
+                return;
+            const std::int64_t r0 = a.y() + sy * i0, r1 = a.y() + sy * i1;
+            const std::int64_t top = std::max<std::int64_t>(std::min(r0, r1), within.top());
+            const std::int64_t bottom = std::min<std::int64_t>(std::max(r0, r1), within.bottom());
+            if (top <= bottom)
+                appendColumnSpan(out, {int(x), int(top), int(bottom)});
+        };
+        if (std::llabs(dy) <= std::llabs(dx)) {
+            put(a.x(), 0, 0);
+        } else {
+            const std::int64_t turn = dx == 0 ? steps : (steps + 1) / 2;
+            put(a.x(), 0, turn - 1);
+            put(a.x() + dx, turn, steps - 1);
+        }
+        return;
+    }
     // The walk in the grid of `within`: the pixels of a line do not depend on where
     // its grid starts, and those outside the grid are left out.
     const QPoint o = within.topLeft();

@@ -108,6 +108,19 @@ std::vector<QLineF> noiseColumns(int columns, std::mt19937_64& rng)
     return out;
 }
 
+// Lines within a column or onto the next one either way, every short rise and fall,
+// from starts inside the image and across each of its edges.
+std::vector<QLineF> oneColumnSteps()
+{
+    std::vector<QLineF> out;
+    const QPoint starts[] = {{20, 30}, {-1, 40}, {0, 50}, {kW - 1, 60}, {kW, 70}, {90, -3}, {100, 0}, {110, kH - 2}, {120, kH + 2}};
+    for (const QPoint& a : starts)
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -9; dy <= 9; ++dy)
+                out.emplace_back(a.x(), a.y(), a.x() + dx, a.y() + dy);
+    return out;
+}
+
 // Random lines with both ends in the area; steep ones made steeper.
 std::vector<QLineF> randomLines(int count, const QRectF& area, std::mt19937_64& rng, bool steepOnly)
 {
@@ -154,6 +167,7 @@ std::vector<BatchCase> batchCases()
     // Tall runs piled on the same columns, and short ones among them.
     add("ManyOverlapping", randomLines(2000, QRectF(60, -20, 40, kH + 40), rng, true));
     add("NoiseColumns", noiseColumns(kW + 3, rng));
+    add("OneColumnSteps", oneColumnSteps());
     const QRectF around(-40, -40, kW + 80, kH + 80);
     add("Random10kLines", randomLines(10000, around, rng, false));
     add("Random10kSteepLines", randomLines(10000, around, rng, true));
