@@ -701,7 +701,14 @@ struct SpanSink {
     QRect within;
     std::vector<QLineF> pending{};
     std::vector<QLineF>& lines() { return pending; }
+    // The lines are taken in batches: each is found and merged on its own, so a batch
+    // finds what one line at a time finds.
     void maybeFlush()
+    {
+        if (pending.size() >= 64)
+            flush();
+    }
+    void flush()
     {
         for (const QLineF& l : pending) {
             const QPoint a(pixelOf(l.x1()), pixelOf(l.y1())), b(pixelOf(l.x2()), pixelOf(l.y2()));
@@ -837,6 +844,12 @@ int segmentLines(double x1, double y1, double x2, double y2, LineForm form, cons
                          && (y1 >= T || y2 >= T) && (y1 <= B || y2 <= B);
     if (!visible)
         return 0;
+    // Both ends in the box (the common case of a dense line): none of the cuts below
+    // would move an end.
+    if (form == LineForm::Straight && insideBox(x1, y1, box) && insideBox(x2, y2, box)) {
+        out.emplace_back(x1, y1, x2, y2);
+        return 1;
+    }
     switch (form) {
     case LineForm::StepAcrossFirst:
         return appendAxisLine(x1, y1, x2, y1, box, out) + appendAxisLine(x2, y1, x2, y2, box, out);
@@ -971,7 +984,7 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
             out.clear();
             SpanSink spanSink(out, job.box, ratio);
             drawColumnRanges(spanSink, withFacts, w.j0, w.j1);
-            spanSink.maybeFlush();
+            spanSink.flush();
             pic.drawColumnSpans(out.data(), int(out.size()), job.box.rect(), ratio);
             if (kept) {
                 kept->job = job;
@@ -1045,7 +1058,7 @@ void PlanProfileLines(ChartState& s, const std::vector<PlanJob>& jobs)
         plan.spans.clear();
         SpanSink sink(plan.spans, w.plan.job.box, w.plan.ratio);
         drawColumnRanges(sink, w.plan.job, w.window.j0, w.window.j1);
-        sink.maybeFlush();
+        sink.flush();
     });
     for (std::size_t i = 0; i < work.size(); ++i) {
         JobSpans& plan = cache.plans[i];
