@@ -215,16 +215,30 @@ void appendDeviceLineSpans(const DeviceScale& scale, QPoint a, QPoint b, const Q
     const std::int64_t lowest = mirrored ? 1 - std::int64_t(s.minorExtent) : 0;
     const std::int64_t highest = mirrored ? 1 : std::int64_t(s.minorExtent);
     // Rows [cover, past) of the walk cover column c: cover is the first row whose
-    // `to` lies beyond c, past the first row whose `from` lies beyond it.
+    // `to` lies beyond c, past the first row whose `from` lies beyond it. Both only
+    // move on as c grows, and a steep line crosses a column in many rows, so each is
+    // found by galloping from where it was, then halving.
+    const auto firstFrom = [&](int i, auto beyond) {
+        if (i >= n || beyond(span(i)))
+            return i;
+        int lo = i, hi = i + 1; // beyond fails at lo; it holds at hi, or hi is n
+        for (int step = 1; hi < n && !beyond(span(hi)); step *= 2) {
+            lo = hi;
+            hi = step < n ? std::min(n, lo + 2 * step) : n;
+        }
+        hi = std::min(hi, n);
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            (beyond(span(mid)) ? hi : lo) = mid;
+        }
+        return hi;
+    };
     int cover = 0, past = 0;
-    Across atCover = span(0), atPast = atCover;
-    const std::int64_t cFirst = std::max(lowest, atCover.from);
+    const std::int64_t cFirst = std::max(lowest, span(0).from);
     const std::int64_t cEnd = std::min(highest, span(n - 1).to);
     for (std::int64_t c = cFirst; c < cEnd; ++c) {
-        while (cover < n && atCover.to <= c && ++cover < n)
-            atCover = span(cover);
-        while (past < n && atPast.from <= c && ++past < n)
-            atPast = span(past);
+        cover = firstFrom(cover, [c](const Across& r) { return r.to > c; });
+        past = firstFrom(past, [c](const Across& r) { return r.from > c; });
         if (cover >= past)
             continue;
         const int r0 = s.nth(cover), r1 = s.nth(past - 1);
