@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <map>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -58,9 +59,9 @@ bool nameBeside(const WriteTarget& target, QByteArray& name, const std::function
 // name beside the target from the start, and a save killed before the rename leaves it
 // there. It is made with the mode a new file gets (the process' mask and the folder's
 // default access list applied), or with none for others while it stands in for an
-// existing file, and opened for reading too, so that its content can be written into
-// the existing file where it cannot take that file's place. Whatever name it was given
-// goes with it unless it took the target's place.
+// existing file (until it is given that file's), and opened for reading too, so that
+// its content can be written into the existing file where it cannot take that file's
+// place. Whatever name it was given goes with it unless it took the target's place.
 class NewFile {
 public:
     explicit NewFile(const WriteTarget& target) : m_folder(target.folder.get())
@@ -79,11 +80,7 @@ public:
             return fd.valid();
         });
     }
-    ~NewFile()
-    {
-        if (!m_name.isEmpty())
-            ::unlinkat(m_folder, m_name.constData(), 0);
-    }
+    ~NewFile() { release(); }
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
 
@@ -115,6 +112,16 @@ public:
             return false;
         m_name.clear();
         return true;
+    }
+
+    // The file, rid of any name it was given: its room is the disk's again once it is
+    // closed.
+    FileDescriptor release()
+    {
+        if (!m_name.isEmpty())
+            ::unlinkat(m_folder, m_name.constData(), 0);
+        m_name.clear();
+        return std::move(fd);
     }
 
     FileDescriptor fd;
@@ -158,19 +165,22 @@ bool attributesOf(int fd, Attributes& attributes)
                           attributes);
 }
 
-// Gives the new file the existing one's mode, and tells whether it now carries all that
-// is that file's own: its owner and group (given before it was written), its mode, and
-// every extended attribute with the same value. What the system gave the new file and
-// the old one lacks (an access list taken from the folder's default one, where the old
-// file's was taken away) is taken away where the system lets it; an attribute of the old
-// file's that the system does not give a new file (a user's own, an access list set on
-// the file) is not copied: the file is written itself and keeps it.
+// Gives the new file the existing one's owner, group and permissions, and tells whether
+// it carries those and every extended attribute of that file with the same value (an
+// access list's mask follows the permissions): all that is that file's own but its
+// set-id bits, which are given when the file is whole, as a write takes them away. What
+// the system gave the new file and the old one lacks (an access list taken from the
+// folder's default one, where the old file's was taken away) is taken away where the
+// system lets it; an attribute of the old file's that the system does not give a new
+// file (a user's own, an access list set on the file) is not copied: the file is
+// written itself and keeps it. Known before anything is written, so that the content
+// of a file written itself never waits beside it on its disk.
 bool carriesWhatIsTheFilesOwn(int fd, const WriteTarget& target)
 {
     const struct stat& old = target.fileStat;
     struct stat st {};
-    if (::fchmod(fd, old.st_mode & 07777) != 0 || ::fstat(fd, &st) != 0 || st.st_uid != old.st_uid ||
-        st.st_gid != old.st_gid || (st.st_mode & 07777) != (old.st_mode & 07777))
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 || ::fchmod(fd, old.st_mode & 0777) != 0 || ::fstat(fd, &st) != 0 ||
+        st.st_uid != old.st_uid || st.st_gid != old.st_gid || (st.st_mode & 0777) != (old.st_mode & 0777))
         return false;
     Attributes had, has;
     if (!attributesOf(target.file.get(), had) || !attributesOf(fd, has))
@@ -186,26 +196,56 @@ bool carriesWhatIsTheFilesOwn(int fd, const WriteTarget& target)
     return true;
 }
 
-// Writes the first `length` bytes of the source over the existing file itself, through
-// the descriptor it was checked with, so that it keeps its owner, group, mode, extended
+// Whether the file has room for `length` bytes reserved: false where the disk is full,
+// with what was reserved past the old end before it filled given back. A file system
+// that cannot reserve room counts as having it. The file's own blocks count, so it
+// takes the room that writing the content after cutting the file would take. Where
+// the disk tells its free blocks and all of them cannot hold what the file lacks,
+// nothing is asked of the system: a reservation that fails can leave the file's block
+// map grown.
+bool reserve(int fd, off_t length)
+{
+    struct stat old {};
+    if (length <= 0 || ::fstat(fd, &old) != 0)
+        return true;
+    struct statvfs disk {};
+    if (::fstatvfs(fd, &disk) == 0 && disk.f_frsize > 0 && disk.f_blocks > 0 &&
+        (length - off_t(old.st_blocks) * 512) / off_t(disk.f_frsize) > off_t(disk.f_bfree))
+        return false;
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) == 0 || !isFull(errno))
+        return true;
+    ::ftruncate(fd, old.st_size);
+    return false;
+}
+
+bool onOneDisk(int one, int other)
+{
+    struct stat a {}, b {};
+    return ::fstat(one, &a) == 0 && ::fstat(other, &b) == 0 && a.st_dev == b.st_dev;
+}
+
+// Writes the content whole in the spool over the existing file itself, through the
+// descriptor it was checked with, so that it keeps its owner, group, mode, extended
 // attributes and every other name. Room for the whole content is reserved before the
 // old content is cut, so that a full disk leaves the old content whole (61) and the
 // room that was taken is given back; a file system that cannot reserve room is
-// written without. The file is locked for the copy (an advisory lock, as other saves
-// of it take), so that two saves that overlap leave one whole version, not one cut at
-// the other's length.
-void writeInPlace(const WriteTarget& target, int source, off_t length, Durability durability)
+// written without. Where the content waits on the file's own disk and that disk has
+// no room for it twice, it moves off (to the temporary folder, else to memory within
+// its bound) and gives its room there back, so that the file is written wherever the
+// disk has room for the content once, as writing the file after cutting it would be.
+// The file is locked for the copy (an advisory lock, as other saves of it take), so
+// that two saves that overlap leave one whole version, not one cut at the other's
+// length.
+void writeInPlace(const WriteTarget& target, FileSink& content, Durability durability)
 {
     const int fd = target.file.get();
     while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }
-    struct stat old {};
-    if (length > 0 && ::fstat(fd, &old) == 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) != 0 && isFull(errno)) {
-        // What was reserved past the old end before the disk filled is given back.
-        ::ftruncate(fd, old.st_size);
-        throw RuntimeError(err::DiskFull);
-    }
-    if (const int error = copyFile(source, fd, length))
+    const off_t length = content.length();
+    while (!reserve(fd, length))
+        if (!onOneDisk(content.fd(), fd) || content.moveOn() != 0)
+            throw RuntimeError(err::DiskFull);
+    if (const int error = copyFile(content.fd(), fd, length))
         throw RuntimeError(writeFailure(error));
     if (::ftruncate(fd, length) != 0)
         throw RuntimeError(writeFailure(errno));
@@ -223,7 +263,7 @@ void writeThroughSpool(const WriteTarget& target, const std::function<bool(QIODe
         throw RuntimeError(writeFailure(errno));
     FileSink spool(std::move(first), next);
     fill(spool, write);
-    writeInPlace(target, spool.fd(), spool.length(), durability);
+    writeInPlace(target, spool, durability);
 }
 
 // A new file in a folder that only grows is made unnamed there, filled, and named only
@@ -267,10 +307,12 @@ void writeByRename(const WriteTarget& target, const std::function<bool(QIODevice
         return writeThroughSpool(target, write, durability);
     }
     const int fd = made.fd.get();
-    // The new file belongs to the existing one's owner and group from the start; a user
-    // who may not give it them writes the existing file itself.
-    if (target.exists && ::fchown(fd, target.fileStat.st_uid, target.fileStat.st_gid) != 0)
+    // A new file that cannot carry what is the existing one's own (an owner or group the
+    // user may not give it included) is given up before it takes any room.
+    if (target.exists && !carriesWhatIsTheFilesOwn(fd, target)) {
+        made.release();
         return writeThroughSpool(target, write, durability);
+    }
     FileSink file(fd);
     fill(file, write);
     // A file that takes another's place is on the disk before it does, whatever the
@@ -283,12 +325,15 @@ void writeByRename(const WriteTarget& target, const std::function<bool(QIODevice
             throw RuntimeError(openFailure(errno));
         return;
     }
-    if (carriesWhatIsTheFilesOwn(fd, target) && made.replace(target))
+    const mode_t mode = target.fileStat.st_mode & 07777;
+    struct stat st {};
+    if (::fchmod(fd, mode) == 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode && made.replace(target))
         return;
-    // Where the whole new file cannot take the existing one's place as that file (a
-    // file is mounted on its name, or the rename is refused), its content is written
-    // into that file.
-    writeInPlace(target, fd, file.length(), durability);
+    // Where the whole new file cannot take the existing one's place as that file (its
+    // mode cannot be given, a file is mounted on the name, or the rename is refused),
+    // its content is written into that file, from where it is or from elsewhere.
+    FileSink content(SpoolFile{made.release()}, spoolFiles(-1), file.length());
+    writeInPlace(target, content, durability);
 }
 
 } // namespace platform::file

@@ -66,12 +66,9 @@ int FileSink::putHere(const char* data, std::size_t size, off_t at) const
     return m_room >= 0 && at + off_t(size) > m_room ? ENOSPC : writeAt(m_fd, data, size, at);
 }
 
-bool FileSink::put(const char* data, std::size_t size, off_t at)
+int FileSink::moveOn()
 {
-    if (m_error)
-        return false;
-    int error = putHere(data, size, at);
-    while (isFull(error) && m_next) {
+    while (m_next) {
         SpoolFile next = m_next();
         if (!next.fd.valid())
             break;
@@ -80,14 +77,23 @@ bool FileSink::put(const char* data, std::size_t size, off_t at)
         if (const int copied = copyFile(m_fd, next.fd.get(), m_end)) {
             if (isFull(copied))
                 continue;
-            error = copied;
-            break;
+            return copied;
         }
         m_fd = next.fd.get();
         m_room = next.room;
         m_owned = std::move(next.fd);
-        error = putHere(data, size, at);
+        return 0;
     }
+    return ENOSPC;
+}
+
+bool FileSink::put(const char* data, std::size_t size, off_t at)
+{
+    if (m_error)
+        return false;
+    int error = putHere(data, size, at);
+    while (isFull(error) && m_next && (error = moveOn()) == 0)
+        error = putHere(data, size, at);
     m_error = error;
     if (!error)
         m_end = std::max(m_end, at + off_t(size));
@@ -113,7 +119,7 @@ constexpr off_t kMemorySpool = off_t(16) << 20;
 
 SpoolFiles spoolFiles(int folder)
 {
-    return [folder, step = 0]() mutable {
+    return [folder, step = folder < 0 ? 1 : 0]() mutable {
         for (SpoolFile file; step < 3; file = {}) {
             switch (step++) {
             case 0:

@@ -42,7 +42,9 @@ class FileSink final : public QIODevice {
 public:
     // Writes into a file that another owns.
     explicit FileSink(int fd) : m_fd(fd) { QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-    FileSink(SpoolFile first, SpoolFiles next) : m_fd(first.fd.get()), m_room(first.room), m_next(std::move(next))
+    // Writes into the first spool file, which holds `length` bytes written already.
+    FileSink(SpoolFile first, SpoolFiles next, off_t length = 0)
+        : m_fd(first.fd.get()), m_room(first.room), m_next(std::move(next)), m_end(length)
     {
         m_owned = std::move(first.fd);
         QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -52,6 +54,10 @@ public:
     off_t length() const { return m_end; }
     // Writes what is gathered: 0, or the system's error number of the first failure.
     int finish() { return drain() ? 0 : m_error; }
+    // Moves what was written to the next spool file that has room for it, and gives up
+    // the one it was in (an unnamed file's room is the disk's again): 0, or the system's
+    // error number (ENOSPC where no spool file is left that takes it).
+    int moveOn();
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -86,9 +92,9 @@ private:
     int m_fd;
     off_t m_room = -1;
     SpoolFiles m_next;
+    off_t m_end = 0; // the length written
     QByteArray m_gathered;
     off_t m_start = 0; // where the gathered bytes go
-    off_t m_end = 0;   // the length written
     int m_error = 0;
 };
 
@@ -100,9 +106,9 @@ void fill(FileSink& sink, const std::function<bool(QIODevice&)>& write);
 void sync(int fd, Durability durability);
 
 // Unnamed files for content on its way into an existing file, in turn: one in the
-// file's own folder (held open as `folder`), one in the temporary folder, one in memory,
-// which holds no more than 16 MiB (past it the content is a full disk's, 61). None is
-// ever seen by name, and each goes when it is closed.
+// file's own folder (held open as `folder`; none for -1), one in the temporary folder,
+// one in memory, which holds no more than 16 MiB (past it the content is a full disk's,
+// 61). None is ever seen by name, and each goes when it is closed.
 SpoolFiles spoolFiles(int folder);
 
 } // namespace platform::file

@@ -67,9 +67,13 @@ enum class Durability { Plain, Synced };
 // is the existing file written itself: the content is streamed into an unnamed file
 // (on the file's disk, else in the temporary folder, else in memory, there up to 16 MiB:
 // past that it is a full disk's, 61) and copied into the file, which keeps everything
-// but its content; room for it is
-// reserved first, so that a full disk leaves the old content whole, and the file is
-// locked for the copy, so that saves that overlap leave one whole version. That road
+// but its content; room for it is reserved in the file first (the file's own room
+// counted), so that a full disk leaves the old content whole (61), and the file is
+// locked for the copy, so that saves that overlap leave one whole version. Where the
+// file's disk has no room for the content twice, the content moves off it (to the
+// temporary folder, else to memory within its bound) before the copy, so that the file
+// is written wherever its disk has room for the new content once, as cutting it and
+// writing it would be, and the content fits elsewhere. That road
 // is not safe from a crash: killed or cut off by a power loss in the copy, the file is
 // left torn, and a program reading it meanwhile may read a mix of old and new.
 // In a folder that only grows, a new file is made unnamed and named when whole. A new

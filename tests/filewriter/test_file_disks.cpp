@@ -3,11 +3,14 @@
 // whole, gives back all the room the failed write took and leaves nothing beside the
 // file; a folder that only grows (names may be added there, not removed or renamed)
 // has its existing file written and a new one made, as the system does, with nothing
-// left beside. The disk is an ext4 file system of 16 MB with 1 KiB blocks, made in a
-// file and mounted by root for the suite; elsewhere the tests are skipped.
+// left beside; a file written itself is written wherever its disk has room for the new
+// content once, as root and as another user. The disk is an ext4 file system of 16 MB
+// with 1 KiB blocks, made in a file and mounted by root for the suite; elsewhere the
+// tests are skipped.
 #include "FolderSnapshot.h"
 #include "Writers.h"
 
+#include "support/AsUser.h"
 #include "support/ParamName.h"
 #include "support/ScopedPlatform.h"
 
@@ -19,6 +22,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,9 +35,9 @@
 namespace capture_test::disk_test {
 namespace {
 
-// The file system, made and mounted in a temporary folder of its own, with a filler
-// file that takes all the room but what a test leaves free. Unmounted and removed
-// when it goes.
+// The file system, made and mounted in a temporary folder of its own that another user
+// can reach, with a filler file that takes all the room but what a test leaves free.
+// Unmounted and removed when it goes.
 class Ext4Disk {
 public:
     // Makes and mounts it: empty, or why it cannot be had here.
@@ -43,8 +47,8 @@ public:
             return "only root can mount a file system";
         if (!m_folder.isValid())
             return "no temporary folder";
-        const QString image = m_folder.filePath(QStringLiteral("image"));
-        mountPoint = m_folder.filePath(QStringLiteral("disk")).toStdString();
+        const QString image = QString::fromStdString(m_folder.path() + "/image");
+        mountPoint = m_folder.path() + "/disk";
         QFile file(image);
         if (!file.open(QIODevice::WriteOnly) || !file.resize(16 << 20))
             return "no room for the image";
@@ -92,7 +96,7 @@ public:
     std::string mountPoint;
 
 private:
-    QTemporaryDir m_folder;
+    testsupport::ReachableFolder m_folder;
     bool m_mounted = false;
     int m_filler = -1;
 };
@@ -216,6 +220,131 @@ TEST_P(WritersWithNoFileSlotsLeft, ReportAFullDiskForANewFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersWithNoFileSlotsLeft, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+
+// A file that must be written itself (it carries an attribute of the user's, which the
+// system does not give a new file, or it has a second name) on a nearly full disk: it
+// is written, whole and keeping what is its own, wherever the disk has room for the new
+// content once, its own room counted (as cutting it and writing it would), though not
+// for the content twice; with no room for the content once, the save is a full disk's
+// and leaves the old content whole, the room given back and nothing beside. The
+// temporary folder (the content's spool then) lies on another disk.
+struct RoomCase {
+    const char* name;
+    off_t old;     // the old file's length
+    off_t content; // the new content's length
+    off_t free;    // the room left on the disk
+    int error;
+};
+
+const RoomCase kRoomCases[] = {
+    {"RoomOnce", 5, off_t(3) << 20, off_t(9) << 19, 0},
+    {"RoomOnceWithTheOldFilesOwn", off_t(3) << 20, off_t(4) << 20, off_t(2) << 20, 0},
+    {"NoRoom", 5, off_t(6) << 20, off_t(9) << 19, 61},
+};
+
+void PrintTo(const RoomCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+constexpr char kFileVariable[] = "ORVANE_TEST_ROOM_FILE";
+
+// Writes the content of the case's length: the error number, 0 for none.
+int writeContent(const std::string& file, off_t length)
+{
+    return testsupport::errorNumber([&] {
+        platform::writeWholeFile(QString::fromStdString(file), [length](QIODevice& out) {
+            const QByteArray block(1 << 16, 'n');
+            for (off_t at = 0; at < length; at += block.size())
+                if (out.write(block.constData(), std::min<off_t>(block.size(), length - at)) <= 0)
+                    return false;
+            return true;
+        });
+    });
+}
+
+class AFileWrittenItselfOnANearlyFullDisk : public RealDiskTest,
+                                            public ::testing::WithParamInterface<std::tuple<RoomCase, bool, bool>> {
+protected:
+    void SetUp() override
+    {
+        // The child another user runs writes on the disk its parent mounted.
+        if (testsupport::inUserChild())
+            return WriterTest::SetUp();
+        RealDiskTest::SetUp();
+    }
+};
+
+TEST_P(AFileWrittenItselfOnANearlyFullDisk, IsWrittenWhereItsDiskHasRoomForTheNewContentOnce)
+{
+    const auto& [room, secondName, asAnotherUser] = GetParam();
+    if (testsupport::inUserChild()) {
+        ASSERT_NE(::geteuid(), 0u);
+        EXPECT_EQ(writeContent(std::getenv(kFileVariable), room.content), room.error);
+        return;
+    }
+    if (asAnotherUser && !testsupport::canRunAsAnotherUser())
+        GTEST_SKIP() << "only root can run a child as another user";
+    const std::string file = folder + "/f.txt";
+    {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        const std::string old(std::size_t(room.old), 'o');
+        const bool written = ::write(fd, old.data(), old.size()) == ssize_t(old.size());
+        ::close(fd);
+        ASSERT_TRUE(written);
+    }
+    if (secondName) {
+        ASSERT_EQ(::link(file.c_str(), (folder + "/g.txt").c_str()), 0);
+    } else {
+        ASSERT_EQ(::setxattr(file.c_str(), "user.x", "kept", 4, 0), 0) << std::strerror(errno);
+    }
+    if (asAnotherUser) {
+        ASSERT_EQ(::chown(folder.c_str(), testsupport::kNobody, testsupport::kNoGroup), 0);
+        ASSERT_EQ(::chown(file.c_str(), testsupport::kNobody, testsupport::kNoGroup), 0);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const std::string old = readAll(file);
+    disk->leaveFree(room.free);
+    const QString where = QString::fromStdString(folder);
+    const Snapshot kept = snapshot(where);
+    const off_t free = disk->freeBytes();
+    ASSERT_LT(free, 2 * room.content) << "no room for the content twice";
+
+    if (asAnotherUser) {
+        const testsupport::UserRunResult run = testsupport::rerunAsUser({.env = {{kFileVariable, file}}});
+        ASSERT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+    } else {
+        EXPECT_EQ(writeContent(file, room.content), room.error);
+    }
+
+    if (room.error) {
+        EXPECT_TRUE(readAll(file) == old) << "the old content whole";
+        EXPECT_EQ(snapshot(where), kept) << "nothing left beside";
+        EXPECT_EQ(disk->freeBytes(), free) << "the room the write took is given back";
+        return;
+    }
+    EXPECT_TRUE(readAll(file) == std::string(std::size_t(room.content), 'n')) << "the new content whole";
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file itself was written";
+    EXPECT_EQ(after.st_nlink, before.st_nlink);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    if (!secondName) {
+        char value[16] = {};
+        EXPECT_EQ(::getxattr(file.c_str(), "user.x", value, sizeof value), 4);
+        EXPECT_STREQ(value, "kept");
+    }
+    EXPECT_EQ(snapshot(where).size(), kept.size()) << "nothing left beside";
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureTest, AFileWrittenItselfOnANearlyFullDisk,
+                         ::testing::Combine(::testing::ValuesIn(kRoomCases), ::testing::Bool(), ::testing::Bool()), [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "SecondName" : "Attribute") +
+                                    (std::get<2>(info.param) ? "AsAnotherUser" : "AsRoot");
+                         });
 
 // A file written itself whose content finds no room on its own disk nor in the
 // temporary folder is held in memory only up to a bound: past it the save reports a
