@@ -5,7 +5,7 @@
 // is the folder's owner. Every file writer (the data export, the bitmap, the metafile
 // and the property bag) refuses with 70, changing nothing anywhere, exactly where the
 // system refuses the same user the same path, and writes where it writes. The cases
-// are written by root, whom the guards bind too.
+// are written by root, whom the guards bind too, and by another user.
 //
 // The settings hold for the whole machine: the test turns them on only for its own
 // run, puts them back however it ends, and runs alone (a ctest entry of its own).
@@ -25,9 +25,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace capture_test::guard_test {
 namespace {
@@ -150,49 +154,85 @@ const GuardCase kCases[] = {
     {"AnotherUsersFileWithTheGuardsOff", 0, 0, kOpenSticky, 0, Planted::File, kOther, false},
 };
 
+// Who writes the cases: root, or another user in a group of its own. What a case gives
+// as root's (its secret file, its folders, its own links) is the writer's.
+struct Who {
+    uid_t uid;
+    gid_t group;
+};
+constexpr Who kRoot{0, 0};
+constexpr Who kAnotherUser{testsupport::kNobody, 100}; // a group it is made a member of
+
+// For the other user's run: the folder the cases were laid out in, and the settings
+// of the cases the child writes (links and files, as "1 2").
+constexpr char kFolderVariable[] = "ORVANE_TEST_GUARDS_DIR";
+constexpr char kSettingsVariable[] = "ORVANE_TEST_GUARDS_SETTINGS";
+
 class WritersBesideTheSystemsGuards : public WriterTest, public ::testing::WithParamInterface<Writer> {
 protected:
-    // Lays a case out in a folder of its own; gives the path handed to the writer and
-    // sets the file that is written when the system lets it.
-    std::string lay(const GuardCase& c, std::string& written)
+    // The path handed to the writer in a case laid out in `root`, and the file that is
+    // written when the system lets it.
+    struct Paths {
+        std::string given, written;
+    };
+    Paths pathsOf(const GuardCase& c, const std::string& root) const
     {
         const std::string e = GetParam().extension;
-        const std::string root = path(QString::fromLatin1(c.name)).toStdString();
-        const std::string priv = root + "/private", s = root + "/s", secret = priv + "/secret" + e;
-        EXPECT_EQ(::mkdir(root.c_str(), 0755), 0);
-        EXPECT_EQ(::mkdir(priv.c_str(), 0700), 0);
-        EXPECT_EQ(::mkdir(s.c_str(), 0700), 0);
-        EXPECT_EQ(::chown(s.c_str(), c.folderOwner, 0), 0);
-        EXPECT_EQ(::chmod(s.c_str(), c.folderMode), 0);
-        EXPECT_TRUE(makeOld(secret, 0600));
-        const auto link = [&](const std::string& target, const std::string& name, uid_t owner) {
-            EXPECT_EQ(::symlink(target.c_str(), name.c_str()), 0) << name;
-            EXPECT_EQ(::lchown(name.c_str(), owner, owner), 0);
-        };
-        written = secret;
+        const std::string s = root + "/s", secret = root + "/private/secret" + e;
         switch (c.planted) {
         case Planted::LinkToTheFile:
-            link(secret, s + "/link" + e, c.owner);
-            return s + "/link" + e;
+            return {s + "/link" + e, secret};
         case Planted::File:
-            written = s + "/planted" + e;
-            EXPECT_TRUE(makeOld(written, 0600));
-            EXPECT_EQ(::chown(written.c_str(), c.owner, c.owner), 0);
-            EXPECT_EQ(::chmod(written.c_str(), 0666), 0);
-            return written;
+            return {s + "/planted" + e, s + "/planted" + e};
         case Planted::LinkToTheFolder:
-            link(priv, s + "/dl", c.owner);
-            return s + "/dl/secret" + e;
+            return {s + "/dl/secret" + e, secret};
         case Planted::LinkToANewFile:
-            written = priv + "/new" + e;
-            link(written, s + "/link" + e, c.owner);
-            return s + "/link" + e;
+            return {s + "/link" + e, root + "/private/new" + e};
         case Planted::RootsLinkToTheLink:
-            link(secret, s + "/link" + e, c.owner);
-            link("link" + e, s + "/first" + e, 0);
-            return s + "/first" + e;
+            return {s + "/first" + e, secret};
         }
         return {};
+    }
+
+    // Lays a case out in the folder `root`, as root, for the writer `who`.
+    Paths lay(const GuardCase& c, const std::string& root, Who who)
+    {
+        const std::string e = GetParam().extension;
+        const std::string priv = root + "/private", s = root + "/s", secret = priv + "/secret" + e;
+        const auto owner = [who](uid_t uid) { return uid == 0 ? who.uid : uid; };
+        const auto group = [who](uid_t uid) { return uid == 0 ? who.group : gid_t(uid); };
+        EXPECT_EQ(::mkdir(root.c_str(), 0755), 0);
+        EXPECT_EQ(::mkdir(priv.c_str(), 0700), 0);
+        EXPECT_EQ(::chown(priv.c_str(), who.uid, who.group), 0);
+        EXPECT_EQ(::mkdir(s.c_str(), 0700), 0);
+        EXPECT_EQ(::chown(s.c_str(), owner(c.folderOwner), who.group), 0);
+        EXPECT_EQ(::chmod(s.c_str(), c.folderMode), 0);
+        EXPECT_TRUE(makeOld(secret, 0600));
+        EXPECT_EQ(::chown(secret.c_str(), who.uid, who.group), 0);
+        const auto link = [&](const std::string& target, const std::string& name, uid_t uid) {
+            EXPECT_EQ(::symlink(target.c_str(), name.c_str()), 0) << name;
+            EXPECT_EQ(::lchown(name.c_str(), owner(uid), group(uid)), 0);
+        };
+        const Paths paths = pathsOf(c, root);
+        switch (c.planted) {
+        case Planted::LinkToTheFile:
+        case Planted::LinkToANewFile:
+            link(paths.written, paths.given, c.owner);
+            break;
+        case Planted::File:
+            EXPECT_TRUE(makeOld(paths.written, 0600));
+            EXPECT_EQ(::chown(paths.written.c_str(), owner(c.owner), group(c.owner)), 0);
+            EXPECT_EQ(::chmod(paths.written.c_str(), 0666), 0);
+            break;
+        case Planted::LinkToTheFolder:
+            link(priv, s + "/dl", c.owner);
+            break;
+        case Planted::RootsLinkToTheLink:
+            link(secret, s + "/link" + e, c.owner);
+            link("link" + e, paths.given, 0);
+            break;
+        }
+        return paths;
     }
 
     // Lays out every case, sets the guards as it says, and holds each writer's answer
@@ -201,35 +241,42 @@ protected:
     {
         for (const GuardCase& c : kCases) {
             SCOPED_TRACE(c.name);
-            std::string written;
-            const std::string given = lay(c, written);
+            const std::string root = path(QString::fromLatin1(c.name)).toStdString();
+            const Paths paths = lay(c, root, kRoot);
             ASSERT_FALSE(HasFailure()) << "the layout could not be made";
-            const QString root = path(QString::fromLatin1(c.name));
-            const bool wasThere = ::access(written.c_str(), F_OK) == 0;
             settings.set(c.links, c.files);
-
-            // The system's answer first, as `echo x >> path` opens the path.
-            const int fd = ::open(given.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-            const int systemError = fd < 0 ? errno : 0;
-            if (fd >= 0)
-                ::close(fd);
-            if (fd >= 0 && !wasThere)
-                ::unlink(written.c_str());
-            ASSERT_EQ(systemError, c.refused ? EACCES : 0) << "the system does not answer as the case says: " << std::strerror(systemError);
-            const Snapshot before = snapshot(root);
-
-            const std::optional<int> error = save(GetParam(), QString::fromStdString(given));
+            check(c, root, paths);
             settings.set(0, 0);
-
-            EXPECT_EQ(error, c.refused ? std::optional<int>(70) : std::nullopt) << boxText();
-            Snapshot expected = before;
-            if (!c.refused) {
-                const std::string content = readAll(written);
-                EXPECT_EQ(content.rfind(GetParam().starts.toStdString(), 0), 0u) << "no whole file of the writer's at " << written;
-                expected[written.substr(root.size() + 1)] = digest(content);
-            }
-            EXPECT_EQ(snapshot(root), expected) << "links kept, every other file as it was, nothing left beside";
         }
+    }
+
+    // Writes a case laid out in `caseRoot` with the guards set as it says: the system's
+    // answer first, then the writer's, and what it changed.
+    void check(const GuardCase& c, const std::string& caseRoot, const Paths& paths)
+    {
+        const QString root = QString::fromStdString(caseRoot);
+        const bool wasThere = ::access(paths.written.c_str(), F_OK) == 0;
+
+        // The system's answer first, as `echo x >> path` opens the path.
+        const int fd = ::open(paths.given.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        const int systemError = fd < 0 ? errno : 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (fd >= 0 && !wasThere)
+            ::unlink(paths.written.c_str());
+        ASSERT_EQ(systemError, c.refused ? EACCES : 0) << "the system does not answer as the case says: " << std::strerror(systemError);
+        const Snapshot before = snapshot(root);
+
+        const std::optional<int> error = save(GetParam(), QString::fromStdString(paths.given));
+
+        EXPECT_EQ(error, c.refused ? std::optional<int>(70) : std::nullopt) << boxText();
+        Snapshot expected = before;
+        if (!c.refused) {
+            const std::string content = readAll(paths.written);
+            EXPECT_EQ(content.rfind(GetParam().starts.toStdString(), 0), 0u) << "no whole file of the writer's at " << paths.written;
+            expected[paths.written.substr(caseRoot.size() + 1)] = digest(content);
+        }
+        EXPECT_EQ(snapshot(root), expected) << "links kept, every other file as it was, nothing left beside";
     }
 };
 
@@ -257,6 +304,49 @@ TEST_P(WritersBesideTheSystemsGuards, RefuseExactlyWhereTheSystemRefusesWithoutP
     const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(childWithoutProc());
     ASSERT_TRUE(run.started) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// The case table again, written by another user: the cases are laid out by root, and
+// for each setting of the guards a child run as that user writes the cases of that
+// setting.
+TEST_P(WritersBesideTheSystemsGuards, RefuseExactlyWhereTheSystemRefusesAnotherUser)
+{
+    if (testsupport::inUserChild()) {
+        ASSERT_NE(::geteuid(), 0u);
+        const std::string root = std::getenv(kFolderVariable);
+        int links = -1, files = -1;
+        ASSERT_EQ(std::sscanf(std::getenv(kSettingsVariable), "%d %d", &links, &files), 2);
+        for (const GuardCase& c : kCases) {
+            if (c.links != links || c.files != files)
+                continue;
+            SCOPED_TRACE(c.name);
+            const std::string caseRoot = root + "/" + c.name;
+            check(c, caseRoot, pathsOf(c, caseRoot));
+        }
+        return;
+    }
+    if (::geteuid() != 0 || !GuardSettings::available() || !testsupport::canRunAsAnotherUser())
+        GTEST_SKIP() << "only root can turn the system's guards on and off and run a child as another user";
+    const testsupport::ReachableFolder shared;
+    ASSERT_TRUE(shared.isValid());
+    testsupport::UserRun run{.groups = {kAnotherUser.group}, .env = {{kFolderVariable, shared.path()}}};
+    for (const GuardCase& c : kCases)
+        lay(c, shared.path() + "/" + c.name, kAnotherUser);
+    ASSERT_FALSE(HasFailure()) << "the layout could not be made";
+    std::set<std::pair<int, int>> settingsOfTheCases;
+    for (const GuardCase& c : kCases)
+        settingsOfTheCases.insert({c.links, c.files});
+    GuardSettings settings;
+    for (const auto& [links, files] : settingsOfTheCases) {
+        SCOPED_TRACE(std::to_string(links) + " " + std::to_string(files));
+        run.env.emplace_back(kSettingsVariable, std::to_string(links) + " " + std::to_string(files));
+        settings.set(links, files);
+        const testsupport::UserRunResult result = testsupport::rerunAsUser(run);
+        settings.set(0, 0);
+        run.env.pop_back();
+        ASSERT_TRUE(result.started) << result.output;
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersBesideTheSystemsGuards, ::testing::ValuesIn(kWriters), testsupport::ParamName());
