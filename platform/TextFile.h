@@ -73,8 +73,9 @@ enum class Durability { Plain, Synced };
 // file's disk has no room for the content twice, the content moves off it (to the
 // temporary folder, else to memory within its bound) before the copy, so that the file
 // is written wherever its disk has room for the new content once, as cutting it and
-// writing it would be, and the content fits elsewhere. That road
-// is not safe from a crash: killed or cut off by a power loss in the copy, the file is
+// writing it would be, provided the content fits off that disk (the temporary folder
+// on another disk, or memory's 16 MiB); where it fits nowhere it is 61. That road is
+// not safe from a crash: killed or cut off by a power loss in the copy, the file is
 // left torn, and a program reading it meanwhile may read a mix of old and new.
 // In a folder that only grows, a new file is made unnamed and named when whole. A new
 // file takes its name only where nothing has it: a name that another save or program
