@@ -8,7 +8,8 @@
 // are written by root, whom the guards bind too, and by another user.
 //
 // The settings hold for the whole machine: the test turns them on only for its own
-// run, puts them back however it ends, and runs alone (a ctest entry of its own).
+// run, puts them back however it ends, and runs alone (a ctest entry of its own, and
+// a lock that other runs of the program on the machine wait for).
 #include "FolderSnapshot.h"
 #include "Writers.h"
 
@@ -20,6 +21,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +78,11 @@ public:
 
     GuardSettings()
     {
+        // Another run of this program (another build tree) that sets them meanwhile
+        // would turn the guards under this one's cases, and could put back this one's.
+        m_lock = ::open("/tmp/orvane-test-guard-settings.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        while (m_lock >= 0 && ::flock(m_lock, LOCK_EX) != 0 && errno == EINTR) {
+        }
         for (int i = 0; i < 2; ++i) {
             settingFds[i] = ::open(kSettingFiles[i], O_RDWR | O_CLOEXEC);
             const ssize_t n = settingFds[i] < 0 ? 0 : ::pread(settingFds[i], savedSettings[i], sizeof savedSettings[i] - 1, 0);
@@ -96,6 +103,8 @@ public:
                 ::close(fd);
             fd = -1;
         }
+        if (m_lock >= 0)
+            ::close(m_lock);
     }
     GuardSettings(const GuardSettings&) = delete;
     GuardSettings& operator=(const GuardSettings&) = delete;
@@ -108,6 +117,7 @@ public:
 
 private:
     struct sigaction m_handlers[std::size(kFatalSignals)] {};
+    int m_lock = -1;
 };
 
 constexpr uid_t kOther = 1234; // another user, who planted what the folder holds
