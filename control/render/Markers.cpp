@@ -144,21 +144,55 @@ struct DeviceDiamond {
     }
 };
 
+// The pixels of a diamond's device outline a dashed pen sets. Drawn ring by ring,
+// each side of the outline is one line from a tip to the next, clockwise from the
+// right tip, its dashes counted in logical pixels from that tip; a device pixel
+// takes the dash of the logical pixel that holds it, by the side its quadrant
+// (about the logical middle pixel) lies on.
+std::vector<platform::raster::ColumnSpan> dashedOutline(const std::vector<platform::raster::ColumnSpan>& outline,
+                                                        const platform::raster::DashPattern& dash,
+                                                        const platform::raster::DeviceScale& ds, int size, int cx, int cy)
+{
+    std::vector<platform::raster::ColumnSpan> out;
+    for (const platform::raster::ColumnSpan& span : outline) {
+        const int dx = ds.pixelAt(span.x) - cx;
+        for (int v = span.top; v <= span.bottom; ++v) {
+            const int dy = ds.pixelAt(v) - cy;
+            int k = dx; // top tip to right tip
+            if (dx > 0 && dy >= 0)
+                k = size - dx; // right tip to bottom tip
+            else if (dx <= 0 && dy > 0)
+                k = -dx; // bottom tip to left tip
+            else if (dx < 0 && dy <= 0)
+                k = size + dx; // left tip to top tip
+            // A side's far tip is the next side's first pixel.
+            if (k < 0 || k >= size)
+                k = 0;
+            if (dash.on[std::size_t(k % dash.length)])
+                platform::raster::appendColumnSpan(out, {span.x, v, v});
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 bool DrawDeviceDiamond(platform::PictureBox& pic, int size, int cx, int cy)
 {
     const double ratio = pic.drawingRatio();
     const short style = pic.DrawStyle();
-    if (ratio == 1.0 || size < 1 || (style != platform::PictureBox::Solid && style != platform::PictureBox::InsideSolid))
+    if (ratio == 1.0 || size < 1 || style == platform::PictureBox::Invisible)
         return false;
     // The box of the diamond drawn ring by ring at ratio 1, in device pixels: the
     // diamond fills it symmetrically about its middle, tip to tip, its outline one
     // pixel deep, `ratio` device pixels rounded (a whole number of them, so that
-    // it is as deep wherever the middle falls).
+    // it is as deep wherever the middle falls). The inside is whole whatever the
+    // pen; a dashed pen's gaps leave the outline's pixels as they were.
     const platform::raster::DeviceScale ds{ratio};
-    const DeviceDiamond d(ds.edge(cx - size), ds.edge(cx + size + 1), ds.edge(cy - size), ds.edge(cy + size + 1),
-                          2 * std::max<std::int64_t>(1, std::lround(ratio)));
+    DeviceDiamond d(ds.edge(cx - size), ds.edge(cx + size + 1), ds.edge(cy - size), ds.edge(cy + size + 1),
+                    2 * std::max<std::int64_t>(1, std::lround(ratio)));
+    if (const platform::raster::DashPattern* dash = platform::raster::DashPattern::forStyle(style))
+        d.outline = dashedOutline(d.outline, *dash, ds, size, cx, cy);
     const int fill = pic.FillColor(), border = pic.ForeColor();
     pic.setForeColor(fill);
     const bool drawn = pic.drawColumnSpans(d.inside.data(), int(d.inside.size()), QRect(), ratio);

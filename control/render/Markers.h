@@ -34,9 +34,10 @@ bool DrawMarkerShape(platform::PictureBox& pic, int style, int size, int cx, int
 
 // A diamond `size` pixels from pixel (cx, cy) of a surface's inner area (whatever
 // its scale mode) to its tips, inside in the fill colour, its outline one pixel
-// wide in the fore colour, drawn at device resolution on a surface that draws at a
-// device pixel ratio above 1 with a solid pen. Returns false, drawing nothing, at ratio 1, with another pen
-// or a size below 1: the diamond is then drawn ring by ring.
+// wide in the fore colour and dashed as the pen is along each side, drawn at device
+// resolution on a surface that draws at a device pixel ratio above 1. Returns
+// false, drawing nothing, at ratio 1, with an invisible pen or a size below 1: the
+// diamond is then drawn ring by ring.
 bool DrawDeviceDiamond(platform::PictureBox& pic, int size, int cx, int cy);
 
 } // namespace Orvane4_4

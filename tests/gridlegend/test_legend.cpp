@@ -269,28 +269,49 @@ TEST_F(Legend, SampleShowsLineAndMarkerOfTheProfile)
 }
 
 // The sample of a diamond marker is solid and symmetric at device ratios above 1
-// too, as at 1, and fills the device pixels of its box of ratio 1.
+// too, as at 1, and fills the device pixels of its box of ratio 1. The outline
+// takes the pen of the profile's line: dashed, at a ratio above 1 it is the solid
+// pen's sample with the outline's pixels left out where the sample at ratio 1
+// leaves them out.
 TEST_F(Legend, DiamondSamplesAreSolidAndSymmetricAtEveryRatio)
 {
     auto& s = st();
     ProfileClass& prof = customMarker(0, msDiamond, 0x00FF00, 0xFF0000);
-    prof.setLineOption(loNone);
-    for (const double ratio : {1.0, 1.5, 2.0})
-        for (const short size : {1, 2, 3, 5}) {
-            const std::string what = "size " + std::to_string(size) + " at ratio " + std::to_string(ratio);
-            const testsupport::ScopedDeviceRatio scaled(ratio);
-            prof.setMarkerSize(size);
-            DisplayLegend(s, false);
-            const QImage img = grid().item(1, 2)->data(Qt::DecorationRole).value<QImage>();
-            ASSERT_EQ(img.devicePixelRatio(), ratio) << what;
-            const testsupport::ShapeFaults f =
-                testsupport::shapeFaults(img, platform::toQColor(s.BackColor).rgb(), platform::toQColor(0xFF0000).rgb());
-            EXPECT_EQ(f.holes, 0) << what;
-            EXPECT_EQ(f.open, 0) << what;
-            EXPECT_EQ(f.lopsided, 0) << what;
-            const QRect box(sampleCentre() - QPoint(size, size), QSize(2 * size + 1, 2 * size + 1));
-            EXPECT_EQ(f.box, platform::raster::DeviceScale{ratio}.rect(box)) << what;
-        }
+    // The line in the back colour: only its pen shows, in the marker's outline.
+    prof.setLineOption(loCustom);
+    prof.setLineWidth(woOnePoint);
+    prof.setLineColor(s.BackColor);
+    const QRgb back = platform::toQColor(s.BackColor).rgb(), outline = platform::toQColor(0xFF0000).rgb();
+    const auto sample = [&](short line, double ratio) {
+        const testsupport::ScopedDeviceRatio scaled(ratio);
+        prof.setLineStyle(line);
+        DisplayLegend(s, false);
+        return grid().item(1, 2)->data(Qt::DecorationRole).value<QImage>();
+    };
+    for (const short line : {soSolid, soDash, soDot, soDashDot, soDashDotDot})
+        for (const double ratio : {1.0, 1.5, 2.0})
+            for (const short size : {1, 2, 3, 4, 5}) {
+                const std::string what = "line style " + std::to_string(line) + ", size " + std::to_string(size)
+                                         + " at ratio " + std::to_string(ratio);
+                prof.setMarkerSize(size);
+                const QImage img = sample(line, ratio);
+                ASSERT_EQ(img.devicePixelRatio(), ratio) << what;
+                if (line != soSolid) {
+                    if (ratio != 1.0) {
+                        EXPECT_EQ(testsupport::diamondDashFaults(img, sample(soSolid, ratio), sample(line, 1.0), ratio,
+                                                                 sampleCentre(), size, back, outline),
+                                  0)
+                            << what;
+                    }
+                    continue;
+                }
+                const testsupport::ShapeFaults f = testsupport::shapeFaults(img, back, outline);
+                EXPECT_EQ(f.holes, 0) << what;
+                EXPECT_EQ(f.open, 0) << what;
+                EXPECT_EQ(f.lopsided, 0) << what;
+                const QRect box(sampleCentre() - QPoint(size, size), QSize(2 * size + 1, 2 * size + 1));
+                EXPECT_EQ(f.box, platform::raster::DeviceScale{ratio}.rect(box)) << what;
+            }
 }
 
 // The legend draws each sample on one picture after a clear: at a device ratio

@@ -186,34 +186,55 @@ TEST_F(Markers, NullAndOverflowingSamplesGetNoMarkerWhateverTheScaleFactor)
 // A diamond is solid (no hole inside its outline, the outline closed) and
 // symmetric about the middle of its box at every device ratio, centred on pixels of
 // either parity, as a plot marker (stamped) and drawn in place; drawn in place it
-// fills the device pixels of its box of ratio 1, tip to tip.
+// fills the device pixels of its box of ratio 1, tip to tip. With a dashed pen at a
+// ratio above 1 it is the solid pen's diamond with the outline's pixels left out
+// where the outline drawn at ratio 1 leaves them out.
 TEST_F(Markers, DiamondsAreSolidAndSymmetricAtEveryRatio)
 {
-    for (const double ratio : {1.0, 1.25, 1.5, 2.0})
-        for (const int size : {1, 2, 3, 5, 12})
-            for (const QPoint centre : {QPoint(20, 20), QPoint(21, 20), QPoint(20, 21)})
-                for (const bool stamped : {true, false}) {
-                    const testsupport::ScopedDeviceRatio scaled(ratio);
-                    auto pic = picture(40, 40, 0);
-                    pen(*pic);
-                    if (stamped)
-                        DrawProfileMarkers(st(), *pic, job({double(centre.x())}, {double(centre.y())}, msDiamond, size));
-                    else
-                        DrawMarkerShape(*pic, msDiamond, size, centre.x(), centre.y());
-                    const QImage img = pic->image();
-                    ASSERT_EQ(img.devicePixelRatio(), ratio);
-                    const testsupport::ShapeFaults f = testsupport::shapeFaults(img, 0xFFFFFF, 0x000000);
-                    const std::string what = "size " + std::to_string(size) + " at ratio " + std::to_string(ratio)
-                                             + " round (" + std::to_string(centre.x()) + "," + std::to_string(centre.y())
-                                             + (stamped ? "), stamped" : "), in place");
-                    EXPECT_EQ(f.holes, 0) << what;
-                    EXPECT_EQ(f.open, 0) << what;
-                    EXPECT_EQ(f.lopsided, 0) << what;
-                    const QRect box(centre - QPoint(size, size), QSize(2 * size + 1, 2 * size + 1));
-                    if (!stamped) {
-                        EXPECT_EQ(f.box, platform::raster::DeviceScale{ratio}.rect(box)) << what;
+    using platform::PictureBox;
+    for (const short drawStyle : {PictureBox::Solid, PictureBox::InsideSolid, PictureBox::Dash, PictureBox::Dot,
+                                  PictureBox::DashDot, PictureBox::DashDotDot})
+        for (const double ratio : {1.0, 1.25, 1.5, 2.0})
+            for (const int size : {1, 2, 3, 5, 12})
+                for (const QPoint centre : {QPoint(20, 20), QPoint(21, 20), QPoint(20, 21)})
+                    for (const bool stamped : {true, false}) {
+                        const bool dashed = platform::raster::DashPattern::forStyle(drawStyle) != nullptr;
+                        if (dashed && ratio == 1.0)
+                            continue;
+                        const auto draw = [&](double at, short pen) {
+                            const testsupport::ScopedDeviceRatio scaled(at);
+                            auto pic = picture(40, 40, 0);
+                            this->pen(*pic, pen);
+                            if (stamped && at == ratio)
+                                DrawProfileMarkers(st(), *pic, job({double(centre.x())}, {double(centre.y())}, msDiamond, size));
+                            else
+                                DrawMarkerShape(*pic, msDiamond, size, centre.x(), centre.y());
+                            EXPECT_EQ(pic->image().devicePixelRatio(), at);
+                            return pic->image();
+                        };
+                        const std::string what = "pen " + std::to_string(drawStyle) + ", size " + std::to_string(size)
+                                                 + " at ratio " + std::to_string(ratio) + " round ("
+                                                 + std::to_string(centre.x()) + "," + std::to_string(centre.y())
+                                                 + (stamped ? "), stamped" : "), in place");
+                        const QImage img = draw(ratio, drawStyle);
+                        if (dashed) {
+                            // A stamp at a ratio that is not whole lies on a grid of its own.
+                            const QImage unit = stamped && ratio != 2.0 ? QImage() : draw(1.0, drawStyle);
+                            EXPECT_EQ(testsupport::diamondDashFaults(img, draw(ratio, PictureBox::Solid), unit, ratio,
+                                                                     centre, size, 0xFFFFFF, 0x000000),
+                                      0)
+                                << what;
+                            continue;
+                        }
+                        const testsupport::ShapeFaults f = testsupport::shapeFaults(img, 0xFFFFFF, 0x000000);
+                        EXPECT_EQ(f.holes, 0) << what;
+                        EXPECT_EQ(f.open, 0) << what;
+                        EXPECT_EQ(f.lopsided, 0) << what;
+                        const QRect box(centre - QPoint(size, size), QSize(2 * size + 1, 2 * size + 1));
+                        if (!stamped) {
+                            EXPECT_EQ(f.box, platform::raster::DeviceScale{ratio}.rect(box)) << what;
+                        }
                     }
-                }
 }
 
 } // namespace markers_test

@@ -1,12 +1,16 @@
 #pragma once
 // Faults of a filled, outlined shape (a marker) on a plain picture, device pixel by
 // device pixel: holes inside it, gaps in its outline, and asymmetry about the
-// middle of its box.
+// middle of its box; and where a diamond's dashed outline differs from the one
+// drawn at ratio 1.
+
+#include "platform/draw/DeviceRaster.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 
+#include <cstdlib>
 #include <deque>
 #include <vector>
 
@@ -70,6 +74,43 @@ inline ShapeFaults shapeFaults(const QImage& picture, QRgb back, QRgb outline)
             }
         }
     return f;
+}
+
+// Faults of a diamond `size` pixels from logical pixel `centre` to its tips, drawn with
+// a dashed pen on a picture of a device ratio above 1 (`dashed`), against the same
+// diamond drawn with a solid pen (`solid`, of the same ratio) and with the dashed pen
+// at ratio 1 (`unit`): pixels that differ from the solid drawing other than outline
+// pixels left in the back colour, and, unless `unit` is null, outline pixels left
+// out where the outline at ratio 1 is drawn, or drawn where it is left out, at the
+// logical pixel of the same column on the same side of the middle row (the tips
+// being their own).
+inline int diamondDashFaults(const QImage& dashed, const QImage& solid, const QImage& unit, double ratio, QPoint centre,
+                             int size, QRgb back, QRgb outline)
+{
+    const QImage a = dashed.convertToFormat(QImage::Format_RGB32), s = solid.convertToFormat(QImage::Format_RGB32);
+    const QImage u = unit.convertToFormat(QImage::Format_RGB32);
+    back |= 0xFF000000u;
+    outline |= 0xFF000000u;
+    const platform::raster::DeviceScale ds{ratio};
+    int faults = 0;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) {
+            const QRgb want = s.pixel(x, y), got = a.pixel(x, y);
+            if (want != outline) {
+                faults += got != want;
+                continue;
+            }
+            if (u.isNull()) {
+                faults += got != outline && got != back;
+                continue;
+            }
+            const int dx = ds.pixelAt(x) - centre.x(), dy = ds.pixelAt(y) - centre.y();
+            const bool below = dy > 0 || (dy == 0 && dx > 0);
+            const QPoint onUnit(centre.x() + dx, centre.y() + (below ? 1 : -1) * (size - std::abs(dx)));
+            const bool drawn = u.valid(onUnit) && u.pixel(onUnit) == outline;
+            faults += got != (drawn ? outline : back);
+        }
+    return faults;
 }
 
 } // namespace testsupport
