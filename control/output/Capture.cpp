@@ -118,6 +118,13 @@ void CaptureChartImage(ChartState& s)
     // ratio: the surfaces are drawn at ratio 1 for the capture, and drawn at the
     // screen's ratio again afterwards.
     const bool unitRatioFromScreen = platform::screenDeviceRatio() != 1.0;
+    // The capture's render lays the chart out anew. In crosshair mode that centres the
+    // title over the narrowed plot, where switching crosshairs on left it over the
+    // whole width: the screen keeps the title where it was, unless the render gave
+    // it another size (a title changed since the last render).
+    platform::PictureBox& title = *s.TitleLabel;
+    const QRect titleBefore = title.pixelGeometry();
+    const double titleLeft = title.Left(), titleTop = title.Top();
     {
         const platform::ScopedUnitDeviceRatio unitRatio;
         captureAtUnitRatio(s);
@@ -136,6 +143,8 @@ void CaptureChartImage(ChartState& s)
         static const QString proc = QStringLiteral("CaptureChartImage");
         RunStep(s.log, proc, s.log.ErrorMsgShown, [&] { DisplayGraph(s); });
         ComposeScaleStrips(s, proc);
+        if (title.pixelGeometry().size() == titleBefore.size())
+            RunStep(s.log, proc, s.log.ErrorMsgShown, [&] { title.Move(titleLeft, titleTop); });
     }
 }
 

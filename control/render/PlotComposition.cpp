@@ -8,6 +8,7 @@
 #include "platform/draw/PictureBox.h"
 #include "scales/ScaleStrips.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvane4_4 {
@@ -27,6 +28,14 @@ int nearest(double v)
 double lg(double v)
 {
     return std::log(v) / std::log(10.0);
+}
+
+// A crosshair position worked out again from the value read off it: a difference
+// of a rounding error is no move. Keeping the position it had keeps a crosshair that
+// stands on the edge of two pixels on its pixel (a redraw, a saved picture).
+double unlessRoundingDrift(double was, double now)
+{
+    return std::abs(now - was) <= 1e-9 * std::max(1.0, std::abs(was)) ? was : now;
 }
 
 // Puts the crosshairs back on the data point they showed, or where they stood on
@@ -57,7 +66,7 @@ void redisplayCrosshairs(ChartState& s)
             b = lg(b);
         }
         if (b != a && std::isfinite(a) && std::isfinite(b))
-            s.CrosshairsX = (s.CrosshairsDataX - a) / (b - a) * s.PlotWidth + s.PlotLeft;
+            s.CrosshairsX = unlessRoundingDrift(s.CrosshairsX, (s.CrosshairsDataX - a) / (b - a) * s.PlotWidth + s.PlotLeft);
     });
     trap(s, proc, [&] {
         // The horizontal line follows the first Y scale of its own stack, in that
@@ -72,7 +81,8 @@ void redisplayCrosshairs(ChartState& s)
             d = lg(d);
         }
         if (d != c && std::isfinite(c) && std::isfinite(d))
-            s.CrosshairsY = s.PlotTop - (data - d) / (d - c) * s.PlotHeight[std::size_t(stack)];
+            s.CrosshairsY =
+                unlessRoundingDrift(s.CrosshairsY, s.PlotTop - (data - d) / (d - c) * s.PlotHeight[std::size_t(stack)]);
     });
     s.log.StepText = QStringLiteral("DisplayCrosshairsNCoords");
     trap(s, proc, [&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });

@@ -200,8 +200,9 @@ constexpr int kShards = 4;
 class ExamplePictures : public shelltest::ShellTest, public ::testing::WithParamInterface<Shard> {
 protected:
     // The shard's examples through the steps, the records of each in order; the steps
-    // after which the screen was not what a Refresh draws are added to `stale`.
-    std::vector<Record> walk(QStringList& stale)
+    // after which the screen was not what a Refresh draws are added to `stale`, those
+    // whose saved pictures changed the screen to `changed`.
+    std::vector<Record> walk(QStringList& stale, QStringList& changed)
     {
         // Examples that show the time of day take it from a clock that stands still.
         const testsupport::FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))};
@@ -230,6 +231,9 @@ protected:
                 r.bitmap = saveImage(ctl, bitmap, 1);
                 r.metafile = saveImage(ctl, metafile, 2);
                 blankPlaces(r.bitmap, r.metafile, barPlaces(ctl));
+                settle();
+                if (ctl.grab().toImage() != shown)
+                    changed << r.step;
                 // (A Refresh of a trend takes it back to the trend's own window.)
                 if (step.asRefreshed && !ctl.Trend()->Enable()) {
                     ctl.Refresh();
@@ -250,9 +254,10 @@ TEST_P(ExamplePictures, AtScaleTwoAsAtScaleOneAndCrosshairsOffLeavesNoStaleScree
 {
     if (testsupport::inRerunChild()) {
         ASSERT_EQ(form->devicePixelRatio(), 2);
-        QStringList stale;
-        const std::vector<Record> records = walk(stale);
+        QStringList stale, changed;
+        const std::vector<Record> records = walk(stale, changed);
         EXPECT_TRUE(stale.isEmpty()) << "stale at scale 2:\n" << stale.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(changed.isEmpty()) << "changed by saving at scale 2:\n" << changed.join(QLatin1Char('\n')).toStdString();
         QFile file(qEnvironmentVariable(kRecordsVariable));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         QDataStream out(&file);
@@ -269,9 +274,10 @@ TEST_P(ExamplePictures, AtScaleTwoAsAtScaleOneAndCrosshairsOffLeavesNoStaleScree
     ASSERT_TRUE(run.started) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
 
-    QStringList stale;
-    const std::vector<Record> one = walk(stale);
+    QStringList stale, changed;
+    const std::vector<Record> one = walk(stale, changed);
     EXPECT_TRUE(stale.isEmpty()) << "stale at scale 1:\n" << stale.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(changed.isEmpty()) << "changed by saving at scale 1:\n" << changed.join(QLatin1Char('\n')).toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QDataStream in(&file);
