@@ -272,7 +272,8 @@ void DrawLegendPB(ChartState& s, short p)
             break;
         case msDiamond: {
             // At a device ratio above 1 drawn at device resolution, as a plot
-            // marker is: rings of slanted strokes leave holes there.
+            // marker is: rings of slanted strokes leave holes there (so for a
+            // triangle).
             const int px = int(std::nearbyint(pb.toPixelX(x))), py = int(std::nearbyint(pb.toPixelY(y)));
             if (DrawDeviceDiamond(pb, int(std::lround(r / s.TwipsPerPixelX)), px, py))
                 break;
@@ -289,6 +290,9 @@ void DrawLegendPB(ChartState& s, short p)
             break;
         }
         case msTriangle: {
+            const int px = int(std::nearbyint(pb.toPixelX(x))), py = int(std::nearbyint(pb.toPixelY(y)));
+            if (DrawDeviceTriangle(pb, int(std::lround(r / s.TwipsPerPixelX)), px, py))
+                break;
             pb.Circle(x, y, 1);
             auto triangle = [&](double i, std::optional<int> colour) {
                 pb.Line(x + i, y + i, x - i, y + i, colour);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -144,6 +145,63 @@ struct DeviceDiamond {
     }
 };
 
+// a / b rounded up, for b > 0.
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b)
+{
+    return -floorDiv(-a, b);
+}
+
+// The device pixels of a triangle pointing up as vertical spans, its inside and its
+// outline: the box [x0, x1) x [y0, y1) of device pixels, its apex the middle of the
+// top row, its base the bottom row. Lengths along X are doubled, as in
+// DeviceDiamond, so that it comes out exactly symmetric about its middle column.
+// The inside is what is left of the triangle with `band` device pixels taken off
+// across and along every edge, so that the outline is that deep at least.
+struct DeviceTriangle {
+    std::vector<platform::raster::ColumnSpan> inside, outline;
+
+    DeviceTriangle(int x0, int x1, int y0, int y1, int band)
+    {
+        const std::int64_t cx = std::int64_t(x0) + x1, rx = std::int64_t(x1) - x0, h = std::int64_t(y1) - y0;
+        // The first row of column u, whose centre lies on or below the sides; the
+        // middle column (or the two beside a middle between pixels) reaches the apex,
+        // and every column holds the base.
+        std::vector<std::int64_t> tops(static_cast<std::size_t>(rx));
+        for (int u = x0; u < x1; ++u) {
+            const std::int64_t du = std::llabs(2 * std::int64_t(u) + 1 - cx);
+            const std::int64_t top = du <= 1 ? y0 : ceilDiv(2 * std::int64_t(y0) * rx + 2 * h * du - rx, 2 * rx);
+            tops[std::size_t(u - x0)] = std::min<std::int64_t>(top, std::int64_t(y1) - 1);
+        }
+        const auto topAt = [&](std::int64_t u) {
+            return u < x0 || u >= x1 ? std::numeric_limits<std::int64_t>::max() / 2 : tops[std::size_t(u - x0)];
+        };
+        const std::int64_t innerBottom = std::int64_t(y1) - 1 - band;
+        for (int u = x0; u < x1; ++u) {
+            const std::int64_t top = topAt(u), bottom = std::int64_t(y1) - 1;
+            const std::int64_t innerTop = std::max({top + band, topAt(std::int64_t(u) - band), topAt(std::int64_t(u) + band)});
+            if (innerTop > innerBottom) {
+                outline.push_back({u, int(top), int(bottom)});
+                continue;
+            }
+            inside.push_back({u, int(innerTop), int(innerBottom)});
+            outline.push_back({u, int(top), int(innerTop - 1)});
+            outline.push_back({u, int(innerBottom + 1), int(bottom)});
+        }
+    }
+};
+
+// Draws a shape's device spans: the inside in the fill colour, the outline in the
+// fore colour, which the picture keeps.
+bool drawDeviceShape(platform::PictureBox& pic, double ratio, const std::vector<platform::raster::ColumnSpan>& inside,
+                     const std::vector<platform::raster::ColumnSpan>& outline)
+{
+    const int fill = pic.FillColor(), border = pic.ForeColor();
+    pic.setForeColor(fill);
+    const bool drawn = pic.drawColumnSpans(inside.data(), int(inside.size()), QRect(), ratio);
+    pic.setForeColor(border);
+    return drawn && pic.drawColumnSpans(outline.data(), int(outline.size()), QRect(), ratio);
+}
+
 // The pixels of a diamond's device outline a dashed pen sets. Drawn ring by ring,
 // each side of the outline is one line from a tip to the next, clockwise from the
 // right tip, its dashes counted in logical pixels from that tip; a device pixel
@@ -193,11 +251,21 @@ bool DrawDeviceDiamond(platform::PictureBox& pic, int size, int cx, int cy)
                     2 * std::max<std::int64_t>(1, std::lround(ratio)));
     if (const platform::raster::DashPattern* dash = platform::raster::DashPattern::forStyle(style))
         d.outline = dashedOutline(d.outline, *dash, ds, size, cx, cy);
-    const int fill = pic.FillColor(), border = pic.ForeColor();
-    pic.setForeColor(fill);
-    const bool drawn = pic.drawColumnSpans(d.inside.data(), int(d.inside.size()), QRect(), ratio);
-    pic.setForeColor(border);
-    return drawn && pic.drawColumnSpans(d.outline.data(), int(d.outline.size()), QRect(), ratio);
+    return drawDeviceShape(pic, ratio, d.inside, d.outline);
+}
+
+bool DrawDeviceTriangle(platform::PictureBox& pic, int size, int cx, int cy)
+{
+    const double ratio = pic.drawingRatio();
+    const short style = pic.DrawStyle();
+    if (ratio == 1.0 || size < 1 || (style != platform::PictureBox::Solid && style != platform::PictureBox::InsideSolid))
+        return false;
+    // As a diamond: the box of the triangle drawn ring by ring at ratio 1, its outline
+    // a whole number of device pixels deep.
+    const platform::raster::DeviceScale ds{ratio};
+    const DeviceTriangle t(ds.edge(cx - size), ds.edge(cx + size + 1), ds.edge(cy - size), ds.edge(cy + size + 1),
+                           std::max(1, int(std::lround(ratio))));
+    return drawDeviceShape(pic, ratio, t.inside, t.outline);
 }
 
 bool DrawMarkerShape(platform::PictureBox& pic, int style, int size, int cx, int cy)
@@ -226,6 +294,8 @@ bool DrawMarkerShape(platform::PictureBox& pic, int style, int size, int cx, int
         pic.setForeColor(border);
         return true;
     case msTriangle:
+        if (DrawDeviceTriangle(pic, s, cx, cy))
+            return true;
         pic.Circle(cx, cy, 1);
         for (int j = 1; j <= s; ++j) {
             const int c = j < s ? fill : border;

@@ -40,4 +40,9 @@ bool DrawMarkerShape(platform::PictureBox& pic, int style, int size, int cx, int
 // diamond is then drawn ring by ring.
 bool DrawDeviceDiamond(platform::PictureBox& pic, int size, int cx, int cy);
 
+// A triangle pointing up, drawn as DrawDeviceDiamond draws a diamond: solid and
+// symmetric about its middle column, filling its box of ratio 1, with a solid pen at
+// a device pixel ratio above 1; false otherwise (then drawn ring by ring).
+bool DrawDeviceTriangle(platform::PictureBox& pic, int size, int cx, int cy);
+
 } // namespace Orvane4_4

@@ -272,8 +272,9 @@ TEST_F(Legend, SampleShowsLineAndMarkerOfTheProfile)
 // too, as at 1, and fills the device pixels of its box of ratio 1. The outline
 // takes the pen of the profile's line: dashed, at a ratio above 1 it is the solid
 // pen's sample with the outline's pixels left out where the sample at ratio 1
-// leaves them out.
-TEST_F(Legend, DiamondSamplesAreSolidAndSymmetricAtEveryRatio)
+// leaves them out. A triangle's sample with a solid pen is solid and fills its box
+// too, and above ratio 1 it is symmetric about its middle column.
+TEST_F(Legend, DiamondAndTriangleSamplesAreSolidAndSymmetricAtEveryRatio)
 {
     auto& s = st();
     ProfileClass& prof = customMarker(0, msDiamond, 0x00FF00, 0xFF0000);
@@ -288,17 +289,23 @@ TEST_F(Legend, DiamondSamplesAreSolidAndSymmetricAtEveryRatio)
         DisplayLegend(s, false);
         return grid().item(1, 2)->data(Qt::DecorationRole).value<QImage>();
     };
-    for (const short line : {soSolid, soDash, soDot, soDashDot, soDashDotDot})
+    struct Row {
+        short shape, line;
+    };
+    const Row rows[] = {{msDiamond, soSolid},      {msDiamond, soDash},   {msDiamond, soDot},
+                        {msDiamond, soDashDot},    {msDiamond, soDashDotDot}, {msTriangle, soSolid}};
+    for (const Row& row : rows)
         for (const double ratio : {1.0, 1.5, 2.0})
             for (const short size : {1, 2, 3, 4, 5}) {
-                const std::string what = "line style " + std::to_string(line) + ", size " + std::to_string(size)
-                                         + " at ratio " + std::to_string(ratio);
+                const std::string what = "shape " + std::to_string(row.shape) + ", line style " + std::to_string(row.line)
+                                         + ", size " + std::to_string(size) + " at ratio " + std::to_string(ratio);
+                prof.setMarkerStyle(row.shape);
                 prof.setMarkerSize(size);
-                const QImage img = sample(line, ratio);
+                const QImage img = sample(row.line, ratio);
                 ASSERT_EQ(img.devicePixelRatio(), ratio) << what;
-                if (line != soSolid) {
+                if (row.line != soSolid) {
                     if (ratio != 1.0) {
-                        EXPECT_EQ(testsupport::diamondDashFaults(img, sample(soSolid, ratio), sample(line, 1.0), ratio,
+                        EXPECT_EQ(testsupport::diamondDashFaults(img, sample(soSolid, ratio), sample(row.line, 1.0), ratio,
                                                                  sampleCentre(), size, back, outline),
                                   0)
                             << what;
@@ -308,7 +315,11 @@ TEST_F(Legend, DiamondSamplesAreSolidAndSymmetricAtEveryRatio)
                 const testsupport::ShapeFaults f = testsupport::shapeFaults(img, back, outline);
                 EXPECT_EQ(f.holes, 0) << what;
                 EXPECT_EQ(f.open, 0) << what;
-                EXPECT_EQ(f.lopsided, 0) << what;
+                if (row.shape == msDiamond) {
+                    EXPECT_EQ(f.lopsided, 0) << what;
+                } else if (ratio != 1.0) {
+                    EXPECT_EQ(f.uneven, 0) << what;
+                }
                 const QRect box(sampleCentre() - QPoint(size, size), QSize(2 * size + 1, 2 * size + 1));
                 EXPECT_EQ(f.box, platform::raster::DeviceScale{ratio}.rect(box)) << what;
             }

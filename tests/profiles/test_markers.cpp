@@ -188,17 +188,27 @@ TEST_F(Markers, NullAndOverflowingSamplesGetNoMarkerWhateverTheScaleFactor)
 // either parity, as a plot marker (stamped) and drawn in place; drawn in place it
 // fills the device pixels of its box of ratio 1, tip to tip. With a dashed pen at a
 // ratio above 1 it is the solid pen's diamond with the outline's pixels left out
-// where the outline drawn at ratio 1 leaves them out.
-TEST_F(Markers, DiamondsAreSolidAndSymmetricAtEveryRatio)
+// where the outline drawn at ratio 1 leaves them out. A triangle with a solid pen is
+// solid and fills its box too, and above ratio 1 it is symmetric about its middle
+// column.
+TEST_F(Markers, DiamondsAndTrianglesAreSolidAndSymmetricAtEveryRatio)
 {
     using platform::PictureBox;
-    for (const short drawStyle : {PictureBox::Solid, PictureBox::InsideSolid, PictureBox::Dash, PictureBox::Dot,
-                                  PictureBox::DashDot, PictureBox::DashDotDot})
+    struct Row {
+        int shape;
+        short pen;
+    };
+    const Row rows[] = {
+        {msDiamond, PictureBox::Solid},  {msDiamond, PictureBox::InsideSolid},  {msDiamond, PictureBox::Dash},
+        {msDiamond, PictureBox::Dot},    {msDiamond, PictureBox::DashDot},      {msDiamond, PictureBox::DashDotDot},
+        {msTriangle, PictureBox::Solid}, {msTriangle, PictureBox::InsideSolid},
+    };
+    for (const Row& row : rows)
         for (const double ratio : {1.0, 1.25, 1.5, 2.0})
             for (const int size : {1, 2, 3, 5, 12})
                 for (const QPoint centre : {QPoint(20, 20), QPoint(21, 20), QPoint(20, 21)})
                     for (const bool stamped : {true, false}) {
-                        const bool dashed = platform::raster::DashPattern::forStyle(drawStyle) != nullptr;
+                        const bool dashed = platform::raster::DashPattern::forStyle(row.pen) != nullptr;
                         if (dashed && ratio == 1.0)
                             continue;
                         const auto draw = [&](double at, short pen) {
@@ -206,20 +216,20 @@ TEST_F(Markers, DiamondsAreSolidAndSymmetricAtEveryRatio)
                             auto pic = picture(40, 40, 0);
                             this->pen(*pic, pen);
                             if (stamped && at == ratio)
-                                DrawProfileMarkers(st(), *pic, job({double(centre.x())}, {double(centre.y())}, msDiamond, size));
+                                DrawProfileMarkers(st(), *pic, job({double(centre.x())}, {double(centre.y())}, row.shape, size));
                             else
-                                DrawMarkerShape(*pic, msDiamond, size, centre.x(), centre.y());
+                                DrawMarkerShape(*pic, row.shape, size, centre.x(), centre.y());
                             EXPECT_EQ(pic->image().devicePixelRatio(), at);
                             return pic->image();
                         };
-                        const std::string what = "pen " + std::to_string(drawStyle) + ", size " + std::to_string(size)
-                                                 + " at ratio " + std::to_string(ratio) + " round ("
-                                                 + std::to_string(centre.x()) + "," + std::to_string(centre.y())
+                        const std::string what = "shape " + std::to_string(row.shape) + ", pen " + std::to_string(row.pen)
+                                                 + ", size " + std::to_string(size) + " at ratio " + std::to_string(ratio)
+                                                 + " round (" + std::to_string(centre.x()) + "," + std::to_string(centre.y())
                                                  + (stamped ? "), stamped" : "), in place");
-                        const QImage img = draw(ratio, drawStyle);
+                        const QImage img = draw(ratio, row.pen);
                         if (dashed) {
                             // A stamp at a ratio that is not whole lies on a grid of its own.
-                            const QImage unit = stamped && ratio != 2.0 ? QImage() : draw(1.0, drawStyle);
+                            const QImage unit = stamped && ratio != 2.0 ? QImage() : draw(1.0, row.pen);
                             EXPECT_EQ(testsupport::diamondDashFaults(img, draw(ratio, PictureBox::Solid), unit, ratio,
                                                                      centre, size, 0xFFFFFF, 0x000000),
                                       0)
@@ -229,7 +239,11 @@ TEST_F(Markers, DiamondsAreSolidAndSymmetricAtEveryRatio)
                         const testsupport::ShapeFaults f = testsupport::shapeFaults(img, 0xFFFFFF, 0x000000);
                         EXPECT_EQ(f.holes, 0) << what;
                         EXPECT_EQ(f.open, 0) << what;
-                        EXPECT_EQ(f.lopsided, 0) << what;
+                        if (row.shape == msDiamond) {
+                            EXPECT_EQ(f.lopsided, 0) << what;
+                        } else if (ratio != 1.0) {
+                            EXPECT_EQ(f.uneven, 0) << what;
+                        }
                         const QRect box(centre - QPoint(size, size), QSize(2 * size + 1, 2 * size + 1));
                         if (!stamped) {
                             EXPECT_EQ(f.box, platform::raster::DeviceScale{ratio}.rect(box)) << what;

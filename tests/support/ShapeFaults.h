@@ -20,6 +20,7 @@ struct ShapeFaults {
     int holes = 0;    // back-colour pixels the outside cannot reach (4-connected)
     int open = 0;     // pixels of the inside next to the outside: a gap in the outline
     int lopsided = 0; // pixels whose mirror image across the box's middle differs
+    int uneven = 0;   // pixels whose mirror image across the box's middle column differs
     QRect box;        // every pixel not in the back colour
 };
 
@@ -71,6 +72,7 @@ inline ShapeFaults shapeFaults(const QImage& picture, QRgb back, QRgb outline)
             if (f.box.contains(x, y)) {
                 const int mx = f.box.left() + f.box.right() - x, my = f.box.top() + f.box.bottom() - y;
                 f.lopsided += c != img.pixel(mx, y) || c != img.pixel(x, my);
+                f.uneven += c != img.pixel(mx, y);
             }
         }
     return f;
