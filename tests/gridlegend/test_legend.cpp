@@ -313,13 +313,7 @@ TEST_F(Legend, DiamondAndTriangleSamplesAreSolidAndSymmetricAtEveryRatio)
                     continue;
                 }
                 const testsupport::ShapeFaults f = testsupport::shapeFaults(img, back, outline);
-                EXPECT_EQ(f.holes, 0) << what;
-                EXPECT_EQ(f.open, 0) << what;
-                if (row.shape == msDiamond) {
-                    EXPECT_EQ(f.lopsided, 0) << what;
-                } else if (ratio != 1.0) {
-                    EXPECT_EQ(f.uneven, 0) << what;
-                }
+                EXPECT_EQ(f.markerFaults(row.shape == msDiamond, ratio), "") << what;
                 const QRect box(sampleCentre() - QPoint(size, size), QSize(2 * size + 1, 2 * size + 1));
                 EXPECT_EQ(f.box, platform::raster::DeviceScale{ratio}.rect(box)) << what;
             }

@@ -237,13 +237,7 @@ TEST_F(Markers, DiamondsAndTrianglesAreSolidAndSymmetricAtEveryRatio)
                             continue;
                         }
                         const testsupport::ShapeFaults f = testsupport::shapeFaults(img, 0xFFFFFF, 0x000000);
-                        EXPECT_EQ(f.holes, 0) << what;
-                        EXPECT_EQ(f.open, 0) << what;
-                        if (row.shape == msDiamond) {
-                            EXPECT_EQ(f.lopsided, 0) << what;
-                        } else if (ratio != 1.0) {
-                            EXPECT_EQ(f.uneven, 0) << what;
-                        }
+                        EXPECT_EQ(f.markerFaults(row.shape == msDiamond, ratio), "") << what;
                         const QRect box(centre - QPoint(size, size), QSize(2 * size + 1, 2 * size + 1));
                         if (!stamped) {
                             EXPECT_EQ(f.box, platform::raster::DeviceScale{ratio}.rect(box)) << what;

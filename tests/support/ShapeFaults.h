@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace testsupport {
@@ -22,6 +23,27 @@ struct ShapeFaults {
     int lopsided = 0; // pixels whose mirror image across the box's middle differs
     int uneven = 0;   // pixels whose mirror image across the box's middle column differs
     QRect box;        // every pixel not in the back colour
+
+    // The faults of a marker of `shape` (msDiamond or msTriangle) drawn at `ratio`, for
+    // a test's message, empty when there are none: holes, gaps in the outline, and a
+    // diamond off its symmetry about its middle; a triangle off its symmetry about
+    // its middle column above ratio 1 (at 1 its sides are drawn as two different
+    // lines).
+    std::string markerFaults(bool diamond, double ratio) const
+    {
+        std::string out;
+        const auto add = [&](const char* what, int n) {
+            if (n)
+                out += std::string(what) + " " + std::to_string(n) + "; ";
+        };
+        add("holes", holes);
+        add("open", open);
+        if (diamond)
+            add("lopsided", lopsided);
+        else if (ratio != 1.0)
+            add("uneven", uneven);
+        return out;
+    }
 };
 
 // `back` and `outline` are colours as RGB values (0xRRGGBB); every pixel that is
