@@ -243,8 +243,10 @@ void PictureBox::setAutoRedraw(bool on)
         // Its image is kept for the next layer of the same size.
         m_spareLayer = std::move(m_layer);
         m_spareDrawn = m_layerDrawn;
+        m_spareParts = std::move(m_layerParts);
         m_spareColor = m_layerColor;
         m_layer = QImage();
+        m_layerParts.setCoarse();
         m_layerOwner = nullptr;
         m_overlay = QImage();
         changed();
@@ -258,6 +260,7 @@ void PictureBox::setPicture(const QImage& picture)
         QPainter p(&m_layer);
         p.drawImage(0, 0, m_picture);
         m_layerDrawn |= m_picture.rect() & m_layer.rect();
+        m_layerParts.add(m_picture.rect() & m_layer.rect());
     }
     // The next clear shows the new picture, or none.
     changed();
@@ -664,9 +667,19 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
         reach.adjust(xMajor ? 0 : -1, xMajor ? -1 : 0, xMajor ? 0 : 1, xMajor ? 1 : 0);
     }
     growToCover(box.adjusted(-w, -w, w, w));
-    QImage* img = target(reach);
+    // An outline without an inside changes its sides alone, each within the pen's
+    // reach of its line.
+    const bool outline = shape == LineShape::Box && m_fillStyle == FillTransparent;
+    QImage* img = target(reach, outline);
     if (!img)
         return;
+    if (outline) {
+        const int r = w <= 1 ? 0 : w;
+        markDrawn(QRect(reach.left(), reach.top(), reach.width(), 2 * r + 1));
+        markDrawn(QRect(reach.left(), box.bottom() - r, reach.width(), 2 * r + 1));
+        markDrawn(QRect(reach.left(), reach.top(), 2 * r + 1, reach.height()));
+        markDrawn(QRect(box.right() - r, reach.top(), 2 * r + 1, reach.height()));
+    }
     const double ratio = layers::ratioOf(m_layer);
     const QColor c = toQColor(color.value_or(m_foreColor));
     const bool thin = w <= 1;

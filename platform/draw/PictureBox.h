@@ -22,6 +22,7 @@
 // Width-1 lines leave out their last pixel; lines wider than one pixel are drawn
 // solid with round ends whatever the dash style, as the desktop pens do.
 
+#include "platform/draw/DrawnParts.h"
 #include "platform/draw/Fonts.h"
 #include "platform/draw/TwipsWidget.h"
 
@@ -317,7 +318,9 @@ private:
     QPoint toDevice(double x, double y) const;
     void enterUserScale();
     QSize growthLimit() const;
-    QImage* target(const QRect& drawn = QRect());
+    // partsFollow: the caller tells the layer's drawn parts itself (markDrawn).
+    QImage* target(const QRect& drawn = QRect(), bool partsFollow = false);
+    void markDrawn(const QRect& part);
     void ensureLayer(QSize need);
     void growToCover(const QRect& pixelRect);
     void eraseLayer();
@@ -333,11 +336,13 @@ private:
     QImage m_layer;
     QRect m_layerDrawn;     // outside it m_layer holds m_layerColor,
     QRgb m_layerColor = 0;  // which is the back colour but while that changes
+    layers::DrawnParts m_layerParts; // within m_layerDrawn
     QImage m_overlay;
     // A discarded layer's image (or one another surface still shows), reused by the
     // next layer of its size; outside m_spareDrawn it holds m_spareColor.
     QImage m_spareLayer;
     QRect m_spareDrawn;
+    layers::DrawnParts m_spareParts;
     QRgb m_spareColor = 0;
     // The surface whose layer this one shows while it has none of its own
     // (returnSharedLayer).

@@ -36,9 +36,26 @@ bool PictureBox::drawColumnSpans(const raster::ColumnSpan* spans, int count, con
         reach &= clip;
     if (reach.isEmpty())
         return true;
-    QImage* img = target(reach);
+    QImage* img = target(reach, true);
     if (!img)
         return true;
+    // The layer's drawn parts: the spans' boxes by bands of kBand columns, so that a
+    // clear of a line's layer fills little more than the line.
+    constexpr int kBand = 16;
+    QRect band;
+    for (int i = 0; i < count; ++i) {
+        const raster::ColumnSpan& s = spans[i];
+        const QRect span = QRect(QPoint(spanScale.pixelAt(s.x), spanScale.pixelAt(s.top)),
+                                 QPoint(spanScale.pixelAt(s.x), spanScale.pixelAt(s.bottom)));
+        if (band.isValid() && span.left() / kBand == band.left() / kBand) {
+            band |= span;
+            continue;
+        }
+        if (band.isValid())
+            markDrawn(band & reach);
+        band = span;
+    }
+    markDrawn(band & reach);
     const raster::DeviceScale ds{layers::ratioOf(*img)};
     if (!spanScale.unit() && ds.ratio != ratio)
         return false;

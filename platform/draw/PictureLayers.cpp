@@ -309,27 +309,34 @@ void PictureBox::freshLayer(QSize size)
         if (ownImage(m_spareLayer, device) && ratioOf(m_spareLayer) == ratio) {
             std::swap(m_layer, m_spareLayer);
             std::swap(m_layerDrawn, m_spareDrawn);
+            std::swap(m_layerParts, m_spareParts);
             std::swap(m_layerColor, m_spareColor);
         } else {
             m_spareLayer = std::move(m_layer);
             m_spareDrawn = m_layerDrawn;
+            m_spareParts = std::move(m_layerParts);
             m_spareColor = m_layerColor;
             m_layer = layerImage(device, ratio, QImage::Format_RGB32);
             m_layerDrawn = QRect(QPoint(0, 0), size); // nothing known of a new image
+            m_layerParts.setCoarse();
             if (m_layer.isNull())
                 return; // out of memory
         }
     }
     const QRgb back = opaque(m_backColor);
-    if (m_layerColor != back)
+    if (m_layerColor != back) {
         m_layerDrawn = QRect(QPoint(0, 0), size);
-    fillBlock(m_layer, ds.rect(m_layerDrawn), back);
+        m_layerParts.setCoarse();
+    }
+    m_layerParts.fill(m_layer, m_layerDrawn, back);
     m_layerColor = back;
     m_layerDrawn = QRect();
+    m_layerParts.clear();
     if (!m_picture.isNull()) {
         QPainter p(&m_layer);
         p.drawImage(0, 0, m_picture);
         m_layerDrawn = m_picture.rect() & QRect(QPoint(0, 0), size);
+        m_layerParts.add(m_layerDrawn);
     }
 }
 
@@ -349,11 +356,12 @@ void PictureBox::growToCover(const QRect& pixelRect)
 
 // The drawing target, with the persistent layer's drawn box widened by the pixels
 // the caller may change (an invalid rectangle: anywhere).
-QImage* PictureBox::target(const QRect& drawn)
+QImage* PictureBox::target(const QRect& drawn, bool partsFollow)
 {
     ++m_changeCount;
     if (!m_layer.isNull() && adoptRatio(m_layer, m_overlay, wantedRatio(*this))) {
         m_spareLayer = QImage();
+        m_layerParts.setCoarse();
     }
     ensureLayer(innerSizePx());
     if (m_layer.isNull())
@@ -361,6 +369,10 @@ QImage* PictureBox::target(const QRect& drawn)
     if (m_autoRedraw) {
         const QRect whole(QPoint(0, 0), sizePx(m_layer));
         m_layerDrawn |= (drawn.isValid() ? drawn : whole) & whole;
+        if (!drawn.isValid())
+            m_layerParts.setCoarse();
+        else if (!partsFollow)
+            m_layerParts.add(drawn & whole);
         return &m_layer;
     }
     if (m_overlay.size() != m_layer.size()) {
@@ -369,6 +381,12 @@ QImage* PictureBox::target(const QRect& drawn)
             m_overlay.fill(Qt::transparent);
     }
     return m_overlay.isNull() ? nullptr : &m_overlay;
+}
+
+void PictureBox::markDrawn(const QRect& part)
+{
+    if (m_autoRedraw && !m_layer.isNull())
+        m_layerParts.add(part & QRect(QPoint(0, 0), sizePx(m_layer)));
 }
 
 double PictureBox::drawingRatio() const
@@ -505,6 +523,7 @@ bool PictureBox::clsAndCopyFrom(int x, int y, int cx, int cy, const PictureBox& 
     m_overlay = QImage();
     m_layer = src.m_layer;
     m_layerDrawn = src.m_layerDrawn;
+    m_layerParts.setCoarse();
     m_layerColor = src.m_layerColor;
     // No hold on src's other image, which src clears and draws next.
     m_spareLayer = QImage();

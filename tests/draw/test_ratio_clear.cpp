@@ -1,9 +1,12 @@
-// Cls on a layer of a device pixel ratio above 1 fills only the box of what was
-// drawn: every device pixel a drawing sets must lie inside the box it reports, or
-// a clear leaves it behind. Each shape is drawn alone on a bare surface and
+// Cls on a layer fills only the box of what was drawn, or the finer parts of it a
+// drawing reports: every device pixel a drawing sets must lie inside what it
+// reports, or a clear leaves it behind. Each shape is drawn alone on a bare surface and
 // cleared, at ratios 1, 1.5 and 2; nothing of it may be left.
 
 #include "SurfaceTestSupport.h"
+
+#include "platform/draw/DeviceRaster.h"
+#include "platform/draw/PixelRaster.h"
 
 #include <string>
 #include <vector>
@@ -51,6 +54,31 @@ void triangleRings(PictureBox& pic, double x, double y, int r)
     }
 }
 
+// A box outline with a pen of a width and style, not filled.
+void outline(PictureBox& pic, int width, short style, int k)
+{
+    pic.setDrawWidth(short(width));
+    pic.setDrawStyle(style);
+    pic.Line(60 + 15 * k, 45, 480 - 20 * k, 540, std::nullopt, PictureBox::LineShape::Box);
+}
+
+// Column spans of a zigzag across the surface, in the surface's pixels (k even) or
+// in the layer's device pixels (k odd), some of them beyond its edges.
+void zigzagSpans(PictureBox& pic, int k)
+{
+    const double ratio = k % 2 ? pic.drawingRatio() : 1.0;
+    const raster::DeviceScale ds{ratio};
+    const QRect grid(QPoint(-5, -5), QPoint(ds.edge(kSide) + 4, ds.edge(kSide) + 4));
+    std::vector<raster::ColumnSpan> spans;
+    QPoint from(-3, ds.edge(k));
+    for (int i = 1; from.x() < grid.right(); ++i) {
+        const QPoint to(from.x() + 1 + (i + k) % 7, i % 2 ? ds.edge(kSide) + 2 - k : ds.edge(k / 2));
+        raster::appendLineSpans(from, to, grid, spans);
+        from = to;
+    }
+    pic.drawColumnSpans(spans.data(), int(spans.size()), QRect(), ratio);
+}
+
 struct Shape {
     std::string name;
     void (*draw)(PictureBox& pic, int variant);
@@ -66,6 +94,15 @@ const Shape kShapes[] = {
     {"DiamondInTwipSteps", [](PictureBox& pic, int k) { diamondRings(pic, 300 + k, 300 + 2 * k, 75); }, 15},
     {"Circle", [](PictureBox& pic, int k) { pic.Circle(300 + 5 * k, 300, 15 * (1 + k)); }, 6},
     {"Box", [](PictureBox& pic, int k) { pic.Line(150, 150, 300 + 25 * k, 200 + 35 * k, std::nullopt, PictureBox::LineShape::Box); }, 6},
+};
+
+// Drawings whose layer is told finer parts than their box: a clear fills only an
+// outline's sides and the bands of columns that spans cover.
+const Shape kPartShapes[] = {
+    {"WideOutline", [](PictureBox& pic, int k) { outline(pic, 1 + k, PictureBox::Solid, k); }, 6},
+    {"WideOutlineInside", [](PictureBox& pic, int k) { outline(pic, 1 + k, PictureBox::InsideSolid, k); }, 6},
+    {"DashedOutline", [](PictureBox& pic, int k) { outline(pic, 1, PictureBox::Dash, k); }, 3},
+    {"ColumnSpans", zigzagSpans, 6},
 };
 
 } // namespace ratio_clear
@@ -119,6 +156,21 @@ TEST_F(RatioClear, MarkerShapesLeaveNothing)
         for (const Shape& shape : kShapes)
             for (int k = 0; k < shape.variants; ++k) {
                 const int left = leftAfterCls(ratio, [&](PictureBox& pic) { shape.draw(pic, k); });
+                EXPECT_EQ(left, 0) << shape.name << " " << k << " at ratio " << ratio;
+            }
+}
+
+TEST_F(RatioClear, OutlinesAndSpansLeaveNothing)
+{
+    for (const double ratio : {1.0, 1.5, 2.0})
+        for (const Shape& shape : kPartShapes)
+            for (int k = 0; k < shape.variants; ++k) {
+                const int left = leftAfterCls(ratio, [&](PictureBox& pic) {
+                    // Once more after a clear, which starts the parts afresh.
+                    shape.draw(pic, k);
+                    pic.Cls();
+                    shape.draw(pic, k);
+                });
                 EXPECT_EQ(left, 0) << shape.name << " " << k << " at ratio " << ratio;
             }
 }

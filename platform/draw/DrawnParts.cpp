@@ -1,0 +1,62 @@
+#include "platform/draw/DrawnParts.h"
+
+#include "platform/draw/DeviceRaster.h"
+#include "platform/draw/PictureLayers.h"
+
+#include <algorithm>
+
+namespace platform::layers {
+
+void DrawnParts::add(const QRect& box)
+{
+    if (m_coarse || box.isEmpty())
+        return;
+    if (!m_boxes.empty()) {
+        // Bands of one line come in order: one that extends the last joins it.
+        QRect& last = m_boxes.back();
+        if (last.contains(box))
+            return;
+        const bool rows = box.top() == last.top() && box.bottom() == last.bottom() && box.left() <= last.right() + 1
+                          && box.right() >= last.left() - 1;
+        const bool cols = box.left() == last.left() && box.right() == last.right() && box.top() <= last.bottom() + 1
+                          && box.bottom() >= last.top() - 1;
+        if (rows || cols || box.contains(last)) {
+            last |= box;
+            return;
+        }
+    }
+    if (m_boxes.size() >= kMost) {
+        setCoarse();
+        return;
+    }
+    m_boxes.push_back(box);
+}
+
+void DrawnParts::fill(QImage& img, const QRect& bound, QRgb color) const
+{
+    // A blank layer is not written (nor its image detached).
+    if (bound.isEmpty())
+        return;
+    const raster::DeviceScale ds{ratioOf(img)};
+    // Parts that cover most of their bounding box (a dense line's) are filled as
+    // that box: whole rows go faster than many short pieces of them.
+    qint64 area = 0;
+    for (const QRect& box : m_boxes)
+        area += qint64((box & bound).width()) * (box & bound).height();
+    if (m_coarse || 2 * area > qint64(bound.width()) * bound.height()) {
+        fillBlock(img, ds.rect(bound), color);
+        return;
+    }
+    const QRect inImage = img.rect();
+    uchar* bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
+    for (const QRect& box : m_boxes) {
+        const QRect r = ds.rect(box & bound) & inImage;
+        if (r.isEmpty())
+            continue;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + r.left(), r.width(), color);
+    }
+}
+
+} // namespace platform::layers
