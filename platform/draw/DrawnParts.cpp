@@ -5,7 +5,28 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 namespace platform::layers {
+
+namespace {
+
+// One short run of pixels: most parts are a band of a few columns, where the general
+// fills spend more on setting up than on the stores.
+inline void fillRun(QRgb* p, int n, QRgb color)
+{
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i four = _mm_set1_epi32(int(color));
+    for (; n >= 4; n -= 4, p += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+#endif
+    for (; n > 0; --n)
+        *p++ = color;
+}
+
+} // namespace
 
 void DrawnParts::add(const QRect& box)
 {
@@ -54,8 +75,9 @@ void DrawnParts::fill(QImage& img, const QRect& bound, QRgb color) const
         const QRect r = ds.rect(box & bound) & inImage;
         if (r.isEmpty())
             continue;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + r.left(), r.width(), color);
+        uchar* row = bits + r.top() * stride + qsizetype(r.left()) * 4;
+        for (int y = r.top(); y <= r.bottom(); ++y, row += stride)
+            fillRun(reinterpret_cast<QRgb*>(row), r.width(), color);
     }
 }
 
