@@ -39,23 +39,29 @@ bool PictureBox::drawColumnSpans(const raster::ColumnSpan* spans, int count, con
     QImage* img = target(reach, true);
     if (!img)
         return true;
-    // The layer's drawn parts: the spans' boxes by bands of kBand columns, so that a
-    // clear of a line's layer fills little more than the line.
+    // The layer's drawn parts: the spans' boxes by bands of kBand columns of their
+    // pixels, so that a clear of a line's layer fills little more than the line.
     constexpr int kBand = 16;
-    QRect band;
-    for (int i = 0; i < count; ++i) {
+    const auto mark = [&](int l, int r, int t, int b) {
+        markDrawn(QRect(QPoint(spanScale.pixelAt(l), spanScale.pixelAt(t)), QPoint(spanScale.pixelAt(r), spanScale.pixelAt(b)))
+                  & reach);
+    };
+    int bandLeft = spans[0].x, bandRight = spans[0].x, bandTop = spans[0].top, bandBottom = spans[0].bottom;
+    for (int i = 1; i < count; ++i) {
         const raster::ColumnSpan& s = spans[i];
-        const QRect span = QRect(QPoint(spanScale.pixelAt(s.x), spanScale.pixelAt(s.top)),
-                                 QPoint(spanScale.pixelAt(s.x), spanScale.pixelAt(s.bottom)));
-        if (band.isValid() && span.left() / kBand == band.left() / kBand) {
-            band |= span;
+        if (s.x / kBand != bandLeft / kBand) {
+            mark(bandLeft, bandRight, bandTop, bandBottom);
+            bandLeft = bandRight = s.x;
+            bandTop = s.top;
+            bandBottom = s.bottom;
             continue;
         }
-        if (band.isValid())
-            markDrawn(band & reach);
-        band = span;
+        bandLeft = std::min(bandLeft, s.x);
+        bandRight = std::max(bandRight, s.x);
+        bandTop = std::min(bandTop, s.top);
+        bandBottom = std::max(bandBottom, s.bottom);
     }
-    markDrawn(band & reach);
+    mark(bandLeft, bandRight, bandTop, bandBottom);
     const raster::DeviceScale ds{layers::ratioOf(*img)};
     if (!spanScale.unit() && ds.ratio != ratio)
         return false;
