@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 
 #include <algorithm>
@@ -1241,14 +1242,17 @@ bool PictureBox::copyFrom(int x, int y, int cx, int cy, const PictureBox& src, i
         if (onTarget.isEmpty())
             return true;
         const QRect fromLayer = onTarget.translated(-shift).intersected(QRect(QPoint(0, 0), layers::sizePx(src.m_layer)));
-        if (fromLayer.translated(shift) != onTarget)
-            fillBlock(*img, ds.rect(onTarget), opaque(src.m_backColor));
         // In device pixels (the same at ratio 1): the block from the source's layer
         // and its place on the target, cut to what both images hold.
         const QRect to = ds.rect(fromLayer.translated(shift));
         QRect from = ds.rect(fromLayer);
         const QPoint move = to.topLeft() - from.topLeft();
         from &= to.translated(-move) & src.m_layer.rect() & img->rect().translated(-move);
+        // Where the block reaches beyond the source's layer, the back colour: around
+        // what is copied, not under it.
+        if (fromLayer.translated(shift) != onTarget)
+            for (const QRect& r : QRegion(ds.rect(onTarget)) - QRegion(from.translated(move)))
+                fillBlock(*img, r, opaque(src.m_backColor));
         if (!from.isEmpty()) {
             const std::size_t bytes = std::size_t(from.width()) * sizeof(QRgb);
             for (int row = from.top(); row <= from.bottom(); ++row) {
