@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,34 @@ void expectStampsDrawAlike(void (*setStamps)(bool), std::initializer_list<int> r
             ASSERT_EQ(drawn.devicePixelRatio(), ratio);
             EXPECT_EQ(stamped, drawn) << "ratio " << ratio << (persistent ? ", persistent layer" : ", transient layer");
         }
+}
+
+// Everything a later reader can see of a surface, beyond its edge too: what it
+// paints and holds, a few points, a copy out of it reaching `beyond` pixels past its
+// edge, and what it shows once grown by as much.
+struct Reading {
+    QImage painted, image, screen, copiedOut, grown;
+    std::vector<int> points;
+    bool operator==(const Reading&) const = default;
+};
+
+inline Reading readAll(platform::PictureBox& v, int beyond = 40)
+{
+    Reading r;
+    r.painted = v.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    r.image = v.image();
+    r.screen = v.screenImage();
+    const QSize inner = v.innerSizePx();
+    for (const QPoint p : {QPoint(0, 0), QPoint(inner.width() / 2, inner.height() / 2),
+                           QPoint(inner.width() - 1, inner.height() - 1)})
+        r.points.push_back(v.Point(v.fromPixelX(p.x()), v.fromPixelY(p.y())));
+    platform::PictureBox probe;
+    makePlain(probe, inner.width() + beyond, inner.height() + beyond);
+    probe.copyFrom(0, 0, inner.width() + beyond, inner.height() + beyond, v, 0, 0);
+    r.copiedOut = probe.image();
+    v.Move(v.Left(), v.Top(), v.Width() + beyond * 15.0, v.Height() + beyond * 15.0);
+    r.grown = v.screenImage();
+    return r;
 }
 
 // Screen metrics of 96 dpi (15 twips per pixel) for every test, whatever the

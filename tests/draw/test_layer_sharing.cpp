@@ -16,31 +16,6 @@ using namespace surface_test;
 
 namespace {
 
-// Everything a later reader can see of a surface, beyond its edge too.
-struct Reading {
-    QImage image, screen, copiedOut, grown;
-    std::vector<int> points;
-    bool operator==(const Reading&) const = default;
-};
-
-Reading readAll(PictureBox& v)
-{
-    Reading r;
-    r.image = v.image();
-    r.screen = v.screenImage();
-    const QSize inner = v.innerSizePx();
-    for (const QPoint p : {QPoint(0, 0), QPoint(inner.width() / 2, inner.height() / 2),
-                           QPoint(inner.width() - 1, inner.height() - 1)})
-        r.points.push_back(v.Point(v.fromPixelX(p.x()), v.fromPixelY(p.y())));
-    PictureBox probe;
-    makePlain(probe, inner.width() + 40, inner.height() + 40);
-    probe.copyFrom(0, 0, inner.width() + 40, inner.height() + 40, v, 0, 0);
-    r.copiedOut = probe.image();
-    v.Move(v.Left(), v.Top(), v.Width() + 40 * 15.0, v.Height() + 40 * 15.0);
-    r.grown = v.screenImage();
-    return r;
-}
-
 void drawInside(PictureBox& g)
 {
     g.setScaleMode(PictureBox::Pixels);
