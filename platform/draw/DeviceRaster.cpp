@@ -30,11 +30,11 @@ Across across(double centre, double ratio, int origin, int extent)
     return {std::max<std::int64_t>(from, 0), std::min<std::int64_t>(to, extent)};
 }
 
-// The walk of a thin line at device resolution along its major axis (X when the
-// line runs at least as far along X): the logical pixels major0, major0 + dir, ...
-// (steps of them), the stroke's centre moving by `slope` logical pixels along the
-// minor axis per step. Device columns (rows for a steep line) are counted from the
-// clip's origin; [first, end) are those of the logical pixels walked inside it.
+// A thin line at device resolution along its major axis (X when the line runs at
+// least as far along X): the logical pixels major0, major0 + dir, ... (steps of
+// them), the stroke's centre moving by `slope` logical pixels along the minor axis
+// per step. Device columns (rows for a steep line) are counted from the clip's
+// origin; [first, end) are those of the logical pixels walked inside it.
 struct Stroke {
     bool xMajor = true;
     std::int64_t steps = 0;
@@ -73,9 +73,82 @@ struct Stroke {
     double along(int c) const { return ((c + majorOrigin + 0.5) / ratio - (double(major0) + 0.5)) * dir; }
     // The device span across the stroke at `t` steps from a's centre, clipped.
     Across acrossAt(double t) const { return across(minor0 + 0.5 + t * slope, ratio, minorOrigin, minorExtent); }
-    // Walked device column (row) number i in the order of the line.
-    int nth(int i) const { return dir > 0 ? first + i : end - 1 - i; }
 };
+
+// Device pixels of a stroke: the device columns (rows of a steep line) [c0, c1),
+// counted from the clip's origin, each covering [from, to) across.
+struct Block {
+    int c0, c1;
+    std::int64_t from, to;
+};
+
+// The walk of a thin line at device resolution: calls f(block) for the blocks of
+// device pixels the stroke sets inside the clip, in the order of the line, those off
+// the dash pattern left out. It is the one definition of the stroke's pixels:
+// deviceLine fills the blocks and appendDeviceLineSpans turns them into column
+// spans, so the spans are the drawing.
+template <class F>
+void forEachBlock(const Stroke& s, const DashPattern* dash, int phase, F&& f)
+{
+    const int first = s.first, end = s.end;
+    if (s.steps == 0 || first >= end)
+        return;
+    if (s.slope == 0) {
+        // Along an axis every device column (row) walked gets the same span across.
+        const Across a = s.acrossAt(0);
+        if (a.from >= a.to)
+            return;
+        if (!dash) {
+            f(Block{first, end, a.from, a.to}); // solid: one block
+            return;
+        }
+        const auto whole = static_cast<std::int64_t>(s.ratio);
+        if (double(whole) == s.ratio) {
+            // Dashed, at a whole ratio. Device column (row) c lies strictly inside
+            // logical pixel floor((c + origin) / ratio), so the walk below gives each of
+            // them the dash step of that pixel: the line is walked by logical pixels,
+            // each a block of `ratio` device columns (rows), and the dash looked up
+            // once per pixel rather than once per device column.
+            const std::int64_t o = s.majorOrigin;
+            const auto pixelOf = [&](std::int64_t c) {
+                const std::int64_t v = c + o;
+                return v >= 0 ? v / whole : -((-v + whole - 1) / whole);
+            };
+            const std::int64_t lo = pixelOf(first), hi = pixelOf(end - 1);
+            for (std::int64_t k = 0; k <= hi - lo; ++k) {
+                const std::int64_t l = s.dir > 0 ? lo + k : hi - k;
+                const std::int64_t i = std::clamp<std::int64_t>(s.dir > 0 ? l - s.major0 : s.major0 - l, 0, s.steps - 1);
+                if (!dash->on[std::size_t((phase + i) % dash->length)])
+                    continue;
+                const int c0 = static_cast<int>(std::max<std::int64_t>(l * whole - o, first));
+                const int c1 = static_cast<int>(std::min<std::int64_t>((l + 1) * whole - o, end));
+                f(Block{c0, c1, a.from, a.to});
+            }
+            return;
+        }
+    }
+    // One device column (row) at a time, one logical pixel across round the stroke's
+    // centre there.
+    for (int k = 0; k < end - first; ++k) {
+        const int c = s.dir > 0 ? first + k : end - 1 - k;
+        const double t = s.along(c);
+        if (dash) {
+            const std::int64_t i = std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor(t + 0.5)), 0, s.steps - 1);
+            if (!dash->on[std::size_t((phase + i) % dash->length)])
+                continue;
+        }
+        const Across a = s.acrossAt(t);
+        if (a.from < a.to) // else beside the image
+            f(Block{c, c + 1, a.from, a.to});
+    }
+}
+
+// The blocks of a steep line's walk, kept for turning them into column spans.
+std::vector<Block>& steepBlocks()
+{
+    thread_local std::vector<Block> blocks;
+    return blocks;
+}
 
 } // namespace
 
@@ -85,93 +158,36 @@ int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a,
     const Stroke s(scale.ratio, origin, image.size(), a, b);
     if (s.steps == 0)
         return phase;
-    const int first = s.first, end = s.end;
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    if (s.slope == 0 && !dash) {
-        // A solid line along an axis: every device column (row) walked gets the same
-        // span across, so the stroke is one block, filled row by row.
-        const auto [from, to] = s.acrossAt(0);
-        if (from >= to || first >= end)
-            return phase;
-        if (s.xMajor) {
-            for (std::int64_t y = from; y < to; ++y) {
-                auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-                std::fill(row + first, row + end, color);
+    const auto row = [&](std::int64_t y) { return reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride); };
+    if (s.xMajor) {
+        forEachBlock(s, dash, phase, [&](const Block& k) {
+            if (k.c1 - k.c0 == 1) {
+                for (std::int64_t y = k.from; y < k.to; ++y)
+                    row(y)[k.c0] = color;
+                return;
             }
-        } else if (to - from == 2) {
-            // Upright and two device pixels wide (ratio 2, the usual scaled screen):
-            // two stores a row rather than a fill of a length worked out each row.
-            uchar* at = bits + qsizetype(first) * stride + qsizetype(from) * 4;
-            for (int c = first; c < end; ++c, at += stride) {
-                reinterpret_cast<QRgb*>(at)[0] = color;
-                reinterpret_cast<QRgb*>(at)[1] = color;
-            }
-        } else {
-            for (int c = first; c < end; ++c) {
-                auto* row = reinterpret_cast<QRgb*>(bits + qsizetype(c) * stride);
-                std::fill(row + from, row + to, color);
-            }
-        }
-        return phase;
-    }
-    const int afterPhase = dash ? static_cast<int>((phase + s.steps) % dash->length) : phase;
-    const auto whole = static_cast<std::int64_t>(s.ratio);
-    if (s.slope == 0 && double(whole) == s.ratio) {
-        // A dashed line along an axis at a whole ratio. Device column (row) c lies
-        // strictly inside logical pixel floor((c + origin) / ratio), so the walk below
-        // gives each of them the dash step of that pixel: the line is walked by
-        // logical pixels, each a block of `ratio` device columns (rows), and the dash
-        // looked up once per pixel rather than once per device column.
-        const auto [from, to] = s.acrossAt(0);
-        if (from >= to || first >= end)
-            return afterPhase;
-        const std::int64_t o = s.majorOrigin;
-        const auto pixelOf = [&](std::int64_t c) {
-            const std::int64_t v = c + o;
-            return v >= 0 ? v / whole : -((-v + whole - 1) / whole);
-        };
-        const std::int64_t last = pixelOf(end - 1);
-        for (std::int64_t l = pixelOf(first); l <= last; ++l) {
-            const std::int64_t i = std::clamp<std::int64_t>(s.dir > 0 ? l - s.major0 : s.major0 - l, 0, s.steps - 1);
-            if (!dash->on[std::size_t((phase + i) % dash->length)])
-                continue;
-            const int c0 = static_cast<int>(std::max<std::int64_t>(l * whole - o, first));
-            const int c1 = static_cast<int>(std::min<std::int64_t>((l + 1) * whole - o, end));
-            if (s.xMajor) {
-                for (std::int64_t y = from; y < to; ++y) {
-                    auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-                    std::fill(row + c0, row + c1, color);
+            for (std::int64_t y = k.from; y < k.to; ++y)
+                std::fill(row(y) + k.c0, row(y) + k.c1, color);
+        });
+    } else {
+        forEachBlock(s, dash, phase, [&](const Block& k) {
+            if (k.to - k.from == 2) {
+                // Two device pixels wide (ratio 2, the usual scaled screen): two
+                // stores a row rather than a fill of a length worked out each row.
+                uchar* at = bits + qsizetype(k.c0) * stride + qsizetype(k.from) * 4;
+                for (int c = k.c0; c < k.c1; ++c, at += stride) {
+                    reinterpret_cast<QRgb*>(at)[0] = color;
+                    reinterpret_cast<QRgb*>(at)[1] = color;
                 }
-            } else {
-                for (int c = c0; c < c1; ++c) {
-                    auto* row = reinterpret_cast<QRgb*>(bits + qsizetype(c) * stride);
-                    std::fill(row + from, row + to, color);
-                }
+                return;
             }
-        }
-        return afterPhase;
+            for (int c = k.c0; c < k.c1; ++c)
+                std::fill(row(c) + k.from, row(c) + k.to, color);
+        });
     }
-    for (int c = first; c < end; ++c) {
-        const double t = s.along(c);
-        if (dash) {
-            const std::int64_t i = std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor(t + 0.5)), 0, s.steps - 1);
-            if (!dash->on[std::size_t((phase + i) % dash->length)])
-                continue;
-        }
-        // One logical pixel across, round the stroke's centre.
-        const auto [from, to] = s.acrossAt(t);
-        if (from >= to)
-            continue; // beside the image
-        if (s.xMajor) {
-            for (std::int64_t y = from; y < to; ++y)
-                reinterpret_cast<QRgb*>(bits + y * stride)[c] = color;
-        } else {
-            auto* row = reinterpret_cast<QRgb*>(bits + qsizetype(c) * stride);
-            std::fill(row + from, row + to, color);
-        }
-    }
-    return afterPhase;
+    return dash ? static_cast<int>((phase + s.steps) % dash->length) : phase;
 }
 
 void appendDeviceLineSpans(const DeviceScale& scale, QPoint a, QPoint b, const QRect& within, std::vector<ColumnSpan>& out)
@@ -179,69 +195,46 @@ void appendDeviceLineSpans(const DeviceScale& scale, QPoint a, QPoint b, const Q
     if (within.isEmpty())
         return;
     const Stroke s(scale.ratio, within.topLeft(), within.size(), a, b);
-    const int n = s.end - s.first;
-    if (s.steps == 0 || n <= 0)
-        return;
     const int ox = within.left(), oy = within.top();
     if (s.xMajor) {
-        // deviceLine's own walk: one span across the stroke per device column.
-        for (int i = 0; i < n; ++i) {
-            const int c = s.nth(i);
-            const auto [from, to] = s.acrossAt(s.along(c));
-            if (from < to)
-                appendColumnSpan(out, {c + ox, int(from) + oy, int(to) - 1 + oy});
-        }
+        // Each device column of a block is one span across the stroke.
+        forEachBlock(s, nullptr, 0, [&](const Block& k) {
+            for (int i = 0; i < k.c1 - k.c0; ++i) {
+                const int c = s.dir > 0 ? k.c0 + i : k.c1 - 1 - i;
+                appendColumnSpan(out, {c + ox, int(k.from) + oy, int(k.to) - 1 + oy});
+            }
+        });
         return;
     }
-    if (s.slope == 0) {
-        // Upright: every device row walked covers the same columns.
-        const auto [from, to] = s.acrossAt(0);
-        for (std::int64_t c = from; c < to; ++c)
-            appendColumnSpan(out, {int(c) + ox, s.first + oy, s.end - 1 + oy});
-        return;
-    }
-    // deviceLine walks device rows, each setting the columns [from, to) across the
-    // stroke. Along the line both ends move one way (every step of the rounding is
-    // monotonic), so the rows that cover a column are those from the first whose
+    // A steep line's blocks are device rows, each covering the columns [from, to).
+    // Along the line both ends move one way (every step of the rounding is
+    // monotonic), so the blocks that cover a column are those from the first whose
     // `to` passes it up to the last whose `from` has not: one run per column. Where
     // the stroke moves left the columns are mirrored (c becomes -c), so that both
     // ends always rise and the columns come in the order of the line.
     const bool mirrored = s.slope < 0;
-    const auto span = [&](int i) {
-        const Across r = s.acrossAt(s.along(s.nth(i)));
-        return mirrored ? Across{1 - r.to, 1 - r.from} : r;
-    };
-    // Columns inside the clip, mirrored alike.
-    const std::int64_t lowest = mirrored ? 1 - std::int64_t(s.minorExtent) : 0;
-    const std::int64_t highest = mirrored ? 1 : std::int64_t(s.minorExtent);
-    // Rows [cover, past) of the walk cover column c: cover is the first row whose
-    // `to` lies beyond c, past the first row whose `from` lies beyond it. Both only
-    // move on as c grows, and a steep line crosses a column in many rows, so each is
-    // found by galloping from where it was, then halving.
-    const auto firstFrom = [&](int i, auto beyond) {
-        if (i >= n || beyond(span(i)))
-            return i;
-        int lo = i, hi = i + 1; // beyond fails at lo; it holds at hi, or hi is n
-        for (int step = 1; hi < n && !beyond(span(hi)); step *= 2) {
-            lo = hi;
-            hi = step < n ? std::min(n, lo + 2 * step) : n;
-        }
-        hi = std::min(hi, n);
-        while (hi - lo > 1) {
-            const int mid = lo + (hi - lo) / 2;
-            (beyond(span(mid)) ? hi : lo) = mid;
-        }
-        return hi;
-    };
-    int cover = 0, past = 0;
-    const std::int64_t cFirst = std::max(lowest, span(0).from);
-    const std::int64_t cEnd = std::min(highest, span(n - 1).to);
-    for (std::int64_t c = cFirst; c < cEnd; ++c) {
-        cover = firstFrom(cover, [c](const Across& r) { return r.to > c; });
-        past = firstFrom(past, [c](const Across& r) { return r.from > c; });
+    std::vector<Block>& blocks = steepBlocks();
+    blocks.clear();
+    forEachBlock(s, nullptr, 0, [&](const Block& k) {
+        blocks.push_back(mirrored ? Block{k.c0, k.c1, 1 - k.to, 1 - k.from} : k);
+    });
+    if (blocks.empty())
+        return;
+    // A block's first and last device rows in the order of the line.
+    const auto firstRow = [&](const Block& k) { return s.dir > 0 ? k.c0 : k.c1 - 1; };
+    const auto lastRow = [&](const Block& k) { return s.dir > 0 ? k.c1 - 1 : k.c0; };
+    const std::size_t n = blocks.size();
+    // Blocks [cover, past) cover column c: cover is the first block whose `to` lies
+    // beyond c, past the first whose `from` lies beyond it.
+    std::size_t cover = 0, past = 0;
+    for (std::int64_t c = blocks.front().from; c < blocks.back().to; ++c) {
+        while (cover < n && blocks[cover].to <= c)
+            ++cover;
+        while (past < n && blocks[past].from <= c)
+            ++past;
         if (cover >= past)
             continue;
-        const int r0 = s.nth(cover), r1 = s.nth(past - 1);
+        const int r0 = firstRow(blocks[cover]), r1 = lastRow(blocks[past - 1]);
         appendColumnSpan(out, {int(mirrored ? -c : c) + ox, std::min(r0, r1) + oy, std::max(r0, r1) + oy});
     }
 }

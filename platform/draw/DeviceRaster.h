@@ -75,7 +75,8 @@ int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a,
 // Appends to `out` exactly the device pixels deviceLine sets for the solid line from
 // a towards b, clipped to `within` (device pixels of the layer), as vertical spans
 // of device columns in the order of the line, merged as appendColumnSpan merges
-// them. The work is bounded by `within`, however long the line.
+// them. Both take the pixels from one walk of the line, so they agree by
+// construction. The work is bounded by `within`, however long the line.
 void appendDeviceLineSpans(const DeviceScale& scale, QPoint a, QPoint b, const QRect& within, std::vector<ColumnSpan>& out);
 
 } // namespace platform::raster
