@@ -5,7 +5,7 @@
 #include "platform/KeptCache.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
-#include "platform/draw/DeviceRaster.h"
+#include "platform/draw/DeviceScale.h"
 #include "platform/draw/DeviceRatio.h"
 #include "platform/draw/PictureBox.h"
 

@@ -1,6 +1,7 @@
 #include "platform/draw/DeviceRaster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 

@@ -3,7 +3,7 @@
 #include "platform/Color.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
-#include "platform/draw/DeviceRaster.h"
+#include "platform/draw/DeviceScale.h"
 #include "platform/draw/EllipseStamps.h"
 #include "platform/draw/Gdi.h"
 #include "platform/draw/PictureLayers.h"

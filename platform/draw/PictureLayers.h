@@ -4,7 +4,8 @@
 // (PictureLayers.cpp) and the drawing operations (PictureBox.cpp) share.
 
 #include "platform/Color.h"
-#include "platform/draw/DeviceRaster.h"
+#include "platform/draw/DeviceScale.h"
+#include "platform/draw/PixelRaster.h"
 
 #include <QImage>
 #include <QRect>

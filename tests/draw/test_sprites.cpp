@@ -5,7 +5,7 @@
 
 #include "SurfaceTestSupport.h"
 
-#include "platform/draw/DeviceRaster.h"
+#include "platform/draw/DeviceScale.h"
 #include "platform/draw/DeviceRatio.h"
 
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "render/RenderFixture.h"
 
 #include "platform/Color.h"
-#include "platform/draw/DeviceRaster.h"
+#include "platform/draw/DeviceScale.h"
 #include "platform/draw/PictureBox.h"
 #include "render/Grids.h"
 #include "render/Legend.h"

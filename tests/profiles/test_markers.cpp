@@ -6,7 +6,7 @@
 #include "Orvane4_4.h"
 #include "render/Markers.h"
 
-#include "platform/draw/DeviceRaster.h"
+#include "platform/draw/DeviceScale.h"
 #include "support/ScopedDeviceRatio.h"
 #include "support/ShapeFaults.h"
 

@@ -1,0 +1,62 @@
+#pragma once
+// The device pixels of a layer of a device pixel ratio, and the logical pixels
+// that hold them.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+namespace platform::raster {
+
+// Device pixels of a layer of a ratio: the edge of logical coordinate x lies at
+// device pixel floor(x * ratio + 0.5); at ratio 1 everything is the identity.
+struct DeviceScale {
+    double ratio = 1.0;
+    // The ratio when it is a whole number, else 0: then an edge is a product.
+    int whole = 1;
+
+    DeviceScale() = default;
+    DeviceScale(double r) : ratio(r), whole(r >= 1.0 && r <= 64.0 && r == std::floor(r) ? static_cast<int>(r) : 0) {}
+
+    bool unit() const { return ratio == 1.0; }
+    int edge(int x) const
+    {
+        if (whole)
+            return static_cast<int>(std::clamp<std::int64_t>(std::int64_t(x) * whole, INT_MIN, INT_MAX));
+        return static_cast<int>(std::floor(x * ratio + 0.5));
+    }
+    QRect rect(const QRect& r) const
+    {
+        if (unit() || r.isNull())
+            return r;
+        return QRect(QPoint(edge(r.left()), edge(r.top())), QPoint(edge(r.right() + 1) - 1, edge(r.bottom() + 1) - 1));
+    }
+    // The logical pixel that holds device pixel d (whose edges enclose it).
+    int pixelAt(int d) const
+    {
+        if (unit())
+            return d;
+        int x = static_cast<int>(std::ceil((d + 0.5) / ratio)) - 1;
+        while (x > INT_MIN && edge(x) > d)
+            --x;
+        while (x < INT_MAX && edge(x + 1) <= d)
+            ++x;
+        return x;
+    }
+    QSize size(QSize s) const { return unit() ? s : QSize(edge(s.width()), edge(s.height())); }
+    // The logical size of a layer image: every layer side is a whole number of
+    // logical pixels, so rounding back is exact for ratios of 1 and more.
+    QSize logical(QSize device) const
+    {
+        if (unit())
+            return device;
+        return QSize(static_cast<int>(std::lround(device.width() / ratio)), static_cast<int>(std::lround(device.height() / ratio)));
+    }
+};
+
+} // namespace platform::raster
