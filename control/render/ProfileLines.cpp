@@ -20,24 +20,13 @@ namespace {
 // Lines are handed to the surface in chunks of this many, so that a profile of
 // any length needs a bounded buffer.
 constexpr std::size_t kChunk = 1 << 16;
-// Positions are rounded as the surface rounds them: to the nearest whole pixel,
-// halves to even, after limiting them to this magnitude.
-constexpr double kMaxCoordinate = 1 << 24;
 // Samples walked back along a column's final stretch of equal rows before the rest
 // of the column is tested as a whole.
 constexpr int kLongStretch = 8;
 
-// Nearest whole number, halves to even (the default rounding mode), for |v| < 2^51.
-inline double roundEven(double v)
-{
-    constexpr double magic = 6755399441055744.0; // 1.5 * 2^52
-    return (v + magic) - magic;
-}
-
-inline int pixelOf(double v)
-{
-    return int(roundEven(std::clamp(v, -kMaxCoordinate, kMaxCoordinate)));
-}
+// Positions are rounded as the surface rounds them.
+using platform::raster::roundEven;
+constexpr auto& pixelOf = platform::raster::roundToPixel;
 
 // Reports `failures` invalid log-axis values of the segment from sample k1 to k2.
 void reportLogFailures(ChartState& s, const LineJob& job, char axis, std::int64_t k1, std::int64_t k2, int failures)

@@ -1,6 +1,7 @@
 #pragma once
-// The device pixels of a layer of a device pixel ratio, and the logical pixels
-// that hold them.
+// The pixels of the drawing surfaces: how a position in a surface's pixels is
+// rounded to a whole pixel, the device pixels of a layer of a device pixel ratio,
+// and the logical pixels that hold them.
 
 #include <QPoint>
 #include <QRect>
@@ -12,6 +13,28 @@
 #include <cstdint>
 
 namespace platform::raster {
+
+// Positions are clamped to this before they become pixels, so that absurd values
+// stay harmless integer arithmetic (they lie far outside any layer).
+constexpr double kMaxCoordinate = 1 << 24;
+
+// The nearest whole number, halves to even, as the default rounding mode rounds,
+// for |v| < 2^51: an addition and a subtraction, where nearbyint may be a call.
+inline double roundEven(double v)
+{
+    constexpr double magic = 6755399441055744.0; // 1.5 * 2^52
+    return (v + magic) - magic;
+}
+
+// The pixel of a position in a surface's pixels, as every drawing call rounds it
+// (a position that is no number gives 0). Whoever works out the pixels of a drawing
+// beforehand, as the control's column spans do, rounds with this.
+inline int roundToPixel(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<int>(roundEven(std::clamp(v, -kMaxCoordinate, kMaxCoordinate)));
+}
 
 // Device pixels of a layer of a ratio: the edge of logical coordinate x lies at
 // device pixel floor(x * ratio + 0.5); at ratio 1 everything is the identity.

@@ -35,10 +35,6 @@ using layers::opaque;
 
 namespace {
 
-// Coordinates are clamped to this before they become pixels, so that absurd
-// values stay harmless integer arithmetic (they are far outside any layer).
-constexpr double kMaxCoordinate = 1 << 24;
-
 QHash<int, PictureBox*>& surfacesByHdc()
 {
     static QHash<int, PictureBox*> map;
@@ -49,13 +45,6 @@ QHash<int, PictureBox*>& surfacesByHwnd()
 {
     static QHash<int, PictureBox*> map;
     return map;
-}
-
-int toPixelInt(double v)
-{
-    if (!std::isfinite(v))
-        return 0;
-    return static_cast<int>(std::nearbyint(std::clamp(v, -kMaxCoordinate, kMaxCoordinate)));
 }
 
 // Floating-point noise from a unit conversion is dropped, so a position set in
@@ -475,7 +464,7 @@ double PictureBox::fromPixelY(double py) const
 
 QPoint PictureBox::toDevice(double x, double y) const
 {
-    return QPoint(toPixelInt(toPixelX(x)), toPixelInt(toPixelY(y)));
+    return QPoint(raster::roundToPixel(toPixelX(x)), raster::roundToPixel(toPixelY(y)));
 }
 
 // --- Fonts ------------------------------------------------------------------
@@ -752,8 +741,8 @@ void PictureBox::Circle(double x, double y, double radius, std::optional<int> co
         aspect = 1.0;
     // The radius is measured along x; with an aspect above 1 it is the vertical one.
     const double r = std::fabs(radius * pixelsPerUnitX());
-    const int rx = toPixelInt(aspect > 1 ? r / aspect : r);
-    const int ry = toPixelInt(aspect > 1 ? r : r * aspect);
+    const int rx = raster::roundToPixel(aspect > 1 ? r / aspect : r);
+    const int ry = raster::roundToPixel(aspect > 1 ? r : r * aspect);
     const int w = m_drawWidth;
     const QRect reach(centre.x() - rx - w, centre.y() - ry - w, 2 * (rx + w) + 1, 2 * (ry + w) + 1);
     growToCover(reach);
@@ -830,8 +819,8 @@ void PictureBox::PaintPicture(const QImage& picture, double x, double y, std::op
     if (picture.isNull())
         return;
     const QPoint at = toDevice(x, y);
-    const int w = width ? toPixelInt(*width * pixelsPerUnitX()) : picture.width();
-    const int h = height ? toPixelInt(*height * pixelsPerUnitY()) : picture.height();
+    const int w = width ? raster::roundToPixel(*width * pixelsPerUnitX()) : picture.width();
+    const int h = height ? raster::roundToPixel(*height * pixelsPerUnitY()) : picture.height();
     if (w == 0 || h == 0 || std::abs(w) > kMaxLayerSide || std::abs(h) > kMaxLayerSide)
         return;
     // A negative size draws the picture mirrored, leftwards or upwards from (x, y).
@@ -920,7 +909,9 @@ void PictureBox::drawPolyline(const QPointF* points, int count, const QRect& cli
         const QPoint origin = ds.unit() ? QPoint() : off;
         const QRgb rgb = toQColor(m_foreColor).rgb();
         const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
-        auto pixel = [&](int i) { return QPoint(toPixelInt(points[i].x()), toPixelInt(points[i].y())) - shift; };
+        auto pixel = [&](int i) {
+            return QPoint(raster::roundToPixel(points[i].x()), raster::roundToPixel(points[i].y())) - shift;
+        };
         if (!dash && ds.unit()) {
             thinSolidLines(view, rgb, count - 1, [&](int i) { return std::pair(pixel(i), pixel(i + 1)); });
         } else {
@@ -964,8 +955,8 @@ void PictureBox::drawLines(const QLineF* lines, int count, const QRect& clip)
         const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
         auto ends = [&](int i) {
             const QLineF& l = lines[i];
-            return std::pair(QPoint(toPixelInt(l.x1()), toPixelInt(l.y1())) - shift,
-                             QPoint(toPixelInt(l.x2()), toPixelInt(l.y2())) - shift);
+            return std::pair(QPoint(raster::roundToPixel(l.x1()), raster::roundToPixel(l.y1())) - shift,
+                             QPoint(raster::roundToPixel(l.x2()), raster::roundToPixel(l.y2())) - shift);
         };
         if (!dash && ds.unit()) {
             thinSolidLines(view, rgb, count, ends);
