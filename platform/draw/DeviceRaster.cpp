@@ -144,66 +144,24 @@ void forEachBlock(const Stroke& s, const DashPattern* dash, int phase, F&& f)
     }
 }
 
-// The blocks of a steep line's walk, kept for turning them into column spans.
+// The blocks of a steep line's walk, kept for turning them into column runs.
 std::vector<Block>& steepBlocks()
 {
     thread_local std::vector<Block> blocks;
     return blocks;
 }
 
-} // namespace
-
-int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a, QPoint b, QRgb color,
-               const DashPattern* dash, int phase)
+// Calls f(x, top, bottom) for the device columns of a solid line's walk, in the
+// order of the line: column x, rows top..bottom (both included), counted from the
+// clip's origin; one run per column.
+template <class F>
+void forEachColumnRun(const Stroke& s, F&& f)
 {
-    const Stroke s(scale.ratio, origin, image.size(), a, b);
-    if (s.steps == 0)
-        return phase;
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    const auto row = [&](std::int64_t y) { return reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride); };
     if (s.xMajor) {
-        forEachBlock(s, dash, phase, [&](const Block& k) {
-            if (k.c1 - k.c0 == 1) {
-                for (std::int64_t y = k.from; y < k.to; ++y)
-                    row(y)[k.c0] = color;
-                return;
-            }
-            for (std::int64_t y = k.from; y < k.to; ++y)
-                std::fill(row(y) + k.c0, row(y) + k.c1, color);
-        });
-    } else {
-        forEachBlock(s, dash, phase, [&](const Block& k) {
-            if (k.to - k.from == 2) {
-                // Two device pixels wide (ratio 2, the usual scaled screen): two
-                // stores a row rather than a fill of a length worked out each row.
-                uchar* at = bits + qsizetype(k.c0) * stride + qsizetype(k.from) * 4;
-                for (int c = k.c0; c < k.c1; ++c, at += stride) {
-                    reinterpret_cast<QRgb*>(at)[0] = color;
-                    reinterpret_cast<QRgb*>(at)[1] = color;
-                }
-                return;
-            }
-            for (int c = k.c0; c < k.c1; ++c)
-                std::fill(row(c) + k.from, row(c) + k.to, color);
-        });
-    }
-    return dash ? static_cast<int>((phase + s.steps) % dash->length) : phase;
-}
-
-void appendDeviceLineSpans(const DeviceScale& scale, QPoint a, QPoint b, const QRect& within, std::vector<ColumnSpan>& out)
-{
-    if (within.isEmpty())
-        return;
-    const Stroke s(scale.ratio, within.topLeft(), within.size(), a, b);
-    const int ox = within.left(), oy = within.top();
-    if (s.xMajor) {
-        // Each device column of a block is one span across the stroke.
+        // Each device column of a block is one run across the stroke.
         forEachBlock(s, nullptr, 0, [&](const Block& k) {
-            for (int i = 0; i < k.c1 - k.c0; ++i) {
-                const int c = s.dir > 0 ? k.c0 + i : k.c1 - 1 - i;
-                appendColumnSpan(out, {c + ox, int(k.from) + oy, int(k.to) - 1 + oy});
-            }
+            for (int i = 0; i < k.c1 - k.c0; ++i)
+                f(s.dir > 0 ? k.c0 + i : k.c1 - 1 - i, int(k.from), int(k.to) - 1);
         });
         return;
     }
@@ -236,8 +194,74 @@ void appendDeviceLineSpans(const DeviceScale& scale, QPoint a, QPoint b, const Q
         if (cover >= past)
             continue;
         const int r0 = firstRow(blocks[cover]), r1 = lastRow(blocks[past - 1]);
-        appendColumnSpan(out, {int(mirrored ? -c : c) + ox, std::min(r0, r1) + oy, std::max(r0, r1) + oy});
+        f(int(mirrored ? -c : c), std::min(r0, r1), std::max(r0, r1));
     }
+}
+
+// Sets the pixels of a stroke's walk on an image whose pixel (0, 0) is the clip's
+// origin.
+void drawStroke(QImage& image, const Stroke& s, QRgb color, const DashPattern* dash, int phase)
+{
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto row = [&](std::int64_t y) { return reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride); };
+    if (s.xMajor) {
+        forEachBlock(s, dash, phase, [&](const Block& k) {
+            if (k.c1 - k.c0 == 1) {
+                for (std::int64_t y = k.from; y < k.to; ++y)
+                    row(y)[k.c0] = color;
+                return;
+            }
+            for (std::int64_t y = k.from; y < k.to; ++y)
+                std::fill(row(y) + k.c0, row(y) + k.c1, color);
+        });
+        return;
+    }
+    forEachBlock(s, dash, phase, [&](const Block& k) {
+        if (k.to - k.from == 2) {
+            // Two device pixels wide (ratio 2, the usual scaled screen): two stores a
+            // row rather than a fill of a length worked out each row.
+            uchar* at = bits + qsizetype(k.c0) * stride + qsizetype(k.from) * 4;
+            for (int c = k.c0; c < k.c1; ++c, at += stride) {
+                reinterpret_cast<QRgb*>(at)[0] = color;
+                reinterpret_cast<QRgb*>(at)[1] = color;
+            }
+            return;
+        }
+        for (int c = k.c0; c < k.c1; ++c)
+            std::fill(row(c) + k.from, row(c) + k.to, color);
+    });
+}
+
+} // namespace
+
+int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a, QPoint b, QRgb color,
+               const DashPattern* dash, int phase)
+{
+    const Stroke s(scale.ratio, origin, image.size(), a, b);
+    if (s.steps == 0)
+        return phase;
+    drawStroke(image, s, color, dash, phase);
+    return dash ? static_cast<int>((phase + s.steps) % dash->length) : phase;
+}
+
+void appendDeviceLineSpans(const DeviceScale& scale, QPoint a, QPoint b, const QRect& within, std::vector<ColumnSpan>& out)
+{
+    if (within.isEmpty())
+        return;
+    const Stroke s(scale.ratio, within.topLeft(), within.size(), a, b);
+    const int ox = within.left(), oy = within.top();
+    forEachColumnRun(s, [&](int x, int top, int bottom) { appendColumnSpan(out, {x + ox, top + oy, bottom + oy}); });
+}
+
+void addDeviceLine(SolidLineBatch& batch, const DeviceScale& scale, QPoint origin, QPoint a, QPoint b)
+{
+    QImage& image = batch.image();
+    const Stroke s(scale.ratio, origin, image.size(), a, b);
+    if (s.xMajor)
+        drawStroke(image, s, batch.color(), nullptr, 0);
+    else
+        forEachColumnRun(s, [&](int x, int top, int bottom) { batch.addSpan(x, top, bottom); });
 }
 
 } // namespace platform::raster

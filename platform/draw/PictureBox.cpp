@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
+#include "platform/draw/DeviceRaster.h"
 #include "platform/draw/DeviceScale.h"
 #include "platform/draw/EllipseStamps.h"
 #include "platform/draw/Gdi.h"
@@ -867,22 +868,26 @@ QImage clipView(QImage& img, const QRect& clip, QPoint& offset)
     return QImage(first, r.width(), r.height(), img.bytesPerLine(), img.format());
 }
 
-// Thin solid lines, the ends of line i given by ends(i): one batch written in cache
-// order, or line by line when batching is switched off (the same pixels).
+// Thin solid lines, the ends of line i given by ends(i), on a view whose pixel (0, 0)
+// is device pixel `origin` of a layer: one batch written in cache order, or line by
+// line when batching is switched off (the same pixels).
 template <class Ends>
-void thinSolidLines(QImage& view, QRgb rgb, int count, const Ends& ends)
+void thinSolidLines(QImage& view, const DeviceScale& ds, QPoint origin, QRgb rgb, int count, const Ends& ends)
 {
     if (!raster::batchesSolidLines()) {
         for (int i = 0; i < count; ++i) {
             const auto [a, b] = ends(i);
-            raster::line(view, a, b, rgb);
+            layers::thinLine(view, ds.ratio, origin, a, b, rgb, nullptr);
         }
         return;
     }
     raster::SolidLineBatch batch(view, rgb);
     for (int i = 0; i < count; ++i) {
         const auto [a, b] = ends(i);
-        batch.add(a, b);
+        if (ds.unit())
+            batch.add(a, b);
+        else
+            raster::addDeviceLine(batch, ds, origin, a, b);
     }
     batch.finish();
 }
@@ -912,8 +917,8 @@ void PictureBox::drawPolyline(const QPointF* points, int count, const QRect& cli
         auto pixel = [&](int i) {
             return QPoint(raster::roundToPixel(points[i].x()), raster::roundToPixel(points[i].y())) - shift;
         };
-        if (!dash && ds.unit()) {
-            thinSolidLines(view, rgb, count - 1, [&](int i) { return std::pair(pixel(i), pixel(i + 1)); });
+        if (!dash) {
+            thinSolidLines(view, ds, origin, rgb, count - 1, [&](int i) { return std::pair(pixel(i), pixel(i + 1)); });
         } else {
             int phase = 0;
             QPoint from = pixel(0);
@@ -958,8 +963,8 @@ void PictureBox::drawLines(const QLineF* lines, int count, const QRect& clip)
             return std::pair(QPoint(raster::roundToPixel(l.x1()), raster::roundToPixel(l.y1())) - shift,
                              QPoint(raster::roundToPixel(l.x2()), raster::roundToPixel(l.y2())) - shift);
         };
-        if (!dash && ds.unit()) {
-            thinSolidLines(view, rgb, count, ends);
+        if (!dash) {
+            thinSolidLines(view, ds, origin, rgb, count, ends);
         } else {
             for (int i = 0; i < count; ++i) {
                 const auto [a, b] = ends(i);

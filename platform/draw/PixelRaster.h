@@ -71,6 +71,10 @@ public:
     }
     // Writes the held-back runs; the batch may take more lines afterwards.
     void finish();
+    // The image the batch draws on, and its colour, for lines whose walk writes its
+    // pixels at once.
+    QImage& image() const { return m_image; }
+    QRgb color() const { return m_color; }
 
     using Run = ColumnSpan;
 

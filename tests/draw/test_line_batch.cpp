@@ -7,6 +7,7 @@
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
 #include "platform/draw/PixelRaster.h"
+#include "support/ScopedDeviceRatio.h"
 
 #include <QLineF>
 
@@ -238,6 +239,24 @@ TEST_P(LineBatch, SetsThePixelsOfTheLinesDrawnOneByOne)
                 ASSERT_GT(countOf(batched, kRed), 60 * 61 / 2) << "the case must draw something";
             }
         }
+}
+
+// On a layer of a device ratio above 1 a batch sets the device pixels the lines
+// set one by one: those of the device walk, steep lines as column runs.
+TEST_P(LineBatch, SetsTheDevicePixelsOfTheLinesDrawnOneByOne)
+{
+    const BatchCase& c = GetParam();
+    for (double ratio : {1.5, 2.0}) {
+        const testsupport::ScopedDeviceRatio scoped(ratio);
+        for (const QRect& clip : {QRect(), QRect(17, 9, 150, 120), QRect(33, 40, 1, 70)})
+            for (bool polyline : {false, true}) {
+                const QImage batched = drawn(c, clip, true, polyline);
+                ASSERT_EQ(batched.devicePixelRatio(), ratio);
+                EXPECT_EQ(difference(batched, drawn(c, clip, false, polyline)), "")
+                    << (polyline ? "polyline" : "lines") << " at ratio " << ratio << " clipped to " << clip.x() << ","
+                    << clip.y() << " " << clip.width() << "x" << clip.height();
+            }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Batches, LineBatch, ::testing::ValuesIn(batchCases()),
