@@ -31,6 +31,13 @@ Across across(double centre, double ratio, int origin, int extent)
     return {std::max<std::int64_t>(from, 0), std::min<std::int64_t>(to, extent)};
 }
 
+// Device pixels of a stroke: the device columns (rows of a steep line) [c0, c1),
+// counted from the clip's origin, each covering [from, to) across.
+struct Block {
+    int c0, c1;
+    std::int64_t from, to;
+};
+
 // A thin line at device resolution along its major axis (X when the line runs at
 // least as far along X): the logical pixels major0, major0 + dir, ... (steps of
 // them), the stroke's centre moving by `slope` logical pixels along the minor axis
@@ -74,21 +81,24 @@ struct Stroke {
     double along(int c) const { return ((c + majorOrigin + 0.5) / ratio - (double(major0) + 0.5)) * dir; }
     // The device span across the stroke at `t` steps from a's centre, clipped.
     Across acrossAt(double t) const { return across(minor0 + 0.5 + t * slope, ratio, minorOrigin, minorExtent); }
-};
-
-// Device pixels of a stroke: the device columns (rows of a steep line) [c0, c1),
-// counted from the clip's origin, each covering [from, to) across.
-struct Block {
-    int c0, c1;
-    std::int64_t from, to;
+    // Device column (row) c alone: one logical pixel across round the stroke's centre
+    // there (from >= to beside the image).
+    Block column(int c) const
+    {
+        const Across a = acrossAt(along(c));
+        return {c, c + 1, a.from, a.to};
+    }
+    // Walked device column (row) number k in the order of the line.
+    int nth(int k) const { return dir > 0 ? first + k : end - 1 - k; }
 };
 
 // The walk of a thin line at device resolution: calls f(block) for the blocks of
-// device pixels the stroke sets inside the clip, in the order of the line, those off
-// the dash pattern left out. It is the one definition of the stroke's pixels:
-// deviceLine fills the blocks and appendDeviceLineSpans turns them into column
-// spans, so the spans are the drawing.
-template <class F>
+// device pixels the stroke sets inside the clip, those off the dash pattern left out;
+// in the order of the line when `lineOrder`, else by rising device column (row).
+// With Stroke::column it is the one definition of the stroke's pixels: deviceLine and
+// batches fill the blocks, and appendDeviceLineSpans turns the same blocks into
+// column spans (forEachColumnRun), so the spans are the drawing.
+template <bool lineOrder, class F>
 void forEachBlock(const Stroke& s, const DashPattern* dash, int phase, F&& f)
 {
     const int first = s.first, end = s.end;
@@ -117,7 +127,7 @@ void forEachBlock(const Stroke& s, const DashPattern* dash, int phase, F&& f)
             };
             const std::int64_t lo = pixelOf(first), hi = pixelOf(end - 1);
             for (std::int64_t k = 0; k <= hi - lo; ++k) {
-                const std::int64_t l = s.dir > 0 ? lo + k : hi - k;
+                const std::int64_t l = lineOrder && s.dir < 0 ? hi - k : lo + k;
                 const std::int64_t i = std::clamp<std::int64_t>(s.dir > 0 ? l - s.major0 : s.major0 - l, 0, s.steps - 1);
                 if (!dash->on[std::size_t((phase + i) % dash->length)])
                     continue;
@@ -128,27 +138,19 @@ void forEachBlock(const Stroke& s, const DashPattern* dash, int phase, F&& f)
             return;
         }
     }
-    // One device column (row) at a time, one logical pixel across round the stroke's
-    // centre there.
+    // One device column (row) at a time.
     for (int k = 0; k < end - first; ++k) {
-        const int c = s.dir > 0 ? first + k : end - 1 - k;
-        const double t = s.along(c);
+        const int c = lineOrder ? s.nth(k) : first + k;
         if (dash) {
+            const double t = s.along(c);
             const std::int64_t i = std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor(t + 0.5)), 0, s.steps - 1);
             if (!dash->on[std::size_t((phase + i) % dash->length)])
                 continue;
         }
-        const Across a = s.acrossAt(t);
-        if (a.from < a.to) // else beside the image
-            f(Block{c, c + 1, a.from, a.to});
+        const Block b = s.column(c);
+        if (b.from < b.to) // else beside the image
+            f(b);
     }
-}
-
-// The blocks of a steep line's walk, kept for turning them into column runs.
-std::vector<Block>& steepBlocks()
-{
-    thread_local std::vector<Block> blocks;
-    return blocks;
 }
 
 // Calls f(x, top, bottom) for the device columns of a solid line's walk, in the
@@ -159,54 +161,64 @@ void forEachColumnRun(const Stroke& s, F&& f)
 {
     if (s.xMajor) {
         // Each device column of a block is one run across the stroke.
-        forEachBlock(s, nullptr, 0, [&](const Block& k) {
+        forEachBlock<true>(s, nullptr, 0, [&](const Block& k) {
             for (int i = 0; i < k.c1 - k.c0; ++i)
                 f(s.dir > 0 ? k.c0 + i : k.c1 - 1 - i, int(k.from), int(k.to) - 1);
         });
         return;
     }
-    // A steep line's blocks are device rows, each covering the columns [from, to).
-    // Along the line both ends move one way (every step of the rounding is
-    // monotonic), so the blocks that cover a column are those from the first whose
-    // `to` passes it up to the last whose `from` has not: one run per column. Where
-    // the stroke moves left the columns are mirrored (c becomes -c), so that both
-    // ends always rise and the columns come in the order of the line.
-    const bool mirrored = s.slope < 0;
-    std::vector<Block>& blocks = steepBlocks();
-    blocks.clear();
-    forEachBlock(s, nullptr, 0, [&](const Block& k) {
-        blocks.push_back(mirrored ? Block{k.c0, k.c1, 1 - k.to, 1 - k.from} : k);
-    });
-    if (blocks.empty())
+    if (s.slope == 0) {
+        // Upright: one block, whose every column is one run.
+        forEachBlock<true>(s, nullptr, 0, [&](const Block& k) {
+            for (std::int64_t c = k.from; c < k.to; ++c)
+                f(int(c), k.c0, k.c1 - 1);
+        });
         return;
-    // A block's first and last device rows in the order of the line.
-    const auto firstRow = [&](const Block& k) { return s.dir > 0 ? k.c0 : k.c1 - 1; };
-    const auto lastRow = [&](const Block& k) { return s.dir > 0 ? k.c1 - 1 : k.c0; };
-    const std::size_t n = blocks.size();
-    // Blocks [cover, past) cover column c: cover is the first block whose `to` lies
-    // beyond c, past the first whose `from` lies beyond it.
-    std::size_t cover = 0, past = 0;
-    for (std::int64_t c = blocks.front().from; c < blocks.back().to; ++c) {
-        while (cover < n && blocks[cover].to <= c)
-            ++cover;
-        while (past < n && blocks[past].from <= c)
-            ++past;
+    }
+    // A steep line walks device rows one at a time, each block covering the columns
+    // [from, to). Along the line both ends move one way (every step of the rounding is
+    // monotonic), so the rows that cover a column are those from the first whose `to`
+    // passes it up to the last whose `from` has not: one run per column, found with
+    // two cursors along the walk's rows. Where the stroke moves left the columns are
+    // mirrored (c becomes -c), so that both ends always rise and the columns come in
+    // the order of the line. Rows beside the clip (from >= to) are passed over by
+    // both cursors.
+    const int n = s.end - s.first;
+    if (s.steps == 0 || n <= 0)
+        return;
+    const bool mirrored = s.slope < 0;
+    const auto row = [&](int k) {
+        const Block b = s.column(s.nth(k));
+        return mirrored ? Block{b.c0, b.c1, 1 - b.to, 1 - b.from} : b;
+    };
+    // Columns inside the clip, mirrored alike.
+    const std::int64_t lowest = mirrored ? 1 - std::int64_t(s.minorExtent) : 0;
+    const std::int64_t highest = mirrored ? 1 : std::int64_t(s.minorExtent);
+    // Rows [cover, past) of the walk cover column c: cover is the first row whose `to`
+    // lies beyond c, past the first row whose `from` lies beyond it.
+    int cover = 0, past = 0;
+    Block atCover = row(0), atPast = atCover;
+    const std::int64_t cFirst = std::max(lowest, atCover.from);
+    const std::int64_t cEnd = std::min(highest, row(n - 1).to);
+    for (std::int64_t c = cFirst; c < cEnd; ++c) {
+        while (cover < n && atCover.to <= c && ++cover < n)
+            atCover = row(cover);
+        while (past < n && atPast.from <= c && ++past < n)
+            atPast = row(past);
         if (cover >= past)
             continue;
-        const int r0 = firstRow(blocks[cover]), r1 = lastRow(blocks[past - 1]);
+        const int r0 = s.nth(cover), r1 = s.nth(past - 1);
         f(int(mirrored ? -c : c), std::min(r0, r1), std::max(r0, r1));
     }
 }
 
 // Sets the pixels of a stroke's walk on an image whose pixel (0, 0) is the clip's
 // origin.
-void drawStroke(QImage& image, const Stroke& s, QRgb color, const DashPattern* dash, int phase)
+void drawStroke(uchar* bits, qsizetype stride, const Stroke& s, QRgb color, const DashPattern* dash, int phase)
 {
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
     const auto row = [&](std::int64_t y) { return reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride); };
     if (s.xMajor) {
-        forEachBlock(s, dash, phase, [&](const Block& k) {
+        forEachBlock<false>(s, dash, phase, [&](const Block& k) {
             if (k.c1 - k.c0 == 1) {
                 for (std::int64_t y = k.from; y < k.to; ++y)
                     row(y)[k.c0] = color;
@@ -217,7 +229,7 @@ void drawStroke(QImage& image, const Stroke& s, QRgb color, const DashPattern* d
         });
         return;
     }
-    forEachBlock(s, dash, phase, [&](const Block& k) {
+    forEachBlock<false>(s, dash, phase, [&](const Block& k) {
         if (k.to - k.from == 2) {
             // Two device pixels wide (ratio 2, the usual scaled screen): two stores a
             // row rather than a fill of a length worked out each row.
@@ -235,17 +247,20 @@ void drawStroke(QImage& image, const Stroke& s, QRgb color, const DashPattern* d
 
 } // namespace
 
-int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a, QPoint b, QRgb color,
-               const DashPattern* dash, int phase)
+// The entry points are flattened: the walk and its sinks are templates and lambdas,
+// which inlined whole cost no more than the loops written out.
+[[gnu::flatten]] int deviceLine(QImage& image, const DeviceScale& scale, QPoint origin, QPoint a, QPoint b, QRgb color,
+                                const DashPattern* dash, int phase)
 {
     const Stroke s(scale.ratio, origin, image.size(), a, b);
     if (s.steps == 0)
         return phase;
-    drawStroke(image, s, color, dash, phase);
+    drawStroke(image.bits(), image.bytesPerLine(), s, color, dash, phase);
     return dash ? static_cast<int>((phase + s.steps) % dash->length) : phase;
 }
 
-void appendDeviceLineSpans(const DeviceScale& scale, QPoint a, QPoint b, const QRect& within, std::vector<ColumnSpan>& out)
+[[gnu::flatten]] void appendDeviceLineSpans(const DeviceScale& scale, QPoint a, QPoint b, const QRect& within,
+                                           std::vector<ColumnSpan>& out)
 {
     if (within.isEmpty())
         return;
@@ -254,12 +269,13 @@ void appendDeviceLineSpans(const DeviceScale& scale, QPoint a, QPoint b, const Q
     forEachColumnRun(s, [&](int x, int top, int bottom) { appendColumnSpan(out, {x + ox, top + oy, bottom + oy}); });
 }
 
-void addDeviceLine(SolidLineBatch& batch, const DeviceScale& scale, QPoint origin, QPoint a, QPoint b)
+[[gnu::flatten]] void addDeviceLine(SolidLineBatch& batch, const DeviceScale& scale, QPoint origin, QPoint a, QPoint b)
 {
-    QImage& image = batch.image();
-    const Stroke s(scale.ratio, origin, image.size(), a, b);
-    if (s.xMajor)
-        drawStroke(image, s, batch.color(), nullptr, 0);
+    const Stroke s(scale.ratio, origin, batch.size(), a, b);
+    // A line that runs along X walks along rows already, and one of fewer rows than a
+    // held-back run would make only runs the batch writes at once.
+    if (s.xMajor || s.end - s.first < SolidLineBatch::kShortRun)
+        drawStroke(batch.bits(), batch.stride(), s, batch.color(), nullptr, 0);
     else
         forEachColumnRun(s, [&](int x, int top, int bottom) { batch.addSpan(x, top, bottom); });
 }

@@ -31,8 +31,8 @@ void appendDeviceLineSpans(const DeviceScale& scale, QPoint a, QPoint b, const Q
 
 // The solid line deviceLine draws from a towards b, added to a batch on an image
 // whose pixel (0, 0) is device pixel `origin` of the layer: the same pixels, from the
-// same walk. A steep line becomes the runs of its device columns, which the batch
-// writes in cache order; any other line is written at once.
+// same walk. A tall steep line becomes the runs of its device columns, which the
+// batch writes in cache order; any other line is written at once.
 void addDeviceLine(SolidLineBatch& batch, const DeviceScale& scale, QPoint origin, QPoint a, QPoint b);
 
 } // namespace platform::raster

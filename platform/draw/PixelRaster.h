@@ -71,9 +71,11 @@ public:
     }
     // Writes the held-back runs; the batch may take more lines afterwards.
     void finish();
-    // The image the batch draws on, and its colour, for lines whose walk writes its
+    // The pixels the batch draws on and its colour, for lines whose walk writes its
     // pixels at once.
-    QImage& image() const { return m_image; }
+    uchar* bits() const { return m_bits; }
+    qsizetype stride() const { return m_stride; }
+    QSize size() const { return {m_width, m_height}; }
     QRgb color() const { return m_color; }
 
     using Run = ColumnSpan;
