@@ -178,11 +178,11 @@ void forEachColumnRun(const Stroke& s, F&& f)
     // A steep line walks device rows one at a time, each block covering the columns
     // [from, to). Along the line both ends move one way (every step of the rounding is
     // monotonic), so the rows that cover a column are those from the first whose `to`
-    // passes it up to the last whose `from` has not: one run per column, found with
-    // two cursors along the walk's rows. Where the stroke moves left the columns are
+    // passes it up to the last whose `from` has not: one run per column, found by
+    // searching the walk's rows. Where the stroke moves left the columns are
     // mirrored (c becomes -c), so that both ends always rise and the columns come in
     // the order of the line. Rows beside the clip (from >= to) are passed over by
-    // both cursors.
+    // both searches.
     const int n = s.end - s.first;
     if (s.steps == 0 || n <= 0)
         return;
@@ -195,16 +195,30 @@ void forEachColumnRun(const Stroke& s, F&& f)
     const std::int64_t lowest = mirrored ? 1 - std::int64_t(s.minorExtent) : 0;
     const std::int64_t highest = mirrored ? 1 : std::int64_t(s.minorExtent);
     // Rows [cover, past) of the walk cover column c: cover is the first row whose `to`
-    // lies beyond c, past the first row whose `from` lies beyond it.
+    // lies beyond c, past the first row whose `from` lies beyond it. Both only move on
+    // as c grows, and a steep line crosses a column in many rows, so each is found by
+    // galloping from where it was, then halving.
+    const auto firstFrom = [&](int i, auto beyond) {
+        if (i >= n || beyond(row(i)))
+            return i;
+        int lo = i, hi = i + 1; // beyond fails at lo; it holds at hi, or hi is n
+        for (int step = 1; hi < n && !beyond(row(hi)); step *= 2) {
+            lo = hi;
+            hi = step < n ? std::min(n, lo + 2 * step) : n;
+        }
+        hi = std::min(hi, n);
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            (beyond(row(mid)) ? hi : lo) = mid;
+        }
+        return hi;
+    };
     int cover = 0, past = 0;
-    Block atCover = row(0), atPast = atCover;
-    const std::int64_t cFirst = std::max(lowest, atCover.from);
+    const std::int64_t cFirst = std::max(lowest, row(0).from);
     const std::int64_t cEnd = std::min(highest, row(n - 1).to);
     for (std::int64_t c = cFirst; c < cEnd; ++c) {
-        while (cover < n && atCover.to <= c && ++cover < n)
-            atCover = row(cover);
-        while (past < n && atPast.from <= c && ++past < n)
-            atPast = row(past);
+        cover = firstFrom(cover, [c](const Block& r) { return r.to > c; });
+        past = firstFrom(past, [c](const Block& r) { return r.from > c; });
         if (cover >= past)
             continue;
         const int r0 = s.nth(cover), r1 = s.nth(past - 1);
