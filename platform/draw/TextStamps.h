@@ -6,27 +6,14 @@
 // labels, captions and legend texts come back with every redraw, and shaping and
 // rasterising them again costs many times what setting their pixels does.
 
+#include "platform/draw/Stamps.h"
+
 #include <QFont>
-#include <QImage>
-#include <QPoint>
-#include <QRect>
 #include <QStringList>
 
 #include <memory>
-#include <span>
-#include <vector>
 
 namespace platform::text {
-
-// The pixels of lines of text, relative to the device pixel of the text's origin
-// (the top-left of its first line's cell).
-struct Stamp {
-    struct Run {
-        int row, from, to; // columns from..to-1 of a row
-    };
-    std::vector<Run> runs;
-    QRect bounds; // of the runs
-};
 
 // A stamp is found by drawing its text once on a clear picture reaching a line's
 // height beyond the text each way, and reading the whole picture back: the cost of
@@ -56,15 +43,6 @@ struct KeptStamps {
     qsizetype bytes = 0;
 };
 KeptStamps keptStamps();
-
-// Reads back a picture drawn in opaque colours over a clear one: the runs of pixels
-// of colours[i] go into stamps[i], relative to device pixel `origin` of the picture.
-// False when a pixel is neither clear nor of one of the colours.
-bool readStamps(const QImage& picture, QPoint origin, std::span<const QRgb> colours, std::span<Stamp* const> stamps);
-
-// Sets the stamp's pixels in `color`, the text's origin at device pixel `origin` of
-// `image` (32 bits a pixel), inside `clip` (device pixels) and the image.
-void stamp(QImage& image, const Stamp& stamp, QPoint origin, const QRect& clip, QRgb color);
 
 // Switches stamps off and on (tests compare the two roads; on by default).
 void setStamps(bool on);

@@ -1,0 +1,33 @@
+#pragma once
+// Stamps: the pixels a drawing sets in one colour, kept as runs along its pixel rows
+// and set again wherever the same drawing is made.
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <span>
+#include <vector>
+
+namespace platform::text {
+
+// The pixels of lines of text, relative to the device pixel of the text's origin
+// (the top-left of its first line's cell).
+struct Stamp {
+    struct Run {
+        int row, from, to; // columns from..to-1 of a row
+    };
+    std::vector<Run> runs;
+    QRect bounds; // of the runs
+};
+
+// Reads back a picture drawn in opaque colours over a clear one: the runs of pixels
+// of colours[i] go into stamps[i], relative to device pixel `origin` of the picture.
+// False when a pixel is neither clear nor of one of the colours.
+bool readStamps(const QImage& picture, QPoint origin, std::span<const QRgb> colours, std::span<Stamp* const> stamps);
+
+// Sets the stamp's pixels in `color`, the text's origin at device pixel `origin` of
+// `image` (32 bits a pixel), inside `clip` (device pixels) and the image.
+void stamp(QImage& image, const Stamp& stamp, QPoint origin, const QRect& clip, QRgb color);
+
+} // namespace platform::text
