@@ -61,19 +61,19 @@ std::optional<EllipseStamps> render(const Key& key)
         p.setBrush(key.filled ? QBrush(QColor::fromRgb(kFill)) : QBrush(Qt::NoBrush));
         p.drawEllipse(key.box);
     }
-    auto fill = std::make_shared<text::Stamp>();
-    auto outline = std::make_shared<text::Stamp>();
+    auto fill = std::make_shared<raster::Stamp>();
+    auto outline = std::make_shared<raster::Stamp>();
     const QRgb colours[] = {kOutline, kFill};
-    text::Stamp* const stamps[] = {outline.get(), fill.get()};
-    if (!text::readStamps(picture, QPoint(margin * key.ratio, margin * key.ratio), colours, stamps))
+    raster::Stamp* const stamps[] = {outline.get(), fill.get()};
+    if (!raster::readStamps(picture, QPoint(margin * key.ratio, margin * key.ratio), colours, stamps))
         return std::nullopt;
     return EllipseStamps{fill->runs.empty() ? nullptr : std::move(fill),
                          outline->runs.empty() ? nullptr : std::move(outline)};
 }
 
-qsizetype stampBytes(const std::shared_ptr<const text::Stamp>& stamp)
+qsizetype stampBytes(const std::shared_ptr<const raster::Stamp>& stamp)
 {
-    return stamp ? qsizetype(sizeof(text::Stamp) + stamp->runs.size() * sizeof(text::Stamp::Run)) : 0;
+    return stamp ? qsizetype(sizeof(raster::Stamp) + stamp->runs.size() * sizeof(raster::Stamp::Run)) : 0;
 }
 
 } // namespace

@@ -19,8 +19,8 @@ namespace platform::shape {
 // The pixels an ellipse sets, relative to the device pixel of its centre: those of
 // its brush and those of its pen (drawn over the brush).
 struct EllipseStamps {
-    std::shared_ptr<const text::Stamp> fill;
-    std::shared_ptr<const text::Stamp> outline;
+    std::shared_ptr<const raster::Stamp> fill;
+    std::shared_ptr<const raster::Stamp> outline;
 };
 
 // The stamps of the ellipse in `box` (relative to its centre, in surface pixels)

@@ -766,9 +766,9 @@ void PictureBox::Circle(double x, double y, double radius, std::optional<int> co
         if (const auto stamps = shape::ellipseStamps(whole, box, pen(c), m_fillStyle == FillSolid)) {
             const QPoint origin = centre * whole;
             if (stamps->fill)
-                text::stamp(*img, *stamps->fill, origin, img->rect(), toQColor(m_fillColor).rgb());
+                raster::stamp(*img, *stamps->fill, origin, img->rect(), toQColor(m_fillColor).rgb());
             if (stamps->outline)
-                text::stamp(*img, *stamps->outline, origin, img->rect(), c.rgb());
+                raster::stamp(*img, *stamps->outline, origin, img->rect(), c.rgb());
             changed();
             return;
         }
@@ -1169,13 +1169,13 @@ void PictureBox::Print(const QString& text, bool newLine)
         // drawing it, found once for the text.
         const double ratio = layers::ratioOf(*img);
         const QColor pen = toQColor(m_foreColor);
-        const std::shared_ptr<const text::Stamp> stamp =
+        const std::shared_ptr<const raster::Stamp> stamp =
             angle == 0 && ratio == std::floor(ratio) && pen.alpha() == 255
                 ? text::stampOf(font, lines, widest, cell.height(), cell.ascent, int(ratio))
                 : nullptr;
         if (stamp) {
             const DeviceScale ds{ratio};
-            text::stamp(*img, *stamp, QPoint(ds.edge(origin.x()), ds.edge(origin.y())), ds.rect(reach), pen.rgb());
+            raster::stamp(*img, *stamp, QPoint(ds.edge(origin.x()), ds.edge(origin.y())), ds.rect(reach), pen.rgb());
         } else {
             QPainter p(img);
             preparePainter(p);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace platform::text {
+namespace platform::raster {
 
 bool readStamps(const QImage& picture, QPoint origin, std::span<const QRgb> colours, std::span<Stamp* const> stamps)
 {
@@ -47,4 +47,4 @@ void stamp(QImage& image, const Stamp& stamp, QPoint origin, const QRect& clip, 
     }
 }
 
-} // namespace platform::text
+} // namespace platform::raster

@@ -9,10 +9,10 @@
 #include <span>
 #include <vector>
 
-namespace platform::text {
+namespace platform::raster {
 
-// The pixels of lines of text, relative to the device pixel of the text's origin
-// (the top-left of its first line's cell).
+// The pixels a drawing sets in one colour, relative to the device pixel of its
+// origin (a text's: the top-left of its first line's cell; an ellipse's: its centre).
 struct Stamp {
     struct Run {
         int row, from, to; // columns from..to-1 of a row
@@ -26,8 +26,8 @@ struct Stamp {
 // False when a pixel is neither clear nor of one of the colours.
 bool readStamps(const QImage& picture, QPoint origin, std::span<const QRgb> colours, std::span<Stamp* const> stamps);
 
-// Sets the stamp's pixels in `color`, the text's origin at device pixel `origin` of
+// Sets the stamp's pixels in `color`, the drawing's origin at device pixel `origin` of
 // `image` (32 bits a pixel), inside `clip` (device pixels) and the image.
 void stamp(QImage& image, const Stamp& stamp, QPoint origin, const QRect& clip, QRgb color);
 
-} // namespace platform::text
+} // namespace platform::raster

@@ -57,7 +57,7 @@ std::shared_ptr<const Stamp> render(const QFont& font, const QStringList& lines,
     auto out = std::make_shared<Stamp>();
     const QRgb black = qRgb(0, 0, 0);
     Stamp* const into = out.get();
-    if (!readStamps(picture, QPoint(margin * ratio, margin * ratio), {&black, 1}, {&into, 1}))
+    if (!raster::readStamps(picture, QPoint(margin * ratio, margin * ratio), {&black, 1}, {&into, 1}))
         return nullptr;
     return out;
 }

@@ -15,6 +15,8 @@
 
 namespace platform::text {
 
+using raster::Stamp;
+
 // A stamp is found by drawing its text once on a clear picture reaching a line's
 // height beyond the text each way, and reading the whole picture back: the cost of
 // drawing the text several times over for a label, but for large text (a title of a
