@@ -1,8 +1,14 @@
 #include "platform/draw/DeviceRatio.h"
 
+#include "platform/draw/DeviceScale.h"
+#include "platform/draw/PictureBox.h"
+#include "platform/draw/PictureLayers.h"
+
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPixmap>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -56,6 +62,105 @@ QCursor ratioCursor(const QPixmap& picture, int hotX, int hotY)
     if (hotSpotInImagePixels)
         return QCursor(picture, qRound(hotX * ratio), qRound(hotY * ratio));
     return QCursor(picture, hotX, hotY);
+}
+
+namespace layers {
+
+using raster::DeviceScale;
+
+namespace {
+
+// A surface's handler, and whether a call of it waits in the event queue.
+struct RatioHandler {
+    std::function<void()> call;
+    bool queued = false;
+};
+
+QHash<const QObject*, RatioHandler>& ratioHandlers()
+{
+    static QHash<const QObject*, RatioHandler> handlers;
+    return handlers;
+}
+
+// Asks every surface that changes screens for a paint, which compares ratios.
+class RatioWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ScreenChangeInternal)
+            if (auto* w = qobject_cast<QWidget*>(watched))
+                w->update();
+        return false;
+    }
+};
+
+} // namespace
+
+double wantedRatio(const QWidget& surface)
+{
+    return surfaceDeviceRatio(surface.devicePixelRatioF());
+}
+
+bool adoptRatio(QImage& layer, QImage& overlay, double ratio)
+{
+    if (ratio == ratioOf(layer))
+        return false;
+    const QSize device = DeviceScale{ratio}.size(sizePx(layer));
+    const auto rescaled = [&](const QImage& img) {
+        if (img.isNull())
+            return img;
+        QImage out = img.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        out.setDevicePixelRatio(ratio);
+        return out;
+    };
+    overlay = rescaled(overlay);
+    layer = rescaled(layer);
+    return true;
+}
+
+QObject* ratioWatcher()
+{
+    static RatioWatcher watcher;
+    return &watcher;
+}
+
+// The handler runs from the event queue, once however many paints ask for it
+// before it runs, and not when the surface was drawn at the screen's ratio in the
+// meantime (a paint while a picture was taken at ratio 1, whose taker draws the
+// chart at the screen's ratio again when done).
+void notifyRatioChange(const PictureBox& surface)
+{
+    const auto it = ratioHandlers().find(&surface);
+    if (it == ratioHandlers().end() || it->queued)
+        return;
+    it->queued = true;
+    const PictureBox* key = &surface;
+    QMetaObject::invokeMethod(const_cast<PictureBox*>(key), [key] {
+        const auto handler = ratioHandlers().find(key);
+        if (handler == ratioHandlers().end())
+            return;
+        handler->queued = false;
+        const QImage layer = key->image();
+        if (layer.isNull() || ratioOf(layer) == wantedRatio(*key))
+            return;
+        const std::function<void()> call = handler->call;
+        call();
+    }, Qt::QueuedConnection);
+}
+
+void forgetSurface(const QObject* surface)
+{
+    ratioHandlers().remove(surface);
+}
+
+} // namespace layers
+
+void setDeviceRatioHandler(PictureBox& surface, std::function<void()> handler)
+{
+    if (handler)
+        layers::ratioHandlers().insert(&surface, layers::RatioHandler{std::move(handler)});
+    else
+        layers::forgetSurface(&surface);
 }
 
 } // namespace platform

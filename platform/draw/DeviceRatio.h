@@ -8,7 +8,10 @@
 #include <functional>
 
 class QCursor;
+class QImage;
+class QObject;
 class QPixmap;
+class QWidget;
 
 namespace platform {
 
@@ -50,5 +53,25 @@ QCursor ratioCursor(const QPixmap& picture, int hotX, int hotY);
 // than its layers' (the window moved to another screen): the owner draws it anew.
 // An empty handler removes it; a surface forgets its handler when destroyed.
 void setDeviceRatioHandler(PictureBox& surface, std::function<void()> handler);
+
+// Internal to the drawing surfaces.
+namespace layers {
+
+// The ratio a surface's layers should have now.
+double wantedRatio(const QWidget& surface);
+
+// Brings a layer (and the transient layer over it) to a device pixel ratio, what
+// they hold scaled along, so that a drawing continued across the change stays
+// whole; a clear or a redraw then draws at the new resolution. Returns whether the
+// ratio changed.
+bool adoptRatio(QImage& layer, QImage& overlay, double ratio);
+
+// The event filter that makes a surface changing screens paint (and so compare
+// ratios), the call of a surface's ratio handler, and its removal.
+QObject* ratioWatcher();
+void notifyRatioChange(const PictureBox& surface);
+void forgetSurface(const QObject* surface);
+
+} // namespace layers
 
 } // namespace platform

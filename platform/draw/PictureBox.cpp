@@ -4,6 +4,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
 #include "platform/draw/DeviceRaster.h"
+#include "platform/draw/DeviceRatio.h"
 #include "platform/draw/DeviceScale.h"
 #include "platform/draw/EllipseStamps.h"
 #include "platform/draw/Gdi.h"

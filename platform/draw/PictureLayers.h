@@ -10,13 +10,6 @@
 #include <QImage>
 #include <QRect>
 
-class QObject;
-class QWidget;
-
-namespace platform {
-class PictureBox;
-}
-
 namespace platform::layers {
 
 // No layer side grows beyond this many pixels.
@@ -44,25 +37,10 @@ inline QSize sizePx(const QImage& layer)
     return layer.isNull() ? QSize() : raster::DeviceScale{layer.devicePixelRatio()}.logical(layer.size());
 }
 
-// The ratio a surface's layers should have now.
-double wantedRatio(const QWidget& surface);
-
-// Brings a layer (and the transient layer over it) to a device pixel ratio, what
-// they hold scaled along, so that a drawing continued across the change stays
-// whole; a clear or a redraw then draws at the new resolution. Returns whether the
-// ratio changed.
-bool adoptRatio(QImage& layer, QImage& overlay, double ratio);
-
 // A thin line on an image of a layer of the given ratio (raster::line at ratio 1,
 // raster::deviceLine otherwise); pixel (0, 0) of the image is device pixel origin
 // of the layer.
 int thinLine(QImage& img, double ratio, QPoint origin, QPoint a, QPoint b, QRgb color, const raster::DashPattern* dash,
              int phase = 0);
-
-// The event filter that makes a surface changing screens paint (and so compare
-// ratios), the call of a surface's ratio handler, and its removal.
-QObject* ratioWatcher();
-void notifyRatioChange(const PictureBox& surface);
-void forgetSurface(const QObject* surface);
 
 } // namespace platform::layers
