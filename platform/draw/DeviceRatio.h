@@ -3,7 +3,9 @@
 // per pixel of the surfaces' own units. Positions, sizes, mouse positions and
 // everything published stay in the surfaces' own pixels; only the layer images hold
 // ratio x as many pixels each way, so that lines, text and pictures show at the
-// screen's resolution.
+// screen's resolution. The surfaces follow the ratio of the screen they are on: each
+// brings its layers to it, and the owner of a drawing that moved to a screen of
+// another ratio is asked to draw it anew.
 
 #include <functional>
 
@@ -54,7 +56,8 @@ QCursor ratioCursor(const QPixmap& picture, int hotX, int hotY);
 // An empty handler removes it; a surface forgets its handler when destroyed.
 void setDeviceRatioHandler(PictureBox& surface, std::function<void()> handler);
 
-// Internal to the drawing surfaces.
+// Internal to the drawing surfaces: the ratio of their layers and the watching of
+// screen changes.
 namespace layers {
 
 // The ratio a surface's layers should have now.

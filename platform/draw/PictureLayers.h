@@ -1,7 +1,7 @@
 #pragma once
 // Internal to the drawing surfaces: the limits of their layers and the block
 // operations on opaque 32-bit layer images that the layer management
-// (PictureLayers.cpp) and the drawing operations (PictureBox.cpp) share.
+// (PictureBoxLayers.cpp) and the drawing operations (PictureBox*.cpp) share.
 
 #include "platform/Color.h"
 #include "platform/draw/DeviceScale.h"
