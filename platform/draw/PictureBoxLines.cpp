@@ -1,0 +1,151 @@
+// Many thin lines in one call: polylines and lists of lines, thin solid ones drawn
+// as one batch.
+#include "platform/draw/PictureBox.h"
+
+#include "platform/Color.h"
+#include "platform/draw/DeviceRaster.h"
+#include "platform/draw/DeviceScale.h"
+#include "platform/draw/PictureBoxShared.h"
+#include "platform/draw/PictureLayers.h"
+#include "platform/draw/PixelRaster.h"
+
+#include <QPainter>
+
+#include <utility>
+
+namespace platform {
+using raster::DeviceScale;
+
+namespace {
+
+// The part of an image inside a clip rectangle, as an image over the same pixels,
+// with the offset of its top-left corner; an invalid clip gives the whole image.
+QImage clipView(QImage& img, const QRect& clip, QPoint& offset)
+{
+    const QRect whole(QPoint(0, 0), img.size());
+    const QRect r = clip.isValid() ? (clip & whole) : whole;
+    offset = r.topLeft();
+    if (r.isEmpty())
+        return QImage();
+    if (r == whole)
+        return QImage(img.bits(), img.width(), img.height(), img.bytesPerLine(), img.format());
+    uchar* first = img.bits() + qsizetype(r.top()) * img.bytesPerLine() + qsizetype(r.left()) * 4;
+    return QImage(first, r.width(), r.height(), img.bytesPerLine(), img.format());
+}
+
+// Thin solid lines, the ends of line i given by ends(i), on a view whose pixel (0, 0)
+// is device pixel `origin` of a layer: one batch written in cache order, or line by
+// line when batching is switched off (the same pixels).
+template <class Ends>
+void thinSolidLines(QImage& view, const DeviceScale& ds, QPoint origin, QRgb rgb, int count, const Ends& ends)
+{
+    if (!raster::batchesSolidLines()) {
+        for (int i = 0; i < count; ++i) {
+            const auto [a, b] = ends(i);
+            layers::thinLine(view, ds.ratio, origin, a, b, rgb, nullptr);
+        }
+        return;
+    }
+    raster::SolidLineBatch batch(view, rgb);
+    for (int i = 0; i < count; ++i) {
+        const auto [a, b] = ends(i);
+        if (ds.unit())
+            batch.add(a, b);
+        else
+            raster::addDeviceLine(batch, ds, origin, a, b);
+    }
+    batch.finish();
+}
+
+} // namespace
+
+void PictureBox::drawPolyline(const QPointF* points, int count, const QRect& clip)
+{
+    if (!points || count < 2 || m_drawStyle == Invisible)
+        return;
+    QImage* img = target(clip);
+    if (!img)
+        return;
+    const double ratio = layers::ratioOf(m_layer);
+    if (m_drawWidth <= 1) {
+        const DeviceScale ds{ratio};
+        QPoint off;
+        QImage view = clipView(*img, ds.rect(clip), off);
+        if (view.isNull())
+            return;
+        // At ratio 1 the pixels are moved into the view; otherwise the view's
+        // device origin goes with them.
+        const QPoint shift = ds.unit() ? off : QPoint();
+        const QPoint origin = ds.unit() ? QPoint() : off;
+        const QRgb rgb = toQColor(m_foreColor).rgb();
+        const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
+        auto pixel = [&](int i) {
+            return QPoint(raster::roundToPixel(points[i].x()), raster::roundToPixel(points[i].y())) - shift;
+        };
+        if (!dash) {
+            thinSolidLines(view, ds, origin, rgb, count - 1, [&](int i) { return std::pair(pixel(i), pixel(i + 1)); });
+        } else {
+            int phase = 0;
+            QPoint from = pixel(0);
+            for (int i = 1; i < count; ++i) {
+                const QPoint to = pixel(i);
+                phase = layers::thinLine(view, ratio, origin, from, to, rgb, dash, phase);
+                from = to;
+            }
+        }
+        changed();
+        return;
+    }
+    QPainter p(img);
+    preparePainter(p);
+    if (clip.isValid())
+        p.setClipRect(clip);
+    p.setPen(pen(toQColor(m_foreColor)));
+    p.drawPolyline(points, count);
+    changed();
+}
+
+void PictureBox::drawLines(const QLineF* lines, int count, const QRect& clip)
+{
+    if (!lines || count < 1 || m_drawStyle == Invisible)
+        return;
+    QImage* img = target(clip);
+    if (!img)
+        return;
+    const double ratio = layers::ratioOf(m_layer);
+    if (m_drawWidth <= 1) {
+        const DeviceScale ds{ratio};
+        QPoint off;
+        QImage view = clipView(*img, ds.rect(clip), off);
+        if (view.isNull())
+            return;
+        const QPoint shift = ds.unit() ? off : QPoint();
+        const QPoint origin = ds.unit() ? QPoint() : off;
+        const QRgb rgb = toQColor(m_foreColor).rgb();
+        const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
+        auto ends = [&](int i) {
+            const QLineF& l = lines[i];
+            return std::pair(QPoint(raster::roundToPixel(l.x1()), raster::roundToPixel(l.y1())) - shift,
+                             QPoint(raster::roundToPixel(l.x2()), raster::roundToPixel(l.y2())) - shift);
+        };
+        if (!dash) {
+            thinSolidLines(view, ds, origin, rgb, count, ends);
+        } else {
+            for (int i = 0; i < count; ++i) {
+                const auto [a, b] = ends(i);
+                layers::thinLine(view, ratio, origin, a, b, rgb, dash);
+            }
+        }
+        changed();
+        return;
+    }
+    QPainter p(img);
+    preparePainter(p);
+    if (clip.isValid())
+        p.setClipRect(clip);
+    p.setPen(pen(toQColor(m_foreColor)));
+    p.drawLines(lines, count);
+    changed();
+}
+
+} // namespace platform

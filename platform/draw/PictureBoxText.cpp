@@ -1,0 +1,189 @@
+// A surface's fonts and the text it prints.
+#include "platform/draw/PictureBox.h"
+
+#include "platform/Color.h"
+#include "platform/RuntimeError.h"
+#include "platform/Screen.h"
+#include "platform/draw/DeviceScale.h"
+#include "platform/draw/Gdi.h"
+#include "platform/draw/PictureBoxShared.h"
+#include "platform/draw/PictureLayers.h"
+#include "platform/draw/TextStamps.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform {
+using raster::DeviceScale;
+
+namespace {
+
+PictureBox::PrintObserver& printObserver()
+{
+    static PictureBox::PrintObserver observer;
+    return observer;
+}
+
+} // namespace
+
+void PictureBox::ownFontChanged()
+{
+    m_qfont = makeFont(m_font);
+    m_qfontTwipsPerPixel = twipsPerPixelY();
+    m_dcFontHandle = 0;
+}
+
+void PictureBox::setFontName(const QString& name)
+{
+    m_font.name = name;
+    ownFontChanged();
+}
+
+void PictureBox::setFontSize(double points)
+{
+    if (!fontSizeFits(points))
+        throw RuntimeError(err::InvalidPropertyValue);
+    m_font.size = points;
+    ownFontChanged();
+}
+
+void PictureBox::setFontBold(bool on)
+{
+    m_font.bold = on;
+    ownFontChanged();
+}
+
+void PictureBox::setFontItalic(bool on)
+{
+    m_font.italic = on;
+    ownFontChanged();
+}
+
+void PictureBox::setFontUnderline(bool on)
+{
+    m_font.underline = on;
+    ownFontChanged();
+}
+
+void PictureBox::setFontStrikethru(bool on)
+{
+    m_font.strikethru = on;
+    ownFontChanged();
+}
+
+void PictureBox::setFontSpec(const FontSpec& font)
+{
+    if (!fontSizeFits(font.size))
+        throw RuntimeError(err::InvalidPropertyValue);
+    m_font = font;
+    ownFontChanged();
+}
+
+const QFont& PictureBox::currentFont() const
+{
+    if (m_dcFontHandle)
+        return m_dcFont;
+    // The character height follows the screen metrics in force.
+    if (m_qfontTwipsPerPixel != twipsPerPixelY()) {
+        m_qfont = makeFont(m_font);
+        m_qfontTwipsPerPixel = twipsPerPixelY();
+    }
+    return m_qfont;
+}
+
+int PictureBox::SelectFont(int fontHandle)
+{
+    const int previous = selectedFontHandle();
+    if (fontHandle == m_ownFontHandle) {
+        m_dcFontHandle = 0;
+        return previous;
+    }
+    const std::optional<LogFont> lf = fontObject(fontHandle);
+    if (!lf)
+        return 0;
+    m_dcFontHandle = fontHandle;
+    m_dcFont = makeFont(*lf);
+    m_dcEscapement = lf->escapement;
+    return previous;
+}
+
+PictureBox::PrintObserver PictureBox::setPrintObserver(PrintObserver observer)
+{
+    std::swap(printObserver(), observer);
+    return observer;
+}
+
+void PictureBox::Print(const QString& text, bool newLine)
+{
+    if (printObserver())
+        printObserver()(*this, text, m_currentX, m_currentY);
+    const QFont& font = currentFont();
+    const CellMetrics cell = cellMetrics(font);
+    const QStringList lines = textLines(text);
+    const QPoint origin = toDevice(m_currentX, m_currentY);
+    const double angle = m_dcFontHandle ? m_dcEscapement / 10.0 : 0.0;
+
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, textLineWidthPx(font, line));
+    const int lineCount = static_cast<int>(lines.size());
+
+    QTransform placement;
+    placement.translate(origin.x(), origin.y());
+    placement.rotate(-angle); // counter-clockwise on the screen
+    const QRect bounds = placement.mapRect(QRect(0, 0, widest, cell.height() * lineCount));
+    growToCover(bounds.adjusted(-1, -1, 1, 1));
+    // Glyphs may overhang their advance box; a line's height round it bounds them.
+    const QRect reach = bounds.adjusted(-cell.height(), -cell.height(), cell.height(), cell.height());
+
+    if (QImage* img = target(reach)) {
+        // Level text at a whole device pixel ratio is stamped: the same pixels as
+        // drawing it, found once for the text.
+        const double ratio = layers::ratioOf(*img);
+        const QColor pen = toQColor(m_foreColor);
+        const std::shared_ptr<const raster::Stamp> stamp =
+            angle == 0 && ratio == std::floor(ratio) && pen.alpha() == 255
+                ? text::stampOf(font, lines, widest, cell.height(), cell.ascent, int(ratio))
+                : nullptr;
+        if (stamp) {
+            const DeviceScale ds{ratio};
+            raster::stamp(*img, *stamp, QPoint(ds.edge(origin.x()), ds.edge(origin.y())), ds.rect(reach), pen.rgb());
+        } else {
+            QPainter p(img);
+            preparePainter(p);
+            p.setClipRect(reach);
+            p.setTransform(placement);
+            p.setFont(font);
+            p.setPen(pen);
+            for (int i = 0; i < lineCount; ++i) {
+                if (!lines[i].isEmpty())
+                    p.drawText(QPoint(0, i * cell.height() + cell.ascent), lines[i]);
+            }
+        }
+        changed();
+    }
+
+    const double lineUnits = cell.height() * unitsPerPixelY(m_scaleMode);
+    if (newLine) {
+        m_currentX = ScaleLeft();
+        m_currentY += lineCount * lineUnits;
+    } else {
+        m_currentX += textLineWidthPx(font, lines.last()) * unitsPerPixelX(m_scaleMode);
+        m_currentY += (lineCount - 1) * lineUnits;
+    }
+}
+
+double PictureBox::TextWidth(const QString& text) const
+{
+    return textWidthPx(currentFont(), text) * std::fabs(unitsPerPixelX(m_scaleMode));
+}
+
+double PictureBox::TextHeight(const QString& text) const
+{
+    return textHeightPx(currentFont(), text) * std::fabs(unitsPerPixelY(m_scaleMode));
+}
+
+} // namespace platform
