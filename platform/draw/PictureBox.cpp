@@ -1,3 +1,6 @@
+// A drawing surface's construction and its device-context handles, its appearance,
+// and the pens and brushes it draws with. The scale, text, shapes, lines, pictures,
+// layers and mouse events are in the other PictureBox*.cpp files.
 #include "platform/draw/PictureBox.h"
 
 #include "platform/Color.h"

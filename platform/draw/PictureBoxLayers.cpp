@@ -1,7 +1,7 @@
 // The layers of a drawing surface: the persistent layer and its growth, its
 // spare image and sharing with other surfaces, the transient layer, the pictures
 // read back from them and their showing in paint events. The drawing operations
-// are in PictureBox.cpp.
+// are in the other PictureBox*.cpp files.
 #include "platform/draw/PictureBox.h"
 
 #include "platform/Color.h"
