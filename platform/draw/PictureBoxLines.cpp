@@ -57,6 +57,46 @@ void thinSolidLines(QImage& view, const DeviceScale& ds, QPoint origin, QRgb rgb
     batch.finish();
 }
 
+// The pixel of a point in the surface's pixels.
+QPoint pixelOf(QPointF p)
+{
+    return QPoint(raster::roundToPixel(p.x()), raster::roundToPixel(p.y()));
+}
+
+// Thin lines (a pen one pixel wide) on a layer image of a ratio through a clip (in
+// the surface's pixels), the ends of line i given by ends(i) in the surface's pixels:
+// solid ones as one batch, dashed ones line by line, the dashes running on from one
+// line to the next when `joined` (a polyline's). False when the clip leaves nothing
+// of the image.
+template <class Ends>
+bool thinLines(QImage& img, double ratio, const QRect& clip, QRgb rgb, const raster::DashPattern* dash, int count,
+               bool joined, const Ends& ends)
+{
+    const DeviceScale ds{ratio};
+    QPoint off;
+    QImage view = clipView(img, ds.rect(clip), off);
+    if (view.isNull())
+        return false;
+    // At ratio 1 the pixels are moved into the view; otherwise the view's
+    // device origin goes with them.
+    const QPoint shift = ds.unit() ? off : QPoint();
+    const QPoint origin = ds.unit() ? QPoint() : off;
+    const auto shifted = [&](int i) {
+        const auto [a, b] = ends(i);
+        return std::pair(a - shift, b - shift);
+    };
+    if (!dash) {
+        thinSolidLines(view, ds, origin, rgb, count, shifted);
+        return true;
+    }
+    int phase = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto [a, b] = shifted(i);
+        phase = layers::thinLine(view, ratio, origin, a, b, rgb, dash, joined ? phase : 0);
+    }
+    return true;
+}
+
 } // namespace
 
 void PictureBox::drawPolyline(const QPointF* points, int count, const QRect& clip)
@@ -66,34 +106,11 @@ void PictureBox::drawPolyline(const QPointF* points, int count, const QRect& cli
     QImage* img = target(clip);
     if (!img)
         return;
-    const double ratio = layers::ratioOf(m_layer);
     if (m_drawWidth <= 1) {
-        const DeviceScale ds{ratio};
-        QPoint off;
-        QImage view = clipView(*img, ds.rect(clip), off);
-        if (view.isNull())
-            return;
-        // At ratio 1 the pixels are moved into the view; otherwise the view's
-        // device origin goes with them.
-        const QPoint shift = ds.unit() ? off : QPoint();
-        const QPoint origin = ds.unit() ? QPoint() : off;
-        const QRgb rgb = toQColor(m_foreColor).rgb();
-        const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
-        auto pixel = [&](int i) {
-            return QPoint(raster::roundToPixel(points[i].x()), raster::roundToPixel(points[i].y())) - shift;
-        };
-        if (!dash) {
-            thinSolidLines(view, ds, origin, rgb, count - 1, [&](int i) { return std::pair(pixel(i), pixel(i + 1)); });
-        } else {
-            int phase = 0;
-            QPoint from = pixel(0);
-            for (int i = 1; i < count; ++i) {
-                const QPoint to = pixel(i);
-                phase = layers::thinLine(view, ratio, origin, from, to, rgb, dash, phase);
-                from = to;
-            }
-        }
-        changed();
+        const auto ends = [&](int i) { return std::pair(pixelOf(points[i]), pixelOf(points[i + 1])); };
+        if (thinLines(*img, layers::ratioOf(m_layer), clip, toQColor(m_foreColor).rgb(),
+                      raster::DashPattern::forStyle(m_drawStyle), count - 1, true, ends))
+            changed();
         return;
     }
     QPainter p(img);
@@ -112,31 +129,11 @@ void PictureBox::drawLines(const QLineF* lines, int count, const QRect& clip)
     QImage* img = target(clip);
     if (!img)
         return;
-    const double ratio = layers::ratioOf(m_layer);
     if (m_drawWidth <= 1) {
-        const DeviceScale ds{ratio};
-        QPoint off;
-        QImage view = clipView(*img, ds.rect(clip), off);
-        if (view.isNull())
-            return;
-        const QPoint shift = ds.unit() ? off : QPoint();
-        const QPoint origin = ds.unit() ? QPoint() : off;
-        const QRgb rgb = toQColor(m_foreColor).rgb();
-        const raster::DashPattern* dash = raster::DashPattern::forStyle(m_drawStyle);
-        auto ends = [&](int i) {
-            const QLineF& l = lines[i];
-            return std::pair(QPoint(raster::roundToPixel(l.x1()), raster::roundToPixel(l.y1())) - shift,
-                             QPoint(raster::roundToPixel(l.x2()), raster::roundToPixel(l.y2())) - shift);
-        };
-        if (!dash) {
-            thinSolidLines(view, ds, origin, rgb, count, ends);
-        } else {
-            for (int i = 0; i < count; ++i) {
-                const auto [a, b] = ends(i);
-                layers::thinLine(view, ratio, origin, a, b, rgb, dash);
-            }
-        }
-        changed();
+        const auto ends = [&](int i) { return std::pair(pixelOf(lines[i].p1()), pixelOf(lines[i].p2())); };
+        if (thinLines(*img, layers::ratioOf(m_layer), clip, toQColor(m_foreColor).rgb(),
+                      raster::DashPattern::forStyle(m_drawStyle), count, false, ends))
+            changed();
         return;
     }
     QPainter p(img);
