@@ -1,0 +1,248 @@
+#pragma once
+// Internal to the profile lines: what their files share (the rounding, the run of one
+// pixel column, the sinks that take the lines, the passes one file calls in another).
+
+#include "render/ProfileLines.h"
+
+#include "platform/draw/DeviceRaster.h"
+#include "platform/draw/PictureBox.h"
+
+#include <QLineF>
+#include <QPointF>
+#include <QRect>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+namespace Orvane4_4 {
+
+// Lines are handed to the surface in chunks of this many, so that a profile of
+// any length needs a bounded buffer.
+constexpr std::size_t kChunk = 1 << 16;
+
+// Positions are rounded as the surface rounds them.
+using platform::raster::roundEven;
+inline constexpr auto& pixelOf = platform::raster::roundToPixel;
+
+// The per-column summary of a run of samples that fall in one pixel column: the
+// rows of its samples in order, reduced to what the joined vertical pieces cover.
+// Every row between the lowest and the highest is set, except the row of the
+// final stretch of equal samples when no earlier piece reaches it (a thin line
+// leaves out its end).
+struct ColumnRun {
+    bool active = false;
+    int col = 0;
+    int lo = 0, hi = 0;       // rows reached
+    int tail = 0;             // row of the last sample
+    int earlierLo = INT_MAX;  // rows reached before the final stretch of equal rows
+    int earlierHi = INT_MIN;
+
+    void start(int c, int row)
+    {
+        active = true;
+        col = c;
+        lo = hi = tail = row;
+        earlierLo = INT_MAX;
+        earlierHi = INT_MIN;
+    }
+    void add(int row)
+    {
+        if (row == tail)
+            return;
+        earlierLo = std::min(earlierLo, tail);
+        earlierHi = std::max(earlierHi, tail);
+        tail = row;
+        lo = std::min(lo, row);
+        hi = std::max(hi, row);
+    }
+    // The same as add() for each of `count` rows in turn.
+    void addAll(const int* rows, int count)
+    {
+        const int lastRow = rows[count - 1];
+        // The final stretch of rows equal to the last one; the rows before it, and
+        // the tail when any row differs from it, become earlier rows.
+        int s = count;
+        while (s > 0 && rows[s - 1] == lastRow)
+            --s;
+        if (s == 0 && tail == lastRow)
+            return;
+        int mn = tail, mx = tail;
+        for (int i = 0; i < s; ++i) {
+            mn = std::min(mn, rows[i]);
+            mx = std::max(mx, rows[i]);
+        }
+        earlierLo = std::min(earlierLo, mn);
+        earlierHi = std::max(earlierHi, mx);
+        lo = std::min(lo, std::min(mn, lastRow));
+        hi = std::max(hi, std::max(mx, lastRow));
+        tail = lastRow;
+    }
+    // The run of column c whose rows reach lo..hi, ending on `last` after rows that
+    // reach earlier (its final stretch of equal rows left out).
+    void set(int c, int lowest, int highest, int last, int earlierLowest, int earlierHighest)
+    {
+        active = true;
+        col = c;
+        lo = lowest;
+        hi = highest;
+        tail = last;
+        earlierLo = earlierLowest;
+        earlierHi = earlierHighest;
+    }
+    void flush(std::vector<QLineF>& out)
+    {
+        if (!active)
+            return;
+        active = false;
+        if (lo == hi)
+            return;
+        const bool endLeftOut = tail < earlierLo || tail > earlierHi;
+        if (!endLeftOut)
+            out.emplace_back(col, lo, col, hi + 1);
+        else if (tail == hi)
+            out.emplace_back(col, lo, col, hi);
+        else
+            out.emplace_back(col, hi, col, lo);
+    }
+};
+
+// Hands collected lines to the surface: thin dashed lines as joined chains, so the
+// dash pattern runs on along the line; everything else as one batch of lines.
+class LineSink {
+public:
+    LineSink(platform::PictureBox& pic, ProfileDrawCache& cache, const PixelBox& box)
+        : m_pic(pic), m_cache(cache), m_clip(box.rect())
+    {
+        m_chained = pic.DrawWidth() <= 1 && pic.DrawStyle() != platform::PictureBox::Solid;
+        cache.lines.clear();
+        cache.chain.clear();
+    }
+    std::vector<QLineF>& lines() { return m_cache.lines; }
+    void maybeFlush()
+    {
+        if (m_cache.lines.size() >= kChunk)
+            flush();
+    }
+    void flush()
+    {
+        auto& lines = m_cache.lines;
+        if (!m_chained) {
+            if (!lines.empty())
+                m_pic.drawLines(lines.data(), int(lines.size()), m_clip);
+            lines.clear();
+            return;
+        }
+        auto& chain = m_cache.chain;
+        for (const QLineF& l : lines) {
+            if (chain.empty() || chain.back() != l.p1()) {
+                drawChain();
+                chain.push_back(l.p1());
+            }
+            chain.push_back(l.p2());
+        }
+        lines.clear();
+        if (chain.size() >= kChunk) {
+            const QPointF last = chain.back();
+            drawChain();
+            chain.push_back(last);
+        }
+    }
+    void finish()
+    {
+        flush();
+        drawChain();
+    }
+
+private:
+    void drawChain()
+    {
+        auto& chain = m_cache.chain;
+        if (chain.size() >= 2)
+            m_pic.drawPolyline(chain.data(), int(chain.size()), m_clip);
+        chain.clear();
+    }
+    platform::PictureBox& m_pic;
+    ProfileDrawCache& m_cache;
+    QRect m_clip;
+    bool m_chained = false;
+};
+
+// Collects the lines of the per-column search as the column spans of the pixels
+// the surface sets for them inside the box (the ends rounded as the surface
+// rounds them), each column's pieces merged where they touch: at a device pixel
+// ratio other than 1, the device pixels its thin lines set there, in device
+// columns. It serves the drawing and the pass run off the user-interface thread.
+struct SpanSink {
+    SpanSink(std::vector<platform::raster::ColumnSpan>& out, const PixelBox& box, double ratio)
+        : spans(out), scale{ratio}, within(scale.rect(box.rect()))
+    {
+    }
+    std::vector<platform::raster::ColumnSpan>& spans;
+    platform::raster::DeviceScale scale;
+    QRect within;
+    std::vector<QLineF> pending{};
+    std::vector<QLineF>& lines() { return pending; }
+    // The lines are taken in batches: each is found and merged on its own, so a batch
+    // finds what one line at a time finds.
+    void maybeFlush()
+    {
+        if (pending.size() >= 64)
+            flush();
+    }
+    void flush()
+    {
+        for (const QLineF& l : pending) {
+            const QPoint a(pixelOf(l.x1()), pixelOf(l.y1())), b(pixelOf(l.x2()), pixelOf(l.y2()));
+            const std::size_t from = spans.size();
+            if (scale.unit())
+                platform::raster::appendLineSpans(a, b, within, spans);
+            else
+                platform::raster::appendDeviceLineSpans(scale, a, b, within, spans);
+            mergeIntoRecent(from);
+        }
+        pending.clear();
+    }
+
+    // Merges each span from index `from` on into one of the few spans before it
+    // that lies in its column and touches it. The pieces of a line in one column (a
+    // column's run and the lines on to the next column) each cross the device
+    // columns of a logical column at a higher ratio, so without this every device
+    // column there would be filled two or three times. The spans all set one
+    // colour, so their order does not matter.
+    void mergeIntoRecent(std::size_t from)
+    {
+        constexpr std::size_t kLookBack = 4;
+        std::size_t kept = from;
+        for (std::size_t i = from; i < spans.size(); ++i) {
+            const platform::raster::ColumnSpan s = spans[i];
+            bool merged = false;
+            for (std::size_t j = kept, stop = kept > kLookBack ? kept - kLookBack : 0; j-- > stop;) {
+                platform::raster::ColumnSpan& t = spans[j];
+                if (t.x == s.x && s.top <= t.bottom + 1 && s.bottom >= t.top - 1) {
+                    t.top = std::min(t.top, s.top);
+                    t.bottom = std::max(t.bottom, s.bottom);
+                    merged = true;
+                    break;
+                }
+            }
+            if (!merged)
+                spans[kept++] = s;
+        }
+        spans.resize(kept);
+    }
+};
+
+// ProfileLinesReduce.cpp
+void setLastSegmentText(ChartState& s, int profile, std::int64_t k, std::int64_t step);
+void drawPerSegment(ChartState& s, LineSink& sink, const LineJob& job);
+void drawReduced(ChartState& s, LineSink& sink, const LineJob& job);
+
+// ProfileLinesColumns.cpp
+SampleWindow sampleWindow(const LineJob& job);
+bool columnRangesApply(const LineJob& job, const SampleWindow& w);
+template <class Sink>
+void drawColumnRanges(Sink& sink, const LineJob& job, std::int64_t i0, std::int64_t i1);
+
+} // namespace Orvane4_4
