@@ -1,3 +1,6 @@
+// Drawing a profile's line: the road each job takes (kept spans, the column search, the
+// reduction or every segment), the spans kept between drawings and those planned ahead.
+
 #include "render/ProfileLinesShared.h"
 
 #include "core/ChartState.h"

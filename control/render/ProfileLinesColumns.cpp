@@ -1,3 +1,6 @@
+// Samples in order of X: the window of samples in view, and the column search that finds
+// each pixel column's samples by search and takes their rows from block extremes.
+
 #include "render/ProfileLinesShared.h"
 
 #include "core/SampleFacts.h"

@@ -1,3 +1,6 @@
+// Stored samples to pixels, and a segment to the lines it draws inside the plot box:
+// clipped straight, or the two axis-aligned lines of a step form.
+
 #include "render/ProfileLinesShared.h"
 
 #include "core/DataStore.h"

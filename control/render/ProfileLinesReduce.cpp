@@ -1,3 +1,6 @@
+// The segment loop: every segment on its own, or, for a thin solid straight line, the
+// reduction that sums up the samples of one pixel column.
+
 #include "render/ProfileLinesShared.h"
 
 #include "core/ChartState.h"
