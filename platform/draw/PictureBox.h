@@ -310,6 +310,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The common road of drawPolyline and drawLines (PictureBoxLines.cpp).
+    template <class Ends, class Paint>
+    void drawLineSet(const QRect& clip, int segments, bool joined, Ends&& ends, Paint&& paint);
     int borderPx() const;
     double unitsPerPixelX(short mode) const;
     double unitsPerPixelY(short mode) const;

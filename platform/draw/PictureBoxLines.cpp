@@ -99,17 +99,18 @@ bool thinLines(QImage& img, double ratio, const QRect& clip, QRgb rgb, const ras
 
 } // namespace
 
-void PictureBox::drawPolyline(const QPointF* points, int count, const QRect& clip)
+// Thin lines go through the exact line road (the segments' ends given by `ends`,
+// joined or not); a wider pen is stroked by the painter (`paint`). Polylines and
+// lists of lines differ only in those two.
+template <class Ends, class Paint>
+void PictureBox::drawLineSet(const QRect& clip, int segments, bool joined, Ends&& ends, Paint&& paint)
 {
-    if (!points || count < 2 || m_drawStyle == Invisible)
-        return;
     QImage* img = target(clip);
     if (!img)
         return;
     if (m_drawWidth <= 1) {
-        const auto ends = [&](int i) { return std::pair(pixelOf(points[i]), pixelOf(points[i + 1])); };
         if (thinLines(*img, layers::ratioOf(m_layer), clip, toQColor(m_foreColor).rgb(),
-                      raster::DashPattern::forStyle(m_drawStyle), count - 1, true, ends))
+                      raster::DashPattern::forStyle(m_drawStyle), segments, joined, ends))
             changed();
         return;
     }
@@ -118,31 +119,26 @@ void PictureBox::drawPolyline(const QPointF* points, int count, const QRect& cli
     if (clip.isValid())
         p.setClipRect(clip);
     p.setPen(pen(toQColor(m_foreColor)));
-    p.drawPolyline(points, count);
+    paint(p);
     changed();
+}
+
+void PictureBox::drawPolyline(const QPointF* points, int count, const QRect& clip)
+{
+    if (!points || count < 2 || m_drawStyle == Invisible)
+        return;
+    drawLineSet(
+        clip, count - 1, true, [&](int i) { return std::pair(pixelOf(points[i]), pixelOf(points[i + 1])); },
+        [&](QPainter& p) { p.drawPolyline(points, count); });
 }
 
 void PictureBox::drawLines(const QLineF* lines, int count, const QRect& clip)
 {
     if (!lines || count < 1 || m_drawStyle == Invisible)
         return;
-    QImage* img = target(clip);
-    if (!img)
-        return;
-    if (m_drawWidth <= 1) {
-        const auto ends = [&](int i) { return std::pair(pixelOf(lines[i].p1()), pixelOf(lines[i].p2())); };
-        if (thinLines(*img, layers::ratioOf(m_layer), clip, toQColor(m_foreColor).rgb(),
-                      raster::DashPattern::forStyle(m_drawStyle), count, false, ends))
-            changed();
-        return;
-    }
-    QPainter p(img);
-    preparePainter(p);
-    if (clip.isValid())
-        p.setClipRect(clip);
-    p.setPen(pen(toQColor(m_foreColor)));
-    p.drawLines(lines, count);
-    changed();
+    drawLineSet(
+        clip, count, false, [&](int i) { return std::pair(pixelOf(lines[i].p1()), pixelOf(lines[i].p2())); },
+        [&](QPainter& p) { p.drawLines(lines, count); });
 }
 
 } // namespace platform
