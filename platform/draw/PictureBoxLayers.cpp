@@ -122,6 +122,9 @@ void showPart(QPainter& p, const QImage& img, double ratio, QPoint at, const QRe
     p.drawImage(QRectF(to, src.size()), img, QRectF(deviceSrc));
 }
 
+// Device pixels a layer may grow past its surface's inner size.
+constexpr double kGrowthSlack = 1024;
+
 int roundUpCapacity(int need)
 {
     // Some room beyond the need, in steps, so that small growth does not
@@ -136,10 +139,16 @@ int roundUpCapacity(int need)
 
 QSize PictureBox::growthLimit() const
 {
+    // Drawing beyond the surface grows its layer up to the screen's size or
+    // kGrowthSlack device pixels past its inner size, whichever is larger: both
+    // bounds are device pixels, so that a drawing reaching far outside (text in a
+    // huge font) takes the same memory and time at every screen scale.
     const QSize inner = innerSizePx();
     const QSize screen = primaryScreenSize();
-    return QSize(std::min(kMaxLayerSide, std::max(screen.width(), inner.width() + 1024)),
-                 std::min(kMaxLayerSide, std::max(screen.height(), inner.height() + 1024)));
+    const double ratio = m_layer.isNull() ? wantedRatio(*this) : ratioOf(m_layer);
+    const int slack = int(std::ceil(kGrowthSlack / ratio));
+    return QSize(std::min(kMaxLayerSide, std::max(screen.width(), inner.width() + slack)),
+                 std::min(kMaxLayerSide, std::max(screen.height(), inner.height() + slack)));
 }
 
 void PictureBox::ensureLayer(QSize need)

@@ -5,6 +5,7 @@
 // surface's size back down.
 
 #include "SurfaceTestSupport.h"
+#include "support/ScopedDeviceRatio.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -310,4 +311,26 @@ TEST_F(LayerSize, DrawingBeyondTheEdgeSurvivesWithinTheGrowthLimitOnly)
     const QImage img = pic.image();
     EXPECT_EQ(boundsOf(img, kRed), QRect(500, 10, 5, 5)) << "within the limit: kept";
     EXPECT_EQ(countOf(img, kBlue), 0) << "beyond the limit of the small surface: dropped";
+}
+
+// Text in a huge font on a small surface grows its layer by the same number of
+// device pixels at every screen scale, not by more at a higher ratio: at ratio 2 a
+// slack counted in logical pixels made the first drawing twice as slow as at 1.5.
+TEST_F(LayerSize, GrowthBeyondTheEdgeIsTheSameInDevicePixelsAtEveryRatio)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const testsupport::ScopedDeviceRatio scaled(ratio);
+        PictureBox pic;
+        makePlain(pic, 100, 21);
+        pic.setScaleMode(PictureBox::Pixels);
+        pic.Line(0, 0, 5000, 5000, kRed, PictureBox::LineShape::FilledBox);
+        const QSize device = pic.layerInfo().capacity * ratio;
+        // The rounding of a layer's size (up to 80 logical pixels) aside.
+        const int round = int(80 * ratio);
+        EXPECT_LE(device.width(), std::max(screen.width() * ratio, 100 * ratio + 1024) + round);
+        EXPECT_LE(device.height(), std::max(screen.height() * ratio, 21 * ratio + 1024) + round);
+        EXPECT_GE(pic.layerInfo().capacity.width(), screen.width()) << "grown as far as the screen";
+    }
 }
