@@ -7,6 +7,7 @@
 #include "platform/draw/Gdi.h"
 #include "platform/draw/PictureBoxShared.h"
 #include "platform/draw/PictureLayers.h"
+#include "platform/draw/Stamps.h"
 
 #include <QPainter>
 
@@ -55,24 +56,6 @@ bool opaqueRuns(const QImage& image, std::vector<OpaqueRun>& runs)
         }
     }
     return true;
-}
-
-// A copy of a few pixels (a marker sprite's row): 16-byte blocks, the last one
-// overlapping, copied inline rather than through a call per row.
-inline void copySmall(uchar* to, const uchar* from, std::size_t bytes)
-{
-    if (bytes >= 16) {
-        std::size_t at = 0;
-        for (; at + 16 < bytes; at += 16)
-            std::memcpy(to + at, from + at, 16);
-        std::memcpy(to + bytes - 16, from + bytes - 16, 16);
-    } else if (bytes >= 8) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + bytes - 8, from + bytes - 8, 8);
-    } else if (bytes >= 4) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + bytes - 4, from + bytes - 4, 4);
-    }
 }
 
 } // namespace
@@ -166,7 +149,7 @@ void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int cou
             if (inside.isValid() && within(inside, at)) {
                 uchar* const corner = bits + qsizetype(at.y()) * stride + qsizetype(at.x()) * 4;
                 for (const RunCopy& c : copies)
-                    copySmall(corner + c.to, c.from, c.bytes);
+                    raster::copySmall(corner + c.to, c.from, c.bytes);
                 continue;
             }
             for (const OpaqueRun& run : runs) {

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -29,5 +30,23 @@ bool readStamps(const QImage& picture, QPoint origin, std::span<const QRgb> colo
 // Sets the stamp's pixels in `color`, the drawing's origin at device pixel `origin` of
 // `image` (32 bits a pixel), inside `clip` (device pixels) and the image.
 void stamp(QImage& image, const Stamp& stamp, QPoint origin, const QRect& clip, QRgb color);
+
+// A copy of a few pixels (a marker sprite's row): 16-byte blocks, the last one
+// overlapping, copied inline rather than through a call per row.
+inline void copySmall(uchar* to, const uchar* from, std::size_t bytes)
+{
+    if (bytes >= 16) {
+        std::size_t at = 0;
+        for (; at + 16 < bytes; at += 16)
+            std::memcpy(to + at, from + at, 16);
+        std::memcpy(to + bytes - 16, from + bytes - 16, 16);
+    } else if (bytes >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + bytes - 8, from + bytes - 8, 8);
+    } else if (bytes >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + bytes - 4, from + bytes - 4, 4);
+    }
+}
 
 } // namespace platform::raster
