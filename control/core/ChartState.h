@@ -306,7 +306,7 @@ struct ChartState {
     unsigned LayoutPassCount = 0;
     unsigned RenderCount = 0;
 
-    // Buffers and marker sprites the profile drawing reuses between renders.
+    // Buffers and marker stamps the profile drawing reuses between renders.
     std::shared_ptr<ProfileDrawCache> ProfileCache;
 
     // Convenience

@@ -39,26 +39,27 @@ void reportLogFailure(ChartState& s, const MarkerJob& job, char axis, std::int64
     });
 }
 
-// Half the side of a sprite beyond the marker's size: the pen and one spare pixel.
-constexpr int kSpriteMargin = 2;
+// Half the side of a marker's square beyond its size: the pen and one spare pixel.
+constexpr int kMarkerMargin = 2;
 
-// The marker as a picture with a transparent background: drawn twice on a scratch
-// surface over two different back colours; a pixel that comes out the same both
-// times belongs to the marker (nothing is blended, so this is exact).
-const QImage& markerSprite(ProfileDrawCache& cache, const platform::PictureBox& pic, int style, int size)
+// The pixels of the marker, as stamps: drawn twice on a scratch surface over two
+// different back colours; a pixel that comes out the same both times belongs to the
+// marker (nothing is blended, so this is exact), and is set in that colour wherever
+// the marker is drawn.
+const MarkerStamps& markerStamps(ProfileDrawCache& cache, const platform::PictureBox& pic, int style, int size)
 {
     if (!cache.scratch) {
         cache.scratch = std::make_unique<platform::PictureBox>();
         cache.scratch->setBorderStyle(0);
         cache.scratch->setAutoRedraw(true);
     }
-    // A sprite holds the device pixel ratio the scratch surface draws at.
+    // The stamps hold the device pixels of the ratio the scratch surface draws at.
     const MarkerSpriteKey key{style, size, pic.FillColor(), pic.ForeColor(), pic.DrawStyle(),
                               platform::surfaceDeviceRatio(cache.scratch->devicePixelRatioF()), platform::kept::epoch()};
-    if (key == cache.spriteKey && !cache.sprite.isNull())
-        return cache.sprite;
+    if (key == cache.markerKey)
+        return cache.marker;
     platform::PictureBox& sc = *cache.scratch;
-    const int c = size + kSpriteMargin;
+    const int c = size + kMarkerMargin;
     const int side = 2 * c + 1;
     sc.Move(0, 0, side * platform::twipsPerPixelX(), side * platform::twipsPerPixelY());
     sc.setScaleMode(platform::PictureBox::Pixels);
@@ -74,22 +75,23 @@ const QImage& markerSprite(ProfileDrawCache& cache, const platform::PictureBox& 
         DrawMarkerShape(sc, style, size, c, c);
         (pass == 0 ? first : second) = sc.image().convertToFormat(QImage::Format_ARGB32);
     }
-    // Side x side pixels of the surface, at the scratch surface's ratio.
+    // Side x side pixels of the surface, at the scratch surface's ratio: the pixels
+    // alike in both, opaque, the others clear.
     const QSize device = first.size().boundedTo(second.size());
-    QImage sprite(device, QImage::Format_ARGB32);
-    sprite.setDevicePixelRatio(first.devicePixelRatio());
-    sprite.fill(Qt::transparent);
+    QImage steady(device, QImage::Format_ARGB32);
+    steady.fill(0);
     for (int y = 0; y < device.height(); ++y) {
         const QRgb* a = reinterpret_cast<const QRgb*>(first.constScanLine(y));
         const QRgb* b = reinterpret_cast<const QRgb*>(second.constScanLine(y));
-        QRgb* out = reinterpret_cast<QRgb*>(sprite.scanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(steady.scanLine(y));
         for (int x = 0; x < device.width(); ++x)
             if (a[x] == b[x])
                 out[x] = a[x] | 0xFF000000u;
     }
-    cache.sprite = sprite.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    cache.spriteKey = key;
-    return cache.sprite;
+    platform::raster::readColourStamps(steady, QPoint(0, 0), cache.marker.colours, cache.marker.stamps);
+    cache.marker.ratio = first.devicePixelRatio();
+    cache.markerKey = key;
+    return cache.marker;
 }
 
 // a / b rounded down, for b > 0.
@@ -315,14 +317,14 @@ void DrawProfileMarkers(ChartState& s, platform::PictureBox& pic, const MarkerJo
         return;
     ProfileDrawCache& cache = profileCache(s);
     const bool knownStyle = job.style >= msCircle && job.style <= msTriangle;
-    const QImage* sprite = knownStyle ? &markerSprite(cache, pic, job.style, job.size) : nullptr;
-    const int half = job.size + kSpriteMargin;
+    const MarkerStamps* marker = knownStyle ? &markerStamps(cache, pic, job.style, job.size) : nullptr;
+    const int half = job.size + kMarkerMargin;
     const QRect clip = job.box.rect();
     auto& spots = cache.spots;
     spots.clear();
     auto flush = [&] {
-        if (sprite && !spots.empty())
-            pic.drawImages(*sprite, spots.data(), int(spots.size()), clip);
+        if (marker && !spots.empty())
+            pic.drawStamps(marker->stamps, marker->colours, marker->ratio, spots.data(), int(spots.size()), clip);
         spots.clear();
     };
 

@@ -9,6 +9,7 @@
 #include "core/WorkerPool.h"
 #include "platform/RuntimeError.h"
 #include "platform/draw/PixelRaster.h"
+#include "platform/draw/Stamps.h"
 
 #include <QImage>
 #include <QLineF>
@@ -127,18 +128,27 @@ struct JobSpans {
     bool valid = false;
 };
 
-// All a marker sprite is drawn from, compared whole: equal keys give equal pictures.
+// All a marker's stamps are drawn from, compared whole: equal keys give equal pictures.
 struct MarkerSpriteKey {
     int style = 0, size = 0;
     int fill = 0, border = 0; // colours
     int drawStyle = 0;
-    double ratio = 0; // of the scratch surface; 0 matches no sprite
+    double ratio = 0; // of the scratch surface; 0 matches no stamps
     std::uint64_t kept = 0; // platform::kept::epoch(): dropped with everything kept
     bool operator==(const MarkerSpriteKey&) const = default;
 };
 
-// Buffers and sprites kept between renders, so that a redraw allocates nothing
-// once they have grown.
+// The pixels a marker sets, one stamp per colour (its fill and its outline),
+// relative to the top-left device pixel of the square it is drawn in, in device
+// pixels of a layer of `ratio`.
+struct MarkerStamps {
+    std::vector<platform::raster::Stamp> stamps;
+    std::vector<QRgb> colours; // stamps[i] is set in colours[i]
+    double ratio = 1.0;
+};
+
+// Buffers and marker stamps kept between renders, so that a redraw allocates
+// nothing once they have grown.
 struct ProfileDrawCache {
     std::vector<QLineF> lines;
     std::vector<QPointF> chain;
@@ -169,9 +179,9 @@ struct ProfileDrawCache {
     std::vector<JobSpans> kept;
     // Samples in view from which lines are found ahead over the pool (tests lower it).
     long long planFromSamples = kParallelSamples;
-    // The last marker sprite and what it was drawn with.
-    QImage sprite;
-    MarkerSpriteKey spriteKey;
+    // The last marker's stamps and what they were drawn with.
+    MarkerStamps marker;
+    MarkerSpriteKey markerKey;
     std::unique_ptr<platform::PictureBox> scratch;
     ProfileDrawCache();
     ~ProfileDrawCache();

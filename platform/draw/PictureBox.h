@@ -24,6 +24,7 @@
 
 #include "platform/draw/DrawnParts.h"
 #include "platform/draw/Fonts.h"
+#include "platform/draw/Stamps.h"
 #include "platform/draw/TwipsWidget.h"
 
 #include <QImage>
@@ -34,6 +35,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace platform {
 
@@ -205,9 +207,13 @@ public:
     // A valid clip rectangle (inner-area pixels, edges included) also bounds them.
     void drawPolyline(const QPointF* points, int count, const QRect& clip = QRect());
     void drawLines(const QLineF* lines, int count, const QRect& clip = QRect());
-    // Draws one image with its top-left corner at each of the given pixels, inside
-    // the clip rectangle (inner-area pixels, edges included) and the layer.
-    void drawImages(const QImage& image, const QPoint* topLefts, int count, const QRect& clip);
+    // Sets the pixels of stamps[i] in colours[i] (raster::stampMany) with the
+    // stamps' origin at the device pixel of each of the given pixels, inside the clip
+    // rectangle (inner-area pixels, edges included) and the layer. The stamps hold
+    // device pixels of a layer of `ratio`; on a layer of another ratio the picture
+    // they make is painted there, scaled as a picture of that ratio is.
+    void drawStamps(std::span<const raster::Stamp> stamps, std::span<const QRgb> colours, double ratio,
+                    const QPoint* places, int count, const QRect& clip);
     // Sets the pixels of vertical spans (column x, rows top..bottom, both included)
     // to the fore colour, whatever the pen, inside the clip rectangle (inner-area
     // pixels, when valid) and the layer; tall spans are written in cache order, as in

@@ -1,5 +1,5 @@
-// Pictures on a surface: pictures and widgets painted on it, many copies of one
-// picture, and blocks copied from another surface.
+// Pictures on a surface: pictures and widgets painted on it, stamps set at many
+// places, and blocks copied from another surface.
 #include "platform/draw/PictureBox.h"
 
 #include "platform/draw/DeviceRatio.h"
@@ -23,42 +23,6 @@ using layers::fillBlock;
 using layers::kMaxLayerSide;
 using layers::kMaxReadable;
 using layers::opaque;
-
-namespace {
-
-// A row's run of opaque pixels of a picture: columns from..to-1.
-struct OpaqueRun {
-    int row, from, to;
-};
-
-// The opaque runs of a premultiplied picture whose every pixel is either opaque or
-// fully transparent (a marker sprite); false for any other picture.
-bool opaqueRuns(const QImage& image, std::vector<OpaqueRun>& runs)
-{
-    runs.clear();
-    if (image.format() != QImage::Format_ARGB32_Premultiplied)
-        return false;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* px = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int x = 0;
-        while (x < image.width()) {
-            const int alpha = qAlpha(px[x]);
-            if (alpha == 0) {
-                ++x;
-                continue;
-            }
-            if (alpha != 255)
-                return false;
-            const int from = x;
-            while (x < image.width() && qAlpha(px[x]) == 255)
-                ++x;
-            runs.push_back({y, from, x});
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 void PictureBox::PaintPicture(const QImage& picture, double x, double y, std::optional<double> width,
                               std::optional<double> height)
@@ -97,9 +61,10 @@ void PictureBox::PaintWidget(QWidget& widget, int x, int y)
     changed();
 }
 
-void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int count, const QRect& clip)
+void PictureBox::drawStamps(std::span<const raster::Stamp> stamps, std::span<const QRgb> colours, double ratio,
+                            const QPoint* places, int count, const QRect& clip)
 {
-    if (image.isNull() || !topLefts || count < 1 || !clip.isValid())
+    if (!places || count < 1 || !clip.isValid())
         return;
     QImage* img = target(clip);
     if (!img)
@@ -108,79 +73,44 @@ void PictureBox::drawImages(const QImage& image, const QPoint* topLefts, int cou
     const QRect area = clip & QRect(QPoint(0, 0), ds.logical(img->size()));
     if (area.isEmpty())
         return;
-    // The image's size in surface pixels (a picture of a surface carries its ratio).
-    const QSize size(int(std::ceil(image.width() / image.devicePixelRatio())),
-                     int(std::ceil(image.height() / image.devicePixelRatio())));
-    const QRect bounds = area.adjusted(-size.width(), -size.height(), 0, 0);
-    std::vector<OpaqueRun> runs;
-    if (image.devicePixelRatio() == ds.ratio && opaqueRuns(image, runs)) {
-        // Drawing a picture of opaque and clear pixels over the layer copies its
-        // opaque runs: the same pixels, without a painter's work per picture.
+    if (ratio == ds.ratio) {
         const QRect deviceClip = ds.rect(area);
-        // The rows are reached from the layer's bits, taken once: scanLine() on a
-        // writable image checks for sharing at every call.
-        uchar* const bits = img->bits();
-        const qsizetype stride = img->bytesPerLine();
-        const uchar* const spriteBits = image.constBits();
-        const qsizetype spriteStride = image.bytesPerLine();
-        // Each run's place in the layer relative to the sprite's top-left pixel, for
-        // the sprites that lie inside the clip whole.
-        struct RunCopy {
-            qsizetype to;
-            const uchar* from;
-            std::size_t bytes;
-        };
-        std::vector<RunCopy> copies;
-        copies.reserve(runs.size());
-        for (const OpaqueRun& run : runs)
-            copies.push_back({qsizetype(run.row) * stride + qsizetype(run.from) * 4,
-                              spriteBits + qsizetype(run.row) * spriteStride + qsizetype(run.from) * 4,
-                              std::size_t(run.to - run.from) * sizeof(QRgb)});
-        const QRect inside = deviceClip.adjusted(0, 0, -image.width() + 1, -image.height() + 1);
-        // Point-in-rectangle tests for rectangles known to be valid, inline.
-        const auto within = [](const QRect& r, QPoint p) {
-            return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
-        };
-        for (int i = 0; i < count; ++i) {
-            // A copy at the place of the one before sets the pixels it set.
-            if (!within(bounds, topLefts[i]) || (i > 0 && topLefts[i] == topLefts[i - 1]))
-                continue;
-            const QPoint at(ds.edge(topLefts[i].x()), ds.edge(topLefts[i].y()));
-            if (inside.isValid() && within(inside, at)) {
-                uchar* const corner = bits + qsizetype(at.y()) * stride + qsizetype(at.x()) * 4;
-                for (const RunCopy& c : copies)
-                    raster::copySmall(corner + c.to, c.from, c.bytes);
-                continue;
-            }
-            for (const OpaqueRun& run : runs) {
-                const int row = at.y() + run.row;
-                const int from = std::max(at.x() + run.from, deviceClip.left());
-                const int to = std::min(at.x() + run.to, deviceClip.right() + 1);
-                if (row < deviceClip.top() || row > deviceClip.bottom() || from >= to)
-                    continue;
-                std::memcpy(reinterpret_cast<QRgb*>(bits + qsizetype(row) * stride) + from,
-                            reinterpret_cast<const QRgb*>(spriteBits + qsizetype(run.row) * spriteStride) + (from - at.x()),
-                            std::size_t(to - from) * sizeof(QRgb));
+        if (ds.unit()) {
+            raster::stampMany(*img, stamps, colours, {places, std::size_t(count)}, deviceClip);
+        } else {
+            // The places' device pixels, a block at a time.
+            constexpr int kBlock = 1024;
+            QPoint origins[kBlock];
+            for (int first = 0; first < count; first += kBlock) {
+                const int n = std::min(kBlock, count - first);
+                for (int i = 0; i < n; ++i)
+                    origins[i] = QPoint(ds.edge(places[first + i].x()), ds.edge(places[first + i].y()));
+                raster::stampMany(*img, stamps, colours, {origins, std::size_t(n)}, deviceClip);
             }
         }
-    } else if (!ds.unit() && image.devicePixelRatio() == ds.ratio) {
-        // An image of the layer's ratio goes 1:1 onto its device pixels: plain
-        // block copies rather than scaled ones.
-        QPainter p(img);
-        preparePainter(p);
-        p.setWorldTransform(QTransform::fromScale(1.0 / ds.ratio, 1.0 / ds.ratio));
-        p.setClipRect(ds.rect(area));
-        const QSizeF device(image.size());
-        for (int i = 0; i < count; ++i)
-            if (bounds.contains(topLefts[i]))
-                p.drawImage(QRectF(QPointF(ds.edge(topLefts[i].x()), ds.edge(topLefts[i].y())), device), image);
     } else {
+        // Stamps read on a surface of another ratio (a screen of another ratio): the
+        // picture they make, its top-left pixel at their origin, painted at each place.
+        QRect box = QRect(0, 0, 1, 1);
+        for (const raster::Stamp& s : stamps)
+            box |= s.bounds;
+        QImage picture(box.size(), QImage::Format_ARGB32_Premultiplied);
+        if (picture.isNull())
+            return;
+        picture.fill(Qt::transparent);
+        for (std::size_t i = 0; i < stamps.size() && i < colours.size(); ++i)
+            raster::stamp(picture, stamps[i], -box.topLeft(), picture.rect(), colours[i]);
+        picture.setDevicePixelRatio(ratio);
+        const QPointF offset = QPointF(box.topLeft()) / ratio;
+        // The places whose picture may reach into the area.
+        const QRect reach = area.adjusted(-int(std::ceil(box.right() / ratio)) - 1, -int(std::ceil(box.bottom() / ratio)) - 1,
+                                          -int(std::floor(box.left() / ratio)) + 1, -int(std::floor(box.top() / ratio)) + 1);
         QPainter p(img);
         preparePainter(p);
         p.setClipRect(area);
         for (int i = 0; i < count; ++i)
-            if (bounds.contains(topLefts[i]))
-                p.drawImage(topLefts[i], image);
+            if (reach.contains(places[i]))
+                p.drawImage(QPointF(places[i]) + offset, picture);
     }
     changed();
 }

@@ -69,7 +69,7 @@ void freeLayerBits(void* data)
 // A new layer image of a device size and ratio (null when out of memory).
 //
 // Its rows start an odd number of cache lines apart. Drawing often walks down a
-// column: upright lines, the spans of steep lines, marker sprites, the tiles of a
+// column: upright lines, the spans of steep lines, marker stamps, the tiles of a
 // batch of lines. Layer widths are whole steps of 64 pixels, so plain rows would be
 // a multiple of 256 bytes long (more at a higher ratio), and the rows of a column
 // would fall into a few sets of the processor's caches and evict one another: such a
