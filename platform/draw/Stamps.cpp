@@ -1,9 +1,28 @@
 #include "platform/draw/Stamps.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::raster {
 namespace {
+
+// A copy of a few pixels (a row of stamps set together): 16-byte blocks, the last one
+// overlapping, copied inline rather than through a call per row.
+inline void copySmall(uchar* to, const uchar* from, std::size_t bytes)
+{
+    if (bytes >= 16) {
+        std::size_t at = 0;
+        for (; at + 16 < bytes; at += 16)
+            std::memcpy(to + at, from + at, 16);
+        std::memcpy(to + bytes - 16, from + bytes - 16, 16);
+    } else if (bytes >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + bytes - 8, from + bytes - 8, 8);
+    } else if (bytes >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + bytes - 4, from + bytes - 4, 4);
+    }
+}
 
 // Calls take(colour, row, from, to) for each run of one colour other than 0 along
 // the picture's rows (columns from..to-1); stops at the first call that returns false.

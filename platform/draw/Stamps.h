@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <QRect>
 
-#include <cstring>
 #include <span>
 #include <vector>
 
@@ -43,23 +42,5 @@ void stamp(QImage& image, const Stamp& stamp, QPoint origin, const QRect& clip, 
 // before it is passed over: it would set the same pixels again.
 void stampMany(QImage& image, std::span<const Stamp> stamps, std::span<const QRgb> colours,
                std::span<const QPoint> origins, const QRect& clip);
-
-// A copy of a few pixels (a row of stamps set together): 16-byte blocks, the last one
-// overlapping, copied inline rather than through a call per row.
-inline void copySmall(uchar* to, const uchar* from, std::size_t bytes)
-{
-    if (bytes >= 16) {
-        std::size_t at = 0;
-        for (; at + 16 < bytes; at += 16)
-            std::memcpy(to + at, from + at, 16);
-        std::memcpy(to + bytes - 16, from + bytes - 16, 16);
-    } else if (bytes >= 8) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + bytes - 8, from + bytes - 8, 8);
-    } else if (bytes >= 4) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + bytes - 4, from + bytes - 4, 4);
-    }
-}
 
 } // namespace platform::raster
