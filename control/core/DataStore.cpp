@@ -4,6 +4,7 @@
 #include "core/ProfileClassInternal.h"
 #include "core/SampleFacts.h"
 #include "platform/MessageBox.h"
+#include "render/ProfileLines.h"
 #include "platform/RuntimeError.h"
 
 #include <algorithm>
@@ -298,9 +299,9 @@ void storeFromDoubles(ChartState& s, const QString& name, const std::vector<Colu
         d.X.resize(n);
         d.Y.resize(n);
         MarkSamplesChanged(d);
-        // The facts that the range pass and the drawing read are found on the way.
-        CopyRowsWithFacts(values + (rx.column - 1), values + (ry.column - 1), stride, n, d.X.data(), d.Y.data(), d.XFacts,
-                          d.YFacts, d.Generation);
+        // The facts that the range pass and the drawing read are found on the way,
+        // and the line's spans when its last drawing's job may draw it again.
+        CopyProfileRows(s, rx.profile, d, values + (rx.column - 1), values + (ry.column - 1), stride, n);
     }
     if (!reads.empty())
         s.log.StepText = readStepText(reads.back(), std::max(reads.back().rows, 1));

@@ -331,7 +331,7 @@ std::uint8_t copyScannedChunk(const double* src, std::size_t stride, double* x, 
 #endif
 
 void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, std::size_t n, double* x, double* y,
-                       ArrayFacts& xf, ArrayFacts& yf, std::uint64_t generation)
+                       ArrayFacts& xf, ArrayFacts& yf, std::uint64_t generation, CopyWatcher* watcher)
 {
     static_assert(ArrayFacts::kXShift >= ArrayFacts::kYShift);
     prepare(xf, x, n, ArrayFacts::kXShift, generation);
@@ -367,7 +367,7 @@ void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, s
     constexpr std::size_t kPartChunks = (std::size_t(1) << 18) / kChunkRows;
     const std::size_t parts = (total + kPartChunks - 1) / kPartChunks;
     std::uint8_t ordered = 3;
-    if (parts > 1 && 2 * (long long)n >= kParallelSamples) {
+    if (parts > 1 && 2 * (long long)n >= kParallelSamples && WorkerPool::instance().width() > 1) {
         std::vector<std::uint8_t> each(parts, 0);
         WorkerPool::instance().run(int(parts), [&](int i) {
             const std::size_t c0 = std::size_t(i) * kPartChunks;
@@ -375,6 +375,14 @@ void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, s
         });
         for (std::uint8_t o : each)
             ordered &= o;
+    } else if (watcher) {
+        // The watcher reads the rows of each stretch while they are in the cache.
+        constexpr std::size_t kWatchChunks = 4;
+        for (std::size_t c = 0; c < total; c += kWatchChunks) {
+            const std::size_t c1 = std::min(total, c + kWatchChunks);
+            ordered &= chunks(c, c1);
+            watcher->rowsCopied(std::min(n, c1 * kChunkRows), (ordered & 1) != 0);
+        }
     } else {
         ordered = chunks(0, total);
     }

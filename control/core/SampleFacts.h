@@ -72,13 +72,26 @@ struct FactsRequest {
 };
 void RefreshFacts(const std::vector<FactsRequest>& requests);
 
+// Told while CopyRowsWithFacts runs in one thread, after each stretch of rows: rows
+// 0..rows-1 are copied and the facts of their whole blocks found; `xInOrder` says
+// whether all their X are usable and none is smaller than the one before.
+class CopyWatcher {
+public:
+    virtual void rowsCopied(std::size_t rows, bool xInOrder) = 0;
+
+protected:
+    ~CopyWatcher() = default;
+};
+
 // Copies n rows of a host's block into x[0..n) and y[0..n): row r's X at sx[r * stride],
 // its Y at sy[r * stride]. The facts of both arrays are found on the way, from what was
 // just copied while it is still in the cache, so the host's bytes are read once: they
 // equal what ComputeFacts finds for x (in blocks of 2^kXShift) and y (2^kYShift) under
-// `generation`. Spread over the worker pool when there are many rows.
+// `generation`. Spread over the worker pool when there are many rows and it has
+// more than one thread; else in one thread, telling `watcher` (when given) of the
+// rows copied as they are, in stretches that are still in the cache.
 void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, std::size_t n, double* x, double* y,
-                       ArrayFacts& xf, ArrayFacts& yf, std::uint64_t generation);
+                       ArrayFacts& xf, ArrayFacts& yf, std::uint64_t generation, CopyWatcher* watcher = nullptr);
 
 // Smallest and largest of values[0..n), none of which is NaN (SSE2 where there is).
 void MinMax(const double* values, std::size_t n, double& lo, double& hi);

@@ -6,32 +6,24 @@
 #include "core/ChartState.h"
 #include "core/SampleFacts.h"
 #include "core/WorkerPool.h"
+#include "platform/KeptCache.h"
 #include "platform/draw/PictureBox.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace Orvane4_4 {
 namespace {
 
-bool sameJob(const LineJob& a, const LineJob& b)
-{
-    auto sameMap = [](const AxisMapping& p, const AxisMapping& q) {
-        return p.scale == q.scale && p.tmin == q.tmin && p.k == q.k && p.origin == q.origin && p.log == q.log;
-    };
-    return a.x == b.x && a.y == b.y && a.count == b.count && a.step == b.step && sameMap(a.xmap, b.xmap)
-           && sameMap(a.ymap, b.ymap) && a.box.L == b.box.L && a.box.T == b.box.T && a.box.R == b.box.R
-           && a.box.B == b.box.B && a.form == b.form && a.profile == b.profile && a.xFacts == b.xFacts
-           && a.yFacts == b.yFacts;
-}
-
 // Whether kept or planned spans are those of the job over the samples it reads now,
 // on a surface drawn at `ratio`.
 bool spansOf(const JobSpans& js, const LineJob& job, double ratio)
 {
-    return js.valid && js.ratio == ratio && job.xFacts && job.yFacts && sameJob(js.job, job)
-           && js.xStamp == job.xFacts->stamp && js.yStamp == job.yFacts->stamp;
+    return js.valid && job.xFacts && job.yFacts && js.key == spansKey(job, ratio);
 }
 
 // A job over the samples of the window only (its step texts are set by the caller).
@@ -47,6 +39,27 @@ LineJob windowJob(const LineJob& job, const SampleWindow& w)
 }
 
 } // namespace
+
+SpansKey spansKey(const LineJob& job, double ratio)
+{
+    SpansKey k;
+    k.x = job.x;
+    k.y = job.y;
+    k.count = job.count;
+    k.step = job.step;
+    k.xmap = job.xmap;
+    k.ymap = job.ymap;
+    k.box = job.box;
+    k.form = job.form;
+    k.profile = job.profile;
+    k.xFacts = job.xFacts;
+    k.yFacts = job.yFacts;
+    k.xStamp = job.xFacts ? job.xFacts->stamp : 0;
+    k.yStamp = job.yFacts ? job.yFacts->stamp : 0;
+    k.ratio = ratio;
+    k.kept = platform::kept::epoch();
+    return k;
+}
 
 ProfileDrawCache::ProfileDrawCache() = default;
 ProfileDrawCache::~ProfileDrawCache() = default;
@@ -81,7 +94,7 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
         if (found)
             ++cache.keptJobs;
         for (JobSpans& plan : cache.plans) {
-            if (!plan.valid || !sameJob(plan.job, job))
+            if (!plan.valid || plan.key.profile != job.profile)
                 continue;
             if (!found && spansOf(plan, job, ratio)) {
                 std::swap(*kept, plan);
@@ -121,10 +134,7 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
             spanSink.flush();
             pic.drawColumnSpans(out.data(), int(out.size()), job.box.rect(), ratio);
             if (kept) {
-                kept->job = job;
-                kept->ratio = ratio;
-                kept->xStamp = job.xFacts->stamp;
-                kept->yStamp = job.yFacts->stamp;
+                kept->key = spansKey(job, ratio);
                 kept->valid = true;
             }
         } else {
@@ -147,6 +157,124 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
     sink.finish();
     if (job.count > job.step)
         setLastSegmentText(s, job.profile, ((job.count - 1) / job.step - 1) * job.step, job.step);
+}
+
+namespace {
+
+// Finds the spans of a profile's kept job over its new samples as CopyRowsWithFacts
+// copies them: the window's first sample is found once the rows reach the plot's
+// left edge, then the column search goes on as far as the rows copied allow. It
+// stops, keeping nothing, at X out of order or unusable, at an unusable Y, or at a
+// position or row that does not map to a finite pixel.
+class SpansWhileCopying final : public CopyWatcher {
+public:
+    SpansWhileCopying(ChartState& s, int p, const ProfileSamples& d, std::size_t n)
+    {
+        if (!s.ProfileCache)
+            return;
+        ProfileDrawCache& cache = *s.ProfileCache;
+        if (!cache.allowColumnRanges || !cache.allowReduction || !cache.allowSpans || p < 0
+            || std::size_t(p) >= cache.kept.size())
+            return;
+        JobSpans& kept = cache.kept[std::size_t(p)];
+        const SpansKey& k = kept.key;
+        if (!kept.valid || k.x != d.X.data() || k.y != d.Y.data() || k.xFacts != &d.XFacts || k.yFacts != &d.YFacts
+            || k.count < 2 || std::size_t(k.count) > n || k.step != 1 || k.form != LineForm::Straight || k.xmap.log
+            || k.ymap.log || k.profile != p || k.kept != platform::kept::epoch())
+            return;
+        kept.valid = false;
+        m_kept = &kept;
+        m_job.x = k.x;
+        m_job.y = k.y;
+        m_job.count = k.count;
+        m_job.xmap = k.xmap;
+        m_job.ymap = k.ymap;
+        m_job.xFacts = k.xFacts;
+        m_job.yFacts = k.yFacts;
+        m_job.box = k.box;
+        m_job.profile = k.profile;
+        m_ratio = k.ratio;
+        kept.spans.clear();
+    }
+
+    void rowsCopied(std::size_t rows, bool xInOrder) override
+    {
+        if (!m_kept || m_done)
+            return;
+        const ArrayFacts& yf = *m_job.yFacts;
+        const std::int64_t ready = std::min<std::int64_t>(std::int64_t(rows), m_job.count);
+        if (!xInOrder || !std::isfinite(position(0)) || !std::isfinite(position(ready - 1)))
+            return stop();
+        // Every Y usable and mapped to a finite row.
+        const std::size_t blocks = rows >= yf.count ? yf.blocks() : rows >> yf.shift;
+        for (; m_yBlocks < blocks; ++m_yBlocks) {
+            double lo = 0, hi = 0;
+            if (!yf.clean[m_yBlocks] || mapValue(m_job.ymap, yf.lo[m_yBlocks], lo) != MapResult::Ok
+                || mapValue(m_job.ymap, yf.hi[m_yBlocks], hi) != MapResult::Ok)
+                return stop();
+        }
+        if (!m_search) {
+            // The window starts at the last sample left of the plot box (or the first).
+            const double left = m_job.box.L;
+            if (position(ready - 1) < left) {
+                m_scanFrom = ready;
+                return;
+            }
+            std::int64_t lo = m_scanFrom, hi = ready - 1; // the first at or right of the edge is in lo..hi
+            while (lo < hi) {
+                const std::int64_t mid = lo + (hi - lo) / 2;
+                if (position(mid) < left)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            m_j0 = lo > 0 ? lo - 1 : 0;
+            m_sink.emplace(m_kept->spans, m_job.box, m_ratio);
+            m_search.emplace(*m_sink, m_job, m_j0, m_job.count - 1, true);
+        }
+        m_done = m_search->advance(ready);
+    }
+
+    // After the copy: the spans kept under the key of the job over the new samples
+    // when the road holds for them.
+    void finish()
+    {
+        if (!m_kept || !m_done)
+            return;
+        m_sink->flush();
+        const SampleWindow w = sampleWindow(m_job);
+        if (!w.ordered || w.j0 != m_j0 || w.j1 != m_search->end() || !columnRangesApply(m_job, w))
+            return;
+        m_kept->key = spansKey(m_job, m_ratio);
+        m_kept->valid = true;
+    }
+
+private:
+    double position(std::int64_t j) const
+    {
+        double p = 0;
+        return mapValue(m_job.xmap, m_job.x[j], p) == MapResult::Ok ? p : std::numeric_limits<double>::quiet_NaN();
+    }
+    void stop() { m_kept = nullptr; }
+
+    JobSpans* m_kept = nullptr;
+    LineJob m_job;
+    double m_ratio = 1;
+    std::size_t m_yBlocks = 0;
+    std::int64_t m_scanFrom = 0, m_j0 = 0;
+    std::optional<SpanSink> m_sink;
+    std::optional<ColumnSearch<SpanSink>> m_search;
+    bool m_done = false;
+};
+
+} // namespace
+
+void CopyProfileRows(ChartState& s, int p, ProfileSamples& d, const double* sx, const double* sy, std::size_t stride,
+                     std::size_t n)
+{
+    SpansWhileCopying live(s, p, d, n);
+    CopyRowsWithFacts(sx, sy, stride, n, d.X.data(), d.Y.data(), d.XFacts, d.YFacts, d.Generation, &live);
+    live.finish();
 }
 
 void PlanProfileLines(ChartState& s, const std::vector<PlanJob>& jobs)
@@ -192,10 +320,7 @@ void PlanProfileLines(ChartState& s, const std::vector<PlanJob>& jobs)
     });
     for (std::size_t i = 0; i < work.size(); ++i) {
         JobSpans& plan = cache.plans[i];
-        plan.job = work[i].plan.job;
-        plan.ratio = work[i].plan.ratio;
-        plan.xStamp = plan.job.xFacts->stamp;
-        plan.yStamp = plan.job.yFacts->stamp;
+        plan.key = spansKey(work[i].plan.job, work[i].plan.ratio);
         plan.valid = true;
     }
 }

@@ -27,6 +27,7 @@ class PictureBox;
 namespace Orvane4_4 {
 
 struct ChartState;
+struct ProfileSamples;
 
 // One axis's mapping: pixel = origin + (t - tmin) * k, where t is the scaled value
 // (its log10 on a log axis) and k the signed pixels per unit (negative on Y, whose
@@ -37,6 +38,7 @@ struct AxisMapping {
     double k = 1;
     double origin = 0;
     bool log = false;
+    bool operator==(const AxisMapping&) const = default;
 };
 
 enum class MapResult : std::uint8_t { Ok, Null, Invalid, Overflow };
@@ -50,6 +52,7 @@ MapResult mapValue(const AxisMapping& a, double stored, double& pixel);
 struct PixelBox {
     int L = 0, T = 0, R = 0, B = 0;
     QRect rect() const { return QRect(QPoint(L, T), QPoint(R, B)); }
+    bool operator==(const PixelBox&) const = default;
 };
 
 enum class LineForm : std::uint8_t { Straight, StepAcrossFirst, StepUpFirst };
@@ -114,17 +117,37 @@ struct LineJob : SampleSeries {
     int profile = 0; // from 0, for the step texts
 };
 
+// All the column spans of a job are found from, compared whole: the samples (arrays,
+// count, step, the facts and their stamps), the mappings, the box, the form, the
+// profile, the device pixel ratio of the surface, and platform::kept::epoch().
+struct SpansKey {
+    const double* x = nullptr;
+    const double* y = nullptr;
+    std::int64_t count = 0, step = 1;
+    AxisMapping xmap, ymap;
+    PixelBox box;
+    LineForm form = LineForm::Straight;
+    int profile = 0;
+    const ArrayFacts* xFacts = nullptr;
+    const ArrayFacts* yFacts = nullptr;
+    std::uint64_t xStamp = 0, yStamp = 0;
+    double ratio = 0;
+    std::uint64_t kept = 0;
+    bool operator==(const SpansKey&) const = default;
+};
+
+// The key of a job over the samples it reads now (its facts' stamps), on a surface
+// drawn at `ratio`; a job without facts has stamps 0, which no facts have.
+SpansKey spansKey(const LineJob& job, double ratio);
+
 // What the per-column search of one job draws, as the column spans of the
 // pixels its lines set inside the box: found ahead of the drawing (off the
-// user-interface thread), or kept from the last drawing of the job. At a device
-// pixel ratio other than 1 the spans are in device pixels of a layer of that ratio.
+// user-interface thread), found while its samples were copied, or kept from the
+// last drawing of the job. At a device pixel ratio other than 1 the spans are in
+// device pixels of a layer of that ratio.
 struct JobSpans {
-    LineJob job;
+    SpansKey key;
     std::vector<platform::raster::ColumnSpan> spans;
-    // The device pixel ratio of the surface the spans were found for.
-    double ratio = 1.0;
-    // The facts' stamps of the samples the spans were found from.
-    std::uint64_t xStamp = 0, yStamp = 0;
     bool valid = false;
 };
 
@@ -192,6 +215,17 @@ ProfileDrawCache& profileCache(ChartState& s);
 // Draws the line; values that are not positive on a log axis are reported under
 // "DrawPlot" with the step text naming the profile and the samples.
 void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& job);
+
+// Copies n rows of a host's block into profile p's samples d as CopyRowsWithFacts
+// does (d.X and d.Y already hold n samples; Generation is the new one). When the
+// profile's last drawing took the per-column search and the copy runs in one
+// thread, the spans of that drawing's job (its mappings, box and ratio) are found
+// over the new samples on the way, from rows still in the cache, and kept for the
+// job over the new samples when its road holds for them (X in order, the same
+// window of samples, every Y of it usable). The drawing uses them only when its own
+// job has that key; any change of what it maps with finds its lines anew.
+void CopyProfileRows(ChartState& s, int p, ProfileSamples& d, const double* sx, const double* sy, std::size_t stride,
+                     std::size_t n);
 
 // A job to find ahead, for a surface drawn at a device pixel ratio
 // (PictureBox::drawingRatio).

@@ -162,23 +162,40 @@ bool columnRangesApply(const LineJob& job, const SampleWindow& w)
 // in partial blocks and in the final stretch of equal rows; whole blocks give
 // their extremes.
 template <class Sink>
-void drawColumnRanges(Sink& sink, const LineJob& job, std::int64_t i0, std::int64_t i1)
+ColumnSearch<Sink>::ColumnSearch(Sink& sink, const LineJob& job, std::int64_t i0, std::int64_t i1, bool endsAtRight)
+    : m_sink(sink), m_job(job), m_i(i0), m_i1(i1), m_endsAtRight(endsAtRight)
 {
-    const double* x = job.x;
-    const double* y = job.y;
-    const PixelBox box = job.box;
+}
+
+template <class Sink>
+bool ColumnSearch<Sink>::advance(std::int64_t ready)
+{
+    const double* x = m_job.x;
+    const double* y = m_job.y;
+    const PixelBox box = m_job.box;
     const double L = box.L, R = box.R, T = box.T, B = box.B;
-    const LinearMap mx(job.xmap), my(job.ymap);
-    const ArrayFacts& yf = *job.yFacts;
+    const LinearMap mx(m_job.xmap), my(m_job.ymap);
+    const ArrayFacts& yf = *m_job.yFacts;
     const YRange yrange{y, yf};
     const std::int64_t size = std::int64_t(1) << yf.shift;
     auto rowOfValue = [&](double v) { return int(roundEven(std::clamp(my(v), T, B))); };
-    ColumnRun run;
-    std::int64_t width = 1; // samples in the last column, the guess for the next
-    std::int64_t i = i0;
+    Sink& sink = m_sink;
+    ColumnRun& run = m_run;
+    std::int64_t& width = m_width;
+    std::int64_t& i = m_i;
+    const std::int64_t i1 = m_i1;
+    // The last sample that may be read.
+    const std::int64_t top = std::min(i1, ready - 1);
     while (i < i1) {
+        if (i + 1 > top)
+            return false;
         const double pa = mx(x[i]);
         if (pa < L || pa > R) {
+            if (m_endsAtRight && pa > R) {
+                // The first sample right of the columns ends the window.
+                m_i1 = i;
+                return true;
+            }
             // A segment outside the columns (only the first of the window can be).
             segmentLines(pa, my(y[i]), mx(x[i + 1]), my(y[i + 1]), LineForm::Straight, box, sink.lines());
             sink.maybeFlush();
@@ -186,10 +203,12 @@ void drawColumnRanges(Sink& sink, const LineJob& job, std::int64_t i0, std::int6
             continue;
         }
         const int c = int(roundEven(pa));
-        const std::int64_t e = lastTrue(i, i1, i + width - 1, [&](std::int64_t k) {
+        const std::int64_t e = lastTrue(i, top, i + width - 1, [&](std::int64_t k) {
             const double p = mx(x[k]);
             return p <= R && int(roundEven(p)) <= c;
         });
+        if (e == top && top < i1)
+            return false; // the column may go on beyond the samples ready
         width = e - i + 1;
         if (e > i) {
             // The final stretch of rows equal to the last one, whole blocks at a time.
@@ -237,6 +256,15 @@ void drawColumnRanges(Sink& sink, const LineJob& job, std::int64_t i0, std::int6
         }
         i = e + 1;
     }
+    return true;
+}
+
+template class ColumnSearch<SpanSink>;
+
+template <class Sink>
+void drawColumnRanges(Sink& sink, const LineJob& job, std::int64_t i0, std::int64_t i1)
+{
+    ColumnSearch<Sink>(sink, job, i0, i1).advance(i1 + 1);
 }
 
 template void drawColumnRanges(LineSink&, const LineJob&, std::int64_t, std::int64_t);

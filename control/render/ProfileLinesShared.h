@@ -245,4 +245,26 @@ bool columnRangesApply(const LineJob& job, const SampleWindow& w);
 template <class Sink>
 void drawColumnRanges(Sink& sink, const LineJob& job, std::int64_t i0, std::int64_t i1);
 
+// The per-column search of drawColumnRanges over samples i0..i1, taken on as the
+// samples come: advance(ready) goes on while what it reads lies below sample
+// `ready`, and says whether it reached i1. With `endsAtRight`, the first sample
+// right of the plot box ends the window there (its end need not be known ahead).
+// Whatever the steps, it hands the sink the lines of one drawColumnRanges call.
+template <class Sink>
+class ColumnSearch {
+public:
+    ColumnSearch(Sink& sink, const LineJob& job, std::int64_t i0, std::int64_t i1, bool endsAtRight = false);
+    bool advance(std::int64_t ready);
+    // The end of the window (the first sample right of the box, when that ended it).
+    std::int64_t end() const { return m_i1; }
+
+private:
+    Sink& m_sink;
+    const LineJob& m_job;
+    ColumnRun m_run;
+    std::int64_t m_width = 1; // samples in the last column, the guess for the next
+    std::int64_t m_i, m_i1;
+    bool m_endsAtRight;
+};
+
 } // namespace Orvane4_4
