@@ -9,6 +9,7 @@
 #include "support/ScopedDeviceRatio.h"
 
 #include "Orvane4_4/TrendClass.h"
+#include "platform/KeptCache.h"
 #include "platform/Variant.h"
 
 #include <cmath>
@@ -462,6 +463,82 @@ TEST_F(ChartPaths, DeviceColumnSpansSetThePixelsOfTheLinesAtEveryRatio)
     EXPECT_EQ(cache.plannedJobs - planned, 2);
     expectSame(ahead, byLines(), 2.0, "found ahead");
     cache.planFromSamples = kParallelSamples;
+}
+
+// New samples handed over by rows are searched while they are copied, with the
+// mapping of the line's last drawing; the drawing takes those spans only when its
+// own job is the same (mappings, box, ratio, facts' stamps, kept epoch) and the
+// road holds for the new samples. Every way, the pictures must be those of the
+// plain drawing; whether the spans found on the way were drawn is counted.
+TEST_F(ChartPaths, SpansFoundWhileCopyingSetThePixelsOfTheLinesOrGiveWay)
+{
+    constexpr int n = 200000;
+    const auto rowsOf = [](const plottest::Series& w) {
+        std::vector<double> rows;
+        for (std::size_t i = 0; i < w.x.size(); ++i) {
+            rows.push_back(w.x[i]);
+            rows.push_back(w.y[i]);
+        }
+        return rows;
+    };
+    struct Case {
+        const char* name;
+        // The view of the last drawing; a change of the new rows; what changes between
+        // the copy and the drawing; whether the spans found on the way are drawn.
+        std::function<void()> view;
+        std::function<void(std::vector<double>&)> rows;
+        std::function<void()> between;
+        bool drawnFromCopy;
+    };
+    const auto none = [] {};
+    const auto same = [](std::vector<double>&) {};
+    const auto whole = [&] {
+        manual(ctl->XScale(1), 0, n - 1);
+        manual(ctl->YScale(1), -2.5, 2.5);
+    };
+    const std::vector<Case> cases = {
+        {"the same view", whole, same, none, true},
+        {"a zoomed view", [&] { manual(ctl->XScale(1), 12345.6, 87654.3); }, same, none, true},
+        {"a view partly beyond the data", [&] { manual(ctl->XScale(1), 100000, 400000); }, same, none, true},
+        {"a view left of the data", [&] { manual(ctl->XScale(1), -150000, 90000); }, same, none, true},
+        {"the Y range changed after the copy", whole, same, [&] { manual(ctl->YScale(1), -1.2, 3); }, false},
+        {"the X range changed after the copy", whole, same, [&] { manual(ctl->XScale(1), 1000, 150000); }, false},
+        {"kept things dropped after the copy", whole, same, [] { platform::kept::forgetAll(); }, false},
+        {"X out of order", whole, [](std::vector<double>& r) { std::swap(r[2 * 70000], r[2 * 70001]); }, none, false},
+        {"an unusable Y", whole, [](std::vector<double>& r) { r[2 * 90000 + 1] = kNaN; }, none, false},
+        {"a NULL Y", whole, [](std::vector<double>& r) { r[2 * 90000 + 1] = kNull; }, none, false},
+        {"a Y beyond the plot", whole, [](std::vector<double>& r) { r[2 * 5 + 1] = 1e300; }, none, true},
+    };
+    load({wave(n, 0, 0.05)});
+    line(1, 0x102030);
+    ProfileDrawCache& cache = profileCache(st());
+    for (double ratio : {1.0, 2.0}) {
+        const testsupport::ScopedDeviceRatio scoped(ratio);
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(::testing::Message() << c.name << " at ratio " << ratio);
+            c.view();
+            ctl->setProfileData(1, rowsOf(wave(n, double(i), 0.3)).data(), n);
+            ctl->Refresh();
+            std::vector<double> rows = rowsOf(wave(n, double(i) + 0.5, i % 2 ? 1.0 : 0.05));
+            c.rows(rows);
+            ctl->setProfileData(1, rows.data(), n);
+            c.between();
+            const int kept = cache.keptJobs;
+            expectSameAsPlain(c.name);
+            EXPECT_EQ(cache.keptJobs - kept, c.drawnFromCopy ? 1 : 0);
+        }
+    }
+    // Drawn at another ratio than the last drawing's.
+    {
+        const testsupport::ScopedDeviceRatio scoped(2.0);
+        whole();
+        ctl->Refresh();
+    }
+    ctl->setProfileData(1, rowsOf(wave(n, 7, 0.5)).data(), n);
+    const int kept = cache.keptJobs;
+    expectSameAsPlain("the ratio changed after the copy");
+    EXPECT_EQ(cache.keptJobs, kept);
 }
 
 // Every writer of samples must make the next Refresh draw what it wrote: the data
