@@ -244,40 +244,38 @@ void RefreshFacts(const std::vector<FactsRequest>& requests)
 #ifdef ORVANE_SSE2
 namespace {
 
-// The running extremes and flags of one array's samples, two lanes at a time, as
-// scanBlock's vector loop keeps them (the same operations, in the same order).
+// The running extremes and flags of one array's samples, two lanes at a time: what
+// scanBlock's vector loop finds, with fewer operations. An unusable sample is told
+// by the extremes (an infinity, or a largest sample at or above NULL) or by a NaN
+// flag; a block with any of these is taken by scanBlock.
 struct LaneScan {
-    __m128d mn, mx, bad, down;
+    __m128d mn, mx, nan, down;
     LaneScan() { reset(); }
     void reset()
     {
         mn = _mm_set1_pd(kInf);
         mx = _mm_set1_pd(-kInf);
-        bad = down = _mm_setzero_pd();
+        nan = down = _mm_setzero_pd();
     }
     // v: two samples; before: the sample before each.
     void add(__m128d v, __m128d before)
     {
-        const __m128d sign = _mm_set1_pd(-0.0), largest = _mm_set1_pd(kLargest), null = _mm_set1_pd(kNullValue);
-        bad = _mm_or_pd(bad, _mm_or_pd(_mm_cmpnle_pd(_mm_andnot_pd(sign, v), largest), _mm_cmpeq_pd(v, null)));
+        nan = _mm_or_pd(nan, _mm_cmpunord_pd(v, v));
         down = _mm_or_pd(down, _mm_cmpnge_pd(v, before));
         mn = _mm_min_pd(v, mn);
         mx = _mm_max_pd(v, mx);
     }
     // Block b's facts, the block being v[0..m) after the sample `prev`: what scanBlock
-    // finds (which takes a block with an unusable sample). True when all its samples
-    // are usable and in order.
+    // finds. True when all its samples are usable and in order.
     bool finish(ArrayFacts& f, std::size_t b, const double* v, std::size_t m, double prev)
     {
-        BlockScan r{kInf, -kInf, true, _mm_movemask_pd(down) == 0};
-        if (_mm_movemask_pd(bad) != 0) {
+        double a[2], c[2];
+        _mm_storeu_pd(a, mn);
+        _mm_storeu_pd(c, mx);
+        BlockScan r{std::min(a[0], a[1]), std::max(c[0], c[1]), true, _mm_movemask_pd(down) == 0};
+        if (_mm_movemask_pd(nan) != 0 || !(r.lo > -kInf) || !(r.hi < kNullValue)) {
             r = scanBlock(v, m, prev);
         } else {
-            double a[2], c[2];
-            _mm_storeu_pd(a, mn);
-            _mm_storeu_pd(c, mx);
-            r.lo = std::min(a[0], a[1]);
-            r.hi = std::max(c[0], c[1]);
             if (r.lo == 0)
                 r.lo = firstZero(v, m);
             if (r.hi == 0)
@@ -291,6 +289,32 @@ struct LaneScan {
     }
 };
 
+// Whether samples run in order, two lanes at a time. A block in order has its
+// extremes at its ends, so none are kept: what scanBlock finds follows from the
+// ends when they are usable and below NULL (every sample between is then usable);
+// any other block is taken by scanBlock. A NaN is out of order with its neighbours.
+struct OrderScan {
+    __m128d down = _mm_setzero_pd();
+    void add(__m128d v, __m128d before) { down = _mm_or_pd(down, _mm_cmpnge_pd(v, before)); }
+    bool finish(ArrayFacts& f, std::size_t b, const double* v, std::size_t m, double prev)
+    {
+        BlockScan r{v[0], v[m - 1], true, true};
+        if (_mm_movemask_pd(down) != 0 || !(r.lo > -kInf) || !(r.hi < kNullValue)) {
+            r = scanBlock(v, m, prev);
+        } else {
+            if (r.lo == 0)
+                r.lo = firstZero(v, m);
+            if (r.hi == 0)
+                r.hi = firstZero(v, m);
+        }
+        f.lo[b] = r.lo;
+        f.hi[b] = r.hi;
+        f.clean[b] = r.clean;
+        down = _mm_setzero_pd();
+        return r.clean && r.inOrder;
+    }
+};
+
 // One whole chunk (one block of X, the blocks of Y in its rows) of rows whose X and Y
 // lie side by side from `src` on, `stride` doubles apart: copied to x and y from row
 // r0 on, its facts found from the values on their way. Bit 0: X usable and in order;
@@ -300,7 +324,8 @@ std::uint8_t copyScannedChunk(const double* src, std::size_t stride, double* x, 
 {
     constexpr std::size_t kRows = std::size_t(1) << ArrayFacts::kXShift;
     constexpr std::size_t kYRows = std::size_t(1) << ArrayFacts::kYShift;
-    LaneScan xs, ys;
+    OrderScan xs;
+    LaneScan ys;
     // The two samples before the pair in hand (only the second is read).
     __m128d xPrev = _mm_set1_pd(xBefore), yPrev = _mm_set1_pd(yBefore);
     bool yOrdered = true;

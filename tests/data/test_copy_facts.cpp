@@ -65,6 +65,11 @@ const Shape kShapes[] = {
      [](std::size_t r) { return r == 70 ? kNull : r == 130 ? -kInf : r == 4099 ? kInf : double(r % 11); }},
     {"Zeros", 1100, 4, [](std::size_t r) { return r < 600 ? -0.0 : 0.0; },
      [](std::size_t r) { return r % 64 == 5 ? -0.0 : r % 64 == 9 ? 0.0 : 1.0 + double(r % 5); }},
+    // In order, with an unusable or an above-NULL sample at a block's ends.
+    {"InOrderFromMinusInfToNull", 2048 + 5, 2, [](std::size_t r) { return r == 0 ? -kInf : r == 2047 ? kNull : double(r); },
+     [](std::size_t r) { return r % 64 == 63 ? 1.795e308 : r == 200 ? std::numeric_limits<double>::quiet_NaN() : -double(r); }},
+    {"InOrderAboveNull", 2048 + 5, 2, [](std::size_t r) { return r < 1023 ? double(r) : 1.795e308; },
+     [](std::size_t r) { return r == 128 ? -kInf : r == 1000 ? kInf : double(r % 64); }},
     {"PooledInOrder", 4 * kPart + 77, 2, [](std::size_t r) { return double(r); },
      [](std::size_t r) { return std::sin(double(r) * 1e-4); }},
     {"PooledStepDownAtAPart", 4 * kPart + 77, 2, [](std::size_t r) { return r == 2 * kPart ? double(r) - 1.5 : double(r); },
