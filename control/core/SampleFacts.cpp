@@ -98,6 +98,8 @@ BlockScan scanBlock(const double* v, std::size_t m, double prev)
 
 std::atomic<std::uint64_t> g_nextStamp{1};
 
+
+
 // Rows r < n: x[r] = sx[r * stride], y[r] = sy[r * stride]. A row's X and Y side by
 // side (the usual block) are taken two rows at a time.
 void copyRows(const double* sx, const double* sy, std::size_t stride, std::size_t n, double* x, double* y)
@@ -244,6 +246,15 @@ void RefreshFacts(const std::vector<FactsRequest>& requests)
 #ifdef ORVANE_SSE2
 namespace {
 
+// The first zero of the m samples v[0], v[stride], ..., with its sign.
+double firstZeroOfRows(const double* v, std::size_t m, std::size_t stride)
+{
+    for (std::size_t i = 0; i < m; ++i)
+        if (v[i * stride] == 0)
+            return v[i * stride];
+    return 0;
+}
+
 // The running extremes and flags of one array's samples, two lanes at a time: what
 // scanBlock's vector loop finds, with fewer operations. An unusable sample is told
 // by the extremes (an infinity, or a largest sample at or above NULL) or by a NaN
@@ -265,9 +276,11 @@ struct LaneScan {
         mn = _mm_min_pd(v, mn);
         mx = _mm_max_pd(v, mx);
     }
-    // Block b's facts, the block being v[0..m) after the sample `prev`: what scanBlock
-    // finds. True when all its samples are usable and in order.
-    bool finish(ArrayFacts& f, std::size_t b, const double* v, std::size_t m, double prev)
+    // Block b's facts, the block being v[0..m) after the sample `prev`, copied from
+    // the host's rows src[0], src[stride], ...: what scanBlock finds. True when all
+    // its samples are usable and in order.
+    bool finish(ArrayFacts& f, std::size_t b, const double* v, std::size_t m, double prev, const double* src,
+                std::size_t stride)
     {
         double a[2], c[2];
         _mm_storeu_pd(a, mn);
@@ -277,9 +290,9 @@ struct LaneScan {
             r = scanBlock(v, m, prev);
         } else {
             if (r.lo == 0)
-                r.lo = firstZero(v, m);
+                r.lo = firstZeroOfRows(src, m, stride);
             if (r.hi == 0)
-                r.hi = firstZero(v, m);
+                r.hi = firstZeroOfRows(src, m, stride);
         }
         f.lo[b] = r.lo;
         f.hi[b] = r.hi;
@@ -296,16 +309,18 @@ struct LaneScan {
 struct OrderScan {
     __m128d down = _mm_setzero_pd();
     void add(__m128d v, __m128d before) { down = _mm_or_pd(down, _mm_cmpnge_pd(v, before)); }
-    bool finish(ArrayFacts& f, std::size_t b, const double* v, std::size_t m, double prev)
+    // As LaneScan::finish; first and last: the block's first and last samples.
+    bool finish(ArrayFacts& f, std::size_t b, const double* v, std::size_t m, double prev, const double* src,
+                std::size_t stride, double first, double last)
     {
-        BlockScan r{v[0], v[m - 1], true, true};
+        BlockScan r{first, last, true, true};
         if (_mm_movemask_pd(down) != 0 || !(r.lo > -kInf) || !(r.hi < kNullValue)) {
             r = scanBlock(v, m, prev);
         } else {
             if (r.lo == 0)
-                r.lo = firstZero(v, m);
+                r.lo = firstZeroOfRows(src, m, stride);
             if (r.hi == 0)
-                r.hi = firstZero(v, m);
+                r.hi = firstZeroOfRows(src, m, stride);
         }
         f.lo[b] = r.lo;
         f.hi[b] = r.hi;
@@ -317,8 +332,10 @@ struct OrderScan {
 
 // One whole chunk (one block of X, the blocks of Y in its rows) of rows whose X and Y
 // lie side by side from `src` on, `stride` doubles apart: copied to x and y from row
-// r0 on, its facts found from the values on their way. Bit 0: X usable and in order;
-// bit 1: Y.
+// r0 on, its facts found from the values on their way (read back from the host's
+// rows, not from the copy, but where a block needs scanBlock). With Stream, the copy's
+// stores bypass the cache. Bit 0: X usable and in order; bit 1: Y.
+template <bool Stream>
 std::uint8_t copyScannedChunk(const double* src, std::size_t stride, double* x, double* y, std::size_t r0, ArrayFacts& xf,
                               ArrayFacts& yf, double xBefore, double yBefore)
 {
@@ -332,23 +349,31 @@ std::uint8_t copyScannedChunk(const double* src, std::size_t stride, double* x, 
     double yBlockBefore = yBefore;
     const double* p = src;
     for (std::size_t r = 0; r < kRows; r += kYRows) {
+        const double* blockRows = p;
         for (std::size_t k = r; k < r + kYRows; k += 2, p += 2 * stride) {
             // The host's rows are read once and seldom in the cache: asked for ahead.
             _mm_prefetch(reinterpret_cast<const char*>(p + 32 * stride), _MM_HINT_T0);
             const __m128d a = _mm_loadu_pd(p), b = _mm_loadu_pd(p + stride);
             const __m128d xv = _mm_unpacklo_pd(a, b), yv = _mm_unpackhi_pd(a, b);
-            _mm_storeu_pd(x + r0 + k, xv);
-            _mm_storeu_pd(y + r0 + k, yv);
+            if constexpr (Stream) {
+                _mm_stream_pd(x + r0 + k, xv);
+                _mm_stream_pd(y + r0 + k, yv);
+            } else {
+                _mm_storeu_pd(x + r0 + k, xv);
+                _mm_storeu_pd(y + r0 + k, yv);
+            }
             xs.add(xv, _mm_shuffle_pd(xPrev, xv, 1));
             ys.add(yv, _mm_shuffle_pd(yPrev, yv, 1));
             xPrev = xv;
             yPrev = yv;
         }
         const std::size_t first = r0 + r;
-        yOrdered = ys.finish(yf, first >> ArrayFacts::kYShift, y + first, kYRows, yBlockBefore) && yOrdered;
-        yBlockBefore = y[first + kYRows - 1];
+        yOrdered = ys.finish(yf, first >> ArrayFacts::kYShift, y + first, kYRows, yBlockBefore, blockRows + 1, stride)
+                   && yOrdered;
+        yBlockBefore = _mm_cvtsd_f64(_mm_unpackhi_pd(yPrev, yPrev));
     }
-    const bool xOrdered = xs.finish(xf, r0 >> ArrayFacts::kXShift, x + r0, kRows, xBefore);
+    const bool xOrdered = xs.finish(xf, r0 >> ArrayFacts::kXShift, x + r0, kRows, xBefore, src, stride, src[0],
+                                    _mm_cvtsd_f64(_mm_unpackhi_pd(xPrev, xPrev)));
     return std::uint8_t((xOrdered ? 1 : 0) | (yOrdered ? 2 : 0));
 }
 
@@ -356,7 +381,7 @@ std::uint8_t copyScannedChunk(const double* src, std::size_t stride, double* x, 
 #endif
 
 void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, std::size_t n, double* x, double* y,
-                       ArrayFacts& xf, ArrayFacts& yf, std::uint64_t generation, CopyWatcher* watcher)
+                       ArrayFacts& xf, ArrayFacts& yf, std::uint64_t generation, CopyWatcher* watcher, bool bypassCache)
 {
     static_assert(ArrayFacts::kXShift >= ArrayFacts::kYShift);
     prepare(xf, x, n, ArrayFacts::kXShift, generation);
@@ -364,6 +389,12 @@ void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, s
     // A chunk is one block of X and the blocks of Y in the same rows: copied, then
     // scanned while in the cache.
     constexpr std::size_t kChunkRows = std::size_t(1) << ArrayFacts::kXShift;
+    const std::size_t total = xf.blocks();
+    constexpr std::size_t kPartChunks = (std::size_t(1) << 18) / kChunkRows;
+    const std::size_t parts = (total + kPartChunks - 1) / kPartChunks;
+    const bool pooled = parts > 1 && 2 * (long long)n >= kParallelSamples && WorkerPool::instance().width() > 1;
+    [[maybe_unused]] const bool stream = bypassCache && !pooled && (reinterpret_cast<std::uintptr_t>(x) & 15) == 0
+                                         && (reinterpret_cast<std::uintptr_t>(y) & 15) == 0;
     constexpr std::size_t kYBlocksPerChunk = std::size_t(1) << (ArrayFacts::kXShift - ArrayFacts::kYShift);
     auto chunks = [&](std::size_t c0, std::size_t c1) {
         bool xOrdered = true, yOrdered = true;
@@ -375,7 +406,8 @@ void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, s
             const double yBefore = r0 > 0 ? sy[(r0 - 1) * stride] : -kInf;
 #ifdef ORVANE_SSE2
             if (sy == sx + 1 && r1 - r0 == kChunkRows) {
-                const std::uint8_t o = copyScannedChunk(sx + r0 * stride, stride, x, y, r0, xf, yf, xBefore, yBefore);
+                const std::uint8_t o = stream ? copyScannedChunk<true>(sx + r0 * stride, stride, x, y, r0, xf, yf, xBefore, yBefore)
+                                              : copyScannedChunk<false>(sx + r0 * stride, stride, x, y, r0, xf, yf, xBefore, yBefore);
                 xOrdered = (o & 1) && xOrdered;
                 yOrdered = (o & 2) && yOrdered;
                 continue;
@@ -388,11 +420,8 @@ void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, s
         }
         return std::uint8_t((xOrdered ? 1 : 0) | (yOrdered ? 2 : 0));
     };
-    const std::size_t total = xf.blocks();
-    constexpr std::size_t kPartChunks = (std::size_t(1) << 18) / kChunkRows;
-    const std::size_t parts = (total + kPartChunks - 1) / kPartChunks;
     std::uint8_t ordered = 3;
-    if (parts > 1 && 2 * (long long)n >= kParallelSamples && WorkerPool::instance().width() > 1) {
+    if (pooled) {
         std::vector<std::uint8_t> each(parts, 0);
         WorkerPool::instance().run(int(parts), [&](int i) {
             const std::size_t c0 = std::size_t(i) * kPartChunks;
@@ -411,6 +440,10 @@ void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, s
     } else {
         ordered = chunks(0, total);
     }
+#ifdef ORVANE_SSE2
+    if (stream)
+        _mm_sfence(); // the streamed stores are seen by other threads from here on
+#endif
     xf.sorted = (ordered & 1) != 0;
     yf.sorted = (ordered & 2) != 0;
 }

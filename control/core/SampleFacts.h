@@ -74,7 +74,8 @@ void RefreshFacts(const std::vector<FactsRequest>& requests);
 
 // Told while CopyRowsWithFacts runs in one thread, after each stretch of rows: rows
 // 0..rows-1 are copied and the facts of their whole blocks found; `xInOrder` says
-// whether all their X are usable and none is smaller than the one before.
+// whether all their X are usable and none is smaller than the one before. A watcher
+// reads the host's rows, which are in the cache, rather than the copy.
 class CopyWatcher {
 public:
     virtual void rowsCopied(std::size_t rows, bool xInOrder) = 0;
@@ -89,9 +90,13 @@ protected:
 // equal what ComputeFacts finds for x (in blocks of 2^kXShift) and y (2^kYShift) under
 // `generation`. Spread over the worker pool when there are many rows and it has
 // more than one thread; else in one thread, telling `watcher` (when given) of the
-// rows copied as they are, in stretches that are still in the cache.
+// rows copied as they are, in stretches that are still in the cache, and with
+// `bypassCache` storing the copy past the cache (for a copy too large to stay there
+// that nothing reads soon: its lines are then not read from memory before they are
+// written).
 void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, std::size_t n, double* x, double* y,
-                       ArrayFacts& xf, ArrayFacts& yf, std::uint64_t generation, CopyWatcher* watcher = nullptr);
+                       ArrayFacts& xf, ArrayFacts& yf, std::uint64_t generation, CopyWatcher* watcher = nullptr,
+                       bool bypassCache = false);
 
 // Smallest and largest of values[0..n), none of which is NaN (SSE2 where there is).
 void MinMax(const double* values, std::size_t n, double& lo, double& hi);

@@ -168,7 +168,9 @@ namespace {
 // position or row that does not map to a finite pixel.
 class SpansWhileCopying final : public CopyWatcher {
 public:
-    SpansWhileCopying(ChartState& s, int p, const ProfileSamples& d, std::size_t n)
+    SpansWhileCopying(ChartState& s, int p, const ProfileSamples& d, const double* sx, const double* sy, std::size_t stride,
+                      std::size_t n)
+        : m_rows{sx, sy, stride}
     {
         if (!s.ProfileCache)
             return;
@@ -197,6 +199,8 @@ public:
         kept.spans.clear();
     }
 
+    bool active() const { return m_kept != nullptr; }
+
     void rowsCopied(std::size_t rows, bool xInOrder) override
     {
         if (!m_kept || m_done)
@@ -207,10 +211,16 @@ public:
             return stop();
         // Every Y usable and mapped to a finite row.
         const std::size_t blocks = rows >= yf.count ? yf.blocks() : rows >> yf.shift;
-        for (; m_yBlocks < blocks; ++m_yBlocks) {
-            double lo = 0, hi = 0;
-            if (!yf.clean[m_yBlocks] || mapValue(m_job.ymap, yf.lo[m_yBlocks], lo) != MapResult::Ok
-                || mapValue(m_job.ymap, yf.hi[m_yBlocks], hi) != MapResult::Ok)
+        if (m_yBlocks < blocks) {
+            double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+            for (; m_yBlocks < blocks; ++m_yBlocks) {
+                if (!yf.clean[m_yBlocks])
+                    return stop();
+                lo = std::min(lo, yf.lo[m_yBlocks]);
+                hi = std::max(hi, yf.hi[m_yBlocks]);
+            }
+            double p = 0;
+            if (mapValue(m_job.ymap, lo, p) != MapResult::Ok || mapValue(m_job.ymap, hi, p) != MapResult::Ok)
                 return stop();
         }
         if (!m_search) {
@@ -230,7 +240,7 @@ public:
             }
             m_j0 = lo > 0 ? lo - 1 : 0;
             m_sink.emplace(m_kept->spans, m_job.box, m_ratio);
-            m_search.emplace(*m_sink, m_job, m_j0, m_job.count - 1, true);
+            m_search.emplace(*m_sink, m_job, m_rows, m_j0, m_job.count - 1, true);
         }
         m_done = m_search->advance(ready);
     }
@@ -250,10 +260,11 @@ public:
     }
 
 private:
+    // Read from the host's rows, which are in the cache (the copy may not be).
     double position(std::int64_t j) const
     {
         double p = 0;
-        return mapValue(m_job.xmap, m_job.x[j], p) == MapResult::Ok ? p : std::numeric_limits<double>::quiet_NaN();
+        return mapValue(m_job.xmap, m_rows.X(j), p) == MapResult::Ok ? p : std::numeric_limits<double>::quiet_NaN();
     }
     void stop() { m_kept = nullptr; }
 
@@ -263,7 +274,8 @@ private:
     std::size_t m_yBlocks = 0;
     std::int64_t m_scanFrom = 0, m_j0 = 0;
     std::optional<SpanSink> m_sink;
-    std::optional<ColumnSearch<SpanSink>> m_search;
+    RowSamples m_rows;
+    std::optional<ColumnSearch<SpanSink, RowSamples>> m_search;
     bool m_done = false;
 };
 
@@ -272,8 +284,11 @@ private:
 void CopyProfileRows(ChartState& s, int p, ProfileSamples& d, const double* sx, const double* sy, std::size_t stride,
                      std::size_t n)
 {
-    SpansWhileCopying live(s, p, d, n);
-    CopyRowsWithFacts(sx, sy, stride, n, d.X.data(), d.Y.data(), d.XFacts, d.YFacts, d.Generation, &live);
+    SpansWhileCopying live(s, p, d, sx, sy, stride, n);
+    // The spans found on the way draw the line: nothing reads a large copy soon.
+    const bool bypass = live.active() && n * 2 * sizeof(double) >= profileCache(s).bypassCacheFromBytes;
+    CopyRowsWithFacts(sx, sy, stride, n, d.X.data(), d.Y.data(), d.XFacts, d.YFacts, d.Generation,
+                      live.active() ? &live : nullptr, bypass);
     live.finish();
 }
 

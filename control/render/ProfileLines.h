@@ -202,6 +202,9 @@ struct ProfileDrawCache {
     std::vector<JobSpans> kept;
     // Samples in view from which lines are found ahead over the pool (tests lower it).
     long long planFromSamples = kParallelSamples;
+    // Bytes of new samples from which a copy whose spans are found on the way stores
+    // past the cache (tests lower it).
+    std::size_t bypassCacheFromBytes = std::size_t(4) << 20;
     // The last marker's stamps and what they were drawn with.
     MarkerStamps marker;
     MarkerSpriteKey markerKey;

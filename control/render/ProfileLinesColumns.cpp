@@ -101,8 +101,9 @@ bool yReportsNothing(const SampleSeries& s)
 
 // The extremes of Y over samples a..b from the block extremes and the partial
 // blocks at the ends (every sample of these blocks is usable).
+template <class Samples>
 struct YRange {
-    const double* y;
+    const Samples& y;
     const ArrayFacts& f;
     void operator()(std::int64_t a, std::int64_t b, double& lo, double& hi) const
     {
@@ -111,12 +112,12 @@ struct YRange {
         const std::int64_t fb = (a + size - 1) >> shift; // first whole block
         const std::int64_t lb = (b + 1) >> shift;        // past the last whole block
         if (lb - fb < 2) {
-            MinMax(y + a, std::size_t(b - a + 1), lo, hi);
+            y.minMaxY(a, std::size_t(b - a + 1), lo, hi);
             return;
         }
         double l, h;
-        MinMax(y + a, std::size_t(fb * size - a), lo, hi);
-        MinMax(y + lb * size, std::size_t(b + 1 - lb * size), l, h);
+        y.minMaxY(a, std::size_t(fb * size - a), lo, hi);
+        y.minMaxY(lb * size, std::size_t(b + 1 - lb * size), l, h);
         lo = std::min(lo, l);
         hi = std::max(hi, h);
         const double* blo = f.lo.data();
@@ -151,7 +152,8 @@ bool columnRangesApply(const LineJob& job, const SampleWindow& w)
         if (!yf.clean[std::size_t(b)])
             return false;
     double lo, hi;
-    YRange{job.y, yf}(w.j0, w.j1, lo, hi);
+    const ArraySamples samples{job.x, job.y};
+    YRange<ArraySamples>{samples, yf}(w.j0, w.j1, lo, hi);
     const LinearMap my(job.ymap);
     return std::isfinite(my(lo)) && std::isfinite(my(hi));
 }
@@ -161,22 +163,24 @@ bool columnRangesApply(const LineJob& job, const SampleWindow& w)
 // then the segment that leaves it. Samples are read only at the column edges,
 // in partial blocks and in the final stretch of equal rows; whole blocks give
 // their extremes.
-template <class Sink>
-ColumnSearch<Sink>::ColumnSearch(Sink& sink, const LineJob& job, std::int64_t i0, std::int64_t i1, bool endsAtRight)
-    : m_sink(sink), m_job(job), m_i(i0), m_i1(i1), m_endsAtRight(endsAtRight)
+template <class Sink, class Samples>
+ColumnSearch<Sink, Samples>::ColumnSearch(Sink& sink, const LineJob& job, const Samples& samples, std::int64_t i0,
+                                          std::int64_t i1, bool endsAtRight)
+    : m_sink(sink), m_job(job), m_samples(samples), m_i(i0), m_i1(i1), m_endsAtRight(endsAtRight)
 {
 }
 
-template <class Sink>
-bool ColumnSearch<Sink>::advance(std::int64_t ready)
+template <class Sink, class Samples>
+bool ColumnSearch<Sink, Samples>::advance(std::int64_t ready)
 {
-    const double* x = m_job.x;
-    const double* y = m_job.y;
+    const Samples& sm = m_samples;
+    auto x = [&](std::int64_t k) { return sm.X(k); };
+    auto y = [&](std::int64_t k) { return sm.Y(k); };
     const PixelBox box = m_job.box;
     const double L = box.L, R = box.R, T = box.T, B = box.B;
     const LinearMap mx(m_job.xmap), my(m_job.ymap);
     const ArrayFacts& yf = *m_job.yFacts;
-    const YRange yrange{y, yf};
+    const YRange<Samples> yrange{sm, yf};
     const std::int64_t size = std::int64_t(1) << yf.shift;
     auto rowOfValue = [&](double v) { return int(roundEven(std::clamp(my(v), T, B))); };
     Sink& sink = m_sink;
@@ -189,7 +193,7 @@ bool ColumnSearch<Sink>::advance(std::int64_t ready)
     while (i < i1) {
         if (i + 1 > top)
             return false;
-        const double pa = mx(x[i]);
+        const double pa = mx(x(i));
         if (pa < L || pa > R) {
             if (m_endsAtRight && pa > R) {
                 // The first sample right of the columns ends the window.
@@ -197,14 +201,14 @@ bool ColumnSearch<Sink>::advance(std::int64_t ready)
                 return true;
             }
             // A segment outside the columns (only the first of the window can be).
-            segmentLines(pa, my(y[i]), mx(x[i + 1]), my(y[i + 1]), LineForm::Straight, box, sink.lines());
+            segmentLines(pa, my(y(i)), mx(x(i + 1)), my(y(i + 1)), LineForm::Straight, box, sink.lines());
             sink.maybeFlush();
             ++i;
             continue;
         }
         const int c = int(roundEven(pa));
         const std::int64_t e = lastTrue(i, top, i + width - 1, [&](std::int64_t k) {
-            const double p = mx(x[k]);
+            const double p = mx(x(k));
             return p <= R && int(roundEven(p)) <= c;
         });
         if (e == top && top < i1)
@@ -216,7 +220,7 @@ bool ColumnSearch<Sink>::advance(std::int64_t ready)
             // may fill the column: when the extremes of what is left map to the tail
             // row, every sample between does too (the mapping and the rounding are
             // monotonic), and the whole column is the stretch.
-            const int tail = rowOfValue(y[e]);
+            const int tail = rowOfValue(y(e));
             std::int64_t s = e;
             int walked = 0;
             while (s > i) {
@@ -236,7 +240,7 @@ bool ColumnSearch<Sink>::advance(std::int64_t ready)
                         continue;
                     }
                 }
-                if (rowOfValue(y[j]) != tail)
+                if (rowOfValue(y(j)) != tail)
                     break;
                 s = j;
             }
@@ -251,7 +255,7 @@ bool ColumnSearch<Sink>::advance(std::int64_t ready)
             }
         }
         if (e < i1) {
-            segmentLines(mx(x[e]), my(y[e]), mx(x[e + 1]), my(y[e + 1]), LineForm::Straight, box, sink.lines());
+            segmentLines(mx(x(e)), my(y(e)), mx(x(e + 1)), my(y(e + 1)), LineForm::Straight, box, sink.lines());
             sink.maybeFlush();
         }
         i = e + 1;
@@ -259,12 +263,13 @@ bool ColumnSearch<Sink>::advance(std::int64_t ready)
     return true;
 }
 
-template class ColumnSearch<SpanSink>;
+template class ColumnSearch<SpanSink, RowSamples>;
 
 template <class Sink>
 void drawColumnRanges(Sink& sink, const LineJob& job, std::int64_t i0, std::int64_t i1)
 {
-    ColumnSearch<Sink>(sink, job, i0, i1).advance(i1 + 1);
+    const ArraySamples samples{job.x, job.y};
+    ColumnSearch<Sink, ArraySamples>(sink, job, samples, i0, i1).advance(i1 + 1);
 }
 
 template void drawColumnRanges(LineSink&, const LineJob&, std::int64_t, std::int64_t);

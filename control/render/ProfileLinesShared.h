@@ -6,6 +6,7 @@
 
 #include "platform/draw/DeviceRaster.h"
 #include "platform/draw/PictureBox.h"
+#include "core/SampleFacts.h"
 
 #include <QLineF>
 #include <QPointF>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <cstdint>
 #include <vector>
 
@@ -245,15 +247,56 @@ bool columnRangesApply(const LineJob& job, const SampleWindow& w);
 template <class Sink>
 void drawColumnRanges(Sink& sink, const LineJob& job, std::int64_t i0, std::int64_t i1);
 
-// The per-column search of drawColumnRanges over samples i0..i1, taken on as the
+// Samples as the column search reads them: X and Y of sample k, and the extremes of
+// Y over n samples from sample a (all usable). ArraySamples reads the stored arrays;
+// RowSamples a host's rows, sample k's X at x[k * stride] and its Y at y[k * stride].
+// The extremes may differ only in the sign of a zero, which maps to the same row.
+struct ArraySamples {
+    const double* x;
+    const double* y;
+    double X(std::int64_t k) const { return x[k]; }
+    double Y(std::int64_t k) const { return y[k]; }
+    void minMaxY(std::int64_t a, std::size_t n, double& lo, double& hi) const { MinMax(y + a, n, lo, hi); }
+};
+struct RowSamples {
+    const double* x;
+    const double* y;
+    std::size_t stride;
+    double X(std::int64_t k) const { return x[std::size_t(k) * stride]; }
+    double Y(std::int64_t k) const { return y[std::size_t(k) * stride]; }
+    void minMaxY(std::int64_t a, std::size_t n, double& lo, double& hi) const
+    {
+        const double* p = y + std::size_t(a) * stride;
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        double l0 = inf, h0 = -inf, l1 = inf, h1 = -inf;
+        std::size_t i = 0;
+        for (; i + 2 <= n; i += 2) {
+            const double u = p[i * stride], v = p[(i + 1) * stride];
+            l0 = std::min(l0, u);
+            h0 = std::max(h0, u);
+            l1 = std::min(l1, v);
+            h1 = std::max(h1, v);
+        }
+        if (i < n) {
+            l0 = std::min(l0, p[i * stride]);
+            h0 = std::max(h0, p[i * stride]);
+        }
+        lo = std::min(l0, l1);
+        hi = std::max(h0, h1);
+    }
+};
+
+// The per-column search of drawColumnRanges over samples i0..i1 of the job (its
+// mappings, box and facts; the samples read through `samples`), taken on as the
 // samples come: advance(ready) goes on while what it reads lies below sample
 // `ready`, and says whether it reached i1. With `endsAtRight`, the first sample
 // right of the plot box ends the window there (its end need not be known ahead).
 // Whatever the steps, it hands the sink the lines of one drawColumnRanges call.
-template <class Sink>
+template <class Sink, class Samples>
 class ColumnSearch {
 public:
-    ColumnSearch(Sink& sink, const LineJob& job, std::int64_t i0, std::int64_t i1, bool endsAtRight = false);
+    ColumnSearch(Sink& sink, const LineJob& job, const Samples& samples, std::int64_t i0, std::int64_t i1,
+                 bool endsAtRight = false);
     bool advance(std::int64_t ready);
     // The end of the window (the first sample right of the box, when that ended it).
     std::int64_t end() const { return m_i1; }
@@ -261,6 +304,7 @@ public:
 private:
     Sink& m_sink;
     const LineJob& m_job;
+    Samples m_samples;
     ColumnRun m_run;
     std::int64_t m_width = 1; // samples in the last column, the guess for the next
     std::int64_t m_i, m_i1;

@@ -98,6 +98,31 @@ TEST(CopyRowsWithFacts, FindsWhatAPassOverTheCopyFinds)
         expectSameFacts(xf, wantX, "X");
         expectSameFacts(yf, wantY, "Y");
         EXPECT_NE(xf.stamp, yf.stamp);
+
+        // Watched, and stored past the cache: the same copy and facts, the rows told
+        // rising to the last (none when the copy is spread over the pool).
+        struct Watcher : CopyWatcher {
+            std::vector<std::pair<std::size_t, bool>> told;
+            void rowsCopied(std::size_t rows, bool xInOrder) override { told.emplace_back(rows, xInOrder); }
+        } watcher;
+        std::vector<double> x2(sh.rows), y2(sh.rows);
+        ArrayFacts xf2, yf2;
+        Orvane4_4::CopyRowsWithFacts(rows.data(), rows.data() + 1, sh.columns, sh.rows, x2.data(), y2.data(), xf2, yf2, 42,
+                                     &watcher, true);
+        for (std::size_t r = 0; r < sh.rows; ++r) {
+            ASSERT_TRUE(sameBits(x2[r], sh.x(r))) << "X row " << r << ", watched";
+            ASSERT_TRUE(sameBits(y2[r], sh.y(r))) << "Y row " << r << ", watched";
+        }
+        wantX.data = x2.data();
+        wantY.data = y2.data();
+        expectSameFacts(xf2, wantX, "X, watched");
+        expectSameFacts(yf2, wantY, "Y, watched");
+        for (std::size_t i = 1; i < watcher.told.size(); ++i)
+            EXPECT_GT(watcher.told[i].first, watcher.told[i - 1].first);
+        if (!watcher.told.empty()) {
+            EXPECT_EQ(watcher.told.back().first, sh.rows);
+            EXPECT_EQ(watcher.told.back().second, xf2.sorted);
+        }
     }
 }
 

@@ -512,11 +512,14 @@ TEST_F(ChartPaths, SpansFoundWhileCopyingSetThePixelsOfTheLinesOrGiveWay)
     load({wave(n, 0, 0.05)});
     line(1, 0x102030);
     ProfileDrawCache& cache = profileCache(st());
-    for (double ratio : {1.0, 2.0}) {
+    // At ratios 1 and 2, the copy stored through the cache and past it.
+    const std::size_t through = cache.bypassCacheFromBytes;
+    for (const auto& [ratio, bypassFrom] : {std::pair{1.0, through}, std::pair{1.0, std::size_t(0)}, std::pair{2.0, std::size_t(0)}}) {
         const testsupport::ScopedDeviceRatio scoped(ratio);
+        cache.bypassCacheFromBytes = bypassFrom;
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const Case& c = cases[i];
-            SCOPED_TRACE(::testing::Message() << c.name << " at ratio " << ratio);
+            SCOPED_TRACE(::testing::Message() << c.name << " at ratio " << ratio << (bypassFrom ? "" : ", past the cache"));
             c.view();
             ctl->setProfileData(1, rowsOf(wave(n, double(i), 0.3)).data(), n);
             ctl->Refresh();
@@ -529,6 +532,7 @@ TEST_F(ChartPaths, SpansFoundWhileCopyingSetThePixelsOfTheLinesOrGiveWay)
             EXPECT_EQ(cache.keptJobs - kept, c.drawnFromCopy ? 1 : 0);
         }
     }
+    cache.bypassCacheFromBytes = through;
     // Drawn at another ratio than the last drawing's.
     {
         const testsupport::ScopedDeviceRatio scoped(2.0);
