@@ -352,7 +352,7 @@ std::uint8_t copyScannedChunk(const double* src, std::size_t stride, double* x, 
         const double* blockRows = p;
         for (std::size_t k = r; k < r + kYRows; k += 2, p += 2 * stride) {
             // The host's rows are read once and seldom in the cache: asked for ahead.
-            _mm_prefetch(reinterpret_cast<const char*>(p + 32 * stride), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(p + 64 * stride), _MM_HINT_T0);
             const __m128d a = _mm_loadu_pd(p), b = _mm_loadu_pd(p + stride);
             const __m128d xv = _mm_unpacklo_pd(a, b), yv = _mm_unpackhi_pd(a, b);
             if constexpr (Stream) {
