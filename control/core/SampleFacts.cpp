@@ -393,7 +393,7 @@ void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, s
     constexpr std::size_t kPartChunks = (std::size_t(1) << 18) / kChunkRows;
     const std::size_t parts = (total + kPartChunks - 1) / kPartChunks;
     const bool pooled = parts > 1 && 2 * (long long)n >= kParallelSamples && WorkerPool::instance().width() > 1;
-    [[maybe_unused]] const bool stream = bypassCache && !pooled && (reinterpret_cast<std::uintptr_t>(x) & 15) == 0
+    bool stream = bypassCache && !pooled && (reinterpret_cast<std::uintptr_t>(x) & 15) == 0
                                          && (reinterpret_cast<std::uintptr_t>(y) & 15) == 0;
     constexpr std::size_t kYBlocksPerChunk = std::size_t(1) << (ArrayFacts::kXShift - ArrayFacts::kYShift);
     auto chunks = [&](std::size_t c0, std::size_t c1) {
@@ -420,6 +420,7 @@ void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, s
         }
         return std::uint8_t((xOrdered ? 1 : 0) | (yOrdered ? 2 : 0));
     };
+    [[maybe_unused]] const bool streamed = stream;
     std::uint8_t ordered = 3;
     if (pooled) {
         std::vector<std::uint8_t> each(parts, 0);
@@ -435,13 +436,18 @@ void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, s
         for (std::size_t c = 0; c < total; c += kWatchChunks) {
             const std::size_t c1 = std::min(total, c + kWatchChunks);
             ordered &= chunks(c, c1);
-            watcher->rowsCopied(std::min(n, c1 * kChunkRows), (ordered & 1) != 0);
+            // A watcher that stops is told no more; the rest of the copy goes through
+            // the cache, as the drawing reads the copy then.
+            if (watcher && !watcher->rowsCopied(std::min(n, c1 * kChunkRows), (ordered & 1) != 0)) {
+                watcher = nullptr;
+                stream = false;
+            }
         }
     } else {
         ordered = chunks(0, total);
     }
 #ifdef ORVANE_SSE2
-    if (stream)
+    if (streamed)
         _mm_sfence(); // the streamed stores are seen by other threads from here on
 #endif
     xf.sorted = (ordered & 1) != 0;

@@ -75,10 +75,12 @@ void RefreshFacts(const std::vector<FactsRequest>& requests);
 // Told while CopyRowsWithFacts runs in one thread, after each stretch of rows: rows
 // 0..rows-1 are copied and the facts of their whole blocks found; `xInOrder` says
 // whether all their X are usable and none is smaller than the one before. A watcher
-// reads the host's rows, which are in the cache, rather than the copy.
+// reads the host's rows, which are in the cache, rather than the copy. It returns
+// whether it watches on: once it stops it is told no more, and the rest of the copy
+// goes through the cache.
 class CopyWatcher {
 public:
-    virtual void rowsCopied(std::size_t rows, bool xInOrder) = 0;
+    virtual bool rowsCopied(std::size_t rows, bool xInOrder) = 0;
 
 protected:
     ~CopyWatcher() = default;

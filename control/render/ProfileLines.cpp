@@ -1,5 +1,6 @@
 // Drawing a profile's line: the road each job takes (kept spans, the column search, the
-// reduction or every segment), the spans kept between drawings and those planned ahead.
+// reduction or every segment), the spans kept between drawings, those found while new
+// samples are copied and those planned ahead.
 
 #include "render/ProfileLinesShared.h"
 
@@ -93,6 +94,13 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
         bool found = spansOf(*kept, job, ratio);
         if (found)
             ++cache.keptJobs;
+        if (kept->fromCopy) {
+            kept->fromCopy = false;
+            if (found)
+                kept->copyMisses = 0;
+            else
+                kept->copySkips = 1 << (kept->copyMisses = std::min(kept->copyMisses + 1, 4));
+        }
         for (JobSpans& plan : cache.plans) {
             if (!plan.valid || plan.key.profile != job.profile)
                 continue;
@@ -184,7 +192,14 @@ public:
             || k.count < 2 || std::size_t(k.count) > n || k.step != 1 || k.form != LineForm::Straight || k.xmap.log
             || k.ymap.log || k.profile != p || k.kept != platform::kept::epoch())
             return;
+        // Looks the drawing did not take pass over a few copies, more after each miss
+        // in a row (a view that moves with every frame).
+        if (kept.copySkips > 0) {
+            --kept.copySkips;
+            return;
+        }
         kept.valid = false;
+        kept.fromCopy = true;
         m_kept = &kept;
         m_job.x = k.x;
         m_job.y = k.y;
@@ -201,10 +216,10 @@ public:
 
     bool active() const { return m_kept != nullptr; }
 
-    void rowsCopied(std::size_t rows, bool xInOrder) override
+    bool rowsCopied(std::size_t rows, bool xInOrder) override
     {
         if (!m_kept || m_done)
-            return;
+            return false;
         const ArrayFacts& yf = *m_job.yFacts;
         const std::int64_t ready = std::min<std::int64_t>(std::int64_t(rows), m_job.count);
         if (!xInOrder || !std::isfinite(position(0)) || !std::isfinite(position(ready - 1)))
@@ -228,7 +243,7 @@ public:
             const double left = m_job.box.L;
             if (position(ready - 1) < left) {
                 m_scanFrom = ready;
-                return;
+                return true;
             }
             std::int64_t lo = m_scanFrom, hi = ready - 1; // the first at or right of the edge is in lo..hi
             while (lo < hi) {
@@ -243,6 +258,7 @@ public:
             m_search.emplace(*m_sink, m_job, m_rows, m_j0, m_job.count - 1, true);
         }
         m_done = m_search->advance(ready);
+        return true;
     }
 
     // After the copy: the spans kept under the key of the job over the new samples
@@ -266,7 +282,11 @@ private:
         double p = 0;
         return mapValue(m_job.xmap, m_rows.X(j), p) == MapResult::Ok ? p : std::numeric_limits<double>::quiet_NaN();
     }
-    void stop() { m_kept = nullptr; }
+    bool stop()
+    {
+        m_kept = nullptr;
+        return false;
+    }
 
     JobSpans* m_kept = nullptr;
     LineJob m_job;

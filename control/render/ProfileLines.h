@@ -149,6 +149,11 @@ struct JobSpans {
     SpansKey key;
     std::vector<platform::raster::ColumnSpan> spans;
     bool valid = false;
+    // Kept spans only: whether the last copy of the samples looked for them on the way,
+    // how many such looks in a row the drawing did not take (its job had changed, or
+    // the samples left the road), and how many copies pass over before the next look.
+    bool fromCopy = false;
+    int copyMisses = 0, copySkips = 0;
 };
 
 // All a marker's stamps are drawn from, compared whole: equal keys give equal pictures.

@@ -4,9 +4,9 @@
 
 #include "render/ProfileLines.h"
 
+#include "core/SampleFacts.h"
 #include "platform/draw/DeviceRaster.h"
 #include "platform/draw/PictureBox.h"
-#include "core/SampleFacts.h"
 
 #include <QLineF>
 #include <QPointF>
@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <limits>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Orvane4_4 {

@@ -103,7 +103,11 @@ TEST(CopyRowsWithFacts, FindsWhatAPassOverTheCopyFinds)
         // rising to the last (none when the copy is spread over the pool).
         struct Watcher : CopyWatcher {
             std::vector<std::pair<std::size_t, bool>> told;
-            void rowsCopied(std::size_t rows, bool xInOrder) override { told.emplace_back(rows, xInOrder); }
+            bool rowsCopied(std::size_t rows, bool xInOrder) override
+            {
+                told.emplace_back(rows, xInOrder);
+                return true;
+            }
         } watcher;
         std::vector<double> x2(sh.rows), y2(sh.rows);
         ArrayFacts xf2, yf2;

@@ -523,6 +523,9 @@ TEST_F(ChartPaths, SpansFoundWhileCopyingSetThePixelsOfTheLinesOrGiveWay)
             c.view();
             ctl->setProfileData(1, rowsOf(wave(n, double(i), 0.3)).data(), n);
             ctl->Refresh();
+            // Each case looks on the way whatever the looks before it missed.
+            for (JobSpans& k : cache.kept)
+                k.copyMisses = k.copySkips = 0;
             std::vector<double> rows = rowsOf(wave(n, double(i) + 0.5, i % 2 ? 1.0 : 0.05));
             c.rows(rows);
             ctl->setProfileData(1, rows.data(), n);
@@ -543,6 +546,39 @@ TEST_F(ChartPaths, SpansFoundWhileCopyingSetThePixelsOfTheLinesOrGiveWay)
     const int kept = cache.keptJobs;
     expectSameAsPlain("the ratio changed after the copy");
     EXPECT_EQ(cache.keptJobs, kept);
+
+    // Looks the drawing did not take pass over copies: two after one miss, four after
+    // two in a row; a look taken starts again from none.
+    const auto frame = [&](double phase, const std::function<void()>& between) {
+        ctl->setProfileData(1, rowsOf(wave(n, phase, 0.2)).data(), n);
+        between();
+        const int before = cache.keptJobs;
+        expectSameAsPlain("a frame");
+        return cache.keptJobs - before;
+    };
+    double yLo = -2.5;
+    const auto moveY = [&] {
+        yLo -= 0.1;
+        manual(ctl->YScale(1), yLo, 2.5);
+    };
+    whole();
+    ctl->Refresh();
+    std::vector<int> drawnFromCopy;
+    for (int f = 0; f < 4; ++f)
+        drawnFromCopy.push_back(frame(10 + f, none));
+    // The ratio's change was a miss: two copies pass over, then the looks are taken.
+    EXPECT_EQ(drawnFromCopy, (std::vector<int>{0, 0, 1, 1}));
+    drawnFromCopy.clear();
+    for (int f = 0; f < 2; ++f)
+        drawnFromCopy.push_back(frame(20 + f, moveY)); // a miss, then a copy passed over
+    drawnFromCopy.push_back(frame(22, none));           // passed over
+    drawnFromCopy.push_back(frame(23, moveY));          // a second miss in a row
+    for (int f = 0; f < 5; ++f)
+        drawnFromCopy.push_back(frame(30 + f, none)); // four passed over, then taken
+    drawnFromCopy.push_back(frame(40, moveY));        // a miss after a look taken
+    for (int f = 0; f < 3; ++f)
+        drawnFromCopy.push_back(frame(50 + f, none));
+    EXPECT_EQ(drawnFromCopy, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1}));
 }
 
 // Every writer of samples must make the next Refresh draw what it wrote: the data
