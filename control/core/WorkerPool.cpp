@@ -134,8 +134,19 @@ void WorkerPool::run(int parts, const std::function<void(int)>& part)
     std::unique_lock lock(d->mutex);
     if (parts == 1 || insidePart || d->busy || d->threads.empty()) {
         lock.unlock();
-        for (int i = 0; i < parts; ++i)
-            part(i);
+        // In turn on this thread, with the same promise as the pool's road: every
+        // part runs, and the first failure is raised once all are done.
+        std::exception_ptr failure;
+        for (int i = 0; i < parts; ++i) {
+            try {
+                part(i);
+            } catch (...) {
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        }
+        if (failure)
+            std::rethrow_exception(failure);
         return;
     }
     d->busy = true;
