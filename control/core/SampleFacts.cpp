@@ -255,39 +255,36 @@ double firstZeroOfRows(const double* v, std::size_t m, std::size_t stride)
     return 0;
 }
 
-// The running extremes and flags of one array's samples, two lanes at a time: what
-// scanBlock's vector loop finds, with fewer operations. An unusable sample is told
-// by the extremes (an infinity, or a largest sample at or above NULL) or by a NaN
-// flag; a block with any of these is taken by scanBlock.
+// The running extremes and NaN flag of one array's samples, two lanes at a time:
+// the extremes and usability scanBlock's vector loop finds, with fewer operations
+// (the order is not looked for: nothing reads Y's). An unusable sample is told by
+// the extremes (an infinity, or a largest sample at or above NULL) or by a NaN flag;
+// a block with any of these is taken by scanBlock.
 struct LaneScan {
-    __m128d mn, mx, nan, down;
+    __m128d mn, mx, nan;
     LaneScan() { reset(); }
     void reset()
     {
         mn = _mm_set1_pd(kInf);
         mx = _mm_set1_pd(-kInf);
-        nan = down = _mm_setzero_pd();
+        nan = _mm_setzero_pd();
     }
-    // v: two samples; before: the sample before each.
-    void add(__m128d v, __m128d before)
+    void add(__m128d v)
     {
         nan = _mm_or_pd(nan, _mm_cmpunord_pd(v, v));
-        down = _mm_or_pd(down, _mm_cmpnge_pd(v, before));
         mn = _mm_min_pd(v, mn);
         mx = _mm_max_pd(v, mx);
     }
-    // Block b's facts, the block being v[0..m) after the sample `prev`, copied from
-    // the host's rows src[0], src[stride], ...: what scanBlock finds. True when all
-    // its samples are usable and in order.
-    bool finish(ArrayFacts& f, std::size_t b, const double* v, std::size_t m, double prev, const double* src,
-                std::size_t stride)
+    // Block b's extremes and usability, the block being v[0..m), copied from the
+    // host's rows src[0], src[stride], ...: what scanBlock finds.
+    void finish(ArrayFacts& f, std::size_t b, const double* v, std::size_t m, const double* src, std::size_t stride)
     {
         double a[2], c[2];
         _mm_storeu_pd(a, mn);
         _mm_storeu_pd(c, mx);
-        BlockScan r{std::min(a[0], a[1]), std::max(c[0], c[1]), true, _mm_movemask_pd(down) == 0};
+        BlockScan r{std::min(a[0], a[1]), std::max(c[0], c[1]), true, true};
         if (_mm_movemask_pd(nan) != 0 || !(r.lo > -kInf) || !(r.hi < kNullValue)) {
-            r = scanBlock(v, m, prev);
+            r = scanBlock(v, m, -kInf);
         } else {
             if (r.lo == 0)
                 r.lo = firstZeroOfRows(src, m, stride);
@@ -298,7 +295,6 @@ struct LaneScan {
         f.hi[b] = r.hi;
         f.clean[b] = r.clean;
         reset();
-        return r.clean && r.inOrder;
     }
 };
 
@@ -334,19 +330,17 @@ struct OrderScan {
 // lie side by side from `src` on, `stride` doubles apart: copied to x and y from row
 // r0 on, its facts found from the values on their way (read back from the host's
 // rows, not from the copy, but where a block needs scanBlock). With Stream, the copy's
-// stores bypass the cache. Bit 0: X usable and in order; bit 1: Y.
+// stores bypass the cache. True when X is usable and in order.
 template <bool Stream>
-std::uint8_t copyScannedChunk(const double* src, std::size_t stride, double* x, double* y, std::size_t r0, ArrayFacts& xf,
-                              ArrayFacts& yf, double xBefore, double yBefore)
+bool copyScannedChunk(const double* src, std::size_t stride, double* x, double* y, std::size_t r0, ArrayFacts& xf,
+                      ArrayFacts& yf, double xBefore)
 {
     constexpr std::size_t kRows = std::size_t(1) << ArrayFacts::kXShift;
     constexpr std::size_t kYRows = std::size_t(1) << ArrayFacts::kYShift;
     OrderScan xs;
     LaneScan ys;
     // The two samples before the pair in hand (only the second is read).
-    __m128d xPrev = _mm_set1_pd(xBefore), yPrev = _mm_set1_pd(yBefore);
-    bool yOrdered = true;
-    double yBlockBefore = yBefore;
+    __m128d xPrev = _mm_set1_pd(xBefore);
     const double* p = src;
     for (std::size_t r = 0; r < kRows; r += kYRows) {
         const double* blockRows = p;
@@ -363,18 +357,14 @@ std::uint8_t copyScannedChunk(const double* src, std::size_t stride, double* x, 
                 _mm_storeu_pd(y + r0 + k, yv);
             }
             xs.add(xv, _mm_shuffle_pd(xPrev, xv, 1));
-            ys.add(yv, _mm_shuffle_pd(yPrev, yv, 1));
+            ys.add(yv);
             xPrev = xv;
-            yPrev = yv;
         }
         const std::size_t first = r0 + r;
-        yOrdered = ys.finish(yf, first >> ArrayFacts::kYShift, y + first, kYRows, yBlockBefore, blockRows + 1, stride)
-                   && yOrdered;
-        yBlockBefore = _mm_cvtsd_f64(_mm_unpackhi_pd(yPrev, yPrev));
+        ys.finish(yf, first >> ArrayFacts::kYShift, y + first, kYRows, blockRows + 1, stride);
     }
-    const bool xOrdered = xs.finish(xf, r0 >> ArrayFacts::kXShift, x + r0, kRows, xBefore, src, stride, src[0],
-                                    _mm_cvtsd_f64(_mm_unpackhi_pd(xPrev, xPrev)));
-    return std::uint8_t((xOrdered ? 1 : 0) | (yOrdered ? 2 : 0));
+    return xs.finish(xf, r0 >> ArrayFacts::kXShift, x + r0, kRows, xBefore, src, stride, src[0],
+                     _mm_cvtsd_f64(_mm_unpackhi_pd(xPrev, xPrev)));
 }
 
 } // namespace
@@ -397,31 +387,29 @@ void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, s
                                          && (reinterpret_cast<std::uintptr_t>(y) & 15) == 0;
     constexpr std::size_t kYBlocksPerChunk = std::size_t(1) << (ArrayFacts::kXShift - ArrayFacts::kYShift);
     auto chunks = [&](std::size_t c0, std::size_t c1) {
-        bool xOrdered = true, yOrdered = true;
+        bool xOrdered = true;
         for (std::size_t c = c0; c < c1; ++c) {
             const std::size_t r0 = c * kChunkRows, r1 = std::min(n, r0 + kChunkRows);
             // The sample before the chunk is read from the host: another part may
             // be copying it.
             const double xBefore = r0 > 0 ? sx[(r0 - 1) * stride] : -kInf;
-            const double yBefore = r0 > 0 ? sy[(r0 - 1) * stride] : -kInf;
 #ifdef ORVANE_SSE2
             if (sy == sx + 1 && r1 - r0 == kChunkRows) {
-                const std::uint8_t o = stream ? copyScannedChunk<true>(sx + r0 * stride, stride, x, y, r0, xf, yf, xBefore, yBefore)
-                                              : copyScannedChunk<false>(sx + r0 * stride, stride, x, y, r0, xf, yf, xBefore, yBefore);
-                xOrdered = (o & 1) && xOrdered;
-                yOrdered = (o & 2) && yOrdered;
+                const bool o = stream ? copyScannedChunk<true>(sx + r0 * stride, stride, x, y, r0, xf, yf, xBefore)
+                                      : copyScannedChunk<false>(sx + r0 * stride, stride, x, y, r0, xf, yf, xBefore);
+                xOrdered = o && xOrdered;
                 continue;
             }
 #endif
             copyRows(sx + r0 * stride, sy + r0 * stride, stride, r1 - r0, x + r0, y + r0);
             xOrdered = scanBlocks(xf, c, c + 1, xBefore) && xOrdered;
             const std::size_t b0 = c * kYBlocksPerChunk;
-            yOrdered = scanBlocks(yf, b0, std::min(yf.blocks(), b0 + kYBlocksPerChunk), yBefore) && yOrdered;
+            scanBlocks(yf, b0, std::min(yf.blocks(), b0 + kYBlocksPerChunk), -kInf);
         }
-        return std::uint8_t((xOrdered ? 1 : 0) | (yOrdered ? 2 : 0));
+        return xOrdered;
     };
     [[maybe_unused]] const bool streamed = stream;
-    std::uint8_t ordered = 3;
+    bool ordered = true;
     if (pooled) {
         std::vector<std::uint8_t> each(parts, 0);
         WorkerPool::instance().run(int(parts), [&](int i) {
@@ -429,16 +417,16 @@ void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, s
             each[std::size_t(i)] = chunks(c0, std::min(total, c0 + kPartChunks));
         });
         for (std::uint8_t o : each)
-            ordered &= o;
+            ordered = ordered && o;
     } else if (watcher) {
         // The watcher reads the rows of each stretch while they are in the cache.
         constexpr std::size_t kWatchChunks = 4;
         for (std::size_t c = 0; c < total; c += kWatchChunks) {
             const std::size_t c1 = std::min(total, c + kWatchChunks);
-            ordered &= chunks(c, c1);
+            ordered = chunks(c, c1) && ordered;
             // A watcher that stops is told no more; the rest of the copy goes through
             // the cache, as the drawing reads the copy then.
-            if (watcher && !watcher->rowsCopied(std::min(n, c1 * kChunkRows), (ordered & 1) != 0)) {
+            if (watcher && !watcher->rowsCopied(std::min(n, c1 * kChunkRows), ordered)) {
                 watcher = nullptr;
                 stream = false;
             }
@@ -450,8 +438,9 @@ void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, s
     if (streamed)
         _mm_sfence(); // the streamed stores are seen by other threads from here on
 #endif
-    xf.sorted = (ordered & 1) != 0;
-    yf.sorted = (ordered & 2) != 0;
+    xf.sorted = ordered;
+    // Y's order is not looked for: nothing reads it.
+    yf.sorted = false;
 }
 
 void MinMax(const double* v, std::size_t n, double& lo, double& hi)

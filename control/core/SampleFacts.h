@@ -29,7 +29,7 @@ struct ArrayFacts {
     std::uint64_t stamp = 0;
 
     // Every sample is usable (finite and not NULL) and none is smaller than the one
-    // before.
+    // before. Only X's is read; the copy (CopyRowsWithFacts) leaves Y's false.
     bool sorted = false;
     // Per block: the smallest and largest usable sample (+inf and -inf when it has
     // none), a zero extreme being the first zero of the block with its sign; and
@@ -90,12 +90,12 @@ protected:
 // its Y at sy[r * stride]. The facts of both arrays are found on the way, from what was
 // just copied while it is still in the cache, so the host's bytes are read once: they
 // equal what ComputeFacts finds for x (in blocks of 2^kXShift) and y (2^kYShift) under
-// `generation`. Spread over the worker pool when there are many rows and it has
-// more than one thread; else in one thread, telling `watcher` (when given) of the
-// rows copied as they are, in stretches that are still in the cache, and with
-// `bypassCache` storing the copy past the cache (for a copy too large to stay there
-// that nothing reads soon: its lines are then not read from memory before they are
-// written).
+// `generation`, but that Y's order is not looked for (y's `sorted` is false). Spread
+// over the worker pool when there are many rows and it has more than one thread; else
+// in one thread, telling `watcher` (when given) of the rows copied as they are, in
+// stretches that are still in the cache, and with `bypassCache` storing the copy past
+// the cache (for a copy too large to stay there that nothing reads soon: its lines are
+// then not read from memory before they are written).
 void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, std::size_t n, double* x, double* y,
                        ArrayFacts& xf, ArrayFacts& yf, std::uint64_t generation, CopyWatcher* watcher = nullptr,
                        bool bypassCache = false);

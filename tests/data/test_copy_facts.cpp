@@ -24,14 +24,15 @@ bool sameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-void expectSameFacts(const ArrayFacts& got, const ArrayFacts& want, const char* which)
+// Y's order is not looked for by the copy (nothing reads it): its `sorted` is false.
+void expectSameFacts(const ArrayFacts& got, const ArrayFacts& want, const char* which, bool order = true)
 {
     SCOPED_TRACE(which);
     EXPECT_EQ(got.generation, want.generation);
     EXPECT_EQ(got.data, want.data);
     EXPECT_EQ(got.count, want.count);
     EXPECT_EQ(got.shift, want.shift);
-    EXPECT_EQ(got.sorted, want.sorted);
+    EXPECT_EQ(got.sorted, order && want.sorted);
     ASSERT_EQ(got.blocks(), want.blocks());
     for (std::size_t b = 0; b < got.blocks(); ++b) {
         EXPECT_TRUE(sameBits(got.lo[b], want.lo[b])) << "block " << b << " lo " << got.lo[b] << " vs " << want.lo[b];
@@ -96,7 +97,7 @@ TEST(CopyRowsWithFacts, FindsWhatAPassOverTheCopyFinds)
         Orvane4_4::ComputeFacts(wantX, x.data(), sh.rows, ArrayFacts::kXShift, 42);
         Orvane4_4::ComputeFacts(wantY, y.data(), sh.rows, ArrayFacts::kYShift, 42);
         expectSameFacts(xf, wantX, "X");
-        expectSameFacts(yf, wantY, "Y");
+        expectSameFacts(yf, wantY, "Y", false);
         EXPECT_NE(xf.stamp, yf.stamp);
 
         // Watched, and stored past the cache: the same copy and facts, the rows told
@@ -120,7 +121,7 @@ TEST(CopyRowsWithFacts, FindsWhatAPassOverTheCopyFinds)
         wantX.data = x2.data();
         wantY.data = y2.data();
         expectSameFacts(xf2, wantX, "X, watched");
-        expectSameFacts(yf2, wantY, "Y, watched");
+        expectSameFacts(yf2, wantY, "Y, watched", false);
         for (std::size_t i = 1; i < watcher.told.size(); ++i)
             EXPECT_GT(watcher.told[i].first, watcher.told[i - 1].first);
         if (!watcher.told.empty()) {
@@ -147,7 +148,7 @@ TEST_F(DataTest, HandedOverSamplesComeWithTheirFacts)
     const std::uint64_t xStamp = d.XFacts.stamp, yStamp = d.YFacts.stamp;
     EXPECT_TRUE(d.XFacts.fresh(d.Generation, d.X.data(), 300));
     EXPECT_FALSE(d.XFacts.sorted) << "X runs down";
-    EXPECT_TRUE(d.YFacts.sorted);
+    EXPECT_FALSE(d.YFacts.sorted) << "Y's order is not looked for";
     EXPECT_EQ(&Orvane4_4::XFacts(d, 300), &d.XFacts);
     EXPECT_EQ(Orvane4_4::YFacts(d, 300).stamp, yStamp) << "not found again";
     EXPECT_EQ(d.XFacts.stamp, xStamp);
