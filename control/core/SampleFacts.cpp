@@ -12,6 +12,10 @@
 #include <emmintrin.h>
 #define ORVANE_SSE2 1
 #endif
+#if defined(ORVANE_SSE2) && defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define ORVANE_AVX2 1
+#endif
 
 namespace Orvane4_4 {
 
@@ -367,6 +371,119 @@ bool copyScannedChunk(const double* src, std::size_t stride, double* x, double* 
                      _mm_cvtsd_f64(_mm_unpackhi_pd(xPrev, xPrev)));
 }
 
+#ifdef ORVANE_AVX2
+// As copyScannedChunk, four rows at a time in 32-byte lanes, for processors with AVX2
+// (the build does not assume it): the same copy and the same facts. X's order is
+// compared with each sample's neighbour as there; Y's extremes are those of the same
+// samples, a zero extreme and a block with an unusable sample found as there.
+enum class Store {
+    Cached,  // through the cache
+    Past,    // past the cache, x and y aligned to 32 bytes
+    PastHalf // past the cache, x and y 16 bytes past a multiple of 32: each 32-byte
+             // store takes the last two rows of four and the first two of the next
+};
+template <Store How>
+__attribute__((target("avx2"))) bool copyScannedChunkAvx2(const double* src, std::size_t stride, double* x,
+                                                          double* y, std::size_t r0, ArrayFacts& xf, ArrayFacts& yf,
+                                                          double xBefore)
+{
+    constexpr std::size_t kRows = std::size_t(1) << ArrayFacts::kXShift;
+    constexpr std::size_t kYRows = std::size_t(1) << ArrayFacts::kYShift;
+    __m256d down = _mm256_setzero_pd();
+    // The last X before the four rows in hand, in lane 0.
+    __m256d xLast = _mm256_set1_pd(xBefore);
+    // With PastHalf: the four rows before those in hand, whose last two are not stored yet.
+    [[maybe_unused]] __m256d xHeld = _mm256_setzero_pd(), yHeld = _mm256_setzero_pd();
+    const double* p = src;
+    for (std::size_t r = 0; r < kRows; r += kYRows) {
+        const double* blockRows = p;
+        __m256d mn = _mm256_set1_pd(kInf), mx = _mm256_set1_pd(-kInf), nan = _mm256_setzero_pd();
+        for (std::size_t k = r; k < r + kYRows; k += 4, p += 4 * stride) {
+            _mm_prefetch(reinterpret_cast<const char*>(p + 64 * stride), _MM_HINT_T0);
+            // Rows 0 and 2 in a, 1 and 3 in b: the unpacks give the X and the Y of
+            // rows 0..3 in order.
+            const __m256d a = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(p)), _mm_loadu_pd(p + 2 * stride), 1);
+            const __m256d b = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(p + stride)),
+                                                   _mm_loadu_pd(p + 3 * stride), 1);
+            const __m256d xv = _mm256_unpacklo_pd(a, b), yv = _mm256_unpackhi_pd(a, b);
+            if constexpr (How == Store::Past) {
+                _mm256_stream_pd(x + r0 + k, xv);
+                _mm256_stream_pd(y + r0 + k, yv);
+            } else if constexpr (How == Store::PastHalf) {
+                if (k == 0) {
+                    _mm_stream_pd(x + r0, _mm256_castpd256_pd128(xv));
+                    _mm_stream_pd(y + r0, _mm256_castpd256_pd128(yv));
+                } else {
+                    _mm256_stream_pd(x + r0 + k - 2, _mm256_permute2f128_pd(xHeld, xv, 0x21));
+                    _mm256_stream_pd(y + r0 + k - 2, _mm256_permute2f128_pd(yHeld, yv, 0x21));
+                }
+                xHeld = xv;
+                yHeld = yv;
+            } else {
+                _mm256_storeu_pd(x + r0 + k, xv);
+                _mm256_storeu_pd(y + r0 + k, yv);
+            }
+            // {x3, x0, x1, x2}, then the sample before each: {last, x0, x1, x2}.
+            const __m256d turned = _mm256_permute4x64_pd(xv, _MM_SHUFFLE(2, 1, 0, 3));
+            down = _mm256_or_pd(down, _mm256_cmp_pd(xv, _mm256_blend_pd(turned, xLast, 1), _CMP_NGE_UQ));
+            xLast = turned;
+            nan = _mm256_or_pd(nan, _mm256_cmp_pd(yv, yv, _CMP_UNORD_Q));
+            mn = _mm256_min_pd(yv, mn);
+            mx = _mm256_max_pd(yv, mx);
+        }
+        const __m128d mn2 = _mm_min_pd(_mm256_castpd256_pd128(mn), _mm256_extractf128_pd(mn, 1));
+        const __m128d mx2 = _mm_max_pd(_mm256_castpd256_pd128(mx), _mm256_extractf128_pd(mx, 1));
+        double lo[2], hi[2];
+        _mm_storeu_pd(lo, mn2);
+        _mm_storeu_pd(hi, mx2);
+        BlockScan s{std::min(lo[0], lo[1]), std::max(hi[0], hi[1]), true, true};
+        const std::size_t first = r0 + r;
+        if (_mm256_movemask_pd(nan) != 0 || !(s.lo > -kInf) || !(s.hi < kNullValue)) {
+            // The block's last two Y, held back, are put in place for the scan (the
+            // store past the cache writes them again).
+            if constexpr (How == Store::PastHalf)
+                _mm_storeu_pd(y + first + kYRows - 2, _mm256_extractf128_pd(yHeld, 1));
+            s = scanBlock(y + first, kYRows, -kInf);
+        } else {
+            if (s.lo == 0)
+                s.lo = firstZeroOfRows(blockRows + 1, kYRows, stride);
+            if (s.hi == 0)
+                s.hi = firstZeroOfRows(blockRows + 1, kYRows, stride);
+        }
+        const std::size_t b = first >> ArrayFacts::kYShift;
+        yf.lo[b] = s.lo;
+        yf.hi[b] = s.hi;
+        yf.clean[b] = s.clean;
+    }
+    if constexpr (How == Store::PastHalf) {
+        _mm_stream_pd(x + r0 + kRows - 2, _mm256_extractf128_pd(xHeld, 1));
+        _mm_stream_pd(y + r0 + kRows - 2, _mm256_extractf128_pd(yHeld, 1));
+    }
+    // As OrderScan::finish.
+    BlockScan s{src[0], _mm256_cvtsd_f64(xLast), true, true};
+    if (_mm256_movemask_pd(down) != 0 || !(s.lo > -kInf) || !(s.hi < kNullValue)) {
+        s = scanBlock(x + r0, kRows, xBefore);
+    } else {
+        if (s.lo == 0)
+            s.lo = firstZeroOfRows(src, kRows, stride);
+        if (s.hi == 0)
+            s.hi = firstZeroOfRows(src, kRows, stride);
+    }
+    const std::size_t b = r0 >> ArrayFacts::kXShift;
+    xf.lo[b] = s.lo;
+    xf.hi[b] = s.hi;
+    xf.clean[b] = s.clean;
+    return s.clean && s.inOrder;
+}
+
+// Whether the processor runs AVX2 (asked once).
+bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 } // namespace
 #endif
 
@@ -386,6 +503,13 @@ void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, s
     bool stream = bypassCache && !pooled && (reinterpret_cast<std::uintptr_t>(x) & 15) == 0
                                          && (reinterpret_cast<std::uintptr_t>(y) & 15) == 0;
     constexpr std::size_t kYBlocksPerChunk = std::size_t(1) << (ArrayFacts::kXShift - ArrayFacts::kYShift);
+#ifdef ORVANE_AVX2
+    const bool avx2 = hasAvx2();
+    // How the copy is stored past the cache in 32-byte pieces (Cached: it cannot be,
+    // x and y lying differently; the SSE2 road stores it in 16-byte ones).
+    const std::uintptr_t xAt = reinterpret_cast<std::uintptr_t>(x) & 31, yAt = reinterpret_cast<std::uintptr_t>(y) & 31;
+    const Store avx2Store = xAt == 0 && yAt == 0 ? Store::Past : xAt == 16 && yAt == 16 ? Store::PastHalf : Store::Cached;
+#endif
     auto chunks = [&](std::size_t c0, std::size_t c1) {
         bool xOrdered = true;
         for (std::size_t c = c0; c < c1; ++c) {
@@ -395,6 +519,17 @@ void CopyRowsWithFacts(const double* sx, const double* sy, std::size_t stride, s
             const double xBefore = r0 > 0 ? sx[(r0 - 1) * stride] : -kInf;
 #ifdef ORVANE_SSE2
             if (sy == sx + 1 && r1 - r0 == kChunkRows) {
+#ifdef ORVANE_AVX2
+                if (avx2 && (!stream || avx2Store != Store::Cached)) {
+                    const double* rows = sx + r0 * stride;
+                    const bool o = !stream ? copyScannedChunkAvx2<Store::Cached>(rows, stride, x, y, r0, xf, yf, xBefore)
+                                   : avx2Store == Store::Past
+                                       ? copyScannedChunkAvx2<Store::Past>(rows, stride, x, y, r0, xf, yf, xBefore)
+                                       : copyScannedChunkAvx2<Store::PastHalf>(rows, stride, x, y, r0, xf, yf, xBefore);
+                    xOrdered = o && xOrdered;
+                    continue;
+                }
+#endif
                 const bool o = stream ? copyScannedChunk<true>(sx + r0 * stride, stride, x, y, r0, xf, yf, xBefore)
                                       : copyScannedChunk<false>(sx + r0 * stride, stride, x, y, r0, xf, yf, xBefore);
                 xOrdered = o && xOrdered;

@@ -7,6 +7,7 @@
 #include "core/SampleFacts.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -128,6 +129,55 @@ TEST(CopyRowsWithFacts, FindsWhatAPassOverTheCopyFinds)
             EXPECT_EQ(watcher.told.back().first, sh.rows);
             EXPECT_EQ(watcher.told.back().second, xf2.sorted);
         }
+    }
+}
+
+// Stored past the cache, the copy goes in pieces that depend on where x and y lie
+// (32 bytes apart, or 16 past that, or each differently): the same copy and facts at
+// every placing, and nothing written beside the copies.
+TEST(CopyRowsWithFacts, CopiesPastTheCacheWhereverTheCopiesLie)
+{
+    const std::size_t n = 3 * 1024 + 100;
+    auto xOf = [](std::size_t r) { return r == 1500 ? 1490.0 : double(r); };
+    auto yOf = [](std::size_t r) { return r == 2100 ? std::numeric_limits<double>::quiet_NaN() : std::cos(0.01 * double(r)); };
+    std::vector<double> rows(2 * n);
+    for (std::size_t r = 0; r < n; ++r) {
+        rows[2 * r] = xOf(r);
+        rows[2 * r + 1] = yOf(r);
+    }
+    const struct {
+        std::size_t xAt, yAt; // bytes past a multiple of 32
+    } kPlacings[] = {{0, 0}, {16, 16}, {0, 16}, {16, 0}};
+    // Room for the copy and 4 doubles either side of it, at any placing.
+    auto placed = [&](std::vector<double>& room, std::size_t at) {
+        room.assign(n + 16, -5.0);
+        double* p = room.data() + 4;
+        while ((reinterpret_cast<std::uintptr_t>(p) & 31) != at)
+            ++p;
+        return p;
+    };
+    for (const auto& pl : kPlacings) {
+        SCOPED_TRACE(testing::Message() << "x at " << pl.xAt << ", y at " << pl.yAt);
+        std::vector<double> xRoom, yRoom;
+        double* x = placed(xRoom, pl.xAt);
+        double* y = placed(yRoom, pl.yAt);
+        ArrayFacts xf, yf;
+        Orvane4_4::CopyRowsWithFacts(rows.data(), rows.data() + 1, 2, n, x, y, xf, yf, 9, nullptr, true);
+        for (std::size_t r = 0; r < n; ++r) {
+            ASSERT_TRUE(sameBits(x[r], xOf(r))) << "X row " << r;
+            ASSERT_TRUE(sameBits(y[r], yOf(r))) << "Y row " << r;
+        }
+        for (const auto& room : {std::make_pair(&xRoom, x), std::make_pair(&yRoom, y)})
+            for (std::size_t i = 0; i < room.first->size(); ++i) {
+                const double* at = room.first->data() + i;
+                if (at < room.second || at >= room.second + n)
+                    ASSERT_EQ(*at, -5.0) << "beside the copy, at " << (at - room.second);
+            }
+        ArrayFacts wantX, wantY;
+        Orvane4_4::ComputeFacts(wantX, x, n, ArrayFacts::kXShift, 9);
+        Orvane4_4::ComputeFacts(wantY, y, n, ArrayFacts::kYShift, 9);
+        expectSameFacts(xf, wantX, "X");
+        expectSameFacts(yf, wantY, "Y", false);
     }
 }
 
