@@ -170,8 +170,9 @@ TEST(CopyRowsWithFacts, CopiesPastTheCacheWhereverTheCopiesLie)
         for (const auto& room : {std::make_pair(&xRoom, x), std::make_pair(&yRoom, y)})
             for (std::size_t i = 0; i < room.first->size(); ++i) {
                 const double* at = room.first->data() + i;
-                if (at < room.second || at >= room.second + n)
+                if (at < room.second || at >= room.second + n) {
                     ASSERT_EQ(*at, -5.0) << "beside the copy, at " << (at - room.second);
+                }
             }
         ArrayFacts wantX, wantY;
         Orvane4_4::ComputeFacts(wantX, x, n, ArrayFacts::kXShift, 9);
