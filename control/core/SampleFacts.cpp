@@ -259,6 +259,26 @@ double firstZeroOfRows(const double* v, std::size_t m, std::size_t stride)
     return 0;
 }
 
+// Stores block b's facts from extremes found lane by lane: scanBlock's when `rescan`
+// or the extremes show an unusable sample, else the extremes, a zero among them read
+// from the host's rows (src[0], src[stride], ...) for its sign, as scanBlock reads it.
+BlockScan storeBlock(ArrayFacts& f, std::size_t b, BlockScan r, bool rescan, const double* v, std::size_t m,
+                     double prev, const double* src, std::size_t stride)
+{
+    if (rescan || !(r.lo > -kInf) || !(r.hi < kNullValue)) {
+        r = scanBlock(v, m, prev);
+    } else {
+        if (r.lo == 0)
+            r.lo = firstZeroOfRows(src, m, stride);
+        if (r.hi == 0)
+            r.hi = firstZeroOfRows(src, m, stride);
+    }
+    f.lo[b] = r.lo;
+    f.hi[b] = r.hi;
+    f.clean[b] = r.clean;
+    return r;
+}
+
 // The running extremes and NaN flag of one array's samples, two lanes at a time:
 // the extremes and usability scanBlock's vector loop finds, with fewer operations
 // (the order is not looked for: nothing reads Y's). An unusable sample is told by
@@ -286,18 +306,8 @@ struct LaneScan {
         double a[2], c[2];
         _mm_storeu_pd(a, mn);
         _mm_storeu_pd(c, mx);
-        BlockScan r{std::min(a[0], a[1]), std::max(c[0], c[1]), true, true};
-        if (_mm_movemask_pd(nan) != 0 || !(r.lo > -kInf) || !(r.hi < kNullValue)) {
-            r = scanBlock(v, m, -kInf);
-        } else {
-            if (r.lo == 0)
-                r.lo = firstZeroOfRows(src, m, stride);
-            if (r.hi == 0)
-                r.hi = firstZeroOfRows(src, m, stride);
-        }
-        f.lo[b] = r.lo;
-        f.hi[b] = r.hi;
-        f.clean[b] = r.clean;
+        storeBlock(f, b, BlockScan{std::min(a[0], a[1]), std::max(c[0], c[1]), true, true}, _mm_movemask_pd(nan) != 0,
+                   v, m, -kInf, src, stride);
         reset();
     }
 };
@@ -313,18 +323,8 @@ struct OrderScan {
     bool finish(ArrayFacts& f, std::size_t b, const double* v, std::size_t m, double prev, const double* src,
                 std::size_t stride, double first, double last)
     {
-        BlockScan r{first, last, true, true};
-        if (_mm_movemask_pd(down) != 0 || !(r.lo > -kInf) || !(r.hi < kNullValue)) {
-            r = scanBlock(v, m, prev);
-        } else {
-            if (r.lo == 0)
-                r.lo = firstZeroOfRows(src, m, stride);
-            if (r.hi == 0)
-                r.hi = firstZeroOfRows(src, m, stride);
-        }
-        f.lo[b] = r.lo;
-        f.hi[b] = r.hi;
-        f.clean[b] = r.clean;
+        const BlockScan r =
+            storeBlock(f, b, BlockScan{first, last, true, true}, _mm_movemask_pd(down) != 0, v, m, prev, src, stride);
         down = _mm_setzero_pd();
         return r.clean && r.inOrder;
     }
