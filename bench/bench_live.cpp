@@ -120,4 +120,39 @@ BENCHMARK(BM_LiveFrame)
     ->ArgNames({"n", "noise", "ratio"})
     ->Unit(benchmark::kMillisecond);
 
+// As BM_LiveFrame (smooth, ratio 1), with the caches emptied before each frame by a
+// read of 48 MB, as a host's own work between frames empties them (the peer
+// harness's bare drawing does). The counters split the frame: "handover_ms" is
+// setProfileData (the copy, its facts and the line's spans found on the way),
+// "redraw_ms" the Refresh.
+void BM_LiveFrameCold(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const std::vector<double> host[2] = {hostRows(n, false, 777u + unsigned(n)), hostRows(n, false, 999u + unsigned(n))};
+    auto ctl = makeChart(n, host[1]);
+    const std::vector<char> other(std::size_t(48) << 20, 1);
+    int k = 0;
+    double handover = 0, redraw = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        int sum = 0;
+        for (std::size_t i = 0; i < other.size(); i += 64)
+            sum += other[i];
+        benchmark::DoNotOptimize(sum);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        ctl->setProfileData(1, host[k].data(), n);
+        handover += seconds(t0);
+        const auto t1 = std::chrono::steady_clock::now();
+        ctl->Refresh();
+        redraw += seconds(t1);
+        k ^= 1;
+    }
+    const double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["handover_ms"] = handover * 1e3 / frames;
+    state.counters["redraw_ms"] = redraw * 1e3 / frames;
+}
+
+BENCHMARK(BM_LiveFrameCold)->ArgName("n")->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 } // namespace bench_live
