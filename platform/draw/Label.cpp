@@ -178,12 +178,12 @@ QStringList Label::displayLines() const
 
 QSize Label::textSizePx() const
 {
+    // The advances kept for the font: a layout sets the same captions at every redraw.
     const QFont f = qfont();
-    const QFontMetrics fm(f);
     int widest = 0;
     const QStringList lines = displayLines();
     for (const QString& line : lines)
-        widest = std::max(widest, fm.horizontalAdvance(line));
+        widest = std::max(widest, textLineWidthPx(f, line));
     return QSize(widest, cellMetrics(f).height() * static_cast<int>(lines.size()));
 }
 
