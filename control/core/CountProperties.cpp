@@ -67,6 +67,7 @@ void sizeProfileSamples(ChartState& s, int i)
     ResizeProfileSamplesIfChanged(s, i);
     ProfileSamples& d = s.m_ChartData.at(std::size_t(i));
     const std::size_t n = std::size_t(p.NumSamples());
+    ReserveSamples(d, n);
     if (d.X.size() != n)
         d.X.resize(n, 0.0);
     if (d.Y.size() != n)

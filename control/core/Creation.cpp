@@ -3,6 +3,7 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/Children.h"
+#include "core/DataStore.h"
 #include "core/ProfileClassInternal.h"
 #include "core/SettingInternal.h"
 #include "core/TrendAppend.h"
@@ -177,6 +178,7 @@ void InitProperties(ChartState& s)
     for (int i = 0; i < s.NumProfiles; ++i) {
         step([&] {
             const std::size_t n = std::size_t(s.Profile[std::size_t(i)]->NumSamples());
+            ReserveSamples(s.m_ChartData[std::size_t(i)], n);
             s.m_ChartData[std::size_t(i)].X.assign(n, 0.0);
             s.m_ChartData[std::size_t(i)].Y.assign(n, 0.0);
             MarkSamplesChanged(s.m_ChartData[std::size_t(i)]);

@@ -3,6 +3,7 @@
 #include "core/ChartState.h"
 #include "core/ProfileClassInternal.h"
 #include "core/SampleFacts.h"
+#include "platform/LargePages.h"
 #include "platform/MessageBox.h"
 #include "render/ProfileLines.h"
 #include "platform/RuntimeError.h"
@@ -296,6 +297,7 @@ void storeFromDoubles(ChartState& s, const QString& name, const std::vector<Colu
         const ColumnRead& ry = reads[i + 1];
         const std::size_t n = std::size_t(std::max(rx.rows, 0));
         ProfileSamples& d = SamplesAt(s, rx.profile);
+        ReserveSamples(d, n);
         d.X.resize(n);
         d.Y.resize(n);
         MarkSamplesChanged(d);
@@ -369,6 +371,12 @@ ProfileSamples& SamplesAt(ChartState& s, int p)
     return s.m_ChartData[std::size_t(p)];
 }
 
+void ReserveSamples(ProfileSamples& d, std::size_t n)
+{
+    platform::reserveLargePaged(d.X, n);
+    platform::reserveLargePaged(d.Y, n);
+}
+
 void ResizeProfileSamplesIfChanged(ChartState& s, int p)
 {
     ProfileClass& profile = ProfileAt(s, p);
@@ -376,6 +384,7 @@ void ResizeProfileSamplesIfChanged(ChartState& s, int p)
         return;
     ProfileSamples& d = SamplesAt(s, p);
     const std::size_t n = std::size_t(std::max(profile.NumSamples(), 0));
+    ReserveSamples(d, n);
     d.X.resize(n, 0.0);
     d.Y.resize(n, 0.0);
     MarkSamplesChanged(d);

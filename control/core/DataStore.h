@@ -26,6 +26,10 @@ inline bool IsNullValue(double v)
 ProfileClass& ProfileAt(ChartState& s, int p);
 ProfileSamples& SamplesAt(ChartState& s, int p);
 
+// Gives d's X and Y room for n samples before they grow to them, on large pages where
+// they are that large: the copy of a host's samples writes through every page of them.
+void ReserveSamples(ProfileSamples& d, std::size_t n);
+
 // When profile p's sample count was changed since its arrays were last sized,
 // resizes X and Y to NumSamples (keeping what fits, new places 0) and clears the mark.
 void ResizeProfileSamplesIfChanged(ChartState& s, int p);

@@ -3,6 +3,7 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/Creation.h"
+#include "core/DataStore.h"
 #include "core/ProfileClassInternal.h"
 #include "core/SettingInternal.h"
 #include "core/YStackClassInternal.h"
@@ -630,6 +631,7 @@ void UserControl_ReadProperties(ChartState& s, const platform::PropertyBag& bag)
     for (int n = 0; n < s.NumProfiles; ++n) {
         run.step([&] {
             const std::size_t count = std::size_t(s.Profile.at(std::size_t(n))->NumSamples());
+            ReserveSamples(s.m_ChartData[std::size_t(n)], count);
             s.m_ChartData[std::size_t(n)].X.assign(count, 0.0);
             s.m_ChartData[std::size_t(n)].Y.assign(count, 0.0);
             ProfileClass::Internal::Class_ResetNumSamplesChanged(*s.Profile[std::size_t(n)]);

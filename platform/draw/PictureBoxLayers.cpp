@@ -5,6 +5,7 @@
 #include "platform/draw/PictureBox.h"
 
 #include "platform/Color.h"
+#include "platform/LargePages.h"
 #include "platform/draw/DeviceRatio.h"
 #include "platform/draw/PictureLayers.h"
 
@@ -83,7 +84,9 @@ QImage layerImage(QSize device, double ratio, QImage::Format format)
     qsizetype stride = (qsizetype(device.width()) * 4 + cacheLine - 1) / cacheLine * cacheLine;
     if ((stride / cacheLine) % 2 == 0)
         stride += cacheLine;
-    void* data = std::aligned_alloc(std::size_t(cacheLine), std::size_t(stride) * std::size_t(device.height()));
+    // Large pages where the layer is large: a walk down a column of small pages looks
+    // up a page at every row.
+    void* data = allocateLargePaged(std::size_t(stride) * std::size_t(device.height()), std::size_t(cacheLine));
     if (!data)
         return QImage();
     QImage img(static_cast<uchar*>(data), device.width(), device.height(), stride, format, freeLayerBits, data);
