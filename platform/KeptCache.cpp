@@ -14,17 +14,31 @@ namespace {
 std::atomic<std::uint64_t> changes{0};
 
 // Watches the application for what kept drawings are made from. Palette and font
-// changes come as events to the application object; the font database and the
-// screens say so by signals.
+// changes come as events to the application object; the font database, the screens
+// and each screen's resolution say so by signals.
 class ChangeListener : public QObject {
 public:
     explicit ChangeListener(QGuiApplication& app) : QObject(&app)
     {
         app.installEventFilter(this);
         connect(&app, &QGuiApplication::fontDatabaseChanged, this, &forgetAll);
-        connect(&app, &QGuiApplication::screenAdded, this, &forgetAll);
+        connect(&app, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+            watch(screen);
+            forgetAll();
+        });
         connect(&app, &QGuiApplication::screenRemoved, this, &forgetAll);
         connect(&app, &QGuiApplication::primaryScreenChanged, this, &forgetAll);
+        for (QScreen* screen : app.screens())
+            watch(screen);
+    }
+
+private:
+    // Text is measured at the screens' dots per inch: a screen whose resolution
+    // changes makes what was measured and stamped for it stale.
+    void watch(QScreen* screen)
+    {
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &forgetAll);
+        connect(screen, &QScreen::physicalDotsPerInchChanged, this, &forgetAll);
     }
 
 protected:

@@ -19,8 +19,8 @@ namespace platform {
 
 namespace kept {
 
-// Rises whenever the font database, the application's palette or font, or the
-// screens change, and with forgetAll.
+// Rises whenever the font database, the application's palette or font, the screens
+// or a screen's dots per inch change, and with forgetAll.
 std::uint64_t epoch();
 // Drops everything kept, in every thread, at its next use (the listener calls it; a
 // test or a host that changes what drawing reads without Qt saying so may too).
