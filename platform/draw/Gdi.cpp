@@ -171,13 +171,12 @@ int SelectObject(int hdc, int object)
 
 int DeleteObject(int object)
 {
-    auto& objects = fontObjects();
-    if (!objects.contains(object))
+    if (!fontObject(object))
         return 0;
     // A font still selected into a device context must not go away under it.
     if (PictureBox::fontInUse(object))
         return 0;
-    objects.remove(object);
+    removeFontObject(object);
     return 1;
 }
 
@@ -188,6 +187,11 @@ std::optional<LogFont> fontObject(int handle)
     if (it == objects.constEnd())
         return std::nullopt;
     return it.value();
+}
+
+void removeFontObject(int handle)
+{
+    fontObjects().remove(handle);
 }
 
 int MulDiv(int a, int b, int c)

@@ -70,6 +70,9 @@ int CreateFontIndirect(const LogFont& logFont);
 int SelectObject(int hdc, int object);
 int DeleteObject(int object);
 std::optional<LogFont> fontObject(int handle);
+// Forgets a font object, whether or not a surface still has it selected (DeleteObject
+// asks first).
+void removeFontObject(int handle);
 
 // a x b / c, rounded half away from zero; -1 when c is 0 or the result does not
 // fit 32 bits.
