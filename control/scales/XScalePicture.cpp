@@ -1,0 +1,364 @@
+#include "scales/ScalePictures.h"
+
+#include "core/ChartState.h"
+#include "platform/Convert.h"
+#include "platform/Format.h"
+#include "platform/Screen.h"
+#include "platform/Variant.h"
+#include "platform/draw/PictureBox.h"
+#include "scales/ScaleFormat.h"
+#include "scales/ScaleRenderSteps.h"
+#include "scales/Ticks.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+// The X scale pictures (the steps they share with the Y ones: ScaleRenderSteps.h).
+
+namespace Orvane4_4 {
+
+using namespace scalerender;
+
+namespace {
+
+using platform::CInt16;
+using platform::CInt32;
+using platform::PictureBox;
+
+struct XRender {
+    ChartState& s;
+    ScaleState& r;
+    PictureBox& pic;
+    short index;
+    double W = 0;
+    std::int16_t U = 0;
+    std::int16_t n = 0;
+    double S = 0;
+    double offset = 0;
+    double P = 0;
+    std::int16_t T = 0;
+};
+
+// Step 1: the usable width, the clear and the ticks font. False when there is no room.
+bool xStart(XRender& x)
+{
+    step([&] { x.W = x.pic.ScaleWidth(); });
+    step([&] { x.U = CInt16(x.W - 2.0 * x.r.LabelOverhang); });
+    if (x.U <= 0)
+        return false;
+    step([&] {
+        x.pic.Cls();
+        x.s.XScaleGeneration[std::size_t(x.index)].cleared = true;
+    });
+    step([&] {
+        setPictureFont(x.pic, x.r.TicksFontColor, x.r.TicksFontBold, x.r.TicksFontItalic, x.r.TicksFontName,
+                       x.r.TicksFontSize, x.r.TicksFontStrikethru, x.r.TicksFontUnderline);
+    });
+    return true;
+}
+
+void xLabelCountFromSample(XRender& x, const QString& sample)
+{
+    step([&] {
+        const double w = x.pic.TextWidth(sample);
+        x.n = CInt16(divide(x.U, w * x.r.TickLabelSpacing + w) - 1);
+    });
+    if (x.n < 2)
+        x.n = 2;
+}
+
+// Step 5: the height of the ticks and labels; the caption adds to it later.
+void xHeight(XRender& x)
+{
+    step([&] {
+        if (x.r.ScaleWidthHeight == 0)
+            x.pic.setHeight(x.pic.TextHeight(QStringLiteral("Ag")) + x.s.MajorTickLength + x.s.TickLabelGap);
+        else
+            x.pic.setHeight(x.r.ScaleWidthHeight);
+    });
+}
+
+// Step 6: the overhang is half the widest label plus 5 %, in whole screen pixels.
+void xOverhang(XRender& x, const std::function<void(const std::function<void(const QString&)>&)>& candidates)
+{
+    if (x.r.ScaleWidthHeight != 0 || x.r.KeepInterval)
+        return;
+    QString widestText;
+    double widestWidth = 0;
+    step([&] { widestWidth = x.pic.TextWidth(widestText); });
+    candidates([&](const QString& text) {
+        step([&] {
+            const double w = x.pic.TextWidth(text);
+            if (w > widestWidth) {
+                widestText = text;
+                widestWidth = w;
+            }
+        });
+    });
+    step([&] {
+        const double tppx = platform::twipsPerPixelX();
+        const std::int32_t p = CInt32(x.pic.TextWidth(widestText) * 1.05 / 2 / tppx);
+        x.r.LabelOverhang = CInt16(tppx * p);
+    });
+}
+
+// Step 7: the first tick position, the tick top and the baseline.
+void xPositionsAndBaseline(XRender& x, double stepValue)
+{
+    step([&] { x.P = divide(x.offset, stepValue) * x.S + x.r.LabelOverhang; });
+    step([&] { x.T = CInt16(x.s.TwipsPerPixelY); });
+    step([&] { x.pic.Line(x.r.LabelOverhang, x.T, x.W - x.r.LabelOverhang, x.T); });
+}
+
+bool xMajorVisible(const XRender& x, double xPos)
+{
+    return holds([&] {
+        return x.r.LabelOverhang - x.s.TwipsPerPixelX - 1 <= xPos && xPos <= x.W - x.r.LabelOverhang + x.s.TwipsPerPixelX;
+    });
+}
+
+bool xInBand(const XRender& x, double xPos)
+{
+    return holds([&] { return xPos >= x.r.LabelOverhang && float(x.W - x.r.LabelOverhang) >= float(xPos); });
+}
+
+// A label centred under position xPos, below the major ticks.
+void xPrintLabel(XRender& x, const QString& text, double xPos)
+{
+    step([&] { x.pic.setCurrentX(xPos - x.pic.TextWidth(text) / 2); });
+    step([&] { x.pic.setCurrentY(static_cast<double>(x.T) + x.s.MajorTickLength + x.s.TickLabelGap); });
+    step([&] { x.pic.Print(text); });
+}
+
+void xWriteBack(XRender& x)
+{
+    step([&] { x.r.Ticks.TickSpacing = x.S; });
+    step([&] { x.r.Ticks.FirstTickPos = x.P; });
+    step([&] { x.r.Ticks.TickEndPos = finite(x.r.Ticks.FirstTickPos - x.r.Ticks.NumTicks * x.r.Ticks.TickSpacing); });
+}
+
+} // namespace
+
+void DrawXScaleLinear(ChartState& s, short index)
+{
+    if (!validIndex(index) || !s.picXScale[index])
+        return;
+    XRender x{s, s.XScaleState[index], *s.picXScale[index], index};
+    ScaleState& r = x.r;
+    if (!xStart(x))
+        return;
+
+    // Step 2: a sample label sets how many labels fit.
+    QString sample;
+    if (r.DateTimeScale) {
+        step([&] {
+            const QString minText = platform::format(platform::Variant::date(r.Min), r.DateTimeFormat);
+            const QString maxText = platform::format(platform::Variant::date(r.Max), r.DateTimeFormat);
+            sample = maxText.size() > minText.size() ? maxText : minText;
+        });
+    } else {
+        std::int16_t e = 0;
+        step([&] { e = CInt16(log10Of((r.Max - r.Min) / 10)); });
+        const int d = e > 0 ? 0 : 1 - e;
+        step([&] {
+            sample = r.NumericFormat == AutoNumericFormat() ? platform::formatNumber(r.Max, d)
+                                                            : platform::format(r.Max, r.NumericFormat);
+        });
+    }
+    xLabelCountFromSample(x, sample);
+    const bool booleanFormat = IsBooleanNumericFormat(r.NumericFormat) && !r.DateTimeScale;
+    if (booleanFormat)
+        x.n = 1;
+
+    // Step 3: ticks.
+    step([&] {
+        storeTicks(r.Ticks, booleanFormat ? CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
+                                                           r.FullMin, r.FullMax, x.n)
+                                          : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
+                                                           r.Min, r.Max, x.n));
+    });
+    applyLinearScaleInterval({s, true, index}, r, x.U / s.TwipsPerPixelX);
+    if (r.Ticks.NumTicks < 2)
+        return;
+
+    step([&] { x.S = divide(x.U * r.Ticks.Interval, r.Ticks.Max - r.Ticks.Min); });
+    step([&] { x.offset = r.Ticks.FirstTick - r.Ticks.Min; });
+
+    xHeight(x);
+    xOverhang(x, [&](const std::function<void(const QString&)>& candidate) {
+        for (int k = 0; k < r.Ticks.NumTicks; ++k)
+            step([&] { candidate(FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator)); });
+        step([&] { candidate(FormatScaleValue(r.FullMin, r, s.DecimalSeparator)); });
+        step([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
+    });
+
+    xPositionsAndBaseline(x, r.Ticks.Interval);
+    int dir = 1;
+    step([&] {
+        dir = std::fabs(r.Ticks.LastTick - r.Ticks.Max) >= std::fabs(r.Ticks.FirstTick - r.Ticks.Min) ? 1 : -1;
+    });
+
+    // Step 8: major ticks with labels, one minor tick per major tick.
+    std::int16_t xPos = 0;
+    for (int k = 0; k < r.Ticks.NumTicks; ++k) {
+        step([&] { xPos = CInt16(k * x.S + x.P); });
+        if (xMajorVisible(x, xPos)) {
+            step([&] { x.pic.Line(xPos, x.T, xPos, x.T + s.MajorTickLength); });
+            step([&] { xPrintLabel(x, FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator), xPos); });
+        }
+        if (!booleanFormat && x.S > 500) {
+            const double xm = xPos + dir * x.S / 2;
+            if (xInBand(x, xm))
+                step([&] { x.pic.Line(xm, x.T, xm, x.T + s.MinorTickLength); });
+        }
+    }
+
+    step([&] { DrawXScaleLabel(s, index); });
+    xWriteBack(x);
+}
+
+void DrawXScaleLog(ChartState& s, short index)
+{
+    if (!validIndex(index) || !s.picXScale[index])
+        return;
+    XRender x{s, s.XScaleState[index], *s.picXScale[index], index};
+    ScaleState& r = x.r;
+    if (!xStart(x))
+        return;
+
+    // Step 2: the sample is the longer of two labels near the ends of the range.
+    QString sample;
+    step([&] {
+        QString first, second;
+        if (r.Max - r.Min < 1) {
+            first = FormatScaleValue(r.Max - (r.Max - r.Min) / 3, r, s.DecimalSeparator);
+            second = FormatScaleValue(r.Min + (r.Max - r.Min) / 3, r, s.DecimalSeparator);
+        } else {
+            first = FormatScaleValue(r.Max, r, s.DecimalSeparator);
+            second = FormatScaleValue(r.Min, r, s.DecimalSeparator);
+        }
+        sample = first.size() > second.size() ? first : second;
+    });
+    xLabelCountFromSample(x, sample);
+
+    step([&] { storeTicks(r.Ticks, CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.DecadeStep, r.Min, r.Max, x.n)); });
+    applyLogScaleInterval({s, true, index}, r, x.U / s.TwipsPerPixelX);
+    if (r.Ticks.NumTicks < 2)
+        return;
+
+    const ScaleTicks& tk = r.Ticks;
+    step([&] { x.S = divide(x.U * tk.DecadeStep, tk.LogMax - tk.LogMin); });
+    step([&] { x.offset = tk.FirstDecade - tk.LogMin; });
+
+    xHeight(x);
+    const bool minorSteps = x.S > 1000;
+    xOverhang(x, [&](const std::function<void(const QString&)>& candidate) {
+        std::int16_t kS = 0, kE = 0;
+        step([&] { kS = CInt16(divide(log10Of(r.FullMin) - tk.FirstDecade, tk.DecadeStep) - 1); });
+        step([&] {
+            kE = CInt16(platform::TruncInt32(divide(log10Of(r.FullMax) - tk.LastDecade, tk.DecadeStep)) + double(tk.NumTicks));
+        });
+        QString text = sample;
+        for (int k = kS; k <= kE; ++k) {
+            double v = 0;
+            step([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
+            step([&] {
+                if (r.FullMin <= v && v <= r.FullMax) {
+                    text = FormatScaleValue(v, r, s.DecimalSeparator);
+                    candidate(text);
+                }
+            });
+            if (minorSteps && tk.NumTicks < 3) {
+                step([&] {
+                    double t = pow10(k * tk.DecadeStep) * tk.Interval;
+                    if (t < 1E-13)
+                        t = 1E-13;
+                    if (r.FullMin <= v + t && v + t <= r.FullMax)
+                        text = FormatScaleValue(v + t, r, s.DecimalSeparator);
+                });
+                if (k < -1)
+                    text += QLatin1Char('A');
+                candidate(text);
+            }
+        }
+    });
+
+    xPositionsAndBaseline(x, tk.DecadeStep);
+
+    // Step 9: decades with labels, minor ticks at every step between them, and
+    // minor labels where they have room.
+    for (int k = 0; k < tk.NumTicks; ++k) {
+        double xPos = 0;
+        double v = 0;
+        step([&] { xPos = finite(k * x.S + x.P); });
+        step([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
+        if (xMajorVisible(x, xPos)) {
+            step([&] { x.pic.Line(xPos, x.T, xPos, x.T + s.MajorTickLength); });
+            step([&] { xPrintLabel(x, FormatScaleValue(v, r, s.DecimalSeparator), xPos); });
+        }
+        if (!minorSteps)
+            continue;
+        const auto fill = [&](const MinorStep& m, bool below) {
+            const double logLo = log10Of(m.lo);
+            const double logHi = log10Of(m.hi);
+            ForEachMinorValue(r, m, below, StepEnd::HiBeyondMax, [&](double u, double t) {
+                double xm = 0;
+                step([&] { xm = finite(m.base + x.S * divide(log10Of(u) - logLo, logHi - logLo)); });
+                const bool inBand = xInBand(x, xm);
+                if (inBand)
+                    step([&] { x.pic.Line(xm, x.T, xm, x.T + s.MinorTickLength); });
+                if (holds([&] { return tk.LastDecade - tk.FirstDecade <= 2; }) && inBand) {
+                    step([&] {
+                        const QString text = FormatScaleValue(u, r, s.DecimalSeparator);
+                        const double g = x.S * divide(log10Of(u + t) - log10Of(u), tk.LastDecade - tk.FirstDecade);
+                        if (float(g) > float(1.25 * x.pic.TextWidth(text)))
+                            xPrintLabel(x, text, xm);
+                    });
+                }
+            });
+        };
+        if (k == 0) {
+            step([&] {
+                MinorStep m = stepBelowFirstDecade(tk);
+                m.base = xPos - x.S;
+                fill(m, true);
+            });
+        }
+        step([&] {
+            MinorStep m = stepAboveTick(tk, k);
+            m.base = xPos;
+            fill(m, false);
+        });
+    }
+
+    step([&] { DrawXScaleLabel(s, index); });
+    xWriteBack(x);
+}
+
+void DrawXScaleLabel(ChartState& s, short index)
+{
+    ScaleState& r = s.XScaleState.at(std::size_t(index));
+    PictureBox& pic = *s.picXScale.at(std::size_t(index));
+
+    pic.setCurrentY(s.MajorTickLength + pic.TextHeight(QStringLiteral("Ag")) + s.TickLabelGap);
+    const std::int16_t base = CInt16(pic.Height());
+    setPictureFont(pic, r.LabelFontColor, r.LabelFontBold, r.LabelFontItalic, r.LabelFontName, r.LabelFontSize,
+                   r.LabelFontStrikethru, r.LabelFontUnderline);
+    const QStringList lines = captionLines(r.Label);
+    const double W = pic.ScaleWidth();
+    for (const QString& line : lines) {
+        pic.setCurrentX((W - pic.TextWidth(line)) / 2);
+        pic.Print(line);
+    }
+    if (r.ScaleWidthHeight == 0) {
+        if (r.Label.isEmpty())
+            pic.setHeight(base + s.TwipsPerPixelY);
+        else
+            pic.setHeight(base + double(lines.size()) * pic.TextHeight(QStringLiteral("Ag")));
+    }
+}
+
+} // namespace Orvane4_4

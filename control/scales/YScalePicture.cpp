@@ -1,0 +1,367 @@
+#include "scales/ScalePictures.h"
+
+#include "core/ChartState.h"
+#include "platform/Convert.h"
+#include "platform/RuntimeError.h"
+#include "platform/Str.h"
+#include "platform/draw/PictureBox.h"
+#include "scales/ScaleFormat.h"
+#include "scales/ScaleRenderSteps.h"
+#include "scales/Ticks.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// The Y scale pictures (the steps they share with the X ones: ScaleRenderSteps.h).
+
+namespace Orvane4_4 {
+
+using namespace scalerender;
+
+namespace {
+
+using platform::CInt16;
+using platform::CInt32;
+using platform::PictureBox;
+using platform::RuntimeError;
+
+std::int16_t sum16(long long v)
+{
+    return platform::CheckedInt16(v);
+}
+
+// A label text as it is measured for the picture's width: a decimal text gets one
+// more digit and a whole-number text ".0" when its scale shows decimals, so the
+// picture keeps room for labels that grow as the scale is zoomed.
+QString widenForMeasure(const QString& text, const ChartState& s, const ScaleState& r)
+{
+    if (text.contains(QLatin1String("E-")) || text.contains(QLatin1String("E+")))
+        return text;
+    if (text.contains(s.DecimalSeparator))
+        return text + QLatin1Char('0');
+    const bool decimals = holds([&] {
+        const std::optional<double> v = platform::parseNumber(text);
+        if (!v)
+            throw RuntimeError(platform::err::TypeMismatch);
+        return CalcDecimalPlaces(*v, r, s.DecimalSeparator) > 0;
+    });
+    return decimals ? text + QLatin1String(".0") : text;
+}
+
+// What both Y renderers share of one render.
+struct YRender {
+    ChartState& s;
+    ScaleState& r;
+    PictureBox& pic;
+    short index;
+    double Hp = 0;
+    std::int16_t H = 0;
+    std::int16_t n = 0;
+    double S = 0;
+    double B = 0;
+    std::int16_t C = 0;
+    std::int16_t xM = 0;
+    std::int16_t xN = 0;
+    std::int16_t xA = 0;
+};
+
+// Step 1: the usable height and the label count. False when there is no room.
+bool yLabelCount(YRender& y, bool booleanFormat)
+{
+    step([&] { y.Hp = y.pic.ScaleHeight(); });
+    step([&] { y.H = CInt16(y.Hp - 2.0 * y.r.LabelOverhang); });
+    if (y.H <= 0)
+        return false;
+    if (booleanFormat) {
+        y.n = 1;
+        return true;
+    }
+    step([&] {
+        const double a = y.pic.TextHeight(QStringLiteral("A"));
+        y.n = CInt16(divide(y.H, a * y.r.TickLabelSpacing + a) - 1);
+    });
+    if (y.n < 2)
+        y.n = 2;
+    return true;
+}
+
+// Step 4: clear, and print the caption rotated, one upward column per line.
+void yCaption(YRender& y)
+{
+    step([&] {
+        y.pic.Cls();
+        y.s.YScaleGeneration[std::size_t(y.index)].cleared = true;
+    });
+    if (y.r.Label.isEmpty()) {
+        y.C = 0;
+        return;
+    }
+    step([&] { SetYLabelFont(y.s, y.index); });
+    std::int16_t h = 0;
+    step([&] { h = CInt16(y.pic.TextHeight(QStringLiteral("Ag"))); });
+    const QStringList lines = captionLines(y.r.Label);
+    const int m = int(lines.size());
+    step([&] { y.C = CInt16(3 * y.s.TwipsPerPixelX + sum16(static_cast<long long>(h) * m)); });
+    for (int j = 1; j <= m; ++j) {
+        const QString& line = lines[j - 1];
+        double w = 0;
+        double x = 0;
+        double yy = 0;
+        step([&] { w = y.pic.TextWidth(line); });
+        step([&] { x = CInt32(double(y.C) / m * (j - 1)); });
+        step([&] { yy = CInt32((y.Hp - w) / 2 + w); });
+        step([&] { PrintRotatedText(y.pic, line, 900, &x, &yy); });
+    }
+}
+
+// Step 6: the picture's width, from the widest label unless the scale has a fixed one.
+void yWidth(YRender& y, const std::function<void(const std::function<void(const QString&)>&)>& candidates)
+{
+    if (y.r.KeepInterval)
+        return;
+    if (y.r.ScaleWidthHeight != 0) {
+        step([&] { y.pic.setWidth(double(float(y.r.ScaleWidthHeight))); });
+        return;
+    }
+    std::int32_t widest = 0;
+    candidates([&](const QString& text) {
+        step([&] {
+            const double w = y.pic.TextWidth(widenForMeasure(text, y.s, y.r));
+            if (w > widest)
+                widest = CInt32(w);
+        });
+    });
+    step([&] {
+        const long long width = static_cast<long long>(y.C) + widest + y.s.MajorTickLength + y.s.TickLabelGap;
+        y.pic.setWidth(double(platform::CInt32(double(width))));
+    });
+}
+
+// Step 7: the tick columns and the axis line along the right edge.
+void yColumnsAndAxis(YRender& y, bool logScale)
+{
+    double Wp = 0;
+    step([&] { Wp = y.pic.ScaleWidth(); });
+    step([&] { y.xM = CInt16(Wp - y.s.MajorTickLength); });
+    step([&] { y.xN = CInt16(Wp - y.s.MinorTickLength); });
+    step([&] { y.xA = CInt16(Wp - y.s.TwipsPerPixelX); });
+    step([&] {
+        const double bottom = logScale ? y.Hp - y.r.LabelOverhang : y.Hp - y.r.LabelOverhang + y.s.TwipsPerPixelY;
+        y.pic.Line(y.xA, y.r.LabelOverhang, y.xA, bottom);
+    });
+}
+
+// A label centred on its tick at height yPos, right-aligned against the tick marks.
+void yPrintLabel(YRender& y, const QString& text, double yPos)
+{
+    double top = 0;
+    double left = 0;
+    step([&] { top = yPos - y.pic.TextHeight(text) / 2; });
+    step([&] { left = sum16(static_cast<long long>(y.xM) - y.s.TickLabelGap) - y.pic.TextWidth(text); });
+    step([&] { y.pic.setCurrentY(top); });
+    step([&] { y.pic.setCurrentX(left); });
+    step([&] { y.pic.Print(text); });
+}
+
+// A major tick at yPos is drawn when it lies within a pixel of the usable band.
+bool yMajorVisible(const YRender& y, double yPos)
+{
+    return holds([&] {
+        return y.r.LabelOverhang - y.s.TwipsPerPixelY - 1 <= yPos
+            && yPos <= y.Hp - y.r.LabelOverhang + y.s.TwipsPerPixelY - 1;
+    });
+}
+
+bool yInBand(const YRender& y, double yPos)
+{
+    return holds([&] { return yPos >= y.r.LabelOverhang && float(y.Hp - y.r.LabelOverhang) >= float(yPos); });
+}
+
+void yWriteBack(YRender& y)
+{
+    step([&] { y.r.Ticks.TickSpacing = y.S; });
+    step([&] { y.r.Ticks.FirstTickPos = y.Hp - y.B; });
+    step([&] { y.r.Ticks.TickEndPos = finite(y.r.Ticks.FirstTickPos - y.r.Ticks.NumTicks * y.r.Ticks.TickSpacing); });
+}
+
+} // namespace
+
+void SetYTicksFont(ChartState& s, short index)
+{
+    const ScaleState& r = s.YScaleState.at(std::size_t(index));
+    setPictureFont(*s.picYScale.at(std::size_t(index)), r.TicksFontColor, r.TicksFontBold, r.TicksFontItalic,
+                   r.TicksFontName, r.TicksFontSize, r.TicksFontStrikethru, r.TicksFontUnderline);
+}
+
+void SetYLabelFont(ChartState& s, short index)
+{
+    const ScaleState& r = s.YScaleState.at(std::size_t(index));
+    setPictureFont(*s.picYScale.at(std::size_t(index)), r.LabelFontColor, r.LabelFontBold, r.LabelFontItalic,
+                   r.LabelFontName, r.LabelFontSize, r.LabelFontStrikethru, r.LabelFontUnderline);
+}
+
+void DrawYScaleLinear(ChartState& s, short index)
+{
+    if (!validIndex(index) || !s.picYScale[index])
+        return;
+    YRender y{s, s.YScaleState[index], *s.picYScale[index], index};
+    ScaleState& r = y.r;
+    const bool booleanFormat = IsBooleanNumericFormat(r.NumericFormat) && !r.DateTimeScale;
+
+    if (!yLabelCount(y, booleanFormat))
+        return;
+
+    // Step 2: ticks.
+    step([&] {
+        storeTicks(r.Ticks, booleanFormat ? CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
+                                                           r.FullMin, r.FullMax, y.n)
+                                          : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
+                                                           r.Min, r.Max, y.n));
+    });
+    applyLinearScaleInterval({s, false, index}, r, y.H / s.TwipsPerPixelY);
+    if (r.Ticks.NumTicks < 2)
+        return;
+
+    // Step 3: spacing; values grow upwards from the bottom of the band.
+    step([&] { y.S = divide(y.H * r.Ticks.Interval, r.Ticks.Max - r.Ticks.Min); });
+    step([&] { y.B = divide(r.Ticks.FirstTick - r.Ticks.Min, r.Ticks.Interval) * y.S + r.LabelOverhang; });
+
+    yCaption(y);
+    step([&] { SetYTicksFont(s, index); });
+
+    yWidth(y, [&](const std::function<void(const QString&)>& candidate) {
+        for (int k = 0; k < r.Ticks.NumTicks; ++k) {
+            step([&] { candidate(FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator)); });
+        }
+        step([&] { candidate(FormatScaleValue(r.FullMin, r, s.DecimalSeparator)); });
+        step([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
+    });
+
+    yColumnsAndAxis(y, false);
+
+    // Step 8: major ticks with labels, and one minor tick per major tick toward the
+    // end of the range with the larger margin.
+    int dir = -1;
+    step([&] {
+        dir = std::fabs(r.Ticks.LastTick - r.Ticks.Max) < std::fabs(r.Ticks.FirstTick - r.Ticks.Min) ? 1 : -1;
+    });
+    std::int16_t yPos = 0;
+    for (int k = 0; k < r.Ticks.NumTicks; ++k) {
+        step([&] { yPos = CInt16(y.Hp - y.B - k * y.S); });
+        if (yMajorVisible(y, yPos)) {
+            step([&] { y.pic.Line(y.xM, yPos, y.xM + s.MajorTickLength, yPos); });
+            step([&] { yPrintLabel(y, FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator), yPos); });
+        }
+        if (!booleanFormat && y.S > 500) {
+            const double ym = yPos + dir * y.S / 2;
+            if (yInBand(y, ym))
+                step([&] { y.pic.Line(y.xN, ym, y.xN + s.MinorTickLength, ym); });
+        }
+    }
+
+    yWriteBack(y);
+}
+
+void DrawYScaleLog(ChartState& s, short index)
+{
+    if (!validIndex(index) || !s.picYScale[index])
+        return;
+    YRender y{s, s.YScaleState[index], *s.picYScale[index], index};
+    ScaleState& r = y.r;
+
+    if (!yLabelCount(y, false))
+        return;
+
+    step([&] { storeTicks(r.Ticks, CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.DecadeStep, r.Min, r.Max, y.n)); });
+    applyLogScaleInterval({s, false, index}, r, y.H / s.TwipsPerPixelY);
+    if (r.Ticks.NumTicks < 2)
+        return;
+
+    step([&] { y.S = divide(y.H * r.Ticks.DecadeStep, r.Ticks.LogMax - r.Ticks.LogMin); });
+    step([&] { y.B = divide(r.Ticks.FirstDecade - r.Ticks.LogMin, r.Ticks.DecadeStep) * y.S + r.LabelOverhang; });
+
+    yCaption(y);
+    step([&] { SetYTicksFont(s, index); });
+
+    const ScaleTicks& tk = r.Ticks;
+    const bool minorSteps = y.S > 1000;
+    yWidth(y, [&](const std::function<void(const QString&)>& candidate) {
+        std::int16_t kS = 0, kE = 0;
+        step([&] { kS = CInt16(divide(log10Of(r.FullMin) - tk.FirstDecade, tk.DecadeStep) - 1); });
+        step([&] {
+            kE = CInt16(platform::TruncInt32(divide(log10Of(r.FullMax) - tk.LastDecade, tk.DecadeStep)) + double(tk.NumTicks));
+        });
+        for (int k = kS; k <= kE; ++k) {
+            step([&] {
+                const double v = pow10(k * tk.DecadeStep + tk.FirstDecade);
+                if (r.FullMin <= v && v <= r.FullMax)
+                    candidate(FormatScaleValue(v, r, s.DecimalSeparator));
+            });
+            if (minorSteps && k < tk.NumTicks) {
+                const auto labels = [&](double u, double) {
+                    step([&] { candidate(FormatScaleValue(u, r, s.DecimalSeparator)); });
+                };
+                if (k == 0)
+                    step([&] { ForEachMinorValue(r, stepBelowFirstDecade(tk), true, StepEnd::MaxWellBelowHi, labels); });
+                step([&] { ForEachMinorValue(r, stepAboveTick(tk, k), false, StepEnd::MaxWellBelowHi, labels); });
+            }
+        }
+    });
+
+    yColumnsAndAxis(y, true);
+
+    // Step 9: decades with labels, minor ticks at every step between them, and minor
+    // labels where a short range leaves room for them.
+    double a = 0;
+    step([&] { a = y.pic.TextHeight(QStringLiteral("A")); });
+    for (int k = 0; k < tk.NumTicks; ++k) {
+        double yPos = 0;
+        double v = 0;
+        step([&] { yPos = finite(y.Hp - y.B - k * y.S); });
+        step([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
+        if (yMajorVisible(y, yPos)) {
+            step([&] { y.pic.Line(y.xM, yPos, y.xM + s.MajorTickLength, yPos); });
+            step([&] { yPrintLabel(y, FormatScaleValue(v, r, s.DecimalSeparator), yPos); });
+        }
+        if (!minorSteps)
+            continue;
+        const auto fill = [&](const MinorStep& m, bool below) {
+            double logLo = 0, logHi = 0;
+            logLo = log10Of(m.lo);
+            logHi = log10Of(m.hi);
+            ForEachMinorValue(r, m, below, StepEnd::MaxWellBelowHi, [&](double u, double t) {
+                double ym = 0;
+                step([&] { ym = finite(m.base - y.S * divide(log10Of(u) - logLo, logHi - logLo)); });
+                const bool inBand = yInBand(y, ym);
+                if (inBand)
+                    step([&] { y.pic.Line(y.xN, ym, y.xN + s.MinorTickLength, ym); });
+                if (holds([&] { return tk.LastDecade - tk.FirstDecade <= 2; }) && inBand) {
+                    step([&] {
+                        const double g = y.S * divide(log10Of(u + t) - log10Of(u), tk.DecadeStep);
+                        if (float(g) > float(a))
+                            yPrintLabel(y, FormatScaleValue(u, r, s.DecimalSeparator), ym);
+                    });
+                }
+            });
+        };
+        if (k == 0) {
+            step([&] {
+                MinorStep m = stepBelowFirstDecade(tk);
+                m.base = yPos + y.S;
+                fill(m, true);
+            });
+        }
+        step([&] {
+            MinorStep m = stepAboveTick(tk, k);
+            m.base = yPos;
+            fill(m, false);
+        });
+    }
+
+    yWriteBack(y);
+}
+} // namespace Orvane4_4
