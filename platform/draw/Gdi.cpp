@@ -14,12 +14,6 @@
 namespace platform {
 namespace {
 
-QHash<int, LogFont>& fontObjects()
-{
-    static QHash<int, LogFont> objects;
-    return objects;
-}
-
 std::optional<ScreenDevice>& screenOverride()
 {
     static std::optional<ScreenDevice> device;
@@ -61,15 +55,6 @@ QSize screenMillimetres(int dpiX, int dpiY)
 }
 
 } // namespace
-
-int newHandle()
-{
-    static int next = 0x1000;
-    next += 4;
-    if (next <= 0)
-        next = 0x1000;
-    return next;
-}
 
 int BitBlt(int hdcDest, int x, int y, int cx, int cy, int hdcSrc, int xSrc, int ySrc, int rop)
 {
@@ -156,13 +141,6 @@ bool GetClientRect(int hwnd, QRect& rect)
     return true;
 }
 
-int CreateFontIndirect(const LogFont& logFont)
-{
-    const int h = newHandle();
-    fontObjects().insert(h, logFont);
-    return h;
-}
-
 int SelectObject(int hdc, int object)
 {
     PictureBox* p = PictureBox::fromHdc(hdc);
@@ -178,20 +156,6 @@ int DeleteObject(int object)
         return 0;
     removeFontObject(object);
     return 1;
-}
-
-std::optional<LogFont> fontObject(int handle)
-{
-    const auto& objects = fontObjects();
-    const auto it = objects.constFind(handle);
-    if (it == objects.constEnd())
-        return std::nullopt;
-    return it.value();
-}
-
-void removeFontObject(int handle)
-{
-    fontObjects().remove(handle);
 }
 
 int MulDiv(int a, int b, int c)

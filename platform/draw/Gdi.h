@@ -3,9 +3,10 @@
 // against the desktop's device-context calls. A device context is a
 // PictureBox::hDC(), a window a PictureBox::hWnd(); font objects are made here.
 // All functions return 0 (or the documented failure value) for a handle they do
-// not know, and never throw. They belong to the user-interface thread.
+// not know, and never throw. They belong to the user-interface thread. The handles
+// and font objects the surfaces themselves use are in GdiObjects.h, below them.
 
-#include "platform/draw/Fonts.h"
+#include "platform/draw/GdiObjects.h"
 
 #include <QRect>
 
@@ -13,26 +14,6 @@
 
 namespace platform {
 
-namespace gdi {
-constexpr int SRCCOPY = 0x00CC0020;
-constexpr int BLACKONWHITE = 1;
-constexpr int WHITEONBLACK = 2;
-constexpr int COLORONCOLOR = 3;
-constexpr int HALFTONE = 4;
-constexpr int GM_COMPATIBLE = 1;
-constexpr int GM_ADVANCED = 2;
-constexpr int HORZSIZE = 4;
-constexpr int VERTSIZE = 6;
-constexpr int HORZRES = 8;
-constexpr int VERTRES = 10;
-constexpr int BITSPIXEL = 12;
-constexpr int PLANES = 14;
-constexpr int LOGPIXELSX = 88;
-constexpr int LOGPIXELSY = 90;
-} // namespace gdi
-
-// A fresh handle number, unique in the process (never 0).
-int newHandle();
 
 // Block copy between the drawing layers of two surfaces, in pixels, with the
 // plain copy operation (the only one supported). Non-zero on success.
@@ -63,16 +44,11 @@ int ReleaseDC(int hwnd, int hdc);
 // The inner area of a window in pixels, with its top-left at (0, 0).
 bool GetClientRect(int hwnd, QRect& rect);
 
-// Font objects: created from a description, selected into a device context (the
-// previous selection is returned, 0 on failure), and deleted (refused while
-// selected anywhere).
-int CreateFontIndirect(const LogFont& logFont);
+// Font objects (made by CreateFontIndirect, GdiObjects.h): selected into a device
+// context (the previous selection is returned, 0 on failure), and deleted (refused
+// while selected anywhere).
 int SelectObject(int hdc, int object);
 int DeleteObject(int object);
-std::optional<LogFont> fontObject(int handle);
-// Forgets a font object, whether or not a surface still has it selected (DeleteObject
-// asks first).
-void removeFontObject(int handle);
 
 // a x b / c, rounded half away from zero; -1 when c is 0 or the result does not
 // fit 32 bits.

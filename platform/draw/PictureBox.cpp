@@ -5,7 +5,7 @@
 
 #include "platform/Color.h"
 #include "platform/draw/DeviceRatio.h"
-#include "platform/draw/Gdi.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/draw/PictureBoxShared.h"
 
 #include <QHash>

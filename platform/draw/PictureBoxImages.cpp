@@ -4,7 +4,7 @@
 
 #include "platform/draw/DeviceRatio.h"
 #include "platform/draw/DeviceScale.h"
-#include "platform/draw/Gdi.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/draw/PictureBoxShared.h"
 #include "platform/draw/PictureLayers.h"
 #include "platform/draw/Stamps.h"

@@ -5,7 +5,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
 #include "platform/draw/DeviceScale.h"
-#include "platform/draw/Gdi.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/draw/PictureBoxShared.h"
 #include "platform/draw/PictureLayers.h"
 #include "platform/draw/TextStamps.h"
