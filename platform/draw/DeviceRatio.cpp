@@ -1,7 +1,6 @@
 #include "platform/draw/DeviceRatio.h"
 
 #include "platform/draw/DeviceScale.h"
-#include "platform/draw/PictureBox.h"
 #include "platform/draw/PictureLayers.h"
 
 #include <QCursor>
@@ -128,20 +127,19 @@ QObject* ratioWatcher()
 // before it runs, and not when the surface was drawn at the screen's ratio in the
 // meantime (a paint while a picture was taken at ratio 1, whose taker draws the
 // chart at the screen's ratio again when done).
-void notifyRatioChange(const PictureBox& surface)
+void notifyRatioChange(const QWidget& surface, std::function<bool()> stillOff)
 {
     const auto it = ratioHandlers().find(&surface);
     if (it == ratioHandlers().end() || it->queued)
         return;
     it->queued = true;
-    const PictureBox* key = &surface;
-    QMetaObject::invokeMethod(const_cast<PictureBox*>(key), [key] {
+    const QObject* key = &surface;
+    QMetaObject::invokeMethod(const_cast<QWidget*>(&surface), [key, stillOff = std::move(stillOff)] {
         const auto handler = ratioHandlers().find(key);
         if (handler == ratioHandlers().end())
             return;
         handler->queued = false;
-        const QImage layer = key->image();
-        if (layer.isNull() || ratioOf(layer) == wantedRatio(*key))
+        if (!stillOff())
             return;
         const std::function<void()> call = handler->call;
         call();
@@ -155,7 +153,7 @@ void forgetSurface(const QObject* surface)
 
 } // namespace layers
 
-void setDeviceRatioHandler(PictureBox& surface, std::function<void()> handler)
+void setDeviceRatioHandler(QWidget& surface, std::function<void()> handler)
 {
     if (handler)
         layers::ratioHandlers().insert(&surface, layers::RatioHandler{std::move(handler)});

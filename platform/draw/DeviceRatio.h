@@ -17,8 +17,6 @@ class QWidget;
 
 namespace platform {
 
-class PictureBox;
-
 // The ratio of the screen the surfaces are shown on (the application's when no
 // window is shown), or the override; never below 1.
 double screenDeviceRatio();
@@ -54,7 +52,7 @@ QCursor ratioCursor(const QPixmap& picture, int hotX, int hotY);
 // Called when a surface that holds a drawing is painted on a screen of another ratio
 // than its layers' (the window moved to another screen): the owner draws it anew.
 // An empty handler removes it; a surface forgets its handler when destroyed.
-void setDeviceRatioHandler(PictureBox& surface, std::function<void()> handler);
+void setDeviceRatioHandler(QWidget& surface, std::function<void()> handler);
 
 // Internal to the drawing surfaces: the ratio of their layers and the watching of
 // screen changes.
@@ -70,9 +68,11 @@ double wantedRatio(const QWidget& surface);
 bool adoptRatio(QImage& layer, QImage& overlay, double ratio);
 
 // The event filter that makes a surface changing screens paint (and so compare
-// ratios), the call of a surface's ratio handler, and its removal.
+// ratios), the call of a surface's ratio handler, and its removal. The call waits in
+// the event queue and runs only when `stillOff` then holds: the surface's layers are
+// still at another ratio than it wants.
 QObject* ratioWatcher();
-void notifyRatioChange(const PictureBox& surface);
+void notifyRatioChange(const QWidget& surface, std::function<bool()> stillOff);
 void forgetSurface(const QObject* surface);
 
 } // namespace layers

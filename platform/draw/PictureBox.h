@@ -238,7 +238,7 @@ public:
     QImage screenImage() const;
 
     // --- Device context --------------------------------------------------------
-    // Stable ids of this surface for the handle-based functions of platform/Gdi.h.
+    // Stable ids of this surface for the handle-based functions of Gdi.h.
     int hDC() const { return m_hdc; }
     int hWnd() const { return m_hwnd; }
     static PictureBox* fromHdc(int hdc);

@@ -461,7 +461,10 @@ void PictureBox::paintEvent(QPaintEvent* event)
     // Layers of another ratio than the screen's are shown scaled until the owner
     // draws them anew.
     if (!m_layer.isNull() && ratioOf(m_layer) != wantedRatio(*this))
-        notifyRatioChange(*this);
+        notifyRatioChange(*this, [this] {
+            const QImage layer = image();
+            return !layer.isNull() && ratioOf(layer) != wantedRatio(*this);
+        });
     QPainter p(this);
     const int b = borderPx();
     const QRect outer = rect();
