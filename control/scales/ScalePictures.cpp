@@ -8,7 +8,9 @@
 #include "platform/Str.h"
 #include "platform/draw/Gdi.h"
 #include "platform/draw/PictureBox.h"
+#include "scales/ScaleFormat.h"
 #include "scales/ScaleRenderSteps.h"
+#include "scales/Ticks.h"
 
 #include <cmath>
 #include <cstdint>
@@ -159,6 +161,98 @@ void setPictureFont(PictureBox& pic, int color, bool bold, bool italic, const QS
     pic.setFontSize(size);
     pic.setFontStrikethru(strikethru);
     pic.setFontUnderline(underline);
+}
+
+void ScaleSteps::makeTicks(const ScaleOf& of, ScaleState& r, std::int16_t n, bool wholeRange, double pixels) const
+{
+    step([&] {
+        const double previousStep = log ? r.Ticks.DecadeStep : r.Ticks.Interval;
+        storeTicks(r.Ticks, wholeRange ? CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, previousStep,
+                                                        r.FullMin, r.FullMax, n)
+                                       : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, previousStep,
+                                                        r.Min, r.Max, n));
+    });
+    if (log)
+        applyLogScaleInterval(of, r, pixels);
+    else
+        applyLinearScaleInterval(of, r, pixels);
+}
+
+double ScaleSteps::stepValue(const ScaleTicks& tk) const
+{
+    return log ? tk.DecadeStep : tk.Interval;
+}
+
+double ScaleSteps::spacing(double length, const ScaleTicks& tk) const
+{
+    return log ? divide(length * tk.DecadeStep, tk.LogMax - tk.LogMin) : divide(length * tk.Interval, tk.Max - tk.Min);
+}
+
+double ScaleSteps::firstOffset(const ScaleTicks& tk) const
+{
+    return log ? tk.FirstDecade - tk.LogMin : tk.FirstTick - tk.Min;
+}
+
+void ScaleSteps::placeMajor(double& pos, double exact) const
+{
+    if (log) {
+        pos = 0;
+        step([&] { pos = finite(exact); });
+    } else {
+        step([&] { pos = platform::CInt16(exact); });
+    }
+}
+
+std::optional<double> ScaleSteps::majorValue(const ScaleTicks& tk, int k) const
+{
+    if (log) {
+        double v = 0;
+        step([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
+        return v;
+    }
+    std::optional<double> v;
+    step([&] { v = MajorTickValue(tk, k); });
+    return v;
+}
+
+void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate)
+{
+    for (int k = 0; k < r.Ticks.NumTicks; ++k)
+        step([&] { candidate(FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator)); });
+    step([&] { candidate(FormatScaleValue(r.FullMin, r, s.DecimalSeparator)); });
+    step([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
+}
+
+void logMinorTicks(const ScaleState& r, double S, int k, double pos, int along, StepEnd end,
+                   const std::function<bool(double)>& inBand, const std::function<void(double)>& tick,
+                   const std::function<void(double u, double t, double pos)>& label)
+{
+    const ScaleTicks& tk = r.Ticks;
+    const auto fill = [&](const MinorStep& m, bool below) {
+        const double logLo = log10Of(m.lo);
+        const double logHi = log10Of(m.hi);
+        ForEachMinorValue(r, m, below, end, [&](double u, double t) {
+            double p = 0;
+            step([&] { p = finite(m.base + along * S * divide(log10Of(u) - logLo, logHi - logLo)); });
+            const bool within = inBand(p);
+            if (within)
+                step([&] { tick(p); });
+            if (holds([&] { return tk.LastDecade - tk.FirstDecade <= 2; }) && within)
+                step([&] { label(u, t, p); });
+        });
+    };
+    if (k == 0) {
+        step([&] {
+            MinorStep m = stepBelowFirstDecade(tk);
+            m.base = pos - along * S;
+            fill(m, true);
+        });
+    }
+    step([&] {
+        MinorStep m = stepAboveTick(tk, k);
+        m.base = pos;
+        fill(m, false);
+    });
 }
 
 } // namespace scalerender

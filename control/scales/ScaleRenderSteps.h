@@ -10,6 +10,10 @@
 
 #include <QStringList>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+
 namespace Orvane4_4 {
 namespace scalerender {
 
@@ -69,6 +73,45 @@ void applyLogScaleInterval(const ScaleOf& of, ScaleState& r, double pixels);
 
 void setPictureFont(platform::PictureBox& pic, int color, bool bold, bool italic, const QString& name, float size,
                     bool strikethru, bool underline);
+
+// What a scale's kind decides in a render, on either axis: how its ticks are made,
+// how far apart they lie, where a major tick stands and what it reads. Linear scales
+// (date scales among them: they differ only in the sample label of an X scale) step
+// by the tick interval, log scales by decades. The labels measured on a log scale
+// and the minor ticks between major ones stay with each axis's driver.
+struct ScaleSteps {
+    bool log = false;
+
+    // The ticks for about n labels, then the scale's own interval over the generated
+    // one. wholeRange (a Boolean format) makes them span the full range.
+    void makeTicks(const ScaleOf& of, ScaleState& r, std::int16_t n, bool wholeRange, double pixels) const;
+    // One step between major ticks: the interval, or the decades per tick.
+    double stepValue(const ScaleTicks& tk) const;
+    // The length of one step on a scale `length` long.
+    double spacing(double length, const ScaleTicks& tk) const;
+    // How far the first major tick lies beyond the start, in the scale's values.
+    double firstOffset(const ScaleTicks& tk) const;
+    // A major tick's position from its exact one: a whole 16-bit number on a linear
+    // scale (one that does not fit leaves pos as it was), the exact value on a log
+    // scale (one that is not finite gives 0).
+    void placeMajor(double& pos, double exact) const;
+    // The value major tick k reads: none when it cannot be computed on a linear
+    // scale, 0 on a log scale.
+    std::optional<double> majorValue(const ScaleTicks& tk, int k) const;
+};
+
+// The labels measured for a linear scale's room: every major tick's, and those of the
+// ends of the full range.
+void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate);
+
+// The minor ticks of a log scale above major tick k at pos (and below it for k = 0),
+// with their labels where the range spans at most two decades. along is +1 where
+// positions grow with the values (X) and -1 where they shrink (Y); S is the length of
+// a step; tick draws a minor tick, label prints the label of minor value u (step t)
+// when it has room. Only positions within the band (inBand) get either.
+void logMinorTicks(const ScaleState& r, double S, int k, double pos, int along, StepEnd end,
+                   const std::function<bool(double)>& inBand, const std::function<void(double)>& tick,
+                   const std::function<void(double u, double t, double pos)>& label);
 
 } // namespace scalerender
 } // namespace Orvane4_4

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The X scale pictures (the steps they share with the Y ones: ScaleRenderSteps.h).
 
@@ -140,96 +141,36 @@ void xWriteBack(XRender& x)
     step([&] { x.r.Ticks.TickEndPos = finite(x.r.Ticks.FirstTickPos - x.r.Ticks.NumTicks * x.r.Ticks.TickSpacing); });
 }
 
-} // namespace
-
-void DrawXScaleLinear(ChartState& s, short index)
+// Step 2, the sample label that sets how many labels fit: on a date scale the longer
+// of the dates at the ends of the range.
+QString dateSample(const ScaleState& r)
 {
-    if (!validIndex(index) || !s.picXScale[index])
-        return;
-    XRender x{s, s.XScaleState[index], *s.picXScale[index], index};
-    ScaleState& r = x.r;
-    if (!xStart(x))
-        return;
-
-    // Step 2: a sample label sets how many labels fit.
     QString sample;
-    if (r.DateTimeScale) {
-        step([&] {
-            const QString minText = platform::format(platform::Variant::date(r.Min), r.DateTimeFormat);
-            const QString maxText = platform::format(platform::Variant::date(r.Max), r.DateTimeFormat);
-            sample = maxText.size() > minText.size() ? maxText : minText;
-        });
-    } else {
-        std::int16_t e = 0;
-        step([&] { e = CInt16(log10Of((r.Max - r.Min) / 10)); });
-        const int d = e > 0 ? 0 : 1 - e;
-        step([&] {
-            sample = r.NumericFormat == AutoNumericFormat() ? platform::formatNumber(r.Max, d)
-                                                            : platform::format(r.Max, r.NumericFormat);
-        });
-    }
-    xLabelCountFromSample(x, sample);
-    const bool booleanFormat = IsBooleanNumericFormat(r.NumericFormat) && !r.DateTimeScale;
-    if (booleanFormat)
-        x.n = 1;
-
-    // Step 3: ticks.
     step([&] {
-        storeTicks(r.Ticks, booleanFormat ? CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
-                                                           r.FullMin, r.FullMax, x.n)
-                                          : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
-                                                           r.Min, r.Max, x.n));
+        const QString minText = platform::format(platform::Variant::date(r.Min), r.DateTimeFormat);
+        const QString maxText = platform::format(platform::Variant::date(r.Max), r.DateTimeFormat);
+        sample = maxText.size() > minText.size() ? maxText : minText;
     });
-    applyLinearScaleInterval({s, true, index}, r, x.U / s.TwipsPerPixelX);
-    if (r.Ticks.NumTicks < 2)
-        return;
-
-    step([&] { x.S = divide(x.U * r.Ticks.Interval, r.Ticks.Max - r.Ticks.Min); });
-    step([&] { x.offset = r.Ticks.FirstTick - r.Ticks.Min; });
-
-    xHeight(x);
-    xOverhang(x, [&](const std::function<void(const QString&)>& candidate) {
-        for (int k = 0; k < r.Ticks.NumTicks; ++k)
-            step([&] { candidate(FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator)); });
-        step([&] { candidate(FormatScaleValue(r.FullMin, r, s.DecimalSeparator)); });
-        step([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
-    });
-
-    xPositionsAndBaseline(x, r.Ticks.Interval);
-    int dir = 1;
-    step([&] {
-        dir = std::fabs(r.Ticks.LastTick - r.Ticks.Max) >= std::fabs(r.Ticks.FirstTick - r.Ticks.Min) ? 1 : -1;
-    });
-
-    // Step 8: major ticks with labels, one minor tick per major tick.
-    std::int16_t xPos = 0;
-    for (int k = 0; k < r.Ticks.NumTicks; ++k) {
-        step([&] { xPos = CInt16(k * x.S + x.P); });
-        if (xMajorVisible(x, xPos)) {
-            step([&] { x.pic.Line(xPos, x.T, xPos, x.T + s.MajorTickLength); });
-            step([&] { xPrintLabel(x, FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator), xPos); });
-        }
-        if (!booleanFormat && x.S > 500) {
-            const double xm = xPos + dir * x.S / 2;
-            if (xInBand(x, xm))
-                step([&] { x.pic.Line(xm, x.T, xm, x.T + s.MinorTickLength); });
-        }
-    }
-
-    step([&] { DrawXScaleLabel(s, index); });
-    xWriteBack(x);
+    return sample;
 }
 
-void DrawXScaleLog(ChartState& s, short index)
+// On a linear scale of numbers, the maximum with the decimals a tenth of the range needs.
+QString numberSample(const ScaleState& r)
 {
-    if (!validIndex(index) || !s.picXScale[index])
-        return;
-    XRender x{s, s.XScaleState[index], *s.picXScale[index], index};
-    ScaleState& r = x.r;
-    if (!xStart(x))
-        return;
+    QString sample;
+    std::int16_t e = 0;
+    step([&] { e = CInt16(log10Of((r.Max - r.Min) / 10)); });
+    const int d = e > 0 ? 0 : 1 - e;
+    step([&] {
+        sample = r.NumericFormat == AutoNumericFormat() ? platform::formatNumber(r.Max, d)
+                                                        : platform::format(r.Max, r.NumericFormat);
+    });
+    return sample;
+}
 
-    // Step 2: the sample is the longer of two labels near the ends of the range.
+// On a log scale, the longer of two labels near the ends of the range.
+QString logSample(const ChartState& s, const ScaleState& r)
+{
     QString sample;
     step([&] {
         QString first, second;
@@ -242,100 +183,130 @@ void DrawXScaleLog(ChartState& s, short index)
         }
         sample = first.size() > second.size() ? first : second;
     });
-    xLabelCountFromSample(x, sample);
+    return sample;
+}
 
-    step([&] { storeTicks(r.Ticks, CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.DecadeStep, r.Min, r.Max, x.n)); });
-    applyLogScaleInterval({s, true, index}, r, x.U / s.TwipsPerPixelX);
+// The labels measured for a log scale's overhang: the decades within the full range
+// and, on a scale of fewer than three decades with minor steps, a label one minor
+// step above each.
+void logLabels(XRender& x, const QString& sample, bool minorSteps, const std::function<void(const QString&)>& candidate)
+{
+    const ChartState& s = x.s;
+    const ScaleState& r = x.r;
+    const ScaleTicks& tk = r.Ticks;
+    std::int16_t kS = 0, kE = 0;
+    step([&] { kS = CInt16(divide(log10Of(r.FullMin) - tk.FirstDecade, tk.DecadeStep) - 1); });
+    step([&] {
+        kE = CInt16(platform::TruncInt32(divide(log10Of(r.FullMax) - tk.LastDecade, tk.DecadeStep)) + double(tk.NumTicks));
+    });
+    QString text = sample;
+    for (int k = kS; k <= kE; ++k) {
+        double v = 0;
+        step([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
+        step([&] {
+            if (r.FullMin <= v && v <= r.FullMax) {
+                text = FormatScaleValue(v, r, s.DecimalSeparator);
+                candidate(text);
+            }
+        });
+        if (minorSteps && tk.NumTicks < 3) {
+            step([&] {
+                double t = pow10(k * tk.DecadeStep) * tk.Interval;
+                if (t < 1E-13)
+                    t = 1E-13;
+                if (r.FullMin <= v + t && v + t <= r.FullMax)
+                    text = FormatScaleValue(v + t, r, s.DecimalSeparator);
+            });
+            if (k < -1)
+                text += QLatin1Char('A');
+            candidate(text);
+        }
+    }
+}
+
+// One X scale picture; steps says whether it is linear or log.
+void drawXScale(ChartState& s, short index, const ScaleSteps steps)
+{
+    if (!validIndex(index) || !s.picXScale[index])
+        return;
+    XRender x{s, s.XScaleState[index], *s.picXScale[index], index};
+    ScaleState& r = x.r;
+    if (!xStart(x))
+        return;
+
+    // Step 2: a sample label sets how many labels fit.
+    const QString sample = steps.log ? logSample(s, r) : r.DateTimeScale ? dateSample(r) : numberSample(r);
+    xLabelCountFromSample(x, sample);
+    const bool booleanFormat = !steps.log && IsBooleanNumericFormat(r.NumericFormat) && !r.DateTimeScale;
+    if (booleanFormat)
+        x.n = 1;
+
+    // Step 3: ticks.
+    steps.makeTicks({s, true, index}, r, x.n, booleanFormat, x.U / s.TwipsPerPixelX);
     if (r.Ticks.NumTicks < 2)
         return;
 
     const ScaleTicks& tk = r.Ticks;
-    step([&] { x.S = divide(x.U * tk.DecadeStep, tk.LogMax - tk.LogMin); });
-    step([&] { x.offset = tk.FirstDecade - tk.LogMin; });
+    step([&] { x.S = steps.spacing(x.U, tk); });
+    step([&] { x.offset = steps.firstOffset(tk); });
 
     xHeight(x);
-    const bool minorSteps = x.S > 1000;
+    const bool logMinorSteps = steps.log && x.S > 1000;
     xOverhang(x, [&](const std::function<void(const QString&)>& candidate) {
-        std::int16_t kS = 0, kE = 0;
-        step([&] { kS = CInt16(divide(log10Of(r.FullMin) - tk.FirstDecade, tk.DecadeStep) - 1); });
-        step([&] {
-            kE = CInt16(platform::TruncInt32(divide(log10Of(r.FullMax) - tk.LastDecade, tk.DecadeStep)) + double(tk.NumTicks));
-        });
-        QString text = sample;
-        for (int k = kS; k <= kE; ++k) {
-            double v = 0;
-            step([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
-            step([&] {
-                if (r.FullMin <= v && v <= r.FullMax) {
-                    text = FormatScaleValue(v, r, s.DecimalSeparator);
-                    candidate(text);
-                }
-            });
-            if (minorSteps && tk.NumTicks < 3) {
-                step([&] {
-                    double t = pow10(k * tk.DecadeStep) * tk.Interval;
-                    if (t < 1E-13)
-                        t = 1E-13;
-                    if (r.FullMin <= v + t && v + t <= r.FullMax)
-                        text = FormatScaleValue(v + t, r, s.DecimalSeparator);
-                });
-                if (k < -1)
-                    text += QLatin1Char('A');
-                candidate(text);
-            }
-        }
+        if (steps.log)
+            logLabels(x, sample, logMinorSteps, candidate);
+        else
+            linearLabels(s, r, candidate);
     });
 
-    xPositionsAndBaseline(x, tk.DecadeStep);
+    xPositionsAndBaseline(x, steps.stepValue(tk));
+    int dir = 1;
+    step([&] { dir = std::fabs(tk.LastTick - tk.Max) >= std::fabs(tk.FirstTick - tk.Min) ? 1 : -1; });
 
-    // Step 9: decades with labels, minor ticks at every step between them, and
-    // minor labels where they have room.
+    // Step 8: major ticks with labels; between them, one minor tick per major tick on a
+    // linear scale, minor ticks at every step (and minor labels where they have room)
+    // on a log one.
+    double xPos = 0;
     for (int k = 0; k < tk.NumTicks; ++k) {
-        double xPos = 0;
-        double v = 0;
-        step([&] { xPos = finite(k * x.S + x.P); });
-        step([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
+        steps.placeMajor(xPos, k * x.S + x.P);
+        const std::optional<double> v = steps.majorValue(tk, k);
         if (xMajorVisible(x, xPos)) {
             step([&] { x.pic.Line(xPos, x.T, xPos, x.T + s.MajorTickLength); });
-            step([&] { xPrintLabel(x, FormatScaleValue(v, r, s.DecimalSeparator), xPos); });
+            if (v)
+                step([&] { xPrintLabel(x, FormatScaleValue(*v, r, s.DecimalSeparator), xPos); });
         }
-        if (!minorSteps)
-            continue;
-        const auto fill = [&](const MinorStep& m, bool below) {
-            const double logLo = log10Of(m.lo);
-            const double logHi = log10Of(m.hi);
-            ForEachMinorValue(r, m, below, StepEnd::HiBeyondMax, [&](double u, double t) {
-                double xm = 0;
-                step([&] { xm = finite(m.base + x.S * divide(log10Of(u) - logLo, logHi - logLo)); });
-                const bool inBand = xInBand(x, xm);
-                if (inBand)
-                    step([&] { x.pic.Line(xm, x.T, xm, x.T + s.MinorTickLength); });
-                if (holds([&] { return tk.LastDecade - tk.FirstDecade <= 2; }) && inBand) {
-                    step([&] {
+        if (steps.log) {
+            if (logMinorSteps)
+                logMinorTicks(
+                    r, x.S, k, xPos, 1, StepEnd::HiBeyondMax, [&](double xm) { return xInBand(x, xm); },
+                    [&](double xm) { x.pic.Line(xm, x.T, xm, x.T + s.MinorTickLength); },
+                    [&](double u, double t, double xm) {
                         const QString text = FormatScaleValue(u, r, s.DecimalSeparator);
                         const double g = x.S * divide(log10Of(u + t) - log10Of(u), tk.LastDecade - tk.FirstDecade);
                         if (float(g) > float(1.25 * x.pic.TextWidth(text)))
                             xPrintLabel(x, text, xm);
                     });
-                }
-            });
-        };
-        if (k == 0) {
-            step([&] {
-                MinorStep m = stepBelowFirstDecade(tk);
-                m.base = xPos - x.S;
-                fill(m, true);
-            });
+        } else if (!booleanFormat && x.S > 500) {
+            const double xm = xPos + dir * x.S / 2;
+            if (xInBand(x, xm))
+                step([&] { x.pic.Line(xm, x.T, xm, x.T + s.MinorTickLength); });
         }
-        step([&] {
-            MinorStep m = stepAboveTick(tk, k);
-            m.base = xPos;
-            fill(m, false);
-        });
     }
 
     step([&] { DrawXScaleLabel(s, index); });
     xWriteBack(x);
+}
+
+} // namespace
+
+void DrawXScaleLinear(ChartState& s, short index)
+{
+    drawXScale(s, index, ScaleSteps{false});
+}
+
+void DrawXScaleLog(ChartState& s, short index)
+{
+    drawXScale(s, index, ScaleSteps{true});
 }
 
 void DrawXScaleLabel(ChartState& s, short index)

@@ -188,6 +188,108 @@ void yWriteBack(YRender& y)
     step([&] { y.r.Ticks.TickEndPos = finite(y.r.Ticks.FirstTickPos - y.r.Ticks.NumTicks * y.r.Ticks.TickSpacing); });
 }
 
+// The labels measured for a log scale's width: the decades within the full range and,
+// with minor steps, every minor value up to the last decade.
+void logLabels(YRender& y, bool minorSteps, const std::function<void(const QString&)>& candidate)
+{
+    const ChartState& s = y.s;
+    const ScaleState& r = y.r;
+    const ScaleTicks& tk = r.Ticks;
+    std::int16_t kS = 0, kE = 0;
+    step([&] { kS = CInt16(divide(log10Of(r.FullMin) - tk.FirstDecade, tk.DecadeStep) - 1); });
+    step([&] {
+        kE = CInt16(platform::TruncInt32(divide(log10Of(r.FullMax) - tk.LastDecade, tk.DecadeStep)) + double(tk.NumTicks));
+    });
+    for (int k = kS; k <= kE; ++k) {
+        step([&] {
+            const double v = pow10(k * tk.DecadeStep + tk.FirstDecade);
+            if (r.FullMin <= v && v <= r.FullMax)
+                candidate(FormatScaleValue(v, r, s.DecimalSeparator));
+        });
+        if (minorSteps && k < tk.NumTicks) {
+            const auto labels = [&](double u, double) {
+                step([&] { candidate(FormatScaleValue(u, r, s.DecimalSeparator)); });
+            };
+            if (k == 0)
+                step([&] { ForEachMinorValue(r, stepBelowFirstDecade(tk), true, StepEnd::MaxWellBelowHi, labels); });
+            step([&] { ForEachMinorValue(r, stepAboveTick(tk, k), false, StepEnd::MaxWellBelowHi, labels); });
+        }
+    }
+}
+
+// One Y scale picture; steps says whether it is linear or log.
+void drawYScale(ChartState& s, short index, const ScaleSteps steps)
+{
+    if (!validIndex(index) || !s.picYScale[index])
+        return;
+    YRender y{s, s.YScaleState[index], *s.picYScale[index], index};
+    ScaleState& r = y.r;
+    const bool booleanFormat = !steps.log && IsBooleanNumericFormat(r.NumericFormat) && !r.DateTimeScale;
+
+    if (!yLabelCount(y, booleanFormat))
+        return;
+
+    // Step 2: ticks.
+    steps.makeTicks({s, false, index}, r, y.n, booleanFormat, y.H / s.TwipsPerPixelY);
+    if (r.Ticks.NumTicks < 2)
+        return;
+
+    // Step 3: spacing; values grow upwards from the bottom of the band.
+    const ScaleTicks& tk = r.Ticks;
+    step([&] { y.S = steps.spacing(y.H, tk); });
+    step([&] { y.B = divide(steps.firstOffset(tk), steps.stepValue(tk)) * y.S + r.LabelOverhang; });
+
+    yCaption(y);
+    step([&] { SetYTicksFont(s, index); });
+
+    const bool logMinorSteps = steps.log && y.S > 1000;
+    yWidth(y, [&](const std::function<void(const QString&)>& candidate) {
+        if (steps.log)
+            logLabels(y, logMinorSteps, candidate);
+        else
+            linearLabels(s, r, candidate);
+    });
+
+    yColumnsAndAxis(y, steps.log);
+
+    // Step 8: major ticks with labels; between them, one minor tick per major tick
+    // toward the end of the range with the larger margin on a linear scale, minor
+    // ticks at every step (and minor labels where a short range leaves room for them)
+    // on a log one.
+    int dir = -1;
+    step([&] { dir = std::fabs(tk.LastTick - tk.Max) < std::fabs(tk.FirstTick - tk.Min) ? 1 : -1; });
+    double a = 0;
+    if (steps.log)
+        step([&] { a = y.pic.TextHeight(QStringLiteral("A")); });
+    double yPos = 0;
+    for (int k = 0; k < tk.NumTicks; ++k) {
+        steps.placeMajor(yPos, y.Hp - y.B - k * y.S);
+        const std::optional<double> v = steps.majorValue(tk, k);
+        if (yMajorVisible(y, yPos)) {
+            step([&] { y.pic.Line(y.xM, yPos, y.xM + s.MajorTickLength, yPos); });
+            if (v)
+                step([&] { yPrintLabel(y, FormatScaleValue(*v, r, s.DecimalSeparator), yPos); });
+        }
+        if (steps.log) {
+            if (logMinorSteps)
+                logMinorTicks(
+                    r, y.S, k, yPos, -1, StepEnd::MaxWellBelowHi, [&](double ym) { return yInBand(y, ym); },
+                    [&](double ym) { y.pic.Line(y.xN, ym, y.xN + s.MinorTickLength, ym); },
+                    [&](double u, double t, double ym) {
+                        const double g = y.S * divide(log10Of(u + t) - log10Of(u), tk.DecadeStep);
+                        if (float(g) > float(a))
+                            yPrintLabel(y, FormatScaleValue(u, r, s.DecimalSeparator), ym);
+                    });
+        } else if (!booleanFormat && y.S > 500) {
+            const double ym = yPos + dir * y.S / 2;
+            if (yInBand(y, ym))
+                step([&] { y.pic.Line(y.xN, ym, y.xN + s.MinorTickLength, ym); });
+        }
+    }
+
+    yWriteBack(y);
+}
+
 } // namespace
 
 void SetYTicksFont(ChartState& s, short index)
@@ -206,162 +308,12 @@ void SetYLabelFont(ChartState& s, short index)
 
 void DrawYScaleLinear(ChartState& s, short index)
 {
-    if (!validIndex(index) || !s.picYScale[index])
-        return;
-    YRender y{s, s.YScaleState[index], *s.picYScale[index], index};
-    ScaleState& r = y.r;
-    const bool booleanFormat = IsBooleanNumericFormat(r.NumericFormat) && !r.DateTimeScale;
-
-    if (!yLabelCount(y, booleanFormat))
-        return;
-
-    // Step 2: ticks.
-    step([&] {
-        storeTicks(r.Ticks, booleanFormat ? CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
-                                                           r.FullMin, r.FullMax, y.n)
-                                          : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.Interval,
-                                                           r.Min, r.Max, y.n));
-    });
-    applyLinearScaleInterval({s, false, index}, r, y.H / s.TwipsPerPixelY);
-    if (r.Ticks.NumTicks < 2)
-        return;
-
-    // Step 3: spacing; values grow upwards from the bottom of the band.
-    step([&] { y.S = divide(y.H * r.Ticks.Interval, r.Ticks.Max - r.Ticks.Min); });
-    step([&] { y.B = divide(r.Ticks.FirstTick - r.Ticks.Min, r.Ticks.Interval) * y.S + r.LabelOverhang; });
-
-    yCaption(y);
-    step([&] { SetYTicksFont(s, index); });
-
-    yWidth(y, [&](const std::function<void(const QString&)>& candidate) {
-        for (int k = 0; k < r.Ticks.NumTicks; ++k) {
-            step([&] { candidate(FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator)); });
-        }
-        step([&] { candidate(FormatScaleValue(r.FullMin, r, s.DecimalSeparator)); });
-        step([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
-    });
-
-    yColumnsAndAxis(y, false);
-
-    // Step 8: major ticks with labels, and one minor tick per major tick toward the
-    // end of the range with the larger margin.
-    int dir = -1;
-    step([&] {
-        dir = std::fabs(r.Ticks.LastTick - r.Ticks.Max) < std::fabs(r.Ticks.FirstTick - r.Ticks.Min) ? 1 : -1;
-    });
-    std::int16_t yPos = 0;
-    for (int k = 0; k < r.Ticks.NumTicks; ++k) {
-        step([&] { yPos = CInt16(y.Hp - y.B - k * y.S); });
-        if (yMajorVisible(y, yPos)) {
-            step([&] { y.pic.Line(y.xM, yPos, y.xM + s.MajorTickLength, yPos); });
-            step([&] { yPrintLabel(y, FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator), yPos); });
-        }
-        if (!booleanFormat && y.S > 500) {
-            const double ym = yPos + dir * y.S / 2;
-            if (yInBand(y, ym))
-                step([&] { y.pic.Line(y.xN, ym, y.xN + s.MinorTickLength, ym); });
-        }
-    }
-
-    yWriteBack(y);
+    drawYScale(s, index, ScaleSteps{false});
 }
 
 void DrawYScaleLog(ChartState& s, short index)
 {
-    if (!validIndex(index) || !s.picYScale[index])
-        return;
-    YRender y{s, s.YScaleState[index], *s.picYScale[index], index};
-    ScaleState& r = y.r;
-
-    if (!yLabelCount(y, false))
-        return;
-
-    step([&] { storeTicks(r.Ticks, CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, r.Ticks.DecadeStep, r.Min, r.Max, y.n)); });
-    applyLogScaleInterval({s, false, index}, r, y.H / s.TwipsPerPixelY);
-    if (r.Ticks.NumTicks < 2)
-        return;
-
-    step([&] { y.S = divide(y.H * r.Ticks.DecadeStep, r.Ticks.LogMax - r.Ticks.LogMin); });
-    step([&] { y.B = divide(r.Ticks.FirstDecade - r.Ticks.LogMin, r.Ticks.DecadeStep) * y.S + r.LabelOverhang; });
-
-    yCaption(y);
-    step([&] { SetYTicksFont(s, index); });
-
-    const ScaleTicks& tk = r.Ticks;
-    const bool minorSteps = y.S > 1000;
-    yWidth(y, [&](const std::function<void(const QString&)>& candidate) {
-        std::int16_t kS = 0, kE = 0;
-        step([&] { kS = CInt16(divide(log10Of(r.FullMin) - tk.FirstDecade, tk.DecadeStep) - 1); });
-        step([&] {
-            kE = CInt16(platform::TruncInt32(divide(log10Of(r.FullMax) - tk.LastDecade, tk.DecadeStep)) + double(tk.NumTicks));
-        });
-        for (int k = kS; k <= kE; ++k) {
-            step([&] {
-                const double v = pow10(k * tk.DecadeStep + tk.FirstDecade);
-                if (r.FullMin <= v && v <= r.FullMax)
-                    candidate(FormatScaleValue(v, r, s.DecimalSeparator));
-            });
-            if (minorSteps && k < tk.NumTicks) {
-                const auto labels = [&](double u, double) {
-                    step([&] { candidate(FormatScaleValue(u, r, s.DecimalSeparator)); });
-                };
-                if (k == 0)
-                    step([&] { ForEachMinorValue(r, stepBelowFirstDecade(tk), true, StepEnd::MaxWellBelowHi, labels); });
-                step([&] { ForEachMinorValue(r, stepAboveTick(tk, k), false, StepEnd::MaxWellBelowHi, labels); });
-            }
-        }
-    });
-
-    yColumnsAndAxis(y, true);
-
-    // Step 9: decades with labels, minor ticks at every step between them, and minor
-    // labels where a short range leaves room for them.
-    double a = 0;
-    step([&] { a = y.pic.TextHeight(QStringLiteral("A")); });
-    for (int k = 0; k < tk.NumTicks; ++k) {
-        double yPos = 0;
-        double v = 0;
-        step([&] { yPos = finite(y.Hp - y.B - k * y.S); });
-        step([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
-        if (yMajorVisible(y, yPos)) {
-            step([&] { y.pic.Line(y.xM, yPos, y.xM + s.MajorTickLength, yPos); });
-            step([&] { yPrintLabel(y, FormatScaleValue(v, r, s.DecimalSeparator), yPos); });
-        }
-        if (!minorSteps)
-            continue;
-        const auto fill = [&](const MinorStep& m, bool below) {
-            double logLo = 0, logHi = 0;
-            logLo = log10Of(m.lo);
-            logHi = log10Of(m.hi);
-            ForEachMinorValue(r, m, below, StepEnd::MaxWellBelowHi, [&](double u, double t) {
-                double ym = 0;
-                step([&] { ym = finite(m.base - y.S * divide(log10Of(u) - logLo, logHi - logLo)); });
-                const bool inBand = yInBand(y, ym);
-                if (inBand)
-                    step([&] { y.pic.Line(y.xN, ym, y.xN + s.MinorTickLength, ym); });
-                if (holds([&] { return tk.LastDecade - tk.FirstDecade <= 2; }) && inBand) {
-                    step([&] {
-                        const double g = y.S * divide(log10Of(u + t) - log10Of(u), tk.DecadeStep);
-                        if (float(g) > float(a))
-                            yPrintLabel(y, FormatScaleValue(u, r, s.DecimalSeparator), ym);
-                    });
-                }
-            });
-        };
-        if (k == 0) {
-            step([&] {
-                MinorStep m = stepBelowFirstDecade(tk);
-                m.base = yPos + y.S;
-                fill(m, true);
-            });
-        }
-        step([&] {
-            MinorStep m = stepAboveTick(tk, k);
-            m.base = yPos;
-            fill(m, false);
-        });
-    }
-
-    yWriteBack(y);
+    drawYScale(s, index, ScaleSteps{true});
 }
+
 } // namespace Orvane4_4
