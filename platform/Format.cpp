@@ -24,14 +24,9 @@ std::vector<QString> formatting::splitSections(const QString& p)
     QString cur;
     for (int i = 0; i < p.size(); ++i) {
         const QChar c = p[i];
-        if (c == QLatin1Char('"')) {
-            const int end = p.indexOf(QLatin1Char('"'), i + 1);
-            const int stop = end < 0 ? p.size() : end + 1;
-            cur += p.mid(i, stop - i);
-            i = stop - 1;
-        } else if (c == QLatin1Char('\\') && i + 1 < p.size()) {
-            cur += c;
-            cur += p[++i];
+        if (const PatternLiteral literal = literalAt(p, i); literal.length > 0) {
+            cur += QStringView(p).mid(i, literal.length);
+            i += literal.length - 1;
         } else if (c == QLatin1Char(';')) {
             out.push_back(cur);
             cur.clear();

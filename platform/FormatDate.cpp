@@ -70,16 +70,9 @@ DateSection parseDateSection(const QString& s)
     for (int i = 0; i < n; ++i) {
         const QChar c = s[i];
         const char lc = char(c.toLower().unicode() < 128 ? c.toLower().unicode() : 0);
-        if (c == QLatin1Char('"')) {
-            const int end = s.indexOf(QLatin1Char('"'), i + 1);
-            const int stop = end < 0 ? n : end;
-            lit += s.mid(i + 1, stop - i - 1);
-            i = stop;
-            continue;
-        }
-        if (c == QLatin1Char('\\')) {
-            if (i + 1 < n)
-                lit += s[++i];
+        if (const PatternLiteral literal = literalAt(s, i); literal.length > 0) {
+            lit += literal.text;
+            i += literal.length - 1;
             continue;
         }
         if (c == QLatin1Char('/')) {

@@ -33,14 +33,9 @@ NumSection parseNumberSection(const QString& s)
         const QChar c = s[i];
         if (inExpDigits && !isDigitPlaceholder(c))
             inExpDigits = false;
-        if (c == QLatin1Char('"')) {
-            const int end = s.indexOf(QLatin1Char('"'), i + 1);
-            const int stop = end < 0 ? n : end;
-            lit += s.mid(i + 1, stop - i - 1);
-            i = stop;
-        } else if (c == QLatin1Char('\\')) {
-            if (i + 1 < n)
-                lit += s[++i];
+        if (const PatternLiteral literal = literalAt(s, i); literal.length > 0) {
+            lit += literal.text;
+            i += literal.length - 1;
         } else if (isDigitPlaceholder(c)) {
             if (inExpDigits) {
                 if (c == QLatin1Char('0'))

@@ -5,6 +5,7 @@
 // pattern and keeps it parsed.
 
 #include <QString>
+#include <QStringView>
 #include <QVarLengthArray>
 
 #include <cstdint>
@@ -60,23 +61,41 @@ void flushLiteral(QString& lit, std::vector<Token>& tokens)
     lit.clear();
 }
 
+// Quoted text ("...") or an escaped character (\x) at position i of a pattern: how
+// many characters of the pattern it takes (0 when there is none at i) and the literal
+// text it stands for. A quote left open runs to the end of the pattern; a backslash
+// at the end stands for nothing. The one reading of literals that the splitting into
+// sections, the tests for fields and the three kinds of section share.
+struct PatternLiteral {
+    int length = 0;
+    QStringView text;
+};
+
+inline PatternLiteral literalAt(const QString& s, int i)
+{
+    const int n = int(s.size());
+    if (s[i] == QLatin1Char('"')) {
+        const int end = int(s.indexOf(QLatin1Char('"'), i + 1));
+        const int stop = end < 0 ? n : end;
+        return {(end < 0 ? n : end + 1) - i, QStringView(s).mid(i + 1, stop - i - 1)};
+    }
+    if (s[i] == QLatin1Char('\\')) {
+        const bool escapes = i + 1 < n;
+        return {escapes ? 2 : 1, QStringView(s).mid(i + 1, escapes ? 1 : 0)};
+    }
+    return {};
+}
+
 // Whether any position of the pattern outside quoted text and escaped characters
 // satisfies the test.
 template <class Test>
 bool anyOutsideLiterals(const QString& s, Test&& test)
 {
     for (int i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c == QLatin1Char('"')) {
-            const int end = s.indexOf(QLatin1Char('"'), i + 1);
-            if (end < 0)
-                return false;
-            i = end;
-        } else if (c == QLatin1Char('\\')) {
-            ++i;
-        } else if (test(i)) {
+        if (const PatternLiteral literal = literalAt(s, i); literal.length > 0)
+            i += literal.length - 1;
+        else if (test(i))
             return true;
-        }
     }
     return false;
 }

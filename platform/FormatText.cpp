@@ -31,14 +31,9 @@ TextSection parseTextSection(const QString& s)
     const int n = s.size();
     for (int i = 0; i < n; ++i) {
         const QChar c = s[i];
-        if (c == QLatin1Char('"')) {
-            const int end = s.indexOf(QLatin1Char('"'), i + 1);
-            const int stop = end < 0 ? n : end;
-            lit += s.mid(i + 1, stop - i - 1);
-            i = stop;
-        } else if (c == QLatin1Char('\\')) {
-            if (i + 1 < n)
-                lit += s[++i];
+        if (const PatternLiteral literal = literalAt(s, i); literal.length > 0) {
+            lit += literal.text;
+            i += literal.length - 1;
         } else if (isTextPlaceholder(c)) {
             flush();
             TextToken t;
