@@ -223,6 +223,16 @@ void linearLabels(const ChartState& s, const ScaleState& r, const std::function<
     step([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
 }
 
+void measuredDecades(const ScaleState& r, std::int16_t& first, std::int16_t& last)
+{
+    const ScaleTicks& tk = r.Ticks;
+    step([&] { first = platform::CInt16(divide(log10Of(r.FullMin) - tk.FirstDecade, tk.DecadeStep) - 1); });
+    step([&] {
+        last = platform::CInt16(platform::TruncInt32(divide(log10Of(r.FullMax) - tk.LastDecade, tk.DecadeStep))
+                                + double(tk.NumTicks));
+    });
+}
+
 void logMinorTicks(const ScaleState& r, double S, int k, double pos, int along, StepEnd end,
                    const std::function<bool(double)>& inBand, const std::function<void(double)>& tick,
                    const std::function<void(double u, double t, double pos)>& label)

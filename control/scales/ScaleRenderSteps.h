@@ -104,6 +104,11 @@ struct ScaleSteps {
 // ends of the full range.
 void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate);
 
+// The decades (counted from the first major one) whose labels a log scale measures:
+// from one below the full range's start to the end of the full range. Either end
+// that cannot be computed keeps what it held.
+void measuredDecades(const ScaleState& r, std::int16_t& first, std::int16_t& last);
+
 // The minor ticks of a log scale above major tick k at pos (and below it for k = 0),
 // with their labels where the range spans at most two decades. along is +1 where
 // positions grow with the values (X) and -1 where they shrink (Y); S is the length of

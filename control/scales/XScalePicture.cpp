@@ -195,10 +195,7 @@ void logLabels(XRender& x, const QString& sample, bool minorSteps, const std::fu
     const ScaleState& r = x.r;
     const ScaleTicks& tk = r.Ticks;
     std::int16_t kS = 0, kE = 0;
-    step([&] { kS = CInt16(divide(log10Of(r.FullMin) - tk.FirstDecade, tk.DecadeStep) - 1); });
-    step([&] {
-        kE = CInt16(platform::TruncInt32(divide(log10Of(r.FullMax) - tk.LastDecade, tk.DecadeStep)) + double(tk.NumTicks));
-    });
+    measuredDecades(r, kS, kE);
     QString text = sample;
     for (int k = kS; k <= kE; ++k) {
         double v = 0;

@@ -196,10 +196,7 @@ void logLabels(YRender& y, bool minorSteps, const std::function<void(const QStri
     const ScaleState& r = y.r;
     const ScaleTicks& tk = r.Ticks;
     std::int16_t kS = 0, kE = 0;
-    step([&] { kS = CInt16(divide(log10Of(r.FullMin) - tk.FirstDecade, tk.DecadeStep) - 1); });
-    step([&] {
-        kE = CInt16(platform::TruncInt32(divide(log10Of(r.FullMax) - tk.LastDecade, tk.DecadeStep)) + double(tk.NumTicks));
-    });
+    measuredDecades(r, kS, kE);
     for (int k = kS; k <= kE; ++k) {
         step([&] {
             const double v = pow10(k * tk.DecadeStep + tk.FirstDecade);
