@@ -155,6 +155,32 @@ TEST(FormatNumberPatterns, NullSectionAndVariants)
     EXPECT_EQ(format(Variant(), QStringLiteral("0")), QString());
 }
 
+// Quoted text and escaped characters are literal text wherever a pattern is read: in
+// the split into sections, in the test of its kind and in each kind of section. A quote
+// left open runs to the end; a backslash at the end stands for nothing.
+TEST(FormatPatternLiterals, QuotesAndEscapesHideWhatTheyHold)
+{
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {5, "0\";\"0", "0;5"},    // a quoted ";" does not end the section
+        {5, "0\\;0", "0;5"},      // nor an escaped one
+        {-5, "0\\;0;(0)", "(5)"}, // the next unescaped one does
+        {5, "0\\", "5"},          // a backslash at the end
+        {5, "0\"abc", "5abc"},    // a quote left open
+        {5, "\"hh\"", "hh"},      // a quoted field makes no date pattern
+        {5, "\"@\"0", "@5"},      // nor a quoted placeholder a text pattern
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.expected)) << c.pattern;
+    EXPECT_EQ(format(Variant(QStringLiteral("ab")), QStringLiteral("@\\@")), QStringLiteral("a@b"));
+    EXPECT_EQ(format(Variant(QStringLiteral("ab")), QStringLiteral("@\"x")), QStringLiteral("axb"));
+    EXPECT_EQ(format(Variant::date(T), QStringLiteral("hh\\")), QStringLiteral("15"));
+}
+
 // Text patterns: @ a character or a blank, & a character or nothing, < and > force the
 // letter case, ! fills the placeholders from the left; a second section is for Null
 // and empty text.
