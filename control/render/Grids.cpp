@@ -10,6 +10,7 @@
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "core/StepTrap.h"
 #include "platform/ScrollBar.h"
 #include "platform/Str.h"
 #include "platform/draw/PictureBox.h"
@@ -21,29 +22,8 @@
 namespace Orvane4_4 {
 namespace {
 
-const QString& procName()
-{
-    static const QString proc = QStringLiteral("DrawGrids");
-    return proc;
-}
-
-template <class F>
-void trap(ChartState& s, F&& f)
-{
-    RunStep(s.log, procName(), s.log.ErrorMsgShown, std::forward<F>(f));
-}
-
-// A step whose text is only built when the step fails: the texts of single minor
-// lines are seen in error reports alone.
-template <class Text, class F>
-void trapLazy(ChartState& s, Text&& text, F&& f)
-{
-    platform::tryStep(std::forward<F>(f), [&](const platform::RuntimeError& e) {
-        s.log.StepText = text();
-        LogRuntimeError(s.log, procName(), s.log.ErrorMsgShown, e);
-        s.log.ErrorMsgShown = true;
-    });
-}
+// Every failure is reported, an overflow too.
+const StepTrap trap{QStringLiteral("DrawGrids"), Overflow::Reported};
 
 // A decade holds at most this many minor lines; a step finer than that gives lines
 // closer together than any screen shows, so such a decade gets none.
@@ -105,7 +85,8 @@ void minorDecade(ChartState& s, const LogAxis& ax, int k, double pa, int directi
     // the value.
     double v = w;
     for (int count = 0; v <= e && count <= kMaxMinorLinesPerDecade; ++count) {
-        trapLazy(
+        // The texts of single minor lines are seen in error reports alone.
+        trap.withText(
             s, [&] { return stepText(v); },
             [&] {
                 if (!(v > 0))

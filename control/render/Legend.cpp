@@ -9,6 +9,7 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/DataStore.h"
+#include "core/StepTrap.h"
 #include "platform/Color.h"
 #include "platform/Convert.h"
 #include "platform/Format.h"
@@ -36,19 +37,9 @@
 namespace Orvane4_4 {
 namespace {
 
-template <class F>
-void trap(ChartState& s, F&& f)
-{
-    static const QString proc = QStringLiteral("DisplayLegend");
-    RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
-}
-
-template <class F>
-void trapSample(ChartState& s, F&& f)
-{
-    static const QString proc = QStringLiteral("DrawLegendPB");
-    RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
-}
+// The legend's rows, and the line and marker samples drawn in its pictures.
+const StepTrap trap{QStringLiteral("DisplayLegend"), Overflow::Reported};
+const StepTrap trapSample{QStringLiteral("DrawLegendPB"), Overflow::Reported};
 
 ProfileClass& profileAt(ChartState& s, int p)
 {
