@@ -34,6 +34,21 @@ void forEachPlotPicture(ChartState& s, F&& f)
     }
 }
 
+// Makes plot picture g ready for a drawing: twips, on its persistent layer, cleared
+// to `back`. The visible plot is composed again from this picture afterwards: it
+// gives back the picture's image, so that the clear reuses it in place.
+void clearPlotPicture(ChartState& s, platform::PictureBox& g, int back)
+{
+    s.GraphPictureVisible->returnSharedLayer(g);
+    g.setAutoRedraw(true);
+    g.setScaleMode(platform::PictureBox::Twips);
+    // Setting the back colour clears the persistent layer as Cls would, so only Cls's
+    // reset of the current position is left to do.
+    g.setCurrentX(0);
+    g.setCurrentY(0);
+    g.setBackColor(back);
+}
+
 void setGridBackground(QTableWidget& grid, int color)
 {
     const QColor c = platform::toQColor(color);
@@ -66,18 +81,7 @@ void ClearChartSurfaces(ChartState& s)
     static const StepTrap trap{QStringLiteral("GenerateChart"), Overflow::Reported};
     s.log.StepText = QStringLiteral("Clear controls");
     forEachPlotPicture(s, [&](platform::PictureBox& g) {
-        trap(s, [&] {
-            // The visible plot is composed again from this picture below: it gives
-            // back the picture's image, so that the clear reuses it in place.
-            s.GraphPictureVisible->returnSharedLayer(g);
-            g.setAutoRedraw(true);
-            g.setScaleMode(platform::PictureBox::Twips);
-            // Setting the back colour clears the persistent layer as Cls would, so
-            // only Cls's reset of the current position is left to do.
-            g.setCurrentX(0);
-            g.setCurrentY(0);
-            g.setBackColor(s.Plot->BackColor());
-        });
+        trap(s, [&] { clearPlotPicture(s, g, s.Plot->BackColor()); });
     });
     // The control's own surface shows BackColor: a paint of it all is asked for when
     // the colour differs from the one last asked for (the same colour again would
@@ -121,12 +125,10 @@ void RedrawGridsNPlot(ChartState& s, int reason)
     s.log.StepText.clear();
     s.log.StepText = QStringLiteral("Clear controls");
     forEachPlotPicture(s, [&](platform::PictureBox& g) {
-        trap(s, [&] {
-            s.GraphPictureVisible->returnSharedLayer(g);
-            g.setAutoRedraw(true);
-            g.setScaleMode(platform::PictureBox::Twips);
-            g.Cls();
-        });
+        // Each picture keeps the back colour the last render gave it: the plot's
+        // colour is taken up by a render, as its other settings are, and a redraw
+        // draws again what that render set up.
+        trap(s, [&] { clearPlotPicture(s, g, g.BackColor()); });
     });
 
     platform::PictureBox& p = *s.GraphPicture[std::size_t(s.YStacking ? s.FirstVisibleStack : 0)];
