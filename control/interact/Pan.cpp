@@ -157,7 +157,7 @@ void DisplayPanWindow(ChartState& s, double dX, double dY, bool plotPan)
         }
     }
     s.log.StepText = QStringLiteral("RedrawGridsNPlot");
-    step(s, kDisplayPan, [&] { RedrawGridsNPlot(s, 6); });
+    step(s, kDisplayPan, [&] { RedrawGridsNPlot(s, RedrawReason::Pan); });
 }
 
 void ClearKeepInterval(ChartState& s)

@@ -118,7 +118,7 @@ void GenerateChart(ChartState& s)
     });
 }
 
-void RedrawGridsNPlot(ChartState& s, int reason)
+void RedrawGridsNPlot(ChartState& s, RedrawReason reason)
 {
     static const QString proc = QStringLiteral("RedrawGridsNPlot");
     static const StepTrap trap{proc, Overflow::Reported};
@@ -133,11 +133,12 @@ void RedrawGridsNPlot(ChartState& s, int reason)
 
     platform::PictureBox& p = *s.GraphPicture[std::size_t(s.YStacking ? s.FirstVisibleStack : 0)];
     const float tpx = float(s.TwipsPerPixelX);
-    if (reason == 4 || reason == 5) {
+    if (reason == RedrawReason::CrossHairsSelect || reason == RedrawReason::CrossHairsUnSelect) {
+        const bool narrow = reason == RedrawReason::CrossHairsSelect;
         // Narrowing gives the legend's value column 900 twips, less the one pixel
         // that column has while it is empty; widening gives them back.
-        const float change = reason == 4 ? -900.0f + tpx : 900.0f - tpx;
-        s.log.StepText = QString::fromLatin1(reason == 4 ? "optCrossHairsSelect" : "optCrossHairsUnSelect");
+        const float change = narrow ? -900.0f + tpx : 900.0f - tpx;
+        s.log.StepText = QString::fromLatin1(narrow ? "optCrossHairsSelect" : "optCrossHairsUnSelect");
         QTableWidget& grid = *s.LegendGrid;
         trap(s, [&] { p.setWidth(float(p.Width()) + change); });
         s.PlotWidth = p.Width() - 2.0 * s.PlotBorderWidth;
@@ -145,7 +146,7 @@ void RedrawGridsNPlot(ChartState& s, int reason)
             if (grid.columnCount() < 5)
                 grid.setColumnCount(5);
             grid.horizontalHeader()->setMinimumSectionSize(1);
-            const double col = reason == 4 ? 900.0 : double(platform::CInt32(tpx));
+            const double col = narrow ? 900.0 : double(platform::CInt32(tpx));
             // Kept with the widths layout gave, since every later fit of the columns
             // (each fill of the legend) starts from those.
             s.LegendColumnWidths[3] = platform::twipsToPixelsX(col);
@@ -160,7 +161,7 @@ void RedrawGridsNPlot(ChartState& s, int reason)
         const int bars = s.YStacking ? std::min<int>(s.NumYStacks, kMaxStacks) : 1;
         for (int i = 0; i < bars; ++i)
             trap(s, [&] { twips::setLeft(*s.VScroll1[std::size_t(i)], p.Left() + p.Width()); });
-        if (reason == optCrossHairsUnSelect) {
+        if (!narrow) {
             // The title goes back over the middle of the widened plot, where layout
             // puts it; a layout in crosshair mode (a capture's) centred it over the
             // narrowed one.
