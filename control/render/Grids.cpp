@@ -48,13 +48,23 @@ void setPen(platform::PictureBox& g, const LineClass& grid)
     g.setForeColor(grid.LineColor());
 }
 
-// The minor lines of one decade of a logarithmic axis. k is the major tick the
-// decade starts at, or -1 for the decade below the first major tick. pos(v) gives
-// the offset of value v from the decade's start, draw(p) draws a line at p.
+// What the minor lines of a logarithmic axis are worked out from: its tick block
+// and displayed range.
 struct LogAxis {
-    double FD, DS, I, Max, Min, sp;
-    int numTicks;
+    double FD;    // exponent of the first labelled decade
+    double DS;    // decades from one labelled major tick to the next
+    double I;     // value step of the minor lines in the first labelled decade
+    double Max;   // the displayed range's maximum, in scaled units
+    double Min;   // and its minimum
+    double sp;    // twips between two major ticks
+    int numTicks; // major ticks
 };
+
+// The minor lines of one decade of a logarithmic axis. k is the major tick the
+// decade starts at, or -1 for the decade below the first major tick; pa is that
+// decade's start in twips, and direction (+1 or -1) the way positions go as values
+// grow. A value v of the decade [a, b] lies sp * (log v - log a) / (log b - log a)
+// from pa; draw(p) draws a line at p, stepText(v) the step text of v's line.
 
 template <class Draw, class StepText>
 void minorDecade(ChartState& s, const LogAxis& ax, int k, double pa, int direction, Draw&& draw,
