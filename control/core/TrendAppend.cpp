@@ -5,6 +5,7 @@
 #include "Orvane4_4/TrendClass.h"
 #include "core/ChartState.h"
 #include "core/DataStore.h"
+#include "core/StepTrap.h"
 #include "platform/MessageBox.h"
 #include "platform/Str.h"
 #include "scales/AbsoluteRanges.h"
@@ -200,20 +201,14 @@ void afterAppend(ChartState& s)
     followNewestSamples(s);
 }
 
-template <class Body>
-void trapped(ChartState& s, const QString& procedure, Body&& body)
-{
-    RunStep(s.log, procedure, s.log.ErrorMsgShown, std::forward<Body>(body));
-}
-
 } // namespace
 
 void m_Trend_TrendDataAdded(ChartState& s, int numSamples, const platform::Variant& data)
 {
-    const QString proc = QStringLiteral("m_Trend_TrendDataAdded");
+    static const StepTrap trap{QStringLiteral("m_Trend_TrendDataAdded"), Overflow::Reported};
     const QString cellProc = QStringLiteral("TrendData");
     s.log.StepText.clear();
-    trapped(s, proc, [&] {
+    trap(s, [&] {
         const int k = numSamples;
         s.log.StepText = QStringLiteral("newData initialization");
         if (k < 1)
@@ -257,10 +252,10 @@ void m_Trend_TrendDataAdded(ChartState& s, int numSamples, const platform::Varia
 
 void m_Trend_TrendDataAddedSingleProfile(ChartState& s, short idxProfile, int numSamples, const platform::Variant& data)
 {
-    const QString proc = QStringLiteral("m_Trend_TrendDataAddedSingleProfile");
+    static const StepTrap trap{QStringLiteral("m_Trend_TrendDataAddedSingleProfile"), Overflow::Reported};
     const QString cellProc = QStringLiteral("TrendData-SingleProfile");
     s.log.StepText.clear();
-    trapped(s, proc, [&] {
+    trap(s, [&] {
         const int k = numSamples;
         s.log.StepText = QStringLiteral("newData initialization");
         if (k < 1)
@@ -294,7 +289,8 @@ void m_Trend_TrendDispLength(ChartState& s)
 {
     // A failure here would otherwise leave through the trend object's signal into
     // the host's DisplayLength assignment; it is reported like the append's.
-    trapped(s, QStringLiteral("m_Trend_TrendDispLength"), [&] {
+    static const StepTrap trap{QStringLiteral("m_Trend_TrendDispLength"), Overflow::Reported};
+    trap(s, [&] {
         s.log.StepText = QStringLiteral("CalculateAbsXY");
         CalculateAbsXY(s);
         s.RescaleNeeded = false;

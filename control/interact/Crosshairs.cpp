@@ -398,7 +398,7 @@ void DisableCrosshairsNCoords(ChartState& s, bool redraw)
         });
         if (redraw) {
             s.log.StepText = QStringLiteral("RedrawGridsNPlot");
-            platform::quietly([&] { RedrawGridsNPlot(s, 5); });
+            platform::quietly([&] { RedrawGridsNPlot(s, RedrawReason::CrossHairsUnSelect); });
         }
     }
 }

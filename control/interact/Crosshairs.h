@@ -12,7 +12,7 @@ void DisplayCrosshairsNCoords(ChartState& s, double x, double y, short stack);
 
 // Erases the crosshairs, hides the read-outs and forgets the crosshair data; when
 // the legend shows crosshair values they are emptied and, with redraw, the plot
-// takes the legend's value column back (RedrawGridsNPlot with 5).
+// takes the legend's value column back (RedrawGridsNPlot for CrossHairsUnSelect).
 void DisableCrosshairsNCoords(ChartState& s, bool redraw);
 
 // Places the crosshairs at a point given in the displayed units of X scale

@@ -61,8 +61,8 @@ void touchDebugLog(ChartState& s)
     CloseDebugLog();
 }
 
-// Moves scales first..last by dShift scaled from the reference scale's span to
-// each scale's own.
+// Moves scales first..last of an axis by d, a shift in units of scale `first`'s
+// shown span, scaled from that span to each scale's own.
 void panShare(ChartState& s, AxisArrays ax, double d, int first, int last, bool x)
 {
     double ref = 0;
@@ -157,7 +157,7 @@ void DisplayPanWindow(ChartState& s, double dX, double dY, bool plotPan)
         }
     }
     s.log.StepText = QStringLiteral("RedrawGridsNPlot");
-    step(s, kDisplayPan, [&] { RedrawGridsNPlot(s, 6); });
+    step(s, kDisplayPan, [&] { RedrawGridsNPlot(s, RedrawReason::Pan); });
 }
 
 void ClearKeepInterval(ChartState& s)

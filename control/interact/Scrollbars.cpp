@@ -175,7 +175,7 @@ void scrollAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platfor
     if (s.CrosshairsMode)
         s.PlotScrolled = true;
     s.log.StepText = QStringLiteral("RedrawGridsNPlot");
-    step(s, proc, [&] { RedrawGridsNPlot(s, vertical ? 0 : 1); });
+    step(s, proc, [&] { RedrawGridsNPlot(s, vertical ? RedrawReason::VerticalScroll : RedrawReason::HorizontalScroll); });
     ax.clearKeepInterval();
 }
 

@@ -10,6 +10,7 @@
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "core/StepTrap.h"
 #include "platform/ScrollBar.h"
 #include "platform/Str.h"
 #include "platform/draw/PictureBox.h"
@@ -21,29 +22,8 @@
 namespace Orvane4_4 {
 namespace {
 
-const QString& procName()
-{
-    static const QString proc = QStringLiteral("DrawGrids");
-    return proc;
-}
-
-template <class F>
-void trap(ChartState& s, F&& f)
-{
-    RunStep(s.log, procName(), s.log.ErrorMsgShown, std::forward<F>(f));
-}
-
-// A step whose text is only built when the step fails: the texts of single minor
-// lines are seen in error reports alone.
-template <class Text, class F>
-void trapLazy(ChartState& s, Text&& text, F&& f)
-{
-    platform::tryStep(std::forward<F>(f), [&](const platform::RuntimeError& e) {
-        s.log.StepText = text();
-        LogRuntimeError(s.log, procName(), s.log.ErrorMsgShown, e);
-        s.log.ErrorMsgShown = true;
-    });
-}
+// Every failure is reported, an overflow too.
+const StepTrap trap{QStringLiteral("DrawGrids"), Overflow::Reported};
 
 // A decade holds at most this many minor lines; a step finer than that gives lines
 // closer together than any screen shows, so such a decade gets none.
@@ -68,13 +48,23 @@ void setPen(platform::PictureBox& g, const LineClass& grid)
     g.setForeColor(grid.LineColor());
 }
 
-// The minor lines of one decade of a logarithmic axis. k is the major tick the
-// decade starts at, or -1 for the decade below the first major tick. pos(v) gives
-// the offset of value v from the decade's start, draw(p) draws a line at p.
+// What the minor lines of a logarithmic axis are worked out from: its tick block
+// and displayed range.
 struct LogAxis {
-    double FD, DS, I, Max, Min, sp;
-    int numTicks;
+    double FD;    // exponent of the first labelled decade
+    double DS;    // decades from one labelled major tick to the next
+    double I;     // value step of the minor lines in the first labelled decade
+    double Max;   // the displayed range's maximum, in scaled units
+    double Min;   // and its minimum
+    double sp;    // twips between two major ticks
+    int numTicks; // major ticks
 };
+
+// The minor lines of one decade of a logarithmic axis. k is the major tick the
+// decade starts at, or -1 for the decade below the first major tick; pa is that
+// decade's start in twips, and direction (+1 or -1) the way positions go as values
+// grow. A value v of the decade [a, b] lies sp * (log v - log a) / (log b - log a)
+// from pa; draw(p) draws a line at p, stepText(v) the step text of v's line.
 
 template <class Draw, class StepText>
 void minorDecade(ChartState& s, const LogAxis& ax, int k, double pa, int direction, Draw&& draw,
@@ -105,7 +95,8 @@ void minorDecade(ChartState& s, const LogAxis& ax, int k, double pa, int directi
     // the value.
     double v = w;
     for (int count = 0; v <= e && count <= kMaxMinorLinesPerDecade; ++count) {
-        trapLazy(
+        // The texts of single minor lines are seen in error reports alone.
+        trap.withText(
             s, [&] { return stepText(v); },
             [&] {
                 if (!(v > 0))

@@ -3,19 +3,14 @@
 // whole-number arithmetic for the 16-bit layout values.
 
 #include "core/ChartState.h"
-#include "core/ErrorLog.h"
+#include "core/StepTrap.h"
 #include "platform/Convert.h"
 
 namespace Orvane4_4::layout {
 
-// Runs one operation of the pass; a failure is reported under "PosSizeControls"
-// with the current step text and the pass goes on.
-template <class F>
-bool trap(ChartState& s, F&& f)
-{
-    static const QString proc = QStringLiteral("PosSizeControls");
-    return RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
-}
+// Runs one operation of the pass; a failure, an overflow too, is reported under
+// "PosSizeControls" with the current step text and the pass goes on.
+inline const StepTrap trap{QStringLiteral("PosSizeControls"), Overflow::Reported};
 
 inline void step(ChartState& s, const char* text)
 {

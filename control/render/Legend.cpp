@@ -9,12 +9,14 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/DataStore.h"
+#include "core/StepTrap.h"
 #include "platform/Color.h"
 #include "platform/Convert.h"
 #include "platform/Format.h"
 #include "platform/OleDate.h"
 #include "platform/Str.h"
 #include "platform/Variant.h"
+#include "platform/draw/DeviceScale.h"
 #include "platform/draw/PictureBox.h"
 #include "render/Markers.h"
 #include "render/WidgetTwips.h"
@@ -36,19 +38,9 @@
 namespace Orvane4_4 {
 namespace {
 
-template <class F>
-void trap(ChartState& s, F&& f)
-{
-    static const QString proc = QStringLiteral("DisplayLegend");
-    RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
-}
-
-template <class F>
-void trapSample(ChartState& s, F&& f)
-{
-    static const QString proc = QStringLiteral("DrawLegendPB");
-    RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
-}
+// The legend's rows, and the line and marker samples drawn in its pictures.
+const StepTrap trap{QStringLiteral("DisplayLegend"), Overflow::Reported};
+const StepTrap trapSample{QStringLiteral("DrawLegendPB"), Overflow::Reported};
 
 ProfileClass& profileAt(ChartState& s, int p)
 {
@@ -263,6 +255,9 @@ void DrawLegendPB(ChartState& s, short p)
         pb.setFillColor(fill);
         pb.setForeColor(border);
         const double x = xc, y = yc;
+        // The centre's pixel, where a diamond or triangle at device resolution is set.
+        const int px = platform::raster::roundToPixel(pb.toPixelX(x));
+        const int py = platform::raster::roundToPixel(pb.toPixelY(y));
         switch (prof->MarkerStyle()) {
         case msCircle:
             pb.Circle(x, y, r);
@@ -274,7 +269,6 @@ void DrawLegendPB(ChartState& s, short p)
             // At a device ratio above 1 drawn at device resolution, as a plot
             // marker is: rings of slanted strokes leave holes there (so for a
             // triangle).
-            const int px = int(std::nearbyint(pb.toPixelX(x))), py = int(std::nearbyint(pb.toPixelY(y)));
             if (DrawDeviceDiamond(pb, int(std::lround(r / s.TwipsPerPixelX)), px, py))
                 break;
             pb.Circle(x, y, 1);
@@ -290,7 +284,6 @@ void DrawLegendPB(ChartState& s, short p)
             break;
         }
         case msTriangle: {
-            const int px = int(std::nearbyint(pb.toPixelX(x))), py = int(std::nearbyint(pb.toPixelY(y)));
             if (DrawDeviceTriangle(pb, int(std::lround(r / s.TwipsPerPixelX)), px, py))
                 break;
             pb.Circle(x, y, 1);

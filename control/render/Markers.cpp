@@ -369,9 +369,7 @@ void DrawProfileMarkers(ChartState& s, platform::PictureBox& pic, const MarkerJo
             }
         } else {
             // The centre is rounded once, so every marker is the same picture.
-            const double cx = std::nearbyint(std::clamp(px, -1e7, 1e7));
-            const double cy = std::nearbyint(std::clamp(py, -1e7, 1e7));
-            spots.emplace_back(int(cx) - half, int(cy) - half);
+            spots.emplace_back(platform::raster::roundToPixel(px) - half, platform::raster::roundToPixel(py) - half);
             if (spots.size() >= kChunk)
                 flush();
         }

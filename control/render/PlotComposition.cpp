@@ -2,6 +2,7 @@
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "core/StepTrap.h"
 #include "interact/Crosshairs.h"
 #include "platform/Convert.h"
 #include "platform/Screen.h"
@@ -13,12 +14,6 @@
 
 namespace Orvane4_4 {
 namespace {
-
-template <class F>
-void trap(ChartState& s, const QString& proc, F&& f)
-{
-    RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
-}
 
 int nearest(double v)
 {
@@ -42,23 +37,23 @@ double unlessRoundingDrift(double was, double now)
 // the screen after a scroll.
 void redisplayCrosshairs(ChartState& s)
 {
-    static const QString proc = QStringLiteral("DisplayGraph");
+    static const StepTrap trap{QStringLiteral("DisplayGraph"), Overflow::Reported};
     if (s.PlotScrolled) {
         s.log.StepText = QStringLiteral("Plot scrolled");
         s.PlotScrolled = false;
         s.log.StepText = QStringLiteral("DisplayCrosshairsNCoords");
-        trap(s, proc, [&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+        trap(s, [&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
         return;
     }
     if (!s.CrosshairsDataKnown)
         return;
-    trap(s, proc, [&] {
+    trap(s, [&] {
         if (s.YStacking)
             ShowYScalesStacked(s, false);
         else
             ShowYScales(s, false);
     });
-    trap(s, proc, [&] {
+    trap(s, [&] {
         const ScaleTicks& xt = s.XScaleState[0].Ticks;
         double a = xt.Min, b = xt.Max;
         if (s.XLogScale[0]) {
@@ -68,7 +63,7 @@ void redisplayCrosshairs(ChartState& s)
         if (b != a && std::isfinite(a) && std::isfinite(b))
             s.CrosshairsX = unlessRoundingDrift(s.CrosshairsX, (s.CrosshairsDataX - a) / (b - a) * s.PlotWidth + s.PlotLeft);
     });
-    trap(s, proc, [&] {
+    trap(s, [&] {
         // The horizontal line follows the first Y scale of its own stack, in that
         // stack's plot height.
         const int stack = s.YStacking ? std::clamp<int>(s.CrosshairsStack, 0, kMaxStacks - 1) : 0;
@@ -85,19 +80,19 @@ void redisplayCrosshairs(ChartState& s)
                 unlessRoundingDrift(s.CrosshairsY, s.PlotTop - (data - d) / (d - c) * s.PlotHeight[std::size_t(stack)]);
     });
     s.log.StepText = QStringLiteral("DisplayCrosshairsNCoords");
-    trap(s, proc, [&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+    trap(s, [&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
 }
 
 } // namespace
 
 void DrawPlotBorder(ChartState& s)
 {
-    static const QString proc = QStringLiteral("DrawPlotBorder");
+    static const StepTrap trap{QStringLiteral("DrawPlotBorder"), Overflow::Reported};
     s.log.StepText.clear();
     s.log.StepText = QStringLiteral("get border properties");
     short style = 0;
     int color = 0;
-    trap(s, proc, [&] {
+    trap(s, [&] {
         style = platform::TruncInt16(s.Plot->Border()->LineStyle() - 1);
         color = s.Plot->Border()->LineColor();
     });
@@ -105,7 +100,7 @@ void DrawPlotBorder(ChartState& s)
     const double tx = s.TwipsPerPixelX, ty = s.TwipsPerPixelY;
     const short w = s.PlotBorderWidth;
     auto draw = [&](platform::PictureBox& g) {
-        trap(s, proc, [&] {
+        trap(s, [&] {
             g.setScaleMode(platform::PictureBox::Twips);
             g.setFillStyle(platform::PictureBox::FillTransparent);
             g.setDrawStyle(style);
@@ -127,7 +122,7 @@ void DrawPlotBorder(ChartState& s)
 
 void ComposeVisiblePlot(ChartState& s)
 {
-    static const QString proc = QStringLiteral("DisplayGraph");
+    static const StepTrap trap{QStringLiteral("DisplayGraph"), Overflow::Reported};
     s.log.StepText.clear();
     platform::PictureBox& v = *s.GraphPictureVisible;
     const double tx = platform::twipsPerPixelX(), ty = platform::twipsPerPixelY();
@@ -144,7 +139,7 @@ void ComposeVisiblePlot(ChartState& s)
                 ++shown;
     }
     bool cleared = false;
-    trap(s, proc, [&] {
+    trap(s, [&] {
         v.setAutoRedraw(true);
         if (shown != 1) {
             v.Cls();
@@ -163,17 +158,17 @@ void ComposeVisiblePlot(ChartState& s)
     if (!s.YStacking) {
         const platform::PictureBox& g = *s.GraphPicture[0];
         s.log.StepText = QStringLiteral("set dimensions");
-        trap(s, proc, [&] { v.Move(g.Left(), g.Top(), g.Width(), g.Height()); });
+        trap(s, [&] { v.Move(g.Left(), g.Top(), g.Width(), g.Height()); });
         s.log.StepText = QStringLiteral("Bitblt");
-        trap(s, proc, [&] {
+        trap(s, [&] {
             v.setScaleMode(platform::PictureBox::Pixels);
             const int W = nearest(v.Width() / tx + 1);
             const int H = nearest(v.Height() / ty + 1);
             copyPlot(-1, W, H, g);
         });
         if (!cleared)
-            trap(s, proc, [&] { v.Cls(); });
-        trap(s, proc, [&] {
+            trap(s, [&] { v.Cls(); });
+        trap(s, [&] {
             v.setScaleMode(platform::PictureBox::Twips);
             v.Refresh();
         });
@@ -183,16 +178,16 @@ void ComposeVisiblePlot(ChartState& s)
         platform::PictureBox& gap = *s.GraphGapPB;
         double T = 0;
         int W = 0;
-        trap(s, proc, [&] {
+        trap(s, [&] {
             v.Move(first.Left(), first.Top(), first.Width());
             v.setScaleMode(platform::PictureBox::Pixels);
         });
-        trap(s, proc, [&] {
+        trap(s, [&] {
             gap.Move(v.Left(), v.Top(), v.Width(), 11500);
             if (gap.BackColor() != s.BackColor)
                 gap.setBackColor(s.BackColor);
         });
-        trap(s, proc, [&] { W = nearest(v.Width() / tx + 1); });
+        trap(s, [&] { W = nearest(v.Width() / tx + 1); });
         int prev = -1;
         int prevTop = 0;
         for (int i = s.FirstVisibleStack; i <= s.LastVisibleStack; ++i) {
@@ -201,7 +196,7 @@ void ComposeVisiblePlot(ChartState& s)
             if (!s.YStack[std::size_t(i)]->Visible())
                 continue;
             if (prev >= 0) {
-                trap(s, proc, [&] {
+                trap(s, [&] {
                     const int B = nearest(s.GraphPicture[std::size_t(prev)]->Height() / ty + prevTop);
                     const int G = nearest(g.Top() / ty - B + 1);
                     T = T + G - 1;
@@ -209,20 +204,20 @@ void ComposeVisiblePlot(ChartState& s)
                     v.copyFrom(-1, nearest(B - v.Top() / ty - 1), W, G, gap, -1, -1);
                 });
             }
-            trap(s, proc, [&] {
+            trap(s, [&] {
                 T = T + H - 1;
                 v.setHeight(ty * T);
             });
             s.log.StepText = QStringLiteral("Y-Stacking - Bitblt, index ") + QString::number(i);
-            trap(s, proc, [&] {
+            trap(s, [&] {
                 prevTop = nearest(g.Top() / ty);
                 copyPlot(nearest(prevTop - v.Top() / ty - 1), W, H, g);
             });
             prev = i;
         }
         if (!cleared)
-            trap(s, proc, [&] { v.Cls(); });
-        trap(s, proc, [&] {
+            trap(s, [&] { v.Cls(); });
+        trap(s, [&] {
             v.setScaleMode(platform::PictureBox::Twips);
             v.Refresh();
         });

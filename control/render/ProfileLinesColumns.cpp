@@ -182,7 +182,7 @@ bool ColumnSearch<Sink, Samples>::advance(std::int64_t ready)
     const ArrayFacts& yf = *m_job.yFacts;
     const YRange<Samples> yrange{sm, yf};
     const std::int64_t size = std::int64_t(1) << yf.shift;
-    auto rowOfValue = [&](double v) { return int(roundEven(std::clamp(my(v), T, B))); };
+    auto rowOfValue = [&](double v) { return roundToPixel(my(v), T, B); };
     Sink& sink = m_sink;
     ColumnRun& run = m_run;
     std::int64_t& width = m_width;
@@ -206,10 +206,10 @@ bool ColumnSearch<Sink, Samples>::advance(std::int64_t ready)
             ++i;
             continue;
         }
-        const int c = int(roundEven(pa));
+        const int c = roundToPixel(pa, L, R);
         const std::int64_t e = lastTrue(i, top, i + width - 1, [&](std::int64_t k) {
             const double p = mx(x(k));
-            return p <= R && int(roundEven(p)) <= c;
+            return p <= R && roundToPixel(p, L, R) <= c;
         });
         if (e == top && top < i1)
             return false; // the column may go on beyond the samples ready

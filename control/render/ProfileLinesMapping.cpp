@@ -51,7 +51,7 @@ inline bool insideBox(double x, double y, const PixelBox& b)
 // box (its first pixel included, its end left out, as the surface draws it).
 int appendAxisLine(double ax, double ay, double bx, double by, const PixelBox& box, std::vector<QLineF>& out)
 {
-    const int x1 = pixelOf(ax), y1 = pixelOf(ay), x2 = pixelOf(bx), y2 = pixelOf(by);
+    const int x1 = roundToPixel(ax), y1 = roundToPixel(ay), x2 = roundToPixel(bx), y2 = roundToPixel(by);
     if (y1 == y2) {
         if (x1 == x2 || y1 < box.T || y1 > box.B)
             return 0;

@@ -66,10 +66,10 @@ struct LinearBlock {
             px[i] = x;
             py[i] = y;
             inColumn[i] = x >= L && x <= R;
-            // A position that is no number has no pixel: it is replaced before the
-            // conversion (converting NaN to int is undefined), and the block is bad.
-            col[i] = int(roundEven(std::clamp(x == x ? x : L, L, R)));
-            row[i] = int(roundEven(std::clamp(y == y ? y : T, T, B)));
+            // A position that is no number has no pixel: it is taken as the box's
+            // edge (converting NaN to int is undefined), and the block is bad.
+            col[i] = roundToPixel(x, L, R);
+            row[i] = roundToPixel(y, T, B);
         }
         return bad == 0;
     }
@@ -133,8 +133,8 @@ void drawReduced(ChartState& s, LineSink& sink, const LineJob& job)
         if (m.rx == MapResult::Ok && m.ry == MapResult::Ok) {
             m.inColumn = m.px >= L && m.px <= R;
             if (m.inColumn) {
-                m.col = int(roundEven(m.px));
-                m.row = int(roundEven(std::clamp(m.py, T, B)));
+                m.col = roundToPixel(m.px, L, R);
+                m.row = roundToPixel(m.py, T, B);
             }
         } else {
             m.inColumn = false;

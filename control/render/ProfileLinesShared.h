@@ -25,8 +25,7 @@ namespace Orvane4_4 {
 constexpr std::size_t kChunk = 1 << 16;
 
 // Positions are rounded as the surface rounds them.
-using platform::raster::roundEven;
-inline constexpr auto& pixelOf = platform::raster::roundToPixel;
+using platform::raster::roundToPixel;
 
 // The per-column summary of a run of samples that fall in one pixel column: the
 // rows of its samples in order, reduced to what the joined vertical pieces cover.
@@ -196,7 +195,7 @@ struct SpanSink {
     void flush()
     {
         for (const QLineF& l : pending) {
-            const QPoint a(pixelOf(l.x1()), pixelOf(l.y1())), b(pixelOf(l.x2()), pixelOf(l.y2()));
+            const QPoint a(roundToPixel(l.x1()), roundToPixel(l.y1())), b(roundToPixel(l.x2()), roundToPixel(l.y2()));
             const std::size_t from = spans.size();
             if (scale.unit())
                 platform::raster::appendLineSpans(a, b, within, spans);

@@ -7,6 +7,7 @@
 #include "core/ChartState.h"
 #include "core/DataStore.h"
 #include "core/SampleFacts.h"
+#include "core/StepTrap.h"
 #include "platform/Convert.h"
 #include "platform/draw/PictureBox.h"
 #include "render/Markers.h"
@@ -24,17 +25,9 @@ const QString& procName()
     return proc;
 }
 
-// Runs one step; an overflow is ignored, any other failure is reported.
-template <class F>
-void trap(ChartState& s, F&& f)
-{
-    platform::tryStep(std::forward<F>(f), [&](const platform::RuntimeError& e) {
-        if (e.number() == platform::err::Overflow)
-            return;
-        LogRuntimeError(s.log, procName(), s.log.ErrorMsgShown, e);
-        s.log.ErrorMsgShown = true;
-    });
-}
+// An overflow leaves what its step draws undrawn, without a report; any other
+// failure is reported.
+const StepTrap trap{procName(), Overflow::Ignored};
 
 // a \ b: both rounded to whole numbers (halves to even), then divided with the
 // quotient truncated toward zero.

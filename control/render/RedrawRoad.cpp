@@ -121,7 +121,7 @@ void crosshairsOn(ChartState& s)
     DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack);
     if (s.CrossHairs->YCoordInLegend() && !s.LegendGrid->isHidden()) {
         s.log.StepText = QStringLiteral("RedrawGridsNPlot");
-        RedrawGridsNPlot(s, optCrossHairsSelect);
+        RedrawGridsNPlot(s, RedrawReason::CrossHairsSelect);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "core/StepTrap.h"
 #include "core/YStackClassInternal.h"
 #include "platform/draw/PictureBox.h"
 #include "platform/ScrollBar.h"
@@ -20,12 +21,6 @@
 namespace Orvane4_4 {
 namespace {
 
-template <class F>
-void trap(ChartState& s, const QString& proc, F&& f)
-{
-    RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
-}
-
 // The plot pictures of a render: every stack from the first to the last shown one
 // with stacking, else the first.
 template <class F>
@@ -37,6 +32,21 @@ void forEachPlotPicture(ChartState& s, F&& f)
     } else {
         f(*s.GraphPicture[0]);
     }
+}
+
+// Makes plot picture g ready for a drawing: twips, on its persistent layer, cleared
+// to `back`. The visible plot is composed again from this picture afterwards: it
+// gives back the picture's image, so that the clear reuses it in place.
+void clearPlotPicture(ChartState& s, platform::PictureBox& g, int back)
+{
+    s.GraphPictureVisible->returnSharedLayer(g);
+    g.setAutoRedraw(true);
+    g.setScaleMode(platform::PictureBox::Twips);
+    // Setting the back colour clears the persistent layer as Cls would, so only Cls's
+    // reset of the current position is left to do.
+    g.setCurrentX(0);
+    g.setCurrentY(0);
+    g.setBackColor(back);
 }
 
 void setGridBackground(QTableWidget& grid, int color)
@@ -54,8 +64,9 @@ void setGridBackground(QTableWidget& grid, int color)
 
 void ComposeScaleStrips(ChartState& s, const QString& proc)
 {
-    trap(s, proc, [&] { ShowXScales(s); });
-    trap(s, proc, [&] {
+    const StepTrap trap{proc, Overflow::Reported};
+    trap(s, [&] { ShowXScales(s); });
+    trap(s, [&] {
         if (s.YStacking)
             ShowYScalesStacked(s, true);
         else
@@ -67,26 +78,15 @@ void ComposeScaleStrips(ChartState& s, const QString& proc)
 // they are never shown, and keeping the layer lets every render reuse its image.
 void ClearChartSurfaces(ChartState& s)
 {
-    static const QString proc = QStringLiteral("GenerateChart");
+    static const StepTrap trap{QStringLiteral("GenerateChart"), Overflow::Reported};
     s.log.StepText = QStringLiteral("Clear controls");
     forEachPlotPicture(s, [&](platform::PictureBox& g) {
-        trap(s, proc, [&] {
-            // The visible plot is composed again from this picture below: it gives
-            // back the picture's image, so that the clear reuses it in place.
-            s.GraphPictureVisible->returnSharedLayer(g);
-            g.setAutoRedraw(true);
-            g.setScaleMode(platform::PictureBox::Twips);
-            // Setting the back colour clears the persistent layer as Cls would, so
-            // only Cls's reset of the current position is left to do.
-            g.setCurrentX(0);
-            g.setCurrentY(0);
-            g.setBackColor(s.Plot->BackColor());
-        });
+        trap(s, [&] { clearPlotPicture(s, g, s.Plot->BackColor()); });
     });
     // The control's own surface shows BackColor: a paint of it all is asked for when
     // the colour differs from the one last asked for (the same colour again would
     // change no pixel, and would repaint every child over it).
-    trap(s, proc, [&] {
+    trap(s, [&] {
         if (s.BackColor != s.BackColorShown) {
             s.BackColorShown = s.BackColor;
             s.ctl->update();
@@ -94,73 +94,74 @@ void ClearChartSurfaces(ChartState& s)
     });
     for (const bool xAxis : {true, false})
         for (short i = 0; i < kMaxScales; ++i)
-            trap(s, proc, [&] { ClearScalePicture(s, xAxis, i, s.BackColor); });
-    trap(s, proc, [&] { setGridBackground(*s.LegendGrid, s.BackColor); });
+            trap(s, [&] { ClearScalePicture(s, xAxis, i, s.BackColor); });
+    trap(s, [&] { setGridBackground(*s.LegendGrid, s.BackColor); });
 }
 
 void GenerateChart(ChartState& s)
 {
     static const QString proc = QStringLiteral("GenerateChart");
+    static const StepTrap trap{proc, Overflow::Reported};
     ++s.RenderCount;
     s.log.StepText.clear();
     ClearChartSurfaces(s);
 
     s.log.StepText = QStringLiteral("DrawGrids");
-    trap(s, proc, [&] { DrawGrids(s); });
-    trap(s, proc, [&] { FinishScalePictureClears(s); });
+    trap(s, [&] { DrawGrids(s); });
+    trap(s, [&] { FinishScalePictureClears(s); });
     s.log.StepText = QStringLiteral("DrawPlot");
-    trap(s, proc, [&] { DrawPlot(s); });
+    trap(s, [&] { DrawPlot(s); });
     ComposeScaleStrips(s, proc);
-    trap(s, proc, [&] {
+    trap(s, [&] {
         if (!s.CrosshairsMode && s.Legend->Visible())
             DisplayLegend(s, false);
     });
 }
 
-void RedrawGridsNPlot(ChartState& s, int reason)
+void RedrawGridsNPlot(ChartState& s, RedrawReason reason)
 {
     static const QString proc = QStringLiteral("RedrawGridsNPlot");
+    static const StepTrap trap{proc, Overflow::Reported};
     s.log.StepText.clear();
     s.log.StepText = QStringLiteral("Clear controls");
     forEachPlotPicture(s, [&](platform::PictureBox& g) {
-        trap(s, proc, [&] {
-            s.GraphPictureVisible->returnSharedLayer(g);
-            g.setAutoRedraw(true);
-            g.setScaleMode(platform::PictureBox::Twips);
-            g.Cls();
-        });
+        // Each picture keeps the back colour the last render gave it: the plot's
+        // colour is taken up by a render, as its other settings are, and a redraw
+        // draws again what that render set up.
+        trap(s, [&] { clearPlotPicture(s, g, g.BackColor()); });
     });
 
     platform::PictureBox& p = *s.GraphPicture[std::size_t(s.YStacking ? s.FirstVisibleStack : 0)];
     const float tpx = float(s.TwipsPerPixelX);
-    if (reason == 4 || reason == 5) {
+    if (reason == RedrawReason::CrossHairsSelect || reason == RedrawReason::CrossHairsUnSelect) {
+        const bool narrow = reason == RedrawReason::CrossHairsSelect;
         // Narrowing gives the legend's value column 900 twips, less the one pixel
         // that column has while it is empty; widening gives them back.
-        const float change = reason == 4 ? -900.0f + tpx : 900.0f - tpx;
-        s.log.StepText = QString::fromLatin1(reason == 4 ? "optCrossHairsSelect" : "optCrossHairsUnSelect");
+        const float change = narrow ? -900.0f + tpx : 900.0f - tpx;
+        s.log.StepText = QString::fromLatin1(narrow ? "optCrossHairsSelect" : "optCrossHairsUnSelect");
         QTableWidget& grid = *s.LegendGrid;
-        trap(s, proc, [&] { p.setWidth(float(p.Width()) + change); });
+        trap(s, [&] { p.setWidth(float(p.Width()) + change); });
         s.PlotWidth = p.Width() - 2.0 * s.PlotBorderWidth;
-        trap(s, proc, [&] {
+        trap(s, [&] {
             if (grid.columnCount() < 5)
                 grid.setColumnCount(5);
             grid.horizontalHeader()->setMinimumSectionSize(1);
-            const double col = reason == 4 ? 900.0 : double(platform::CInt32(tpx));
+            const double col = narrow ? 900.0 : double(platform::CInt32(tpx));
             // Kept with the widths layout gave, since every later fit of the columns
             // (each fill of the legend) starts from those.
             s.LegendColumnWidths[3] = platform::twipsToPixelsX(col);
         });
-        trap(s, proc, [&] { twips::setWidth(grid, float(twips::width(grid)) - change); });
-        trap(s, proc, [&] { twips::setLeft(grid, float(twips::left(grid)) + change); });
-        trap(s, proc, [&] { FitLegendColumns(s); });
-        trap(s, proc, [&] {
+        trap(s, [&] { twips::setWidth(grid, float(twips::width(grid)) - change); });
+        trap(s, [&] { twips::setLeft(grid, float(twips::left(grid)) + change); });
+        trap(s, [&] { FitLegendColumns(s); });
+        trap(s, [&] {
             if (twips::visible(*s.HScroll1))
                 twips::setWidth(*s.HScroll1, p.Width());
         });
         const int bars = s.YStacking ? std::min<int>(s.NumYStacks, kMaxStacks) : 1;
         for (int i = 0; i < bars; ++i)
-            trap(s, proc, [&] { twips::setLeft(*s.VScroll1[std::size_t(i)], p.Left() + p.Width()); });
-        if (reason == optCrossHairsUnSelect) {
+            trap(s, [&] { twips::setLeft(*s.VScroll1[std::size_t(i)], p.Left() + p.Width()); });
+        if (!narrow) {
             // The title goes back over the middle of the widened plot, where layout
             // puts it; a layout in crosshair mode (a capture's) centred it over the
             // narrowed one.
@@ -172,7 +173,7 @@ void RedrawGridsNPlot(ChartState& s, int reason)
 
     if (s.YStacking)
         for (int i = s.FirstVisibleStack + 1; i <= s.LastVisibleStack; ++i)
-            trap(s, proc, [&] { s.GraphPicture[std::size_t(i)]->setWidth(p.Width()); });
+            trap(s, [&] { s.GraphPicture[std::size_t(i)]->setWidth(p.Width()); });
 
     auto publish = [&](int i) {
         const platform::PictureBox& g = *s.GraphPicture[std::size_t(i)];
@@ -182,15 +183,15 @@ void RedrawGridsNPlot(ChartState& s, int reason)
     if (s.YStacking) {
         for (int i = 0; i < kMaxStacks; ++i)
             if (s.StackVisible[std::size_t(i)])
-                trap(s, proc, [&] { publish(i); });
+                trap(s, [&] { publish(i); });
     } else {
-        trap(s, proc, [&] { publish(0); });
+        trap(s, [&] { publish(0); });
     }
 
     s.log.StepText = QStringLiteral("DrawGrids");
-    trap(s, proc, [&] { DrawGrids(s); });
+    trap(s, [&] { DrawGrids(s); });
     s.log.StepText = QStringLiteral("DrawPlot");
-    trap(s, proc, [&] { DrawPlot(s); });
+    trap(s, [&] { DrawPlot(s); });
     ComposeScaleStrips(s, proc);
 }
 

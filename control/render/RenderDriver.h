@@ -7,9 +7,15 @@ namespace Orvane4_4 {
 
 struct ChartState;
 
-// Reasons for RedrawGridsNPlot that change the plot width.
-constexpr int optCrossHairsSelect = 4;   // make room for the legend's crosshair value column
-constexpr int optCrossHairsUnSelect = 5; // give that room back to the plot
+// Why RedrawGridsNPlot draws again. The crosshair column's two change the plot's
+// width first; the others only redraw.
+enum class RedrawReason {
+    VerticalScroll,     // a vertical scroll bar moved its Y scales
+    HorizontalScroll,   // the horizontal scroll bar moved the X scales
+    CrossHairsSelect,   // make room for the legend's crosshair value column
+    CrossHairsUnSelect, // give that room back to the plot
+    Pan,                // a pan moved the scales
+};
 
 // Clears the plot pictures, sets the back colours, draws grids and profiles,
 // composes the scale strips and fills the legend. Reports under "GenerateChart".
@@ -21,9 +27,9 @@ void ClearChartSurfaces(ChartState& s);
 // The visible scale strips composed from the scale pictures (a strip that holds
 // that composition already is left as it is). Reports under `proc`.
 void ComposeScaleStrips(ChartState& s, const QString& proc);
-// Grids, profiles and scale strips again without a new layout; reasons 4 and 5
-// first narrow or widen the plot by 900 twips less one pixel. Reports under
-// "RedrawGridsNPlot".
-void RedrawGridsNPlot(ChartState& s, int reason);
+// Grids, profiles and scale strips again without a new layout; the crosshair
+// column's reasons first narrow or widen the plot by 900 twips less one pixel.
+// Reports under "RedrawGridsNPlot".
+void RedrawGridsNPlot(ChartState& s, RedrawReason reason);
 
 } // namespace Orvane4_4

@@ -16,12 +16,6 @@ struct Across {
     std::int64_t from, to;
 };
 
-// The device edge of logical coordinate v: floor(v * ratio + 0.5), as DeviceScale.
-std::int64_t deviceEdge(double v, double ratio)
-{
-    return static_cast<std::int64_t>(std::floor(v * ratio + 0.5));
-}
-
 Across across(double centre, double ratio, int origin, int extent)
 {
     std::int64_t from = deviceEdge(centre - 0.5, ratio) - origin;

@@ -49,11 +49,6 @@ ScopedUnitDeviceRatio::~ScopedUnitDeviceRatio()
     --g_unitScopes;
 }
 
-bool ScopedUnitDeviceRatio::active()
-{
-    return g_unitScopes > 0;
-}
-
 QCursor ratioCursor(const QPixmap& picture, int hotX, int hotY)
 {
     const bool hotSpotInImagePixels = QGuiApplication::platformName() == QLatin1String("xcb");

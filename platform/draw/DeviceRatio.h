@@ -40,7 +40,6 @@ public:
     ~ScopedUnitDeviceRatio();
     ScopedUnitDeviceRatio(const ScopedUnitDeviceRatio&) = delete;
     ScopedUnitDeviceRatio& operator=(const ScopedUnitDeviceRatio&) = delete;
-    static bool active();
 };
 
 // A pointer showing `picture` (drawn at the device pixel ratio set on it) with its

@@ -26,6 +26,15 @@ inline double roundEven(double v)
     return (v + magic) - magic;
 }
 
+// The pixel of a position held within [lo, hi], bounds that lie within
+// kMaxCoordinate (a plot's columns or rows): clamped, then rounded as
+// roundToPixel(v) rounds. A position that is no number is taken as lo (min keeps
+// the NaN, and max then gives lo).
+inline int roundToPixel(double v, double lo, double hi)
+{
+    return static_cast<int>(roundEven(std::max(lo, std::min(v, hi))));
+}
+
 // The pixel of a position in a surface's pixels, as every drawing call rounds it
 // (a position that is no number gives 0). Whoever works out the pixels of a drawing
 // beforehand, as the control's column spans do, rounds with this.
@@ -33,7 +42,15 @@ inline int roundToPixel(double v)
 {
     if (!std::isfinite(v))
         return 0;
-    return static_cast<int>(roundEven(std::clamp(v, -kMaxCoordinate, kMaxCoordinate)));
+    return roundToPixel(v, -kMaxCoordinate, kMaxCoordinate);
+}
+
+// The device edge of logical position v at a device pixel ratio, floor(v * ratio +
+// 0.5): of a whole position in DeviceScale::edge, of a stroke's side (a position
+// half a pixel off a centre) in the device lines.
+inline std::int64_t deviceEdge(double v, double ratio)
+{
+    return static_cast<std::int64_t>(std::floor(v * ratio + 0.5));
 }
 
 // Device pixels of a layer of a ratio: the edge of logical coordinate x lies at
@@ -51,7 +68,7 @@ struct DeviceScale {
     {
         if (whole)
             return static_cast<int>(std::clamp<std::int64_t>(std::int64_t(x) * whole, INT_MIN, INT_MAX));
-        return static_cast<int>(std::floor(x * ratio + 0.5));
+        return static_cast<int>(deviceEdge(x, ratio));
     }
     QRect rect(const QRect& r) const
     {

@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 
 #include "platform/RuntimeError.h"
+#include "platform/draw/DeviceScale.h"
+
+#include <limits>
 
 using namespace platform;
 using namespace surface_test;
@@ -163,3 +166,41 @@ TEST_F(Coordinates, MouseEventsReportTheCurrentScale)
     QCoreApplication::sendEvent(&pic, &release);
     EXPECT_EQ(clicks, 1);
 }
+
+namespace coordinates {
+
+// The one rounding from a position to a pixel, shared by every drawing call, the
+// profile lines, the markers and the legend.
+struct Rounding {
+    double v;
+    int pixel;
+};
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(PixelRounding, HalvesGoToEvenAndAbsurdPositionsStayHarmless)
+{
+    const int edge = int(raster::kMaxCoordinate);
+    const Rounding cases[] = {
+        {0.5, 0},       {1.5, 2},   {2.5, 2},        {-0.5, 0},     {-1.5, -2},     {2.4999, 2},
+        {2.5001, 3},    {kNaN, 0},  {kInf, 0},       {-kInf, 0},    {1e300, edge},  {-1e300, -edge},
+        {edge + 0.5, edge},
+    };
+    for (const Rounding& c : cases)
+        EXPECT_EQ(raster::roundToPixel(c.v), c.pixel) << c.v;
+}
+
+TEST(PixelRounding, TheBoxFormClampsIntoTheBoxAndTakesNoNumberAsItsLowEdge)
+{
+    const Rounding cases[] = {
+        {14.5, 14}, {15.5, 16}, {9.5, 10}, {20.5, 20}, {-1e300, 10}, {kInf, 20}, {-kInf, 10}, {kNaN, 10},
+    };
+    for (const Rounding& c : cases)
+        EXPECT_EQ(raster::roundToPixel(c.v, 10, 20), c.pixel) << c.v;
+    // Inside the box the two forms are one rounding.
+    for (double v = 10; v <= 20; v += 0.125)
+        EXPECT_EQ(raster::roundToPixel(v, 10, 20), raster::roundToPixel(v)) << v;
+}
+
+} // namespace coordinates

@@ -353,7 +353,7 @@ TEST_F(Layout, CrosshairColumnNarrowsThePlotAndWidensItBack)
     const double gridLeft = twips::left(*s.LegendGrid);
     const double gridWidth = twips::width(*s.LegendGrid);
 
-    RedrawGridsNPlot(s, optCrossHairsSelect);
+    RedrawGridsNPlot(s, RedrawReason::CrossHairsSelect);
     EXPECT_EQ(s.GraphPicture[0]->Width(), plotWidth - 885);
     EXPECT_EQ(s.PlotWidth, plotWidth - 885 - 2.0 * s.PlotBorderWidth);
     EXPECT_EQ(s.YStack[0]->Width(), float(plotWidth - 885));
@@ -362,15 +362,15 @@ TEST_F(Layout, CrosshairColumnNarrowsThePlotAndWidensItBack)
     EXPECT_EQ(s.LegendGrid->columnWidth(3) * 15, 900);
     EXPECT_EQ(twips::left(*s.VScroll1[0]), s.GraphPicture[0]->Left() + plotWidth - 885);
 
-    RedrawGridsNPlot(s, optCrossHairsUnSelect);
+    RedrawGridsNPlot(s, RedrawReason::CrossHairsUnSelect);
     EXPECT_EQ(s.GraphPicture[0]->Width(), plotWidth);
     EXPECT_EQ(twips::left(*s.LegendGrid), gridLeft);
     EXPECT_EQ(twips::width(*s.LegendGrid), gridWidth);
     EXPECT_EQ(s.LegendGrid->columnWidth(3) * 15, 15);
 
     // Other reasons change no width.
-    for (int reason : {0, 1, 6}) {
+    for (RedrawReason reason : {RedrawReason::VerticalScroll, RedrawReason::HorizontalScroll, RedrawReason::Pan}) {
         RedrawGridsNPlot(s, reason);
-        EXPECT_EQ(s.GraphPicture[0]->Width(), plotWidth) << reason;
+        EXPECT_EQ(s.GraphPicture[0]->Width(), plotWidth) << int(reason);
     }
 }

@@ -153,7 +153,7 @@ const Scenario kScenarios[] = {
          s.CrosshairsDataKnown = true;
          s.CrosshairsDataX = 200;
          s.CrosshairsDataY = 0.5;
-         RedrawGridsNPlot(s, optCrossHairsSelect);
+         RedrawGridsNPlot(s, RedrawReason::CrossHairsSelect);
          t.snap();
          // Crosshair lines over the shown plot, as the crosshair display draws them.
          platform::PictureBox& v = *s.GraphPictureVisible;
@@ -162,9 +162,9 @@ const Scenario kScenarios[] = {
          v.Line(40, 0, 40, 500, 0x0000FF);
          v.Line(0, 60, 900, 60, 0x0000FF);
          t.snap();
-         RedrawGridsNPlot(s, 1);
+         RedrawGridsNPlot(s, RedrawReason::HorizontalScroll);
          t.snap();
-         RedrawGridsNPlot(s, optCrossHairsUnSelect);
+         RedrawGridsNPlot(s, RedrawReason::CrossHairsUnSelect);
          t.snap();
      }},
     {"StacksWithAGap", false,
