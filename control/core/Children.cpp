@@ -97,6 +97,9 @@ void CreateChildWindows(ChartState& s, QWidget* control)
 {
     s.TitleLabel = picture(control, "TitleLabel", false, true);
     s.TitleLabel->setForeColor(kWindowText);
+    // The title is as large as its text, which may reach far past the control: only
+    // what the control can show of it is kept.
+    s.TitleLabel->setKeptWithinParent(true);
     for (int i = 0; i < kMaxStacks; ++i) {
         auto* g = picture(control, "GraphPicture", false, true);
         g->setBackColor(kWindowBackground);

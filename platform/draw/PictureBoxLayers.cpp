@@ -140,6 +140,21 @@ int roundUpCapacity(int need)
 
 // --- Layers -----------------------------------------------------------------
 
+QSize PictureBox::layerBound() const
+{
+    const QSize most(kMaxLayerSide, kMaxLayerSide);
+    const QWidget* parent = parentWidget();
+    if (!m_keptWithinParent || !parent)
+        return most;
+    // The parent shows the surface's inner pixel p at pos() + border + p: from a place
+    // right of and below its origin, no pixel beyond its size. A screen's worth is
+    // kept at least, so that a parent made larger without a redraw shows what it did.
+    const QPoint at = pos() + QPoint(borderPx(), borderPx());
+    const QSize shown = parent->size().expandedTo(primaryScreenSize())
+                        + QSize(std::max(0, -at.x()), std::max(0, -at.y()));
+    return shown.boundedTo(most).expandedTo(QSize(1, 1));
+}
+
 QSize PictureBox::growthLimit() const
 {
     // Drawing beyond the surface grows its layer up to the screen's size or
@@ -150,13 +165,13 @@ QSize PictureBox::growthLimit() const
     const QSize screen = primaryScreenSize();
     const double ratio = m_layer.isNull() ? wantedRatio(*this) : ratioOf(m_layer);
     const int slack = int(std::ceil(kGrowthSlack / ratio));
-    return QSize(std::min(kMaxLayerSide, std::max(screen.width(), inner.width() + slack)),
-                 std::min(kMaxLayerSide, std::max(screen.height(), inner.height() + slack)));
+    return QSize(std::max(screen.width(), inner.width() + slack), std::max(screen.height(), inner.height() + slack))
+        .boundedTo(layerBound());
 }
 
 void PictureBox::ensureLayer(QSize need)
 {
-    need = need.boundedTo(QSize(kMaxLayerSide, kMaxLayerSide)).expandedTo(QSize(1, 1));
+    need = need.boundedTo(layerBound()).expandedTo(QSize(1, 1));
     const QSize have = sizePx(m_layer);
     if (!m_layer.isNull() && have.width() >= need.width() && have.height() >= need.height())
         return;
@@ -315,7 +330,8 @@ void PictureBox::fitLayerToLimit()
     if (m_layer.isNull() || !tooLarge(m_layer))
         return;
     const QRect kept = m_layerDrawn & QRect(QPoint(0, 0), limit);
-    const QSize need = kept.isEmpty() ? innerSizePx() : innerSizePx().expandedTo(QSize(kept.right() + 1, kept.bottom() + 1));
+    const QSize need = (kept.isEmpty() ? innerSizePx() : innerSizePx().expandedTo(QSize(kept.right() + 1, kept.bottom() + 1)))
+                           .boundedTo(layerBound());
     const QSize capacity = sizePx(m_layer).boundedTo(
         QSize(roundUpCapacity(std::max(1, need.width())), roundUpCapacity(std::max(1, need.height()))));
     QImage fitted = layerImage(ds.size(capacity), ds.ratio, QImage::Format_RGB32);
