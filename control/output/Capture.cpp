@@ -127,7 +127,12 @@ void CaptureChartImage(ChartState& s)
     const double titleLeft = title.Left(), titleTop = title.Top();
     {
         const platform::ScopedUnitDeviceRatio unitRatio;
+        const std::uint64_t refused = platform::PictureBox::layersRefused();
         captureAtUnitRatio(s);
+        // A control with a size and no picture had no room for it.
+        if (platform::PictureBox::layersRefused() != refused
+            || (!s.ctl->size().isEmpty() && s.picCaptureImage->Picture().isNull()))
+            ReportShortBuffers(s, QStringLiteral("CaptureChartImage"));
     }
     if (unitRatioFromScreen) {
         s.RedrawPending = true;

@@ -11,6 +11,10 @@ struct ChartState;
 constexpr int optCrossHairsSelect = 4;   // make room for the legend's crosshair value column
 constexpr int optCrossHairsUnSelect = 5; // give that room back to the plot
 
+// A control too large for the buffers the process can have draws without them (a
+// window left blank, an empty capture): reports error 7 under `proc`, once until
+// the control's size changes.
+void ReportShortBuffers(ChartState& s, const QString& proc);
 // Clears the plot pictures, sets the back colours, draws grids and profiles,
 // composes the scale strips and fills the legend. Reports under "GenerateChart".
 void GenerateChart(ChartState& s);

@@ -238,6 +238,11 @@ public:
     // kept the surface reads as its back colour.
     void setKeptWithinParent(bool on) { m_keptWithinParent = on; }
 
+    // How many layer images (layers, their growth, blocks read back) this thread
+    // could not make for want of memory. A caller compares it before and after its
+    // drawing to tell whether every surface had the buffers it asked for.
+    static std::uint64_t layersRefused();
+
     // The persistent layer cropped to the inner area.
     QImage image() const;
     // What the window shows inside its border: the persistent layer with the

@@ -62,6 +62,9 @@ void copyBlock(QImage& to, const QImage& from, const QRect& block)
                     reinterpret_cast<const QRgb*>(from.constScanLine(row)) + r.left(), bytes);
 }
 
+// Layer images this thread could not make (PictureBox::layersRefused).
+thread_local std::uint64_t refusedLayers = 0;
+
 void freeLayerBits(void* data)
 {
     std::free(data);
@@ -87,10 +90,13 @@ QImage layerImage(QSize device, double ratio, QImage::Format format)
     // Large pages where the layer is large: a walk down a column of small pages looks
     // up a page at every row.
     void* data = allocateLargePaged(std::size_t(stride) * std::size_t(device.height()), std::size_t(cacheLine));
-    if (!data)
+    if (!data) {
+        ++refusedLayers;
         return QImage();
+    }
     QImage img(static_cast<uchar*>(data), device.width(), device.height(), stride, format, freeLayerBits, data);
     if (img.isNull()) {
+        ++refusedLayers;
         std::free(data);
         return img;
     }
@@ -369,6 +375,11 @@ QImage PictureBox::composed(const QRect& rect, bool withTransient) const
     return out;
 }
 
+std::uint64_t PictureBox::layersRefused()
+{
+    return refusedLayers;
+}
+
 QImage PictureBox::image() const
 {
     const QSize inner = innerSizePx();
@@ -378,6 +389,8 @@ QImage PictureBox::image() const
     const QSize have = sizePx(m_layer);
     if (m_layer.format() == QImage::Format_RGB32 && have.width() >= inner.width() && have.height() >= inner.height()) {
         QImage out = m_layer.copy(DeviceScale{ratioOf(m_layer)}.rect(QRect(QPoint(0, 0), inner)));
+        if (out.isNull())
+            ++refusedLayers;
         out.setDevicePixelRatio(ratioOf(m_layer));
         return out;
     }
