@@ -1,5 +1,6 @@
 // Peak memory of a 640 x 480 control with large text, at screen scales 1, 1.5 and 2:
-// a title of 20 and one of 5,000 characters, both in a 2160-point font. The control is shown,
+// a title of 20 and one of 5,000 characters, both in a 2160-point font, and the
+// title with the scales' captions and labels in that font too. The control is shown,
 // refreshed, painted and captured (Image). The surfaces keep only what can be shown
 // or copied back, so the peak should follow the control's own device pixels, not the
 // text's size.
@@ -32,9 +33,10 @@ using namespace Orvane4_4;
 struct TextCase {
     const char* name;
     int characters; // of the title, in a 2160-point font
+    bool scaleFonts; // the scales' labels and captions in a 2160-point font too
 };
 
-constexpr TextCase kTexts[] = {{"title_20ch", 20}, {"title_5000ch", 5000}};
+constexpr TextCase kTexts[] = {{"title_20ch", 20, false}, {"title_5000ch", 5000, false}, {"all_2160pt", 20, true}};
 constexpr const char* kScales[] = {"1", "1.5", "2"};
 
 // A figure of this process's memory in kB (Linux): "VmRSS:" now, "VmHWM:" at its
@@ -74,6 +76,12 @@ int childRun(int argc, char** argv)
     ctl->resize(640, 480);
     ctl->setTitle(titleOf(c));
     ctl->TitleFont()->setSize(2160);
+    if (c.scaleFonts)
+        for (const std::shared_ptr<ScaleClass>& scale : {ctl->XScale(1), ctl->YScale(1)}) {
+            scale->setLabel(titleOf(c));
+            scale->LabelFont()->setSize(2160);
+            scale->TicksFont()->setSize(2160);
+        }
     ctl->show();
     const auto start = std::chrono::steady_clock::now();
     ctl->Refresh();
@@ -117,7 +125,7 @@ void BM_LargeTextPeakMemory(benchmark::State& state)
     state.SetLabel(std::string(kTexts[text].name) + " at scale " + scale);
 }
 BENCHMARK(BM_LargeTextPeakMemory)
-    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
     ->ArgNames({"text", "scale"})
     ->Iterations(1)
     ->UseManualTime()

@@ -129,9 +129,7 @@ void CaptureChartImage(ChartState& s)
         const platform::ScopedUnitDeviceRatio unitRatio;
         const std::uint64_t refused = platform::PictureBox::layersRefused();
         captureAtUnitRatio(s);
-        // A control with a size and no picture had no room for it.
-        if (platform::PictureBox::layersRefused() != refused
-            || (!s.ctl->size().isEmpty() && s.picCaptureImage->Picture().isNull()))
+        if (platform::PictureBox::layersRefused() != refused)
             ReportShortBuffers(s, QStringLiteral("CaptureChartImage"));
     }
     if (unitRatioFromScreen) {

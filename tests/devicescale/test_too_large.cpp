@@ -49,6 +49,18 @@ const ScaleCase kScaleCases[] = {{"ScaleOne", "1"}, {"ScaleTwo", "2"}};
 
 class TooLarge : public ::testing::TestWithParam<ScaleCase> {};
 
+// Runs the test again in a child on a screen of the case's scale and checks that it
+// passed there: true in the parent, which has nothing more to do.
+bool ranInChild(const ScaleCase& c)
+{
+    if (testsupport::inRerunChild())
+        return false;
+    const testsupport::UserRunResult run = testsupport::rerunWithEnvironment({{"QT_SCALE_FACTOR", c.scale}});
+    EXPECT_TRUE(run.started) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return true;
+}
+
 // In a child on a screen of the case's scale, with room for less than the window's
 // backing store of a 16384 x 8192 control (and so for none of its plot-sized
 // layers either): shown, redrawn and saved, it draws what it can; made smaller
@@ -57,12 +69,8 @@ TEST_P(TooLarge, AControlBeyondItsBuffersIsShownAndSavedWithoutThem)
 {
     if (kAddressSanitizer)
         GTEST_SKIP() << "a sanitizer build cannot run under an address limit";
-    if (!testsupport::inRerunChild()) {
-        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment({{"QT_SCALE_FACTOR", GetParam().scale}});
-        EXPECT_TRUE(run.started) << run.output;
-        EXPECT_EQ(run.exitCode, 0) << run.output;
+    if (ranInChild(GetParam()))
         return;
-    }
     const QSize huge(16384, 8192);
     const double ratio = qApp->devicePixelRatio();
     const double backingStore = 4.0 * huge.width() * huge.height() * ratio * ratio;
@@ -91,12 +99,8 @@ TEST_P(TooLarge, AControlBeyondItsBuffersSaysSoOnceAndDrawsAgainWhenItFits)
 {
     if (kAddressSanitizer)
         GTEST_SKIP() << "a sanitizer build cannot run under an address limit";
-    if (!testsupport::inRerunChild()) {
-        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment({{"QT_SCALE_FACTOR", GetParam().scale}});
-        EXPECT_TRUE(run.started) << run.output;
-        EXPECT_EQ(run.exitCode, 0) << run.output;
+    if (ranInChild(GetParam()))
         return;
-    }
     QTemporaryDir logFolder;
     ASSERT_TRUE(logFolder.isValid());
     ASSERT_TRUE(QDir::setCurrent(logFolder.path()));
