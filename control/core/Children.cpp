@@ -129,6 +129,10 @@ void CreateChildWindows(ChartState& s, QWidget* control)
     }
     s.picXScalesVisible = picture(control, "picXScalesVisible", true, true);
     s.picYScalesVisible = picture(control, "picYScalesVisible", true, true);
+    // The strips are only shown: with labels in a huge font they reach far past the
+    // control, and only what it can show of them is kept.
+    s.picXScalesVisible->setKeptWithinParent(true);
+    s.picYScalesVisible->setKeptWithinParent(true);
 
     for (int i = 0; i < kMaxScales; ++i) {
         auto* pb = picture(control, "XCoordPB", false, false);
