@@ -305,6 +305,9 @@ struct ChartState {
     // Passes run so far (layouts and full renders), for diagnostics and tests.
     unsigned LayoutPassCount = 0;
     unsigned RenderCount = 0;
+    // Drawing at the control's present size found a surface without the buffers it
+    // asked for, and that was reported (ReportShortBuffers); a new size clears it.
+    bool ShortBuffersReported = false;
 
     // Buffers and marker stamps the profile drawing reuses between renders.
     std::shared_ptr<ProfileDrawCache> ProfileCache;

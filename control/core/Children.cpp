@@ -97,6 +97,9 @@ void CreateChildWindows(ChartState& s, QWidget* control)
 {
     s.TitleLabel = picture(control, "TitleLabel", false, true);
     s.TitleLabel->setForeColor(kWindowText);
+    // The title is as large as its text, which may reach far past the control: only
+    // what the control can show of it is kept.
+    s.TitleLabel->setKeptWithinParent(true);
     for (int i = 0; i < kMaxStacks; ++i) {
         auto* g = picture(control, "GraphPicture", false, true);
         g->setBackColor(kWindowBackground);
@@ -126,6 +129,10 @@ void CreateChildWindows(ChartState& s, QWidget* control)
     }
     s.picXScalesVisible = picture(control, "picXScalesVisible", true, true);
     s.picYScalesVisible = picture(control, "picYScalesVisible", true, true);
+    // The strips are only shown: with labels in a huge font they reach far past the
+    // control, and only what it can show of them is kept.
+    s.picXScalesVisible->setKeptWithinParent(true);
+    s.picYScalesVisible->setKeptWithinParent(true);
 
     for (int i = 0; i < kMaxScales; ++i) {
         auto* pb = picture(control, "XCoordPB", false, false);

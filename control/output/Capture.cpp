@@ -127,7 +127,10 @@ void CaptureChartImage(ChartState& s)
     const double titleLeft = title.Left(), titleTop = title.Top();
     {
         const platform::ScopedUnitDeviceRatio unitRatio;
+        const std::uint64_t refused = platform::PictureBox::layersRefused();
         captureAtUnitRatio(s);
+        if (platform::PictureBox::layersRefused() != refused)
+            ReportShortBuffers(s, QStringLiteral("CaptureChartImage"));
     }
     if (unitRatioFromScreen) {
         s.RedrawPending = true;

@@ -18,6 +18,7 @@
 #include "scales/Ticks.h"
 
 #include <QPainter>
+#include <QTimer>
 #include <QTableWidget>
 
 namespace Orvane4_4 {
@@ -294,6 +295,9 @@ void Orvane4Ctl::paintEvent(QPaintEvent*)
     {
         QPainter p(this);
         p.fillRect(rect(), platform::toQColor(d->BackColor));
+        // No window buffer to paint on: reported once this paint is over.
+        if (!p.isActive())
+            QTimer::singleShot(0, this, [this] { ReportShortBuffers(*d, QStringLiteral("UserControl_Paint")); });
     }
     if (PaintWorkPending(*d))
         UserControl_Paint(*d);
@@ -302,6 +306,8 @@ void Orvane4Ctl::paintEvent(QPaintEvent*)
 void Orvane4Ctl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // Buffers that were short at the last size are looked at afresh.
+    d->ShortBuffersReported = false;
     UserControl_Resize(*d);
 }
 

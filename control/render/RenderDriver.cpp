@@ -98,10 +98,21 @@ void ClearChartSurfaces(ChartState& s)
     trap(s, [&] { setGridBackground(*s.LegendGrid, s.BackColor); });
 }
 
+void ReportShortBuffers(ChartState& s, const QString& proc)
+{
+    if (s.ShortBuffersReported)
+        return;
+    s.ShortBuffersReported = true;
+    s.log.StepText = QStringLiteral("Drawing buffers");
+    LogRuntimeError(s.log, proc, s.log.ErrorMsgShown, platform::RuntimeError(platform::err::OutOfMemory));
+    s.log.ErrorMsgShown = true;
+}
+
 void GenerateChart(ChartState& s)
 {
     static const QString proc = QStringLiteral("GenerateChart");
     static const StepTrap trap{proc, Overflow::Reported};
+    const std::uint64_t refused = platform::PictureBox::layersRefused();
     ++s.RenderCount;
     s.log.StepText.clear();
     ClearChartSurfaces(s);
@@ -116,6 +127,8 @@ void GenerateChart(ChartState& s)
         if (!s.CrosshairsMode && s.Legend->Visible())
             DisplayLegend(s, false);
     });
+    if (platform::PictureBox::layersRefused() != refused)
+        ReportShortBuffers(s, proc);
 }
 
 void RedrawGridsNPlot(ChartState& s, RedrawReason reason)

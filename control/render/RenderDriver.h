@@ -17,6 +17,10 @@ enum class RedrawReason {
     Pan,                // a pan moved the scales
 };
 
+// A control too large for the buffers the process can have draws without them (a
+// window left blank, an empty capture): reports error 7 under `proc`, once until
+// the control's size changes.
+void ReportShortBuffers(ChartState& s, const QString& proc);
 // Clears the plot pictures, sets the back colours, draws grids and profiles,
 // composes the scale strips and fills the legend. Reports under "GenerateChart".
 void GenerateChart(ChartState& s);

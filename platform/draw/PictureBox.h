@@ -231,6 +231,18 @@ public:
     // Repaints a shown window at once.
     void Refresh();
 
+    // For a surface whose drawing is only ever shown in its parent, at a place right
+    // of and below the parent's origin, and never copied from (a caption sized to its
+    // text): its layers keep no more of it than the parent or the screen, whichever is
+    // larger, can show, however large the surface. Off by default. Beyond what is
+    // kept the surface reads as its back colour.
+    void setKeptWithinParent(bool on) { m_keptWithinParent = on; }
+
+    // How many layer images (layers, their growth, blocks read back) this thread
+    // could not make for want of memory. A caller compares it before and after its
+    // drawing to tell whether every surface had the buffers it asked for.
+    static std::uint64_t layersRefused();
+
     // The persistent layer cropped to the inner area.
     QImage image() const;
     // What the window shows inside its border: the persistent layer with the
@@ -327,6 +339,9 @@ private:
     QPoint toDevice(double x, double y) const;
     void enterUserScale();
     QSize growthLimit() const;
+    // The largest layer the surface keeps (kMaxLayerSide, or less with
+    // setKeptWithinParent).
+    QSize layerBound() const;
     // partsFollow: the caller tells the layer's drawn parts itself (markDrawn).
     QImage* target(const QRect& drawn = QRect(), bool partsFollow = false);
     void markDrawn(const QRect& part);
@@ -341,7 +356,8 @@ private:
     void ownFontChanged();
     void changed();
 
-    // Layers (allocated on first use; never smaller than the inner area).
+    // Layers (allocated on first use; never smaller than the inner area, within
+    // layerBound()).
     QImage m_layer;
     QRect m_layerDrawn;     // outside it m_layer holds m_layerColor,
     QRgb m_layerColor = 0;  // which is the back colour but while that changes
@@ -358,6 +374,7 @@ private:
     QPointer<const PictureBox> m_layerOwner;
     QImage m_picture;
     bool m_autoRedraw = false;
+    bool m_keptWithinParent = false;
 
     int m_backColor;
     int m_foreColor;

@@ -62,6 +62,9 @@ void copyBlock(QImage& to, const QImage& from, const QRect& block)
                     reinterpret_cast<const QRgb*>(from.constScanLine(row)) + r.left(), bytes);
 }
 
+// Layer images this thread could not make (PictureBox::layersRefused).
+thread_local std::uint64_t refusedLayers = 0;
+
 void freeLayerBits(void* data)
 {
     std::free(data);
@@ -87,10 +90,13 @@ QImage layerImage(QSize device, double ratio, QImage::Format format)
     // Large pages where the layer is large: a walk down a column of small pages looks
     // up a page at every row.
     void* data = allocateLargePaged(std::size_t(stride) * std::size_t(device.height()), std::size_t(cacheLine));
-    if (!data)
+    if (!data) {
+        ++refusedLayers;
         return QImage();
+    }
     QImage img(static_cast<uchar*>(data), device.width(), device.height(), stride, format, freeLayerBits, data);
     if (img.isNull()) {
+        ++refusedLayers;
         std::free(data);
         return img;
     }
@@ -140,6 +146,21 @@ int roundUpCapacity(int need)
 
 // --- Layers -----------------------------------------------------------------
 
+QSize PictureBox::layerBound() const
+{
+    const QSize most(kMaxLayerSide, kMaxLayerSide);
+    const QWidget* parent = parentWidget();
+    if (!m_keptWithinParent || !parent)
+        return most;
+    // The parent shows the surface's inner pixel p at pos() + border + p: from a place
+    // right of and below its origin, no pixel beyond its size. A screen's worth is
+    // kept at least, so that a parent made larger without a redraw shows what it did.
+    const QPoint at = pos() + QPoint(borderPx(), borderPx());
+    const QSize shown = parent->size().expandedTo(primaryScreenSize())
+                        + QSize(std::max(0, -at.x()), std::max(0, -at.y()));
+    return shown.boundedTo(most).expandedTo(QSize(1, 1));
+}
+
 QSize PictureBox::growthLimit() const
 {
     // Drawing beyond the surface grows its layer up to the screen's size or
@@ -150,13 +171,13 @@ QSize PictureBox::growthLimit() const
     const QSize screen = primaryScreenSize();
     const double ratio = m_layer.isNull() ? wantedRatio(*this) : ratioOf(m_layer);
     const int slack = int(std::ceil(kGrowthSlack / ratio));
-    return QSize(std::min(kMaxLayerSide, std::max(screen.width(), inner.width() + slack)),
-                 std::min(kMaxLayerSide, std::max(screen.height(), inner.height() + slack)));
+    return QSize(std::max(screen.width(), inner.width() + slack), std::max(screen.height(), inner.height() + slack))
+        .boundedTo(layerBound());
 }
 
 void PictureBox::ensureLayer(QSize need)
 {
-    need = need.boundedTo(QSize(kMaxLayerSide, kMaxLayerSide)).expandedTo(QSize(1, 1));
+    need = need.boundedTo(layerBound()).expandedTo(QSize(1, 1));
     const QSize have = sizePx(m_layer);
     if (!m_layer.isNull() && have.width() >= need.width() && have.height() >= need.height())
         return;
@@ -315,7 +336,8 @@ void PictureBox::fitLayerToLimit()
     if (m_layer.isNull() || !tooLarge(m_layer))
         return;
     const QRect kept = m_layerDrawn & QRect(QPoint(0, 0), limit);
-    const QSize need = kept.isEmpty() ? innerSizePx() : innerSizePx().expandedTo(QSize(kept.right() + 1, kept.bottom() + 1));
+    const QSize need = (kept.isEmpty() ? innerSizePx() : innerSizePx().expandedTo(QSize(kept.right() + 1, kept.bottom() + 1)))
+                           .boundedTo(layerBound());
     const QSize capacity = sizePx(m_layer).boundedTo(
         QSize(roundUpCapacity(std::max(1, need.width())), roundUpCapacity(std::max(1, need.height()))));
     QImage fitted = layerImage(ds.size(capacity), ds.ratio, QImage::Format_RGB32);
@@ -353,6 +375,11 @@ QImage PictureBox::composed(const QRect& rect, bool withTransient) const
     return out;
 }
 
+std::uint64_t PictureBox::layersRefused()
+{
+    return refusedLayers;
+}
+
 QImage PictureBox::image() const
 {
     const QSize inner = innerSizePx();
@@ -362,6 +389,8 @@ QImage PictureBox::image() const
     const QSize have = sizePx(m_layer);
     if (m_layer.format() == QImage::Format_RGB32 && have.width() >= inner.width() && have.height() >= inner.height()) {
         QImage out = m_layer.copy(DeviceScale{ratioOf(m_layer)}.rect(QRect(QPoint(0, 0), inner)));
+        if (out.isNull())
+            ++refusedLayers;
         out.setDevicePixelRatio(ratioOf(m_layer));
         return out;
     }

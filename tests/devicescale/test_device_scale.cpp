@@ -5,10 +5,13 @@
 #include "interact/InteractFixture.h"
 #include "platform/Screen.h"
 #include "platform/draw/DeviceRatio.h"
+#include "platform/draw/DeviceScale.h"
 #include "support/ParamName.h"
 #include "support/ScopedDeviceRatio.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QProcess>
@@ -158,6 +161,38 @@ TEST_P(DeviceScale, SurfacesHoldTheirDrawingAtTheRatio)
         EXPECT_GT(mixedBlocks(st().picXScalesVisible->image()), 50);
         EXPECT_GT(mixedBlocks(st().TitleLabel->image()), 20);
     }
+}
+
+// A title in a huge font reaches far past the control: its layer holds no more than
+// the control (or the screen, which is larger here) can show, and the control shows
+// and captures the same as with the whole title kept.
+TEST_P(DeviceScale, ATitleBeyondTheControlKeepsOnlyWhatTheControlShows)
+{
+    const double ratio = GetParam().value;
+    const ScopedDeviceRatio scoped(ratio);
+    ctl->resize(640, 480);
+    ctl->setTitle(QStringLiteral("Wg|_j title"));
+    ctl->TitleFont()->setSize(300);
+    platform::PictureBox& title = *st().TitleLabel;
+    // The part of the title inside the control as its layer holds it, and the capture.
+    const auto shown = [&] {
+        ctl->Refresh();
+        const QRect part = QRect(-title.pos(), ctl->size()) & QRect(QPoint(0, 0), title.innerSizePx());
+        return std::pair(title.image().copy(platform::raster::DeviceScale{ratio}.rect(part)), ctl->Image());
+    };
+    const auto kept = shown();
+    const QSize capacity = title.layerInfo().capacity;
+    const QSize bound = ctl->size().expandedTo(QGuiApplication::primaryScreen()->size());
+    EXPECT_LT(capacity.width(), bound.width() + 64);
+    EXPECT_LT(capacity.height(), bound.height() + 64);
+
+    title.setKeptWithinParent(false);
+    const auto whole = shown();
+    ASSERT_GT(title.layerInfo().capacity.width(), bound.width() + 64) << "the title reaches past the control";
+    EXPECT_FALSE(kept.first.isNull());
+    EXPECT_TRUE(kept.first == whole.first);
+    EXPECT_FALSE(kept.second.isNull());
+    EXPECT_TRUE(kept.second == whole.second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, DeviceScale,
