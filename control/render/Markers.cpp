@@ -54,7 +54,7 @@ const MarkerStamps& markerStamps(ProfileDrawCache& cache, const platform::Pictur
         cache.scratch->setAutoRedraw(true);
     }
     // The stamps hold the device pixels of the ratio the scratch surface draws at.
-    const MarkerSpriteKey key{style, size, pic.FillColor(), pic.ForeColor(), pic.DrawStyle(),
+    const MarkerStampKey key{style, size, pic.FillColor(), pic.ForeColor(), pic.DrawStyle(),
                               platform::surfaceDeviceRatio(cache.scratch->devicePixelRatioF()), platform::kept::epoch()};
     if (key == cache.markerKey)
         return cache.marker;
