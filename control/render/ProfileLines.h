@@ -161,7 +161,7 @@ struct MarkerStampKey {
     int style = 0, size = 0;
     int fill = 0, border = 0; // colours
     int drawStyle = 0;
-    double ratio = 0; // of the scratch surface; 0 matches no stamps
+    double ratio = 0; // of the surface the stamps are set on; 0 matches no stamps
     std::uint64_t kept = 0; // platform::kept::epoch(): dropped with everything kept
     bool operator==(const MarkerStampKey&) const = default;
 };

@@ -96,8 +96,10 @@ public:
 
 } // namespace
 
-double wantedRatio(const QWidget& surface)
+double wantedRatio(const PictureBox& surface)
 {
+    if (surface.fixedDrawingRatio() > 0)
+        return surface.fixedDrawingRatio();
     return surfaceDeviceRatio(surface.devicePixelRatioF());
 }
 

@@ -13,7 +13,6 @@ class QCursor;
 class QImage;
 class QObject;
 class QPixmap;
-class QWidget;
 
 namespace platform {
 
@@ -60,8 +59,9 @@ void setDeviceRatioHandler(PictureBox& surface, std::function<void()> handler);
 // screen changes.
 namespace layers {
 
-// The ratio a surface's layers should have now.
-double wantedRatio(const QWidget& surface);
+// The ratio a surface's layers should have now: the one set on it
+// (PictureBox::setDrawingRatio), else that of the screen it is on.
+double wantedRatio(const PictureBox& surface);
 
 // Brings a layer (and the transient layer over it) to a device pixel ratio, what
 // they hold scaled along, so that a drawing continued across the change stays

@@ -286,6 +286,11 @@ double PictureBox::drawingRatio() const
     return wantedRatio(*this);
 }
 
+void PictureBox::setDrawingRatio(double ratio)
+{
+    m_fixedRatio = ratio > 0 ? ratio : 0;
+}
+
 void PictureBox::eraseLayer()
 {
     const QSize size = sizePx(m_layer);
