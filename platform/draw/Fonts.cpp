@@ -135,6 +135,17 @@ void registerFontSubstitutions()
     });
 }
 
+QStringList substitutedFamilies(const QString& name)
+{
+    const QStringList named = QFont(name).families();
+    QStringList families = named;
+    for (const QString& family : named)
+        for (const QString& substitute : QFont::substitutes(family))
+            if (!families.contains(substitute, Qt::CaseInsensitive))
+                families.append(substitute);
+    return families;
+}
+
 int fontPixelHeight(double points)
 {
     const double dpi = 1440.0 / twipsPerPixelY();
@@ -145,7 +156,8 @@ int fontPixelHeight(double points)
 QFont makeFont(const FontSpec& font)
 {
     registerFontSubstitutions();
-    QFont f(font.name);
+    QFont f;
+    f.setFamilies(substitutedFamilies(font.name));
     f.setPixelSize(fontPixelHeight(font.size));
     f.setWeight(font.bold ? QFont::Bold : QFont::Normal);
     f.setItalic(font.italic);
@@ -157,7 +169,8 @@ QFont makeFont(const FontSpec& font)
 QFont makeFont(const LogFont& lf)
 {
     registerFontSubstitutions();
-    QFont f(lf.faceName.left(31));
+    QFont f;
+    f.setFamilies(substitutedFamilies(lf.faceName.left(31)));
     f.setWeight(QFont::Weight(lf.weight <= 0 ? 400 : std::min(lf.weight, 1000)));
     f.setItalic(lf.italic);
     f.setUnderline(lf.underline);
