@@ -76,4 +76,14 @@ void listen()
         listener = new ChangeListener(*app);
 }
 
+void onFontsChanged(QObject* context, std::function<void()> react)
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    // Connected after the listener's, so that it runs once the epoch moved.
+    listen();
+    QObject::connect(app, &QGuiApplication::fontDatabaseChanged, context, std::move(react));
+}
+
 } // namespace platform::kept

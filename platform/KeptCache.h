@@ -11,7 +11,10 @@
 
 #include <QHash>
 
+class QObject;
+
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -29,6 +32,11 @@ void forgetAll();
 // application exists or outside its thread. Every keeper calls it when it keeps
 // something new.
 void listen();
+// Calls `react` in the application's thread whenever the font database changes (an
+// application font added or removed), after the epoch moved, while `context` lives:
+// for what is measured once and kept outside the kept caches, such as a label's size
+// fitted to its text. Does nothing before the application exists.
+void onFontsChanged(QObject* context, std::function<void()> react);
 
 } // namespace kept
 

@@ -6,7 +6,6 @@
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
 #include "platform/draw/DeviceScale.h"
-#include "platform/draw/DeviceRatio.h"
 #include "platform/draw/PictureBox.h"
 
 #include <algorithm>
@@ -53,12 +52,14 @@ const MarkerStamps& markerStamps(ProfileDrawCache& cache, const platform::Pictur
         cache.scratch->setBorderStyle(0);
         cache.scratch->setAutoRedraw(true);
     }
-    // The stamps hold the device pixels of the ratio the scratch surface draws at.
-    const MarkerSpriteKey key{style, size, pic.FillColor(), pic.ForeColor(), pic.DrawStyle(),
-                              platform::surfaceDeviceRatio(cache.scratch->devicePixelRatioF()), platform::kept::epoch()};
+    // The stamps hold the device pixels of the surface they are set on: the scratch
+    // surface draws at its ratio, whatever screen either is on.
+    const double ratio = pic.drawingRatio();
+    const MarkerStampKey key{style, size, pic.FillColor(), pic.ForeColor(), pic.DrawStyle(), ratio, platform::kept::epoch()};
     if (key == cache.markerKey)
         return cache.marker;
     platform::PictureBox& sc = *cache.scratch;
+    sc.setDrawingRatio(ratio);
     const int c = size + kMarkerMargin;
     const int side = 2 * c + 1;
     sc.Move(0, 0, side * platform::twipsPerPixelX(), side * platform::twipsPerPixelY());
@@ -75,7 +76,7 @@ const MarkerStamps& markerStamps(ProfileDrawCache& cache, const platform::Pictur
         DrawMarkerShape(sc, style, size, c, c);
         (pass == 0 ? first : second) = sc.image().convertToFormat(QImage::Format_ARGB32);
     }
-    // Side x side pixels of the surface, at the scratch surface's ratio: the pixels
+    // Side x side pixels of the surface, at its ratio: the pixels
     // alike in both, opaque, the others clear.
     const QSize device = first.size().boundedTo(second.size());
     QImage steady(device, QImage::Format_ARGB32);

@@ -157,13 +157,13 @@ struct JobSpans {
 };
 
 // All a marker's stamps are drawn from, compared whole: equal keys give equal pictures.
-struct MarkerSpriteKey {
+struct MarkerStampKey {
     int style = 0, size = 0;
     int fill = 0, border = 0; // colours
     int drawStyle = 0;
-    double ratio = 0; // of the scratch surface; 0 matches no stamps
+    double ratio = 0; // of the surface the stamps are set on; 0 matches no stamps
     std::uint64_t kept = 0; // platform::kept::epoch(): dropped with everything kept
-    bool operator==(const MarkerSpriteKey&) const = default;
+    bool operator==(const MarkerStampKey&) const = default;
 };
 
 // The pixels a marker sets, one stamp per colour (its fill and its outline),
@@ -212,7 +212,7 @@ struct ProfileDrawCache {
     std::size_t bypassCacheFromBytes = std::size_t(4) << 20;
     // The last marker's stamps and what they were drawn with.
     MarkerStamps marker;
-    MarkerSpriteKey markerKey;
+    MarkerStampKey markerKey;
     std::unique_ptr<platform::PictureBox> scratch;
     ProfileDrawCache();
     ~ProfileDrawCache();

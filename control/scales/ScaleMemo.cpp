@@ -3,7 +3,6 @@
 #include "core/ChartState.h"
 #include "platform/KeptCache.h"
 #include "platform/Screen.h"
-#include "platform/draw/DeviceRatio.h"
 #include "platform/draw/PictureBox.h"
 
 
@@ -54,7 +53,7 @@ bool sameInputs(const ScaleGenerationInputs& a, const ScaleGenerationInputs& b)
         && a.majorTickLength == b.majorTickLength && a.minorTickLength == b.minorTickLength
         && a.tickLabelGap == b.tickLabelGap && same(a.twipsPerPixelX, b.twipsPerPixelX)
         && same(a.twipsPerPixelY, b.twipsPerPixelY) && same(a.screenTwipsPerPixelX, b.screenTwipsPerPixelX)
-        && a.keptEpoch == b.keptEpoch && a.locale == b.locale && sameState(a.picture, b.picture);
+        && a.keptEpoch == b.keptEpoch && a.faces == b.faces && a.locale == b.locale && sameState(a.picture, b.picture);
 }
 
 } // namespace
@@ -125,6 +124,8 @@ ScaleGenerationInputs CaptureScaleInputs(const ChartState& s, const ScaleState& 
     in.screenTwipsPerPixelX = platform::twipsPerPixelX();
     in.keptEpoch = platform::kept::epoch();
     in.picture = CapturePictureFacts(pic);
+    for (const QString& name : {r.TicksFontName, r.LabelFontName, in.picture.font.name})
+        in.faces += platform::substitutedFamilies(name);
     return in;
 }
 
@@ -157,7 +158,7 @@ platform::PictureBox* pictureOf(ChartState& s, bool xAxis, short i)
 // is then of the old ratio and is cleared at once, so that its next generation runs.
 bool ratioChanged(ScaleGeneration& g, const platform::PictureBox& pic)
 {
-    const double wanted = platform::surfaceDeviceRatio(pic.devicePixelRatioF());
+    const double wanted = pic.drawingRatio();
     if (wanted == g.clearRatio)
         return false;
     g.clearRatio = wanted;

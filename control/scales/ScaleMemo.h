@@ -56,6 +56,9 @@ struct ScaleGenerationInputs {
     // The faces, palette and screens the labels were measured and drawn with
     // (platform::kept::epoch).
     std::uint64_t keptEpoch = 0;
+    // The families the fonts named ask for now, substitutes included
+    // (platform::substitutedFamilies): a substitution made since finds another face.
+    QStringList faces;
     QLocale locale; // digit grouping, date names
     ScalePictureFacts picture;
 };

@@ -90,8 +90,10 @@ public:
 
 } // namespace
 
-double wantedRatio(const QWidget& surface)
+double wantedRatio(const QWidget& surface, double fixedRatio)
 {
+    if (fixedRatio > 0)
+        return fixedRatio;
     return surfaceDeviceRatio(surface.devicePixelRatioF());
 }
 

@@ -13,7 +13,6 @@ class QCursor;
 class QImage;
 class QObject;
 class QPixmap;
-class QWidget;
 
 namespace platform {
 
@@ -57,8 +56,9 @@ void setDeviceRatioHandler(QWidget& surface, std::function<void()> handler);
 // screen changes.
 namespace layers {
 
-// The ratio a surface's layers should have now.
-double wantedRatio(const QWidget& surface);
+// The ratio a surface's layers should have now: the one set on it (fixedRatio,
+// PictureBox::setDrawingRatio, when above 0), else that of the screen it is on.
+double wantedRatio(const QWidget& surface, double fixedRatio);
 
 // Brings a layer (and the transient layer over it) to a device pixel ratio, what
 // they hold scaled along, so that a drawing continued across the change stays

@@ -76,6 +76,9 @@ qsizetype stampBytes(const std::shared_ptr<const raster::Stamp>& stamp)
     return stamp ? qsizetype(sizeof(raster::Stamp) + stamp->runs.size() * sizeof(raster::Stamp::Run)) : 0;
 }
 
+// The ellipses of a few charts; the bytes bound the rest.
+constexpr qsizetype kMaxKeptEllipseStamps = 256;
+
 } // namespace
 
 std::optional<EllipseStamps> ellipseStamps(int ratio, const QRectF& box, const QPen& pen, bool filled)
@@ -88,7 +91,7 @@ std::optional<EllipseStamps> ellipseStamps(int ratio, const QRectF& box, const Q
     const qint64 side = pictureSide(key) * ratio;
     if (side * side > text::kMaxStampPixels)
         return std::nullopt;
-    thread_local KeptCache<Key, std::optional<EllipseStamps>> kept(256, text::kMaxKeptStampBytes);
+    thread_local KeptCache<Key, std::optional<EllipseStamps>> kept(kMaxKeptEllipseStamps, text::kMaxKeptStampBytes);
     if (auto found = kept.find(key))
         return *std::move(found);
     std::optional<EllipseStamps> made = render(key);

@@ -61,6 +61,13 @@ QString foundFace(const QRawFont& raw)
            + QString::number(int(raw.style()));
 }
 
+// The faces whose measures a thread keeps, and the memory they may take.
+constexpr qsizetype kMaxKeptFaces = 4096;
+constexpr qsizetype kMaxKeptFaceBytes = qsizetype(1) << 20;
+// The line widths kept per font, and the memory they may take.
+constexpr qsizetype kMaxKeptWidths = 4096;
+constexpr qsizetype kMaxKeptWidthBytes = qsizetype(4) << 20;
+
 FaceMetrics faceMetricsOfFound(const QFont& font)
 {
     // The face (family and style) decides the design metrics, not the size.
@@ -71,7 +78,7 @@ FaceMetrics faceMetricsOfFound(const QFont& font)
     const QRawFont raw = QRawFont::fromFont(probe);
     if (!raw.isValid())
         return {};
-    thread_local KeptCache<QString, FaceMetrics> kept(4096, qsizetype(1) << 20);
+    thread_local KeptCache<QString, FaceMetrics> kept(kMaxKeptFaces, kMaxKeptFaceBytes);
     const QString face = foundFace(raw);
     if (const std::optional<FaceMetrics> found = kept.find(face))
         return *found;
@@ -135,6 +142,17 @@ void registerFontSubstitutions()
     });
 }
 
+QStringList substitutedFamilies(const QString& name)
+{
+    const QStringList named = QFont(name).families();
+    QStringList families = named;
+    for (const QString& family : named)
+        for (const QString& substitute : QFont::substitutes(family))
+            if (!families.contains(substitute, Qt::CaseInsensitive))
+                families.append(substitute);
+    return families;
+}
+
 int fontPixelHeight(double points)
 {
     const double dpi = 1440.0 / twipsPerPixelY();
@@ -145,7 +163,8 @@ int fontPixelHeight(double points)
 QFont makeFont(const FontSpec& font)
 {
     registerFontSubstitutions();
-    QFont f(font.name);
+    QFont f;
+    f.setFamilies(substitutedFamilies(font.name));
     f.setPixelSize(fontPixelHeight(font.size));
     f.setWeight(font.bold ? QFont::Bold : QFont::Normal);
     f.setItalic(font.italic);
@@ -157,7 +176,8 @@ QFont makeFont(const FontSpec& font)
 QFont makeFont(const LogFont& lf)
 {
     registerFontSubstitutions();
-    QFont f(lf.faceName.left(31));
+    QFont f;
+    f.setFamilies(substitutedFamilies(lf.faceName.left(31)));
     f.setWeight(QFont::Weight(lf.weight <= 0 ? 400 : std::min(lf.weight, 1000)));
     f.setItalic(lf.italic);
     f.setUnderline(lf.underline);
@@ -224,7 +244,7 @@ int textLineWidthPx(const QFont& font, const QString& line)
 {
     struct Advances {
         QFontMetrics metrics;
-        KeptCache<QString, int> widths{4096, qsizetype(4) << 20};
+        KeptCache<QString, int> widths{kMaxKeptWidths, kMaxKeptWidthBytes};
     };
     thread_local RecentFonts<std::shared_ptr<Advances>> recent;
     Advances& a = *recent.of(font, [](const QFont& f) { return std::make_shared<Advances>(QFontMetrics(f)); });

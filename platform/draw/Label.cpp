@@ -1,6 +1,7 @@
 #include "platform/draw/Label.h"
 
 #include "platform/Color.h"
+#include "platform/KeptCache.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
 
@@ -39,6 +40,12 @@ Label::Label(QWidget* parent)
     , m_backColor(syscolor::ButtonFace)
     , m_foreColor(syscolor::ButtonText)
 {
+    // The size fitted to the text is measured in the face found: a face added or
+    // removed since may serve the label's font now.
+    kept::onFontsChanged(this, [this] {
+        fitToText();
+        update();
+    });
 }
 
 void Label::setCaption(const QString& caption)

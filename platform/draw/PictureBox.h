@@ -227,6 +227,11 @@ public:
     // The device pixel ratio the next drawing goes to the layers at (1 on a screen
     // without scaling, and while pictures are taken for saving).
     double drawingRatio() const;
+    // A surface that is never shown and draws for another surface (a scratch
+    // surface whose pixels are set on that one) draws at the ratio given here rather
+    // than at its own screen's, from its next clear on; 0 goes back to its screen's.
+    void setDrawingRatio(double ratio);
+    double fixedDrawingRatio() const { return m_fixedRatio; }
 
     // Repaints a shown window at once.
     void Refresh();
@@ -402,6 +407,7 @@ private:
     int m_stretchMode = 1;
     int m_graphicsMode = 1;
     std::uint64_t m_changeCount = 0;
+    double m_fixedRatio = 0; // setDrawingRatio
     Qt::MouseButton m_pressedButton = Qt::NoButton;
 };
 

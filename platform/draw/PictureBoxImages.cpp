@@ -124,7 +124,7 @@ bool PictureBox::copyFrom(int x, int y, int cx, int cy, const PictureBox& src, i
     if (dest.isEmpty())
         return true;
     if (&src != this && src.m_autoRedraw && !src.m_layer.isNull() && src.m_layer.format() == QImage::Format_RGB32
-        && layers::ratioOf(src.m_layer) == layers::wantedRatio(*this)) {
+        && layers::ratioOf(src.m_layer) == layers::wantedRatio(*this, m_fixedRatio)) {
         // The source's drawing is its opaque persistent layer: its pixels are
         // copied row by row, the readable area beyond the layer is the back colour,
         // and what lies left of or above the source's origin keeps the target's
@@ -190,9 +190,9 @@ bool PictureBox::stretchFrom(int x, int y, int cx, int cy, const PictureBox& src
     if (flipX || flipY)
         block = block.mirrored(flipX, flipY);
     growToCover(dest);
-    block = block.scaled(DeviceScale{layers::wantedRatio(*this)}.size(dest.size()), Qt::IgnoreAspectRatio,
+    block = block.scaled(DeviceScale{layers::wantedRatio(*this, m_fixedRatio)}.size(dest.size()), Qt::IgnoreAspectRatio,
                          m_stretchMode == gdi::HALFTONE ? Qt::SmoothTransformation : Qt::FastTransformation);
-    block.setDevicePixelRatio(layers::wantedRatio(*this));
+    block.setDevicePixelRatio(layers::wantedRatio(*this, m_fixedRatio));
     QImage* img = target(dest);
     if (!img)
         return false;

@@ -169,7 +169,7 @@ QSize PictureBox::growthLimit() const
     // huge font) takes the same memory and time at every screen scale.
     const QSize inner = innerSizePx();
     const QSize screen = primaryScreenSize();
-    const double ratio = m_layer.isNull() ? wantedRatio(*this) : ratioOf(m_layer);
+    const double ratio = m_layer.isNull() ? wantedRatio(*this, m_fixedRatio) : ratioOf(m_layer);
     const int slack = int(std::ceil(kGrowthSlack / ratio));
     return QSize(std::max(screen.width(), inner.width() + slack), std::max(screen.height(), inner.height() + slack))
         .boundedTo(layerBound());
@@ -215,7 +215,7 @@ void PictureBox::freshLayer(QSize size)
 {
     m_layerOwner = nullptr;
     // A new layer takes the screen's ratio; a cleared one keeps its own.
-    const double ratio = m_layer.isNull() ? wantedRatio(*this) : ratioOf(m_layer);
+    const double ratio = m_layer.isNull() ? wantedRatio(*this, m_fixedRatio) : ratioOf(m_layer);
     const DeviceScale ds{ratio};
     const QSize device = ds.size(size);
     if (!ownImage(m_layer, device)) {
@@ -272,7 +272,7 @@ void PictureBox::growToCover(const QRect& pixelRect)
 QImage* PictureBox::target(const QRect& drawn, bool partsFollow)
 {
     ++m_changeCount;
-    if (!m_layer.isNull() && adoptRatio(m_layer, m_overlay, wantedRatio(*this))) {
+    if (!m_layer.isNull() && adoptRatio(m_layer, m_overlay, wantedRatio(*this, m_fixedRatio))) {
         m_spareLayer = QImage();
         m_layerParts.setCoarse();
     }
@@ -304,13 +304,18 @@ void PictureBox::markDrawn(const QRect& part)
 
 double PictureBox::drawingRatio() const
 {
-    return wantedRatio(*this);
+    return wantedRatio(*this, m_fixedRatio);
+}
+
+void PictureBox::setDrawingRatio(double ratio)
+{
+    m_fixedRatio = ratio > 0 ? ratio : 0;
 }
 
 void PictureBox::eraseLayer()
 {
     const QSize size = sizePx(m_layer);
-    if (ratioOf(m_layer) != wantedRatio(*this)) {
+    if (ratioOf(m_layer) != wantedRatio(*this, m_fixedRatio)) {
         // A clear at another ratio starts afresh at that ratio: nothing is carried
         // over, and the spare image is of the old ratio.
         m_layer = QImage();
@@ -436,7 +441,7 @@ bool PictureBox::clsAndCopyFrom(int x, int y, int cx, int cy, const PictureBox& 
                        && !src.m_layer.isNull() && src.m_layer.format() == QImage::Format_RGB32 && x == xSrc
                        && y == ySrc && cx >= 0 && cy >= 0 && src.m_layerColor == opaque(m_backColor)
                        && (src.m_layerDrawn.isEmpty() || block.contains(src.m_layerDrawn))
-                       && ratioOf(src.m_layer) == wantedRatio(*this);
+                       && ratioOf(src.m_layer) == wantedRatio(*this, m_fixedRatio);
     if (!share) {
         Cls();
         return copyFrom(x, y, cx, cy, src, xSrc, ySrc);
@@ -489,10 +494,10 @@ void PictureBox::paintEvent(QPaintEvent* event)
 {
     // Layers of another ratio than the screen's are shown scaled until the owner
     // draws them anew.
-    if (!m_layer.isNull() && ratioOf(m_layer) != wantedRatio(*this))
+    if (!m_layer.isNull() && ratioOf(m_layer) != wantedRatio(*this, m_fixedRatio))
         notifyRatioChange(*this, [this] {
             const QImage layer = image();
-            return !layer.isNull() && ratioOf(layer) != wantedRatio(*this);
+            return !layer.isNull() && ratioOf(layer) != wantedRatio(*this, m_fixedRatio);
         });
     QPainter p(this);
     const int b = borderPx();

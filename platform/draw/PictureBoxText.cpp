@@ -86,8 +86,9 @@ const QFont& PictureBox::currentFont() const
 {
     if (m_dcFontHandle)
         return m_dcFont;
-    // The character height follows the screen metrics in force.
-    if (m_qfontTwipsPerPixel != twipsPerPixelY()) {
+    // The character height follows the screen metrics in force, the face the
+    // substitutions made since.
+    if (m_qfontTwipsPerPixel != twipsPerPixelY() || m_qfont.families() != substitutedFamilies(m_font.name)) {
         m_qfont = makeFont(m_font);
         m_qfontTwipsPerPixel = twipsPerPixelY();
     }

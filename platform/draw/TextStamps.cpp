@@ -64,10 +64,12 @@ std::shared_ptr<const Stamp> render(const QFont& font, const QStringList& lines,
 
 using Kept = KeptCache<Key, std::shared_ptr<const Stamp>>;
 
+// Labels, captions and legend texts of a few charts; the bytes bound the rest.
+constexpr qsizetype kMaxKeptTextStamps = 512;
+
 Kept& kept()
 {
-    // Labels, captions and legend texts of a few charts; the bytes bound the rest.
-    thread_local Kept stamps(512, kMaxKeptStampBytes);
+    thread_local Kept stamps(kMaxKeptTextStamps, kMaxKeptStampBytes);
     return stamps;
 }
 

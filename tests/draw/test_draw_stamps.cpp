@@ -21,11 +21,11 @@
 using namespace platform;
 using namespace surface_test;
 
-namespace test_sprites {
+namespace draw_stamps {
 
 // A picture of 5 x 4 surface pixels at a ratio: every device pixel its own colour,
 // every third one clear.
-QImage sprite(double ratio)
+QImage picture(double ratio)
 {
     QImage img(int(std::ceil(5 * ratio)), int(std::ceil(4 * ratio)), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < img.height(); ++y)
@@ -34,27 +34,27 @@ QImage sprite(double ratio)
     return img;
 }
 
-// The layer expected after setting `sprite` (of device pixel ratio `spriteRatio`) at
+// The layer expected after setting `picture` (of device pixel ratio `pictureRatio`) at
 // each place in turn on a white layer of `size` surface pixels and ratio `ratio`: its
-// opaque pixels inside the clip, the rest white. A sprite of the layer's ratio lands
+// opaque pixels inside the clip, the rest white. A picture of the layer's ratio lands
 // on the device pixels from its place's; one of ratio 1 on a layer of a whole ratio
 // fills `ratio` x `ratio` device pixels with each of its pixels.
-QImage expected(QSize size, double ratio, const QImage& sprite, double spriteRatio, const std::vector<QPoint>& places,
+QImage expected(QSize size, double ratio, const QImage& picture, double pictureRatio, const std::vector<QPoint>& places,
                 QRect clip)
 {
     const raster::DeviceScale ds{ratio};
-    const int k = spriteRatio == ratio ? 1 : int(ratio);
+    const int k = pictureRatio == ratio ? 1 : int(ratio);
     QImage out(ds.size(size), QImage::Format_RGB32);
     out.fill(Qt::white);
     const QRect deviceClip = ds.rect(clip & QRect(QPoint(0, 0), size));
     for (const QPoint& p : places)
-        for (int y = 0; y < sprite.height(); ++y)
-            for (int x = 0; x < sprite.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
                 for (int dy = 0; dy < k; ++dy)
                     for (int dx = 0; dx < k; ++dx) {
                         const QPoint at(ds.edge(p.x()) + x * k + dx, ds.edge(p.y()) + y * k + dy);
-                        if (qAlpha(sprite.pixel(x, y)) == 255 && deviceClip.contains(at))
-                            out.setPixel(at, sprite.pixel(x, y));
+                        if (qAlpha(picture.pixel(x, y)) == 255 && deviceClip.contains(at))
+                            out.setPixel(at, picture.pixel(x, y));
                     }
     return out;
 }
@@ -68,7 +68,7 @@ void PrintTo(const Ratios& r, std::ostream* os)
     *os << "layer at " << r.layer << ", stamps at " << r.stamps;
 }
 
-class Sprites : public SurfaceTest, public ::testing::WithParamInterface<Ratios> {
+class DrawStamps : public SurfaceTest, public ::testing::WithParamInterface<Ratios> {
 protected:
     void TearDown() override
     {
@@ -76,7 +76,7 @@ protected:
         SurfaceTest::TearDown();
     }
 
-    // Sets the sprite's stamps at the places on a plain surface of `size` and
+    // Sets the picture's stamps at the places on a plain surface of `size` and
     // compares every device pixel with the expected layer.
     void check(QSize size, const std::vector<QPoint>& places, QRect clip)
     {
@@ -84,7 +84,7 @@ protected:
         setDeviceRatioOverride(r.layer);
         PictureBox pic;
         makePlain(pic, size.width(), size.height());
-        const QImage img = sprite(r.stamps);
+        const QImage img = picture(r.stamps);
         std::vector<QRgb> colours;
         std::vector<raster::Stamp> stamps;
         raster::readColourStamps(img, QPoint(0, 0), colours, stamps);
@@ -99,7 +99,7 @@ protected:
     }
 };
 
-TEST_P(Sprites, OpaquePixelsLandInsideTheClipWhereverTheSpriteLies)
+TEST_P(DrawStamps, OpaquePixelsLandInsideTheClipWhereverThePictureLies)
 {
     const std::vector<QPoint> places = {
         {10, 7},  {10, 7},  {12, 8}, {10, 7}, // inside whole, the same place again at once and later
@@ -112,7 +112,7 @@ TEST_P(Sprites, OpaquePixelsLandInsideTheClipWhereverTheSpriteLies)
     check(QSize(30, 20), places, QRect(6, 4, 18, 12)); // columns 6..23, rows 4..15
 }
 
-TEST_P(Sprites, ManyPlacesAtOnce)
+TEST_P(DrawStamps, ManyPlacesAtOnce)
 {
     // More places than the surface converts to device pixels at a time, spread over
     // the clip and past its edges, overlapping in their order.
@@ -122,7 +122,7 @@ TEST_P(Sprites, ManyPlacesAtOnce)
     check(QSize(90, 55), places, QRect(2, 3, 80, 48));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, Sprites,
+INSTANTIATE_TEST_SUITE_P(Ratios, DrawStamps,
                          ::testing::Values(Ratios{1, 1}, Ratios{1.5, 1.5}, Ratios{2, 2}, Ratios{2, 1}));
 
-} // namespace test_sprites
+} // namespace draw_stamps
