@@ -74,9 +74,10 @@ void captureLegend(ChartState& s, double ratio)
         }
     } restore{grid, vertical, horizontal};
     CaptureControlImage(s, grid);
-    // The style draws a plain frame of a grid on a scaled screen, or rendered into a
-    // picture of a ratio above 1, in grey; it is drawn again as a screen without
-    // scaling draws it, in the grid's foreground colour.
+    // The style draws a plain frame of a grid on a scaled screen in grey, and into a
+    // picture of a ratio above 1 narrower than the grid's line width; it is drawn
+    // again as a screen without scaling draws it, line width pixels of the picture's
+    // own in the grid's foreground colour.
     const QRect at = grid.geometry();
     const int w = grid.lineWidth();
     if (grid.frameShape() != QFrame::Box || grid.frameShadow() != QFrame::Plain || (!anyScreenScaled() && ratio == 1.0) || w < 1
