@@ -91,6 +91,9 @@ void Printer::PaintPicture(const QImage& picture, const QRectF& target)
         auto painter = std::make_unique<QPainter>();
         if (!painter->begin(m_printer.get()))
             throw RuntimeError(err::PrinterError);
+        // Pictures go to the page as they are: a PDF would otherwise store them
+        // as JPEG, which blurs text and rings around markers.
+        painter->setRenderHint(QPainter::LosslessImageRendering);
         m_painter = std::move(painter);
     }
     m_painter->drawImage(target, picture);

@@ -48,7 +48,7 @@ public:
 
     // Draws the picture into a rectangle given in device pixels from the top-left
     // of the printable area, starting the job and its page on first use. Raises
-    // 482 when the job cannot be started.
+    // 482 when the job cannot be started. The picture is stored without loss.
     void PaintPicture(const QImage& picture, const QRectF& target);
     // Ends the job and sends its page; without a page drawn, nothing is sent.
     // Raises 482 when the output cannot be completed.

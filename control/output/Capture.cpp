@@ -38,7 +38,7 @@ bool anyScreenScaled()
 // The legend is copied without its scroll bars, which come back afterwards, and with
 // its text hinted as on a screen without scaling, so that the picture is the one such
 // a screen gives.
-void captureLegend(ChartState& s)
+void captureLegend(ChartState& s, double ratio)
 {
     QTableWidget& grid = *s.LegendGrid;
     struct Hinting {
@@ -74,12 +74,13 @@ void captureLegend(ChartState& s)
         }
     } restore{grid, vertical, horizontal};
     CaptureControlImage(s, grid);
-    // The style draws a plain frame of a grid on a scaled screen, rendered into the
-    // picture, in grey; it is drawn again as a screen without scaling draws it, in
-    // the grid's foreground colour.
+    // The style draws a plain frame of a grid on a scaled screen in grey, and into a
+    // picture of a ratio above 1 narrower than the grid's line width; it is drawn
+    // again as a screen without scaling draws it, line width pixels of the picture's
+    // own in the grid's foreground colour.
     const QRect at = grid.geometry();
     const int w = grid.lineWidth();
-    if (grid.frameShape() != QFrame::Box || grid.frameShadow() != QFrame::Plain || !anyScreenScaled() || w < 1
+    if (grid.frameShape() != QFrame::Box || grid.frameShadow() != QFrame::Plain || (!anyScreenScaled() && ratio == 1.0) || w < 1
         || at.width() < 2 * w || at.height() < 2 * w)
         return;
     const int color = platform::fromQColor(grid.palette().color(grid.foregroundRole()));
@@ -94,7 +95,7 @@ void captureLegend(ChartState& s)
     fill(at.right() - w + 1, at.top(), at.right(), at.bottom());
 }
 
-void captureAtUnitRatio(ChartState& s);
+void captureAtRatio(ChartState& s, double ratio);
 
 } // namespace
 
@@ -112,12 +113,13 @@ void CaptureControlImage(ChartState& s, QWidget& child)
     cap.PaintWidget(child, at.left(), at.top());
 }
 
-void CaptureChartImage(ChartState& s)
+void CaptureChartImage(ChartState& s, double ratio)
 {
-    // The chart is captured as a screen of ratio 1 shows it, whatever the screen's
-    // ratio: the surfaces are drawn at ratio 1 for the capture, and drawn at the
-    // screen's ratio again afterwards.
-    const bool unitRatioFromScreen = platform::screenDeviceRatio() != 1.0;
+    // The chart is captured at the ratio asked for, whatever the screen's ratio: the
+    // surfaces are drawn at that ratio for the capture, and drawn at the screen's
+    // ratio again afterwards.
+    ratio = std::max(1.0, ratio);
+    const bool ratioFromScreen = platform::screenDeviceRatio() != ratio;
     // The capture's render lays the chart out anew. In crosshair mode that centres the
     // title over the narrowed plot, where switching crosshairs on left it over the
     // whole width: the screen keeps the title where it was, unless the render gave
@@ -126,13 +128,13 @@ void CaptureChartImage(ChartState& s)
     const QRect titleBefore = title.pixelGeometry();
     const double titleLeft = title.Left(), titleTop = title.Top();
     {
-        const platform::ScopedUnitDeviceRatio unitRatio;
+        const platform::ScopedPictureRatio captureRatio(ratio);
         const std::uint64_t refused = platform::PictureBox::layersRefused();
-        captureAtUnitRatio(s);
+        captureAtRatio(s, ratio);
         if (platform::PictureBox::layersRefused() != refused)
             ReportShortBuffers(s, QStringLiteral("CaptureChartImage"));
     }
-    if (unitRatioFromScreen) {
+    if (ratioFromScreen) {
         s.RedrawPending = true;
         UserControl_Paint(s);
         if (s.CrosshairsMode && s.Legend->Visible())
@@ -154,7 +156,7 @@ void CaptureChartImage(ChartState& s)
 namespace {
 
 // The capture itself, at whatever ratio the surfaces draw.
-void captureAtUnitRatio(ChartState& s)
+void captureAtRatio(ChartState& s, double ratio)
 {
     static const QString proc = QStringLiteral("CaptureChartImage");
     s.log.StepText.clear();
@@ -208,7 +210,7 @@ void captureAtUnitRatio(ChartState& s)
         // at the screen's ratio.
         if (s.CrosshairsMode)
             RedrawLegendSamples(s);
-        step([&] { captureLegend(s); });
+        step([&] { captureLegend(s, ratio); });
     }
     if (s.m_Scrollbars->VerticalVisible() && s.YZoomed)
         for (int i = 0; i < s.NumYStacks && i < kMaxStacks; ++i)

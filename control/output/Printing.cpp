@@ -8,8 +8,11 @@
 #include "platform/CommonDialog.h"
 #include "platform/Convert.h"
 #include "platform/Printer.h"
+#include "platform/Screen.h"
 #include "platform/draw/PictureBox.h"
+#include "platform/draw/PictureLayers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvane4_4 {
@@ -39,6 +42,17 @@ QRectF PictureOnPage(const PrinterPage& page, double aspect)
     if (aspect >= w / h)
         return QRectF(0, 0, w, w / aspect);
     return QRectF(0, 0, aspect * h, h);
+}
+
+double PrintCaptureRatio(double printerDpi, double screenDpi, QSize chart)
+{
+    if (!(printerDpi > 0) || !(screenDpi > 0) || chart.isEmpty())
+        return 1;
+    double ratio = std::min(std::floor(printerDpi / screenDpi), double(kMaxPrintRatio));
+    const double pixels = double(chart.width()) * chart.height();
+    ratio = std::min(ratio, std::floor(std::sqrt(kMaxPrintPixels / pixels)));
+    ratio = std::min(ratio, std::floor(double(platform::layers::kMaxLayerSide) / std::max(chart.width(), chart.height())));
+    return std::max(1.0, ratio);
 }
 
 void PrintChartImage(ChartState& s, platform::Printer& printer, const PrinterPage& page)
@@ -77,7 +91,10 @@ void PrintChart(ChartState& s)
             return;
         }
     }
-    CaptureChartImage(s);
+    // The picture is drawn at the printer's resolution rather than the screen's, so
+    // that text and markers come out as sharp on paper as on a screen of that scale.
+    const double printerDpi = 1440 / printer.TwipsPerPixelX(), screenDpi = 1440 / platform::twipsPerPixelX();
+    CaptureChartImage(s, PrintCaptureRatio(printerDpi, screenDpi, s.ctl->size()));
     if (!settings.ShowDialog()) {
         step([&] { printer.setOrientation(settings.Orientation()); });
         step([&] { printer.setCopies(1); });

@@ -2,6 +2,7 @@
 // The chart printed on one page, as large as the margins allow, keeping its shape.
 
 #include <QRectF>
+#include <QSize>
 
 namespace platform {
 class Printer;
@@ -28,6 +29,16 @@ PrinterPage SetPrinterMargins(const platform::Printer& printer, double left, dou
 // (0, 0): the page box's width when the picture is at least as wide for its height
 // as the box, else its height, the other side following the picture's shape.
 QRectF PictureOnPage(const PrinterPage& page, double aspect);
+
+// The device pixel ratio a chart of this size (screen pixels) is captured at for a
+// printer of printerDpi dots per inch beside a screen of screenDpi: the printer's
+// dots per screen pixel, in whole steps (a whole ratio draws text, lines and
+// markers as a screen of that scale does, without the seams of a fraction), at
+// least 1, at most kMaxPrintRatio, and no more than keeps the picture within
+// kMaxPrintPixels device pixels and each side within a layer's limit.
+constexpr int kMaxPrintRatio = 6;
+constexpr double kMaxPrintPixels = 16e6;
+double PrintCaptureRatio(double printerDpi, double screenDpi, QSize chart);
 
 // Draws the captured picture on the printer's page. Raises 481 for no picture,
 // 380 for a page box not above 0 each way, 482 when the job cannot start.

@@ -103,6 +103,10 @@ bool PropertyPagesDialog::applyChanges()
         if (!toRefresh.contains(&ctl))
             toRefresh.append(&ctl);
     };
+    // What the control's settings were, so that pages handing back what they were
+    // given (an edit undone, a value typed again) do not count as a change.
+    Orvane4Ctl& first = *m_selected.first();
+    const QString before = first.PropertyBag();
     bool applied = false;
     for (PropertyPage* page : m_pages) {
         if (!page->Changed())
@@ -115,7 +119,9 @@ bool PropertyPagesDialog::applyChanges()
     }
     for (Orvane4Ctl* ctl : toRefresh)
         ctl->Refresh();
-    m_appliedAny = m_appliedAny || applied;
+    // A page's apply may have taken the control away.
+    if (applied && m_selected.first() && m_selected.first()->PropertyBag() != before)
+        m_changedAny = true;
     return applied;
 }
 
@@ -134,15 +140,15 @@ bool ShowChartPropertyPages(const QList<Orvane4Ctl*>& selectedControls, QWidget*
     if (open || selectedControls.isEmpty() || !selectedControls.first())
         return false;
     open = true;
-    bool applied = false;
+    bool changed = false;
     try {
         PropertyPagesDialog dialog(selectedControls, parent);
         platform::ModalDialog::exec(dialog);
-        applied = dialog.appliedAny();
+        changed = dialog.changedAny();
     } catch (...) {
     }
     open = false;
-    return applied;
+    return changed;
 }
 
 } // namespace Orvane4_4::pages

@@ -34,8 +34,9 @@ public:
 
     // Applies every changed page, then clears their marks; true when a page was applied.
     bool applyChanges();
-    // Whether OK or Apply has applied anything since the dialog opened.
-    bool appliedAny() const { return m_appliedAny; }
+    // Whether OK or Apply has changed the first control's settings since the dialog
+    // opened.
+    bool changedAny() const { return m_changedAny; }
 
 private:
     // Runs one page event; a failure the page did not foresee is shown in a box and
@@ -47,7 +48,7 @@ private:
     QList<PropertyPage*> m_pages;
     QTabWidget* m_tabs = nullptr;
     QPushButton* m_apply = nullptr;
-    bool m_appliedAny = false;
+    bool m_changedAny = false;
 };
 
 } // namespace Orvane4_4::pages

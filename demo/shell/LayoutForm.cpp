@@ -23,6 +23,16 @@ constexpr double MinOuterWidth = 4000;
 constexpr double MinOuterHeight = 3800;
 constexpr double StartSplitterTop = 2580;
 constexpr double GridInset = 120;
+// The option bar: one row of 375 twips, the view options and beside them the chart
+// options, their frames' tops and bottoms hidden above and below the row.
+constexpr double OptionRowHeight = 375;
+constexpr double OptionFrameTop = -120;
+constexpr double OptionFrameHeight = 525;
+constexpr double ChartOptionsLeft = 3540;
+// Wrapped in two rows: the chart options start below the view options' buttons,
+// the top line of their frame where the view frame's bottom line now shows.
+constexpr double WrappedChartOptionsTop = 315;
+constexpr double WrappedViewFrameHeight = 450;
 } // namespace
 
 View frmMain::currentView() const
@@ -44,13 +54,34 @@ void frmMain::Form_Resize()
         LayoutForm();
 }
 
+void frmMain::placeOptionRows(double innerWidth)
+{
+    using namespace twips;
+    // The chart options keep their width (it holds every box and the trend panel);
+    // where the inner area is too narrow for them beside the view options, they go
+    // to a second row, so that no control of the bar is cut off.
+    const double optionsWidth = Width(frameChartOptions);
+    if (innerWidth >= ChartOptionsLeft + optionsWidth) {
+        Move(frameViewSelect, 0, OptionFrameTop, Width(frameViewSelect), OptionFrameHeight);
+        Move(frameChartOptions, ChartOptionsLeft, OptionFrameTop, optionsWidth, OptionFrameHeight);
+        setHeight(picSelectContainer, OptionRowHeight);
+    } else {
+        Move(frameViewSelect, 0, OptionFrameTop, Width(frameViewSelect), WrappedViewFrameHeight);
+        Move(frameChartOptions, 0, WrappedChartOptionsTop, optionsWidth, OptionFrameHeight);
+        setHeight(picSelectContainer, 2 * OptionRowHeight);
+    }
+}
+
 void frmMain::LayoutForm()
 {
     using namespace twips;
     // 1. The minimum outer size; resizing raises a nested layout at the new size.
     // Whole pixels, rounded up so that the snapped size is not below the minimum.
+    // The inner area, as wide as the window within its frame, is at least as wide
+    // as the wrapped option bar's wider row.
     const QRect outer = frameGeometry();
-    const int minWidth = int(std::ceil(MinOuterWidth / fromPixelsX(1)));
+    const int barWidth = toPixelsX(std::max(Width(frameViewSelect), Width(frameChartOptions)));
+    const int minWidth = std::max(int(std::ceil(MinOuterWidth / fromPixelsX(1))), barWidth + outer.width() - width());
     const int minHeight = int(std::ceil(MinOuterHeight / fromPixelsY(1)));
     if (outer.width() < minWidth || outer.height() < minHeight)
         resize(width() + std::max(0, minWidth - outer.width()), height() + std::max(0, minHeight - outer.height()));
@@ -59,6 +90,11 @@ void frmMain::LayoutForm()
         const double innerWidth = InnerWidth(client);
         const double innerHeight = InnerHeight(client);
         const View view = currentView();
+        // 2. The option bar in one row or two; the splitter stays below it.
+        placeOptionRows(innerWidth);
+        const double barBottom = Top(picSelectContainer) + Height(picSelectContainer);
+        if (splitterTop() < barBottom)
+            setTop(imgSplitter, barBottom);
 
         // 3.
         setTop(picSelectContainer, 0);
@@ -123,7 +159,7 @@ void frmMain::LayoutForm()
             txtDescription->show();
             picChart->hide();
             frameChartOptions->hide();
-            setHeight(TreeView, innerHeight - 2 * Height(picSelectContainer));
+            setHeight(TreeView, innerHeight - Top(TreeView) - OptionRowHeight);
             placeDescription();
             break;
         case View::Chart:

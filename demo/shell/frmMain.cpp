@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -258,11 +259,31 @@ void frmMain::createControls()
 
     createMenus();
 
-    // The window starts at 14790 x 9690 twips, centred on the screen.
-    const QSize outer(toPixelsX(14790), toPixelsY(9690));
-    resize(outer);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+    // The window starts at its designed size, or as much of it as the screen's
+    // available area holds with the window's frame, centred on that area. The frame
+    // is not known before the window is shown: the style's title bar and frame stand
+    // in for it, and the first showing fits the window again with its real frame.
+    resize(designedSize());
+    const int frameWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    fitToScreen(QSize(2 * frameWidth, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * frameWidth));
+    m_startSize = size();
+}
+
+void frmMain::fitToScreen(QSize frame)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize inner = size().boundedTo(area.size() - frame);
+    const QSize outer = inner + frame;
+    resize(inner);
+    move(area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2));
+}
+
+QSize frmMain::designedSize()
+{
+    return QSize(twips::toPixelsX(14790), twips::toPixelsY(9690));
 }
 
 void frmMain::createOptionBar()
@@ -511,6 +532,11 @@ bool frmMain::event(QEvent* event)
 void frmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The first showing, at the start's size (not at one the host or the command
+    // line gave, -qwindowgeometry), fits the window with its real frame.
+    if (!m_shown && size() == m_startSize)
+        fitToScreen(frameGeometry().size() - size());
+    m_shown = true;
     // A session without a window manager may never activate the window; the first
     // showing then counts as the first activation.
     QTimer::singleShot(0, this, [this] {

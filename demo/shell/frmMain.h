@@ -70,6 +70,10 @@ public:
     explicit frmMain(const QStringList& dataFolders = {}, QWidget* parent = nullptr);
     ~frmMain() override;
 
+    // The inner size the window is made for (14790 x 9690 twips), at which it starts
+    // on a screen large enough.
+    static QSize designedSize();
+
     // ---- controls ----
     QWidget* client = nullptr; // the window's inner area, parent of the panes
 
@@ -230,6 +234,11 @@ protected:
 private:
     void createControls();
     void createOptionBar();
+    // The option bar in one row, or in two where the inner area is too narrow.
+    void placeOptionRows(double innerWidth);
+    // Makes the window no larger than the primary screen's available area holds
+    // with a frame of this size, and centres it there.
+    void fitToScreen(QSize frame);
     void createMenus();
     void connectHandlers();
     void buildExampleTree();
@@ -257,6 +266,9 @@ private:
     QStringList m_dataFolders;
     QList<DataFileFault> m_dataFaults;
     StartupTimes m_times;
+    // The size the window was given at its start, and whether it was shown.
+    QSize m_startSize;
+    bool m_shown = false;
 };
 
 } // namespace tallowby

@@ -14,7 +14,8 @@
 namespace platform {
 namespace {
 double g_override = 0;
-int g_unitScopes = 0;
+// The ratio of the innermost ScopedPictureRatio; 0 while none lives.
+double g_scopedRatio = 0;
 } // namespace
 
 double screenDeviceRatio()
@@ -27,8 +28,8 @@ double screenDeviceRatio()
 
 double surfaceDeviceRatio(double windowRatio)
 {
-    if (g_unitScopes > 0)
-        return 1.0;
+    if (g_scopedRatio > 0)
+        return g_scopedRatio;
     if (g_override > 0)
         return std::max(1.0, g_override);
     return std::max(1.0, windowRatio);
@@ -39,14 +40,14 @@ void setDeviceRatioOverride(double ratio)
     g_override = ratio > 0 ? ratio : 0;
 }
 
-ScopedUnitDeviceRatio::ScopedUnitDeviceRatio()
+ScopedPictureRatio::ScopedPictureRatio(double ratio) : m_previous(g_scopedRatio)
 {
-    ++g_unitScopes;
+    g_scopedRatio = std::max(1.0, ratio);
 }
 
-ScopedUnitDeviceRatio::~ScopedUnitDeviceRatio()
+ScopedPictureRatio::~ScopedPictureRatio()
 {
-    --g_unitScopes;
+    g_scopedRatio = m_previous;
 }
 
 QCursor ratioCursor(const QPixmap& picture, int hotX, int hotY)

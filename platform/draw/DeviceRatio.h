@@ -21,8 +21,8 @@ namespace platform {
 double screenDeviceRatio();
 
 // The ratio a surface draws at, given the ratio of the screen its window is on:
-// 1 inside a ScopedUnitDeviceRatio, else the override when set, else that ratio
-// (never below 1).
+// the ratio of the innermost ScopedPictureRatio while one lives, else the override
+// when set, else that ratio (never below 1).
 double surfaceDeviceRatio(double windowRatio);
 
 // A process-wide ratio that replaces the screen's for every surface (0 switches it
@@ -30,15 +30,26 @@ double surfaceDeviceRatio(double windowRatio);
 // it up at its next clear or drawing.
 void setDeviceRatioOverride(double ratio);
 
-// While one lives, every surface draws at ratio 1: the pictures saved, copied and
-// printed are those of a screen of ratio 1 at any screen ratio. Surfaces drawn in
-// the meantime go back to the screen's ratio at their next clear or drawing.
-class ScopedUnitDeviceRatio {
+// While one lives, every surface draws at its ratio (at least 1), whatever the
+// screen's: a picture for a device that is not the screen, such as a printer's page.
+// Surfaces drawn in the meantime go back to the screen's ratio at their next clear
+// or drawing. They nest; the innermost one counts.
+class ScopedPictureRatio {
 public:
-    ScopedUnitDeviceRatio();
-    ~ScopedUnitDeviceRatio();
-    ScopedUnitDeviceRatio(const ScopedUnitDeviceRatio&) = delete;
-    ScopedUnitDeviceRatio& operator=(const ScopedUnitDeviceRatio&) = delete;
+    explicit ScopedPictureRatio(double ratio);
+    ~ScopedPictureRatio();
+    ScopedPictureRatio(const ScopedPictureRatio&) = delete;
+    ScopedPictureRatio& operator=(const ScopedPictureRatio&) = delete;
+
+private:
+    double m_previous;
+};
+
+// Ratio 1: the pictures saved and copied are those of a screen of ratio 1 at any
+// screen ratio.
+class ScopedUnitDeviceRatio : public ScopedPictureRatio {
+public:
+    ScopedUnitDeviceRatio() : ScopedPictureRatio(1.0) {}
 };
 
 // A pointer showing `picture` (drawn at the device pixel ratio set on it) with its

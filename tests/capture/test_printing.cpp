@@ -1,6 +1,7 @@
 // Printing to a PDF file, rasterised at 72 dpi: where the picture lies within the
 // margins, the orientation and copies with and without the printer dialog, the
-// dialog's own PDF file output, Cancel, and margins that leave no page.
+// dialog's own PDF file output, Cancel, and margins that leave no page; at 300 dpi,
+// how sharp the page is; the ratio a page is drawn at.
 #include "CaptureFixture.h"
 #include "support/ParamName.h"
 
@@ -8,6 +9,8 @@
 #include "platform/CommonDialog.h"
 #include "platform/ModalDialog.h"
 #include "platform/Printer.h"
+#include "platform/draw/PictureBox.h"
+#include "support/ScopedDeviceRatio.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -46,18 +49,22 @@ protected:
     }
     PrintClass& settings() { return *ctl->PrintSettings(); }
 
-    // The first page of the PDF at 72 dpi; a null image when there is none.
-    QImage page()
+    // The first page of the PDF at dpi, drawn by one of poppler's rasterisers:
+    // pdftoppm, or pdftocairo, which sets a picture on whole dots one for one where
+    // pdftoppm smooths it; a null image when there is none.
+    QImage page(int dpi = 72, const QString& rasteriser = QStringLiteral("pdftoppm"))
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-            ADD_FAILURE() << "pdftoppm is not installed: run scripts/deps.sh (Debian package poppler-utils)";
+        if (QStandardPaths::findExecutable(rasteriser).isEmpty()) {
+            ADD_FAILURE() << rasteriser.toStdString() << " is not installed: run scripts/deps.sh (Debian package poppler-utils)";
             return QImage();
         }
         if (!QFileInfo::exists(pdf))
             return QImage();
         const QString out = path(QStringLiteral("page"));
-        QProcess::execute(QStringLiteral("pdftoppm"), {"-r", "72", "-png", "-singlefile", pdf, out});
-        return QImage(out + QStringLiteral(".png"));
+        QProcess::execute(rasteriser, {"-r", QString::number(dpi), "-png", "-singlefile", pdf, out});
+        const QImage img(out + QStringLiteral(".png"));
+        QFile::remove(out + QStringLiteral(".png"));
+        return img;
     }
 
     QString pdf;
@@ -233,6 +240,90 @@ TEST_F(Printing, AJobThatCannotStartIsReportedAndLeavesNoFile)
     EXPECT_TRUE(logged(QStringLiteral("PrintChart")));
     EXPECT_FALSE(QFileInfo::exists(unreachable));
 }
+
+// ---- a sharp page -------------------------------------------------------------
+
+// Letter paper at 300 dpi and a chart 700 pixels wide: the page box's 7 inches hold
+// 3 printer dots per chart pixel, so a page read back at 300 dpi shows the picture
+// dot for dot. Its title and its plot with markers are what a screen of scale 3
+// shows of the same chart: the same pixels, with the hard edges of text drawn
+// without smoothing, where the screen's picture stretched three times (and stored as
+// JPEG) gives soft, ringing ones.
+TEST_F(Printing, AtThreeHundredDpiTheChartIsAsSharpAsOnAScreenOfScaleThree)
+{
+    setup.reset();
+    setup = std::make_unique<platform::ScopedPrinterSetup>([this](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setPageSize(QPageSize(QPageSize::Letter));
+        p.setResolution(300);
+    });
+    ctl->resize(700, 400);
+    ctl->setBackColor(0xFFFFFF);
+    ctl->setTitle(QStringLiteral("Wj sharp title 0.25"));
+    ctl->TitleFont()->setSize(14);
+    ctl->Profile(1)->setMarkerOption(loCustom);
+    ctl->Profile(1)->setMarkerStyle(msDiamond);
+    ctl->Profile(1)->setMarkerSize(7);
+
+    // The parts as a screen of scale 3 shows them.
+    std::vector<std::pair<const char*, platform::PictureBox*>> parts = {{"title", s().TitleLabel},
+                                                                        {"plot", s().GraphPictureVisible}};
+    std::vector<std::pair<QRect, QImage>> atThree;
+    {
+        const testsupport::ScopedDeviceRatio scaleThree(3);
+        ctl->Refresh();
+        for (const auto& [name, part] : parts)
+            atThree.emplace_back(part->geometry(), part->image());
+    }
+
+    ctl->PrintChart();
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxText();
+    const QImage img = page(300, QStringLiteral("pdftocairo")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(img.size(), QSize(2550, 3300));
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto& [at, want] = atThree[i];
+        ASSERT_EQ(want.size(), at.size() * 3) << parts[i].first;
+        // 0.75 in from the paper's corner.
+        const QImage got = img.copy(QRect(QPoint(225, 225) + at.topLeft() * 3, want.size()));
+        qint64 apart = 0;
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x) {
+                const QRgb a = got.pixel(x, y), b = want.pixel(x, y);
+                apart += std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qGreen(a) - qGreen(b)) > 8 ||
+                         std::abs(qBlue(a) - qBlue(b)) > 8;
+            }
+        EXPECT_EQ(apart, 0) << parts[i].first << " of " << want.width() * want.height() << " pixels";
+    }
+}
+
+struct RatioCase {
+    const char* name;
+    double printerDpi, screenDpi;
+    QSize chart;
+    double ratio;
+};
+
+class PrintRatio : public ::testing::TestWithParam<RatioCase> {};
+
+TEST_P(PrintRatio, IsTheWholePrinterDotsPerScreenPixelWithinTheLimits)
+{
+    const RatioCase& c = GetParam();
+    EXPECT_EQ(PrintCaptureRatio(c.printerDpi, c.screenDpi, c.chart), c.ratio);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printing, PrintRatio,
+    ::testing::Values(RatioCase{"ThreeHundredDpi", 300, 96, {799, 374}, 3},
+                      RatioCase{"ScreenResolution", 96, 96, {799, 374}, 1},
+                      RatioCase{"CoarserThanTheScreen", 72, 96, {799, 374}, 1},
+                      RatioCase{"HighResolutionIsCapped", 1200, 96, {799, 374}, kMaxPrintRatio},
+                      // 16 million device pixels at most: a large chart gets less.
+                      RatioCase{"LargeChartWithinThePixelBudget", 1200, 96, {1920, 1080}, 2},
+                      RatioCase{"LongChartWithinALayersSide", 1200, 96, {9000, 20}, 1},
+                      RatioCase{"NoResolution", 0, 96, {799, 374}, 1},
+                      RatioCase{"EmptyChart", 300, 96, {0, 0}, 1}),
+    testsupport::ParamName());
 
 // ---- the fitting rule --------------------------------------------------------
 

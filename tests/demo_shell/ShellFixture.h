@@ -1,6 +1,7 @@
 #pragma once
 // A started Tallowby main window for tests: created, shown and activated once, as
-// the program starts, with every message box recorded.
+// the program starts on a screen large enough for its designed size, with every
+// message box recorded.
 
 #include "shell/SetupFrame.h"
 #include "shell/frmMain.h"
@@ -48,6 +49,8 @@ protected:
         platform::setTwipsPerPixelOverride(15, 15);
         tallowby::ResetRnd();
         form = std::make_unique<tallowby::frmMain>(BuildDataFolders());
+        // The test platform's screen is smaller than the window's designed size.
+        form->resize(tallowby::frmMain::designedSize());
         form->show();
         form->Form_Activate();
     }

@@ -82,14 +82,38 @@ TEST_F(LayoutTest, TrendPanelLiesWhollyInsideTheWindowAtTheStartingSize)
     EXPECT_GE(form->cbTrendUpdateTime->width(), form->cbTrendUpdateTime->minimumSizeHint().width());
 }
 
+// The window is never narrower than the option bar wrapped in two rows (its wider
+// row, the chart options), nor lower than 3800 twips.
 TEST_F(LayoutTest, ShrinkingBelowTheMinimumSnapsBack)
 {
     form->resize(100, 80);
+    QCoreApplication::processEvents(); // the inner area follows the window
     const QRect outer = form->frameGeometry();
-    EXPECT_GE(tw::fromPixelsX(outer.width()), 4000);
+    EXPECT_EQ(form->client->width(), form->frameChartOptions->width());
+    EXPECT_EQ(form->frameChartOptions->x(), 0);
     EXPECT_GE(tw::fromPixelsY(outer.height()), 3800);
-    EXPECT_LT(tw::fromPixelsX(outer.width()), 4000 + 15);
     EXPECT_LT(tw::fromPixelsY(outer.height()), 3800 + 15);
+}
+
+// Too narrow for the chart options beside the view options, the bar wraps them to a
+// second row below and the panes move down with it; wide enough again, it is one row.
+TEST_F(LayoutTest, TheOptionBarWrapsWhereTheWindowIsTooNarrowForOneRow)
+{
+    const int oneRow = tw::toPixelsX(3540) + form->frameChartOptions->width();
+    form->resize(oneRow - 1, form->height());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->client->width(), oneRow - 1);
+    EXPECT_EQ(tw::Height(form->picSelectContainer), 750);
+    EXPECT_EQ(form->frameChartOptions->x(), 0);
+    EXPECT_GT(form->frameChartOptions->y(), form->optView[0]->mapTo(form->picSelectContainer, QPoint()).y());
+    EXPECT_EQ(tw::Top(form->TreeView), 750);
+    EXPECT_EQ(form->TreeView->geometry().bottom() + 1, form->imgSplitter->y());
+
+    form->resize(oneRow, form->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tw::Height(form->picSelectContainer), 375);
+    EXPECT_EQ(tw::Left(form->frameChartOptions), 3540);
+    EXPECT_EQ(tw::Top(form->TreeView), 375);
 }
 
 TEST_F(LayoutTest, ViewsShowTheirPanesAndMarkTheirMenuItem)

@@ -14,6 +14,9 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QTabWidget>
+#include <QTest>
+
+#include <vector>
 
 namespace pages_test {
 namespace {
@@ -135,6 +138,77 @@ TEST_F(FrameTest, OkAppliesTheChangedPagesAndCancelNothing)
     EXPECT_EQ(ctl->Plot()->Border()->LineOption(), loCustom);
     EXPECT_EQ(ctl->Plot()->Border()->LineStyle(), soDash);
 }
+
+// What ShowPropertyPages returns: whether OK or Apply changed the control, with
+// the dialog shown and worked as a user works it.
+struct ResultCase {
+    const char* name;
+    std::vector<QDialogButtonBox::StandardButton> presses; // after the edit, in order
+    void (*edit)(PropertyPagesDialog&);
+    bool changed;
+};
+
+void PrintTo(const ResultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void noEdit(PropertyPagesDialog&) {}
+QCheckBox& scrollBarCheck(PropertyPagesDialog& d)
+{
+    return *d.page("General")->findChild<QCheckBox*>(QStringLiteral("ScrollHorCheck"));
+}
+void hideScrollBar(PropertyPagesDialog& d)
+{
+    scrollBarCheck(d).setChecked(false);
+}
+void hideAndShowScrollBar(PropertyPagesDialog& d)
+{
+    scrollBarCheck(d).setChecked(false);
+    scrollBarCheck(d).setChecked(true);
+}
+// The back colour's dialog confirmed with the colour it showed.
+void confirmTheShownColour(PropertyPagesDialog& d)
+{
+    d.page("General")->findChild<QPushButton*>(QStringLiteral("BGColorCommand"))->click();
+}
+
+class PagesResult : public FrameTest, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(PagesResult, SaysWhetherTheControlChanged)
+{
+    const ResultCase& c = GetParam();
+    const QString before = ctl->PropertyBag();
+    const platform::ScopedModalDialogHook hook([&](QDialog& d) {
+        auto* pages = dynamic_cast<PropertyPagesDialog*>(&d);
+        if (!pages)
+            return int(QDialog::Accepted); // a picker a page opened, confirmed as shown
+        PropertyPagesDialog& dialog = *pages;
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        // Every page shown once, as a user looking through them.
+        auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("PropertyPageTabs"));
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setCurrentIndex(i);
+        tabs->setCurrentIndex(0);
+        c.edit(dialog);
+        for (QDialogButtonBox::StandardButton which : c.presses)
+            QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
+        return dialog.result();
+    });
+    EXPECT_EQ(ctl->ShowPropertyPages(), c.changed);
+    EXPECT_EQ(ctl->PropertyBag() != before, c.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrameTest, PagesResult,
+    ::testing::Values(ResultCase{"OkWithNothingChanged", {QDialogButtonBox::Ok}, noEdit, false},
+                      ResultCase{"CancelWithNothingChanged", {QDialogButtonBox::Cancel}, noEdit, false},
+                      ResultCase{"OkAfterAChange", {QDialogButtonBox::Ok}, hideScrollBar, true},
+                      ResultCase{"ApplyAChangeThenCancel", {QDialogButtonBox::Apply, QDialogButtonBox::Cancel}, hideScrollBar, true},
+                      ResultCase{"OkAfterAChangeUndone", {QDialogButtonBox::Ok}, hideAndShowScrollBar, false},
+                      ResultCase{"OkAfterTheShownColourConfirmed", {QDialogButtonBox::Ok}, confirmTheShownColour, false}),
+    testsupport::ParamName());
 
 TEST_F(FrameTest, ApplyClearsTheMarksAndRedrawsTheControlOnce)
 {

@@ -1,0 +1,106 @@
+// The window on a small screen at scales 1, 1.5 and 2 (in a child process on a
+// virtual screen of 800 x 600 logical pixels, set before the application exists):
+// it opens inside the screen's available area, and at the smallest size it allows
+// a trend example's panel shows every control whole, nothing of it cut off.
+
+#include "ShellFixture.h"
+
+#include "support/AsUser.h"
+#include "support/ParamName.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+
+namespace screen_fit {
+
+struct ScreenCase {
+    const char* name;
+    const char* scale;
+    int width, height; // device pixels
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SmallScreen : public ::testing::TestWithParam<ScreenCase> {};
+
+// The width a control needs to show its content whole.
+int neededWidth(const QWidget& control)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control))
+        return combo->minimumSizeHint().width();
+    if (const auto* button = qobject_cast<const QPushButton*>(&control))
+        return button->fontMetrics().horizontalAdvance(button->text()) + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    return control.sizeHint().width();
+}
+
+TEST_P(SmallScreen, TheWindowOpensInsideItAndTheTrendPanelStaysWholeAtTheMinimumSize)
+{
+    const ScreenCase& c = GetParam();
+    if (!testsupport::inRerunChild()) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString config = dir.filePath(QStringLiteral("screens.json"));
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                       .arg(c.width)
+                       .arg(c.height)
+                       .toUtf8());
+        file.close();
+        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
+            {{"QT_QPA_PLATFORM", "offscreen:configfile=" + config.toStdString()}, {"QT_SCALE_FACTOR", c.scale}});
+        EXPECT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->devicePixelRatio(), QString::fromLatin1(c.scale).toDouble());
+    ASSERT_EQ(screen->geometry().size(), QSize(800, 600));
+
+    platform::RecordingMessageSink boxes;
+    tallowby::frmMain form(shelltest::BuildDataFolders());
+    form.show();
+    form.Form_Activate();
+    const QRect area = screen->availableGeometry();
+    EXPECT_TRUE(area.contains(form.frameGeometry()))
+        << form.frameGeometry().x() << "," << form.frameGeometry().y() << " " << form.frameGeometry().width() << "x"
+        << form.frameGeometry().height();
+
+    form.ShowExample(81);
+    ASSERT_TRUE(form.frameTrend->isVisible());
+    // Below the minimum, which the window snaps back to.
+    form.resize(100, 80);
+    QCoreApplication::processEvents(); // the inner area follows the window
+    ASSERT_GT(form.width(), 100) << "the window keeps a minimum size";
+    EXPECT_LE(form.frameGeometry().width(), area.width()) << "the minimum fits the screen";
+    const QList<QWidget*> controls = form.frameTrend->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(controls.size(), 6);
+    for (const QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_GE(control->width(), neededWidth(*control));
+        // Whole on the screen: not cut by the panel, the option bar or the window.
+        EXPECT_EQ(control->visibleRegion(), QRegion(control->rect()));
+        const QRect inBar(control->mapTo(form.picSelectContainer, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(form.picSelectContainer->rect().contains(inBar));
+        const QRect inWindow(control->mapTo(form.client, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(form.client->rect().contains(inWindow)) << inWindow.right() << " > " << form.client->rect().right();
+    }
+    // The panes follow the taller option bar.
+    EXPECT_EQ(form.TreeView->y(), form.picSelectContainer->geometry().bottom() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SmallScreen,
+                         ::testing::Values(ScreenCase{"One", "1", 800, 600}, ScreenCase{"OneAndAHalf", "1.5", 1200, 900},
+                                           ScreenCase{"Two", "2", 1600, 1200}),
+                         testsupport::ParamName());
+
+} // namespace screen_fit
