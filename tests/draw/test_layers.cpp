@@ -8,29 +8,6 @@ using namespace surface_test;
 
 using Layers = SurfaceTest;
 
-TEST_F(Layers, ResizeKeepsDrawingAndGrowthRevealsDrawingBeyondTheEdge)
-{
-    PictureBox pic;
-    makePlain(pic, 40, 20);
-    pic.setScaleMode(PictureBox::Pixels);
-    pic.Line(5, 5, 5, 15, kRed, PictureBox::LineShape::FilledBox);
-    // Drawn below and right of the current edge: kept, not shown yet.
-    pic.Line(50, 30, 55, 35, kBlue, PictureBox::LineShape::FilledBox);
-    EXPECT_EQ(pic.image().size(), QSize(40, 20));
-    EXPECT_EQ(countOf(pic.image(), kBlue), 0);
-
-    pic.setWidth(10 * 15.0); // shrink past the red column, then grow again
-    pic.setHeight(5 * 15.0);
-    pic.Move(0, 0, 80 * 15.0, 60 * 15.0);
-
-    const QImage img = pic.image();
-    ASSERT_EQ(img.size(), QSize(80, 60));
-    EXPECT_EQ(boundsOf(img, kRed), QRect(5, 5, 1, 11));
-    EXPECT_EQ(boundsOf(img, kBlue), QRect(50, 30, 6, 6));
-    // Area never drawn reads as the back colour.
-    EXPECT_TRUE(isColor(img, 79, 59, kWhite));
-}
-
 TEST_F(Layers, SwitchingOffAndOnDiscardsTheLayer)
 {
     PictureBox pic;

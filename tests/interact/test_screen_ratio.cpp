@@ -85,9 +85,6 @@ bool inked(const QImage& picture, int x, int y)
     return picture.valid(x, y) && qAlpha(picture.pixel(x, y)) > 0;
 }
 
-} // namespace screenratiotest
-
-using namespace screenratiotest;
 
 TEST(ScreenRatio, PicturesAtRatioOneAreAsAlwaysDrawn)
 {
@@ -227,3 +224,5 @@ TEST_F(ScreenRatioShown, AMoveToAScreenOfAnotherRatioDrawsThePointerAgain)
     QCoreApplication::processEvents();
     EXPECT_EQ(plot().cursor().shape(), Qt::ArrowCursor);
 }
+
+} // namespace screenratiotest

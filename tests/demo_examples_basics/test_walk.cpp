@@ -28,7 +28,7 @@ protected:
 
 TEST_F(WalkTest, EveryNodeRendersWithoutAMessageBox)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/demo_examples1");
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/demo_examples_basics");
     ASSERT_TRUE(QDir().mkpath(folder));
     for (const char* key : ExampleKeys()) {
         form->ShowExample(KeyNumber(key));
