@@ -1,0 +1,299 @@
+// What the screen shows of a chart taken through a resize and a few steps is what it
+// shows of a chart made anew in the final state and size, device pixel for device
+// pixel, on screens scaled by 1, 1.5 and 2: the window's pixels equal those a whole
+// repaint gives, and every surface's layer, every child's place and the control's
+// picture at the device ratio equal the fresh chart's.
+
+#include "Orvane4_4.h"
+#include "core/ChartState.h"
+#include "core/OrvaneCtlInternal.h"
+#include "platform/draw/PictureBox.h"
+#include "support/AsUser.h"
+#include "support/ParamName.h"
+
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace screen_seams {
+
+using namespace Orvane4_4;
+
+struct ScaleCase {
+    const char* name;
+    const char* scale; // the screen's scale factor
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ScaleCase kScaleCases[] = {{"ScaleOne", "1"}, {"ScaleOneAndAHalf", "1.5"}, {"ScaleTwo", "2"}};
+
+const QSize kFinalSize(643, 457);
+
+// Posted paints and queued calls, as between two actions of a user.
+void settle()
+{
+    for (int k = 0; k < 3; ++k) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A shown chart with a title, the legend, the toolbar and the scroll bars, and a
+// sine on automatic scales.
+std::unique_ptr<Orvane4Ctl> makeChart()
+{
+    auto ctl = std::make_unique<Orvane4Ctl>();
+    ctl->resize(kFinalSize);
+    ctl->setTitle(QStringLiteral("Seams at a scale"));
+    ctl->Legend()->setVisible(true);
+    ctl->Toolbar()->setVisible(true);
+    ctl->Scrollbars()->setHorizontalVisible(true);
+    ctl->Scrollbars()->setVerticalVisible(true);
+    std::vector<double> xy;
+    for (int k = 0; k < 201; ++k) {
+        xy.push_back(k);
+        xy.push_back(100 * std::sin(k / 9.0));
+    }
+    ctl->Profile(1)->setNumSamples(201);
+    ctl->setProfileData(1, xy.data(), 201);
+    ctl->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(ctl.get()));
+    ctl->Refresh();
+    settle();
+    return ctl;
+}
+
+void refresh(Orvane4Ctl& c)
+{
+    c.Refresh();
+    settle();
+}
+
+void resizeTo(Orvane4Ctl& c, QSize size)
+{
+    c.resize(size);
+    refresh(c);
+}
+
+void yRange(Orvane4Ctl& c, double half)
+{
+    c.YScale(1)->setScaleMode(smManual);
+    c.YScale(1)->setMin(-half);
+    c.YScale(1)->setMax(half);
+    refresh(c);
+}
+
+// Larger, then smaller again: every child moves and changes size twice.
+void resizes(Orvane4Ctl& c)
+{
+    resizeTo(c, QSize(800, 600));
+    resizeTo(c, QSize(701, 533));
+}
+
+void zoom(Orvane4Ctl& c)
+{
+    c.SetZoomWindow(20, 80, 1, -50, 30, 1);
+    settle();
+}
+
+void yScales(Orvane4Ctl& c, short n)
+{
+    c.setNumYScales(n);
+    refresh(c);
+}
+
+// Where two pictures differ, in device pixels.
+QString difference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes %1x%2 and %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    const QImage ca = a.convertToFormat(QImage::Format_RGB32), cb = b.convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    qint64 n = 0;
+    for (int y = 0; y < ca.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(ca.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(cb.constScanLine(y));
+        for (int x = 0; x < ca.width(); ++x)
+            if (ra[x] != rb[x]) {
+                ++n;
+                box |= QRect(x, y, 1, 1);
+            }
+    }
+    if (n == 0)
+        return {};
+    return QStringLiteral("%1 device pixels in %2,%3 %4x%5").arg(n).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+}
+
+// The window's own pixels (the backing store), which partial paints keep up to date.
+QImage windowPixels(QWidget& window)
+{
+    QPaintDevice* device = window.backingStore() ? window.backingStore()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return QImage();
+    return static_cast<const QImage*>(device)->copy();
+}
+
+// What differs on the screen between the stepped chart and the fresh one.
+QStringList seams(Orvane4Ctl& stepped, Orvane4Ctl& fresh)
+{
+    QStringList out;
+    // The legend's focus frame shows in the window that is active, the fresh one.
+    for (Orvane4Ctl* c : {&stepped, &fresh})
+        for (QWidget* w : c->findChildren<QWidget*>())
+            if (w->hasFocus())
+                w->clearFocus();
+    settle();
+
+    const QImage shown = windowPixels(stepped);
+    stepped.update();
+    settle();
+    const QString unpainted = difference(shown, windowPixels(stepped));
+    if (!unpainted.isEmpty())
+        out << QStringLiteral("window against a whole repaint: ") + unpainted;
+
+    const QString whole = difference(stepped.grab().toImage(), fresh.grab().toImage());
+    if (!whole.isEmpty())
+        out << QStringLiteral("control: ") + whole;
+    const auto a = stepped.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto b = fresh.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (a.size() != b.size())
+        return out << QStringLiteral("children differ");
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i]->isVisible() != b[i]->isVisible()) {
+            out << a[i]->objectName() + QStringLiteral(": shown differs");
+            continue;
+        }
+        if (!a[i]->isVisible())
+            continue;
+        QString d;
+        if (a[i]->geometry() != b[i]->geometry())
+            d = QStringLiteral("place");
+        else if (auto* pa = qobject_cast<platform::PictureBox*>(a[i]))
+            d = difference(pa->screenImage(), static_cast<platform::PictureBox*>(b[i])->screenImage());
+        else
+            d = difference(a[i]->grab().toImage(), b[i]->grab().toImage());
+        if (!d.isEmpty()) {
+            const QRect g = a[i]->geometry();
+            out << QStringLiteral("%1 %2,%3 %4x%5: %6").arg(a[i]->objectName()).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).arg(d);
+        }
+    }
+    return out;
+}
+
+struct Path {
+    const char* name;
+    void (*before)(Orvane4Ctl&); // what only the stepped chart goes through
+    void (*final)(Orvane4Ctl&);  // the final state and size, given to both charts
+};
+
+const Path kPaths[] = {
+    {"Resized", resizes, [](Orvane4Ctl& c) { resizeTo(c, kFinalSize); }},
+    {"Grown", [](Orvane4Ctl& c) { resizeTo(c, QSize(300, 200)); }, [](Orvane4Ctl& c) { resizeTo(c, kFinalSize); }},
+    {"WiderYLabels",
+     [](Orvane4Ctl& c) {
+         resizes(c);
+         yRange(c, 1.5);
+     },
+     [](Orvane4Ctl& c) {
+         resizeTo(c, kFinalSize);
+         yRange(c, 123456);
+     }},
+    {"NarrowerYLabels",
+     [](Orvane4Ctl& c) {
+         resizes(c);
+         yRange(c, 123456);
+     },
+     [](Orvane4Ctl& c) {
+         resizeTo(c, kFinalSize);
+         yRange(c, 1.5);
+     }},
+    {"Zoomed",
+     [](Orvane4Ctl& c) {
+         resizes(c);
+         yRange(c, 123456);
+     },
+     [](Orvane4Ctl& c) {
+         resizeTo(c, kFinalSize);
+         yRange(c, 150);
+         zoom(c);
+     }},
+    {"ZoomedOut",
+     [](Orvane4Ctl& c) {
+         resizes(c);
+         zoom(c);
+     },
+     [](Orvane4Ctl& c) {
+         resizeTo(c, kFinalSize);
+         zoom(c);
+         c.SetZoomOutAll();
+         settle();
+     }},
+    {"FewerYScales",
+     [](Orvane4Ctl& c) {
+         resizes(c);
+         yScales(c, 3);
+     },
+     [](Orvane4Ctl& c) {
+         resizeTo(c, kFinalSize);
+         yScales(c, 1);
+     }},
+    {"MoreYScales", resizes,
+     [](Orvane4Ctl& c) {
+         resizeTo(c, kFinalSize);
+         yScales(c, 2);
+     }},
+    {"ShorterTitle",
+     [](Orvane4Ctl& c) {
+         c.setTitle(QStringLiteral("A title a good deal longer than the last one"));
+         resizes(c);
+     },
+     [](Orvane4Ctl& c) {
+         c.setTitle(QStringLiteral("Short"));
+         resizeTo(c, kFinalSize);
+     }},
+    {"WithoutToolbarAndBars", resizes,
+     [](Orvane4Ctl& c) {
+         c.Toolbar()->setVisible(false);
+         c.Scrollbars()->setHorizontalVisible(false);
+         c.Scrollbars()->setVerticalVisible(false);
+         resizeTo(c, kFinalSize);
+     }},
+};
+
+class ScreenSeams : public ::testing::TestWithParam<ScaleCase> {};
+
+// In a child on a screen of the case's scale (set before the application exists).
+TEST_P(ScreenSeams, StepsAfterAResizeShowWhatAFreshChartShows)
+{
+    if (!testsupport::inRerunChild()) {
+        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment({{"QT_SCALE_FACTOR", GetParam().scale}});
+        EXPECT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return;
+    }
+    ASSERT_EQ(qApp->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    for (const Path& p : kPaths) {
+        const auto stepped = makeChart();
+        p.before(*stepped);
+        p.final(*stepped);
+        const auto fresh = makeChart();
+        p.final(*fresh);
+        const QStringList found = seams(*stepped, *fresh);
+        EXPECT_TRUE(found.isEmpty()) << p.name << ":\n" << found.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScreenSeams, ::testing::ValuesIn(kScaleCases), testsupport::ParamName());
+
+} // namespace screen_seams
