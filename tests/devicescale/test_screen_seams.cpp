@@ -191,83 +191,47 @@ QStringList seams(Orvane4Ctl& stepped, Orvane4Ctl& fresh)
     return out;
 }
 
+// The stepped chart is resized larger and smaller again, goes through `before`, and is
+// resized to the final size; the fresh one is made at that size. Both then take `final`,
+// which draws anew where it changes something, so that each chart shows the final
+// state's first drawing.
 struct Path {
     const char* name;
-    void (*before)(Orvane4Ctl&); // what only the stepped chart goes through
-    void (*final)(Orvane4Ctl&);  // the final state and size, given to both charts
+    void (*before)(Orvane4Ctl&);
+    void (*final)(Orvane4Ctl&);
 };
 
+void nothing(Orvane4Ctl&) {}
+
 const Path kPaths[] = {
-    {"Resized", resizes, [](Orvane4Ctl& c) { resizeTo(c, kFinalSize); }},
-    {"Grown", [](Orvane4Ctl& c) { resizeTo(c, QSize(300, 200)); }, [](Orvane4Ctl& c) { resizeTo(c, kFinalSize); }},
-    {"WiderYLabels",
+    {"Resized", nothing, nothing},
+    {"Grown", [](Orvane4Ctl& c) { resizeTo(c, QSize(300, 200)); }, nothing},
+    {"WiderYLabels", [](Orvane4Ctl& c) { yRange(c, 1.5); }, [](Orvane4Ctl& c) { yRange(c, 123456); }},
+    {"NarrowerYLabels", [](Orvane4Ctl& c) { yRange(c, 123456); }, [](Orvane4Ctl& c) { yRange(c, 1.5); }},
+    {"Zoomed", [](Orvane4Ctl& c) { yRange(c, 123456); },
      [](Orvane4Ctl& c) {
-         resizes(c);
-         yRange(c, 1.5);
-     },
-     [](Orvane4Ctl& c) {
-         resizeTo(c, kFinalSize);
-         yRange(c, 123456);
-     }},
-    {"NarrowerYLabels",
-     [](Orvane4Ctl& c) {
-         resizes(c);
-         yRange(c, 123456);
-     },
-     [](Orvane4Ctl& c) {
-         resizeTo(c, kFinalSize);
-         yRange(c, 1.5);
-     }},
-    {"Zoomed",
-     [](Orvane4Ctl& c) {
-         resizes(c);
-         yRange(c, 123456);
-     },
-     [](Orvane4Ctl& c) {
-         resizeTo(c, kFinalSize);
          yRange(c, 150);
          zoom(c);
      }},
-    {"ZoomedOut",
+    {"ZoomedOut", zoom,
      [](Orvane4Ctl& c) {
-         resizes(c);
-         zoom(c);
-     },
-     [](Orvane4Ctl& c) {
-         resizeTo(c, kFinalSize);
          zoom(c);
          c.SetZoomOutAll();
          settle();
      }},
-    {"FewerYScales",
-     [](Orvane4Ctl& c) {
-         resizes(c);
-         yScales(c, 3);
-     },
-     [](Orvane4Ctl& c) {
-         resizeTo(c, kFinalSize);
-         yScales(c, 1);
-     }},
-    {"MoreYScales", resizes,
-     [](Orvane4Ctl& c) {
-         resizeTo(c, kFinalSize);
-         yScales(c, 2);
-     }},
-    {"ShorterTitle",
-     [](Orvane4Ctl& c) {
-         c.setTitle(QStringLiteral("A title a good deal longer than the last one"));
-         resizes(c);
-     },
+    {"FewerYScales", [](Orvane4Ctl& c) { yScales(c, 3); }, [](Orvane4Ctl& c) { yScales(c, 1); }},
+    {"MoreYScales", nothing, [](Orvane4Ctl& c) { yScales(c, 2); }},
+    {"ShorterTitle", [](Orvane4Ctl& c) { c.setTitle(QStringLiteral("A title a good deal longer than the last one")); },
      [](Orvane4Ctl& c) {
          c.setTitle(QStringLiteral("Short"));
-         resizeTo(c, kFinalSize);
+         refresh(c);
      }},
-    {"WithoutToolbarAndBars", resizes,
+    {"WithoutToolbarAndBars", nothing,
      [](Orvane4Ctl& c) {
          c.Toolbar()->setVisible(false);
          c.Scrollbars()->setHorizontalVisible(false);
          c.Scrollbars()->setVerticalVisible(false);
-         resizeTo(c, kFinalSize);
+         refresh(c);
      }},
 };
 
@@ -285,7 +249,9 @@ TEST_P(ScreenSeams, StepsAfterAResizeShowWhatAFreshChartShows)
     ASSERT_EQ(qApp->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     for (const Path& p : kPaths) {
         const auto stepped = makeChart();
+        resizes(*stepped);
         p.before(*stepped);
+        resizeTo(*stepped, kFinalSize);
         p.final(*stepped);
         const auto fresh = makeChart();
         p.final(*fresh);
