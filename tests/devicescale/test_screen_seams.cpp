@@ -226,6 +226,38 @@ const Path kPaths[] = {
          c.setTitle(QStringLiteral("Short"));
          refresh(c);
      }},
+    {"ShorterScaleCaptions",
+     [](Orvane4Ctl& c) {
+         c.YScale(1)->setLabel(QStringLiteral("A caption of the Y scale, long"));
+         c.XScale(1)->setLabel(QStringLiteral("A caption of the X scale, long"));
+     },
+     [](Orvane4Ctl& c) {
+         c.YScale(1)->setLabel(QStringLiteral("Volts"));
+         c.XScale(1)->setLabel(QStringLiteral("Seconds"));
+         refresh(c);
+     }},
+    {"Stacked", nothing,
+     [](Orvane4Ctl& c) {
+         c.setNumYScales(2);
+         c.setNumYStacks(2);
+         c.YStack(1)->setNumYScales(1);
+         c.YStack(2)->setNumYScales(1);
+         c.setYStacking(true);
+         refresh(c);
+     }},
+    {"Unstacked",
+     [](Orvane4Ctl& c) {
+         c.setNumYScales(2);
+         c.setNumYStacks(2);
+         c.YStack(1)->setNumYScales(1);
+         c.YStack(2)->setNumYScales(1);
+         c.setYStacking(true);
+     },
+     [](Orvane4Ctl& c) {
+         c.setYStacking(false);
+         c.setNumYScales(2);
+         refresh(c);
+     }},
     {"WithoutToolbarAndBars", nothing,
      [](Orvane4Ctl& c) {
          c.Toolbar()->setVisible(false);
