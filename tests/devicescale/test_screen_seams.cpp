@@ -113,6 +113,16 @@ void yScales(Orvane4Ctl& c, short n)
     refresh(c);
 }
 
+// Two Y scales, one in each of two stacks.
+void stackTwo(Orvane4Ctl& c)
+{
+    c.setNumYScales(2);
+    c.setNumYStacks(2);
+    c.YStack(1)->setNumYScales(1);
+    c.YStack(2)->setNumYScales(1);
+    c.setYStacking(true);
+}
+
 // Where two pictures differ, in device pixels.
 QString difference(const QImage& a, const QImage& b)
 {
@@ -238,21 +248,10 @@ const Path kPaths[] = {
      }},
     {"Stacked", nothing,
      [](Orvane4Ctl& c) {
-         c.setNumYScales(2);
-         c.setNumYStacks(2);
-         c.YStack(1)->setNumYScales(1);
-         c.YStack(2)->setNumYScales(1);
-         c.setYStacking(true);
+         stackTwo(c);
          refresh(c);
      }},
-    {"Unstacked",
-     [](Orvane4Ctl& c) {
-         c.setNumYScales(2);
-         c.setNumYStacks(2);
-         c.YStack(1)->setNumYScales(1);
-         c.YStack(2)->setNumYScales(1);
-         c.setYStacking(true);
-     },
+    {"Unstacked", stackTwo,
      [](Orvane4Ctl& c) {
          c.setYStacking(false);
          c.setNumYScales(2);
