@@ -2,11 +2,14 @@
 // shows of a chart made anew in the final state and size, device pixel for device
 // pixel, on screens scaled by 1, 1.5 and 2: the window's pixels equal those a whole
 // repaint gives, and every surface's layer, every child's place and the control's
-// picture at the device ratio equal the fresh chart's.
+// picture at the device ratio equal the fresh chart's. Underneath, a part of one
+// surface painted again (as a move or a resize of a neighbour asks) shows what the
+// whole surface's paint showed, wherever the surface lies on the window's pixels.
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
+#include "platform/Screen.h"
 #include "platform/draw/PictureBox.h"
 #include "support/AsUser.h"
 #include "support/ParamName.h"
@@ -288,6 +291,69 @@ TEST_P(ScreenSeams, StepsAfterAResizeShowWhatAFreshChartShows)
         p.final(*fresh);
         const QStringList found = seams(*stepped, *fresh);
         EXPECT_TRUE(found.isEmpty()) << p.name << ":\n" << found.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A surface at a place of the window, and a part of it painted again.
+struct PartCase {
+    const char* name;
+    QPoint place; // of the surface in its window
+    QRect part;   // painted again, in the surface's pixels
+    bool autoRedraw = true; // drawn on the persistent layer, else on the transient one
+};
+
+const PartCase kPartCases[] = {
+    {"OddPlaceTopEdge", {41, 41}, {0, 33, 100, 20}},
+    {"OddPlaceLeftEdge", {41, 41}, {33, 0, 20, 80}},
+    {"OddPlaceOddEdges", {41, 41}, {12, 13, 31, 25}},
+    {"OddPlaceEvenEdges", {41, 41}, {13, 12, 30, 24}},
+    {"OddColumnEvenRow", {3, 22}, {35, 10, 16, 13}},
+    {"EvenPlace", {40, 40}, {13, 13, 31, 25}},
+    {"TransientLayer", {41, 41}, {12, 13, 31, 25}, false},
+};
+
+// Black lines one pixel apart on white, so that every device pixel shown in a wrong
+// place shows the wrong colour.
+void drawLines(platform::PictureBox& box)
+{
+    box.setScaleMode(platform::PictureBox::Pixels);
+    for (int k = 0; k < 100; k += 2) {
+        box.Line(k, 0, k, 80, 0);
+        box.Line(0, k, 100, k, 0);
+    }
+}
+
+// Painting part of a surface again changes no pixel of the window: each device
+// pixel at an edge of the part shows what the whole surface's paint put there, even
+// where the surface lies half a device pixel off the window's pixels.
+TEST_P(ScreenSeams, PartOfASurfacePaintsAsTheWholeDid)
+{
+    if (!testsupport::inRerunChild()) {
+        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment({{"QT_SCALE_FACTOR", GetParam().scale}});
+        EXPECT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return;
+    }
+    for (const PartCase& c : kPartCases) {
+        QWidget window;
+        window.resize(200, 160);
+        auto* box = new platform::PictureBox(&window);
+        box->setBorderStyle(0);
+        box->setBackColor(0xFFFFFF);
+        box->setAutoRedraw(c.autoRedraw);
+        const double tx = platform::twipsPerPixelX(), ty = platform::twipsPerPixelY();
+        box->Move(c.place.x() * tx, c.place.y() * ty, 100 * tx, 80 * ty);
+        ASSERT_EQ(box->geometry(), QRect(c.place, QSize(100, 80)));
+        drawLines(*box);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.repaint();
+        settle();
+        const QImage whole = windowPixels(window);
+        ASSERT_FALSE(whole.isNull());
+        box->repaint(c.part);
+        settle();
+        EXPECT_EQ(difference(whole, windowPixels(window)), QString()) << c.name;
     }
 }
 
