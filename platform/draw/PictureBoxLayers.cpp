@@ -529,11 +529,21 @@ void PictureBox::paintEvent(QPaintEvent* event)
                          && QRect(QPoint(0, 0), sizePx(layer)).contains(layerRect);
     if (!covered)
         p.fillRect(inner, toQColor(m_backColor));
+    // A surface at a fractional device position (an odd pixel at a ratio of 1.5) shows
+    // its layer shifted by up to one device pixel against the window's pixels, so a
+    // device pixel at an edge of the painted region may show a layer pixel from just
+    // outside the region. The part drawn reaches a pixel further each way (the region
+    // clips it), so that such a pixel shows what a whole repaint puts there and not
+    // the back colour.
+    const double screenRatio = devicePixelRatioF();
+    const int reach = screenRatio >= 1.0 ? 1 : static_cast<int>(std::ceil(1.0 / screenRatio));
+    const QRect shown = layerRect.adjusted(-reach, -reach, reach, reach) & QRect(QPoint(0, 0), innerSizePx());
+    const QPoint at = shown.topLeft() + QPoint(b, b);
     if (!layer.isNull())
-        showPart(p, layer, ratio, inner.topLeft(), layerRect);
+        showPart(p, layer, ratio, at, shown);
     else if (!m_picture.isNull())
-        showPart(p, m_picture, 1.0, inner.topLeft(), layerRect);
+        showPart(p, m_picture, 1.0, at, shown);
     if (!m_overlay.isNull())
-        showPart(p, m_overlay, ratioOf(m_overlay), inner.topLeft(), layerRect);
+        showPart(p, m_overlay, ratioOf(m_overlay), at, shown);
 }
 } // namespace platform
