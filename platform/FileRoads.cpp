@@ -101,24 +101,47 @@ public:
         return true;
     }
 
-    // Puts the file in the existing target's place: true, or false where the system
-    // refuses (a file is mounted on the name). An unnamed file is first named beside it,
-    // for as short a time as a rename takes.
-    bool replace(const WriteTarget& target)
+    // Puts the file in the existing target's place, and only in that file's: the two
+    // names are swapped (RENAME_EXCHANGE), so that the name is never without a file, and
+    // what comes out is looked at. Where it is not the target (the file went and another
+    // file, a link or a folder stands at the name), it goes back to its name at once and
+    // nothing was replaced: NameChanged. So it is where nothing stands at the name any
+    // more. A file system that cannot swap names has the name looked at just before a
+    // plain rename. CannotCarry where the system refuses (a file is mounted on the name,
+    // the folder's guard). An unnamed file is first named beside the target, for as
+    // short a time as the rename takes.
+    Outcome replace(const WriteTarget& target, const FileId& mine)
     {
         if (m_name.isEmpty() && !nameBeside(target, m_name, [this](const QByteArray& name) { return giveName(fd.get(), m_folder, name); }))
-            return false;
+            return {Outcome::CannotCarry};
+        const FileId old = idOf(target.fileStat);
+        if (::renameat2(m_folder, m_name.constData(), m_folder, target.name.constData(), RENAME_EXCHANGE) == 0) {
+            if (holds(m_name, old)) {
+                ::unlinkat(m_folder, m_name.constData(), 0);
+                m_name.clear();
+                return {Outcome::Written, mine};
+            }
+            ::renameat2(m_folder, m_name.constData(), m_folder, target.name.constData(), RENAME_EXCHANGE);
+            return {Outcome::NameChanged};
+        }
+        if (errno == ENOENT)
+            return {Outcome::NameChanged};
+        if (errno != EINVAL && errno != ENOSYS)
+            return {Outcome::CannotCarry};
+        if (!holds(target.name, old))
+            return {Outcome::NameChanged};
         if (::renameat(m_folder, m_name.constData(), m_folder, target.name.constData()) != 0)
-            return false;
+            return {Outcome::CannotCarry};
         m_name.clear();
-        return true;
+        return {Outcome::Written, mine};
     }
 
-    // The file, rid of any name it was given: its room is the disk's again once it is
-    // closed.
+    // The file, rid of any name it was given (where that name still holds it): its room
+    // is the disk's again once it is closed.
     FileDescriptor release()
     {
-        if (!m_name.isEmpty())
+        struct stat st {};
+        if (!m_name.isEmpty() && ::fstat(fd.get(), &st) == 0 && holds(m_name, idOf(st)))
             ::unlinkat(m_folder, m_name.constData(), 0);
         m_name.clear();
         return std::move(fd);
@@ -127,6 +150,13 @@ public:
     FileDescriptor fd;
 
 private:
+    // Whether the name in the folder is the file itself (a link is not followed).
+    bool holds(const QByteArray& name, const FileId& file) const
+    {
+        struct stat st {};
+        return ::fstatat(m_folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && idOf(st) == file;
+    }
+
     int m_folder;
     QByteArray m_name; // its name beside the target, empty while it has none
 };
@@ -255,85 +285,124 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
 
 } // namespace
 
-void writeThroughSpool(const WriteTarget& target, const std::function<bool(QIODevice&)>& write, Durability durability)
+off_t Content::into(int fd)
 {
-    const SpoolFiles next = spoolFiles(target.folder.get());
+    if (!m_kept.fd.valid()) {
+        FileSink sink(fd);
+        fill(sink, m_write);
+        return sink.length();
+    }
+    if (const int error = copyFile(m_kept.fd.get(), fd, m_length))
+        throw RuntimeError(writeFailure(error));
+    return m_length;
+}
+
+std::unique_ptr<FileSink> Content::spool(int folder)
+{
+    if (m_kept.fd.valid())
+        return std::make_unique<FileSink>(std::move(m_kept), spoolFiles(-1), m_length);
+    const SpoolFiles next = spoolFiles(folder);
     SpoolFile first = next();
     if (!first.fd.valid())
         throw RuntimeError(writeFailure(errno));
-    FileSink spool(std::move(first), next);
-    fill(spool, write);
-    writeInPlace(target, spool, durability);
+    auto sink = std::make_unique<FileSink>(std::move(first), next);
+    fill(*sink, m_write);
+    return sink;
+}
+
+void Content::keep(SpoolFile file, off_t length)
+{
+    m_kept = std::move(file);
+    m_length = length;
+}
+
+Outcome writeThroughSpool(const WriteTarget& target, Content& content, Durability durability)
+{
+    const std::unique_ptr<FileSink> spool = content.spool(target.folder.get());
+    writeInPlace(target, *spool, durability);
+    content.keep(*spool);
+    return {Outcome::Written, idOf(target.fileStat)};
 }
 
 // A new file in a folder that only grows is made unnamed there, filled, and named only
 // when whole, so that a failure leaves nothing (a name given there stays for good).
 // Where the process cannot name an unnamed file (no /proc, no privilege), the file is
 // made at its name when the content is whole and the content copied in: a failure then
-// leaves the file there, as far as it was written.
-void writeNewNamedWhenWhole(const WriteTarget& target, const std::function<bool(QIODevice&)>& write, Durability durability)
+// leaves the file there, as far as it was written. A name that appeared meanwhile is
+// not taken: NameChanged.
+Outcome writeNewNamedWhenWhole(const WriteTarget& target, Content& content, Durability durability)
 {
-    const FileDescriptor fd(::openat(target.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+    FileDescriptor fd(::openat(target.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
     if (!fd.valid())
         throw RuntimeError(openFailure(errno));
-    FileSink sink(fd.get());
-    fill(sink, write);
+    const off_t length = content.into(fd.get());
     sync(fd.get(), durability);
-    if (giveName(fd.get(), target.folder.get(), target.name))
-        return;
-    // A name that appeared meanwhile is another save's, as in writeWholeFile.
-    if (errno == EEXIST)
-        return;
-    if (errno != ENOENT && errno != EPERM)
-        throw RuntimeError(openFailure(errno));
-    const FileDescriptor named(::openat(target.folder.get(), target.name.constData(),
-                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
-    if (!named.valid()) {
-        if (errno == EEXIST)
-            return;
-        throw RuntimeError(openFailure(errno));
+    struct stat st {};
+    ::fstat(fd.get(), &st);
+    Outcome outcome{Outcome::Written, idOf(st)};
+    if (!giveName(fd.get(), target.folder.get(), target.name)) {
+        if (errno != EEXIST && errno != ENOENT && errno != EPERM)
+            throw RuntimeError(openFailure(errno));
+        if (errno == EEXIST) {
+            outcome = {Outcome::NameChanged};
+        } else {
+            const FileDescriptor named(::openat(target.folder.get(), target.name.constData(),
+                                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+            if (!named.valid() && errno != EEXIST)
+                throw RuntimeError(openFailure(errno));
+            if (!named.valid()) {
+                outcome = {Outcome::NameChanged};
+            } else {
+                if (const int error = copyFile(fd.get(), named.get(), length))
+                    throw RuntimeError(writeFailure(error));
+                sync(named.get(), durability);
+                ::fstat(named.get(), &st);
+                outcome = {Outcome::Written, idOf(st)};
+            }
+        }
     }
-    if (const int error = copyFile(fd.get(), named.get(), sink.length()))
-        throw RuntimeError(writeFailure(error));
-    sync(named.get(), durability);
+    content.keep(SpoolFile{std::move(fd)}, length);
+    return outcome;
 }
 
-void writeByRename(const WriteTarget& target, const std::function<bool(QIODevice&)>& write, Durability durability)
+Outcome writeByRename(const WriteTarget& target, Content& content, Durability durability)
 {
     NewFile made(target);
     if (!made.fd.valid()) {
         if (!target.exists)
             throw RuntimeError(openFailure(errno));
-        return writeThroughSpool(target, write, durability);
+        return {Outcome::CannotCarry};
     }
     const int fd = made.fd.get();
     // A new file that cannot carry what is the existing one's own (an owner or group the
     // user may not give it included) is given up before it takes any room.
-    if (target.exists && !carriesWhatIsTheFilesOwn(fd, target)) {
-        made.release();
-        return writeThroughSpool(target, write, durability);
-    }
-    FileSink file(fd);
-    fill(file, write);
+    if (target.exists && !carriesWhatIsTheFilesOwn(fd, target))
+        return {Outcome::CannotCarry};
+    const off_t length = content.into(fd);
     // A file that takes another's place is on the disk before it does, whatever the
     // writer asked, so that a power loss leaves the old file or the whole new one.
     sync(fd, target.exists ? Durability::Synced : durability);
-    if (!target.exists) {
-        // A name that appeared meanwhile is another save's, or another program's: it
-        // stays as it is, and this save counts as done before that one.
-        if (!made.putInPlaceOfNothing(target.name) && errno != EEXIST)
-            throw RuntimeError(openFailure(errno));
-        return;
-    }
-    const mode_t mode = target.fileStat.st_mode & 07777;
     struct stat st {};
-    if (::fchmod(fd, mode) == 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode && made.replace(target))
-        return;
-    // Where the whole new file cannot take the existing one's place as that file (its
-    // mode cannot be given, a file is mounted on the name, or the rename is refused),
-    // its content is written into that file, from where it is or from elsewhere.
-    FileSink content(SpoolFile{made.release()}, spoolFiles(-1), file.length());
-    writeInPlace(target, content, durability);
+    ::fstat(fd, &st);
+    const FileId mine = idOf(st);
+    Outcome outcome{Outcome::CannotCarry};
+    if (!target.exists) {
+        if (made.putInPlaceOfNothing(target.name))
+            outcome = {Outcome::Written, mine};
+        else if (errno == EEXIST)
+            outcome = {Outcome::NameChanged};
+        else
+            throw RuntimeError(openFailure(errno));
+    } else {
+        // The mode is given when the file is whole, as a write takes the set-id bits away.
+        // Where it cannot be given, or the file not put in place, its content goes into
+        // the existing file (the chooser's in-place road) from where it is.
+        const mode_t mode = target.fileStat.st_mode & 07777;
+        if (::fchmod(fd, mode) == 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode)
+            outcome = made.replace(target, mine);
+    }
+    content.keep(SpoolFile{made.release()}, length);
+    return outcome;
 }
 
 } // namespace platform::file

@@ -58,7 +58,8 @@ enum class Durability { Plain, Synced };
 // file made there included). A file that takes an existing one's place is forced to
 // the disk first. Where the system offers it, the new file has no name until it is
 // whole (O_TMPFILE), so that a save that is killed leaves nothing beside the target but
-// in the instant between its naming and the rename; elsewhere (a file system without
+// in the instants between its naming and the swap of names, and between the swap and
+// the old file's removal (then the old file has the hidden name); elsewhere (a file system without
 // unnamed files, a process without /proc) it has a hidden name beside the target while
 // it is written, and a killed save leaves it there.
 // Only where the new file cannot carry all that is the old one's own (another name, an
@@ -78,9 +79,13 @@ enum class Durability { Plain, Synced };
 // not safe from a crash: killed or cut off by a power loss in the copy, the file is
 // left torn, and a program reading it meanwhile may read a mix of old and new.
 // In a folder that only grows, a new file is made unnamed and named when whole. A new
-// file takes its name only where nothing has it: a name that another save or program
-// made there meanwhile stays as it is, and the save counts as done (as though it came
-// first and that one after it).
+// file takes its name only where nothing has it, and replaces only the file found: the
+// names are swapped and anything else found at the name put back. Where the name changed
+// meanwhile (a name appeared, the file went or was replaced), the save is made again for
+// what then stands there, as `cat new > name` would write it: through the checks for an
+// existing file (a folder is 75, a link is followed only where the system follows it).
+// It answers success only where, at its end, the name reaches the file it wrote; after
+// four tries it is 70.
 //
 // Names are handled as the file system's own bytes, so a name the system accepts is
 // written whatever its length or encoding. Raises 52 for an empty name or one holding a

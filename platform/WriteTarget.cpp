@@ -117,6 +117,17 @@ WriteTarget writableTarget(const QString& path)
     return target;
 }
 
+bool reaches(const QString& path, const FileId& file)
+{
+    try {
+        const WriteTarget now = resolveWriteTarget(QFile::encodeName(path));
+        return now.exists && idOf(now.fileStat) == file;
+    } catch (const RuntimeError&) {
+        // A path that leads nowhere now reaches nothing; trying again tells why.
+        return false;
+    }
+}
+
 bool onlyGrows(const WriteTarget& target)
 {
     struct statx st {};

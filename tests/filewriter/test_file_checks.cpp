@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(CaptureTest, AKilledSave, ::testing::Values(Target::New
 
 // Without /proc (a container, a chroot) the writers write as the system writes, in a
 // folder that only grows too (a new file is made there, as `touch` makes it): a new
-// file made, an existing one written, a name that appeared meanwhile left as it is, and
-// nothing beside.
+// file made, an existing one written, a file that appeared meanwhile at the name written
+// as an existing one, and nothing beside.
 TEST(WithoutProc, FilesAreWrittenAsTheSystemWritesThem)
 {
     if (::geteuid() != 0)
@@ -114,7 +114,7 @@ TEST(WithoutProc, FilesAreWrittenAsTheSystemWritesThem)
                           });
                       }),
                       0);
-            EXPECT_EQ(readAll(file), appears ? std::string(kOld) : "NEW");
+            EXPECT_EQ(readAll(file), "NEW");
         }
         EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 3u) << "nothing left beside";
     }

@@ -174,12 +174,12 @@ TEST_P(WriterRoads, AFileWrittenItselfIsWholeWhereTheSystemsCopyStopsShort)
 
 INSTANTIATE_TEST_SUITE_P(CaptureTest, WriterRoads, ::testing::ValuesIn(kWriters), testsupport::ParamName());
 
-// A name that another program (or another save) makes while a new file is written
-// there is its own: the writer leaves it as it is, whether the folder only grows or not,
-// and leaves nothing beside it.
+// A file that another program (or another save) makes at the name while a new file is
+// written there is written as an existing file is, as `cat new > name` would write it,
+// whether the folder only grows or not; nothing is left beside it.
 class ANameThatAppearsMeanwhile : public WriterTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(ANameThatAppearsMeanwhile, IsNotReplaced)
+TEST_P(ANameThatAppearsMeanwhile, IsWrittenAsAnExistingFile)
 {
     const std::string folder = path(QStringLiteral("folder")).toStdString();
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
@@ -199,7 +199,7 @@ TEST_P(ANameThatAppearsMeanwhile, IsNotReplaced)
     });
 
     EXPECT_EQ(error, 0);
-    EXPECT_EQ(readAll(file), kOld);
+    EXPECT_EQ(readAll(file), "NEW");
     EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 1u) << "nothing left beside";
 }
 
