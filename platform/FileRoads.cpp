@@ -6,13 +6,16 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <fcntl.h>
 #include <map>
 #include <sys/file.h>
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform::file {
@@ -248,6 +251,32 @@ bool reserve(int fd, off_t length)
     return false;
 }
 
+// How long a save waits for a lock that another save or program holds on a file it
+// writes itself: long enough for another save's copy, short enough that a host's window
+// does not freeze behind a backup tool or an editor that holds it.
+constexpr std::chrono::milliseconds kLockWait(2000);
+
+// Takes the file's lock, trying again for kLockWait at most: false where another still
+// holds it then. A file system without these locks is written without.
+bool lockWithinWait(int fd)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + kLockWait;
+    for (std::chrono::milliseconds pause(1);;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return true;
+        const Clock::time_point now = Clock::now();
+        if (now >= until)
+            return false;
+        std::this_thread::sleep_for(std::min<Clock::duration>(pause, until - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+}
+
 bool onOneDisk(int one, int other)
 {
     struct stat a {}, b {};
@@ -265,12 +294,12 @@ bool onOneDisk(int one, int other)
 // disk has room for the content once, as writing the file after cutting it would be.
 // The file is locked for the copy (an advisory lock, as other saves of it take), so
 // that two saves that overlap leave one whole version, not one cut at the other's
-// length.
+// length; a lock that another holds past kLockWait is 70, the file left whole.
 void writeInPlace(const WriteTarget& target, FileSink& content, Durability durability)
 {
     const int fd = target.file.get();
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
+    if (!lockWithinWait(fd))
+        throw RuntimeError(err::PermissionDenied);
     const off_t length = content.length();
     while (!reserve(fd, length))
         if (!onOneDisk(content.fd(), fd) || content.moveOn() != 0)

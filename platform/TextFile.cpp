@@ -62,7 +62,7 @@ void touchAppend(const QString& path)
 
 namespace {
 // How many times a save is tried where the name changes under it, before it reports.
-constexpr int kTries = 4;
+constexpr int kSaveTries = 4;
 
 // The one place that chooses the road, for the target as it stands.
 file::Outcome writeTo(const file::WriteTarget& target, file::Content& content, Durability durability)
@@ -94,7 +94,7 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
         const file::Outcome outcome = writeTo(target, content, durability);
         if (outcome.kind == file::Outcome::Written && file::reaches(path, outcome.written))
             return;
-        if (tries == kTries)
+        if (tries == kSaveTries)
             throw RuntimeError(err::PermissionDenied);
     }
 }

@@ -70,7 +70,9 @@ enum class Durability { Plain, Synced };
 // past that it is a full disk's, 61) and copied into the file, which keeps everything
 // but its content; room for it is reserved in the file first (the file's own room
 // counted), so that a full disk leaves the old content whole (61), and the file is
-// locked for the copy, so that saves that overlap leave one whole version. Where the
+// locked for the copy, so that saves that overlap leave one whole version (a lock that
+// another save or program holds is waited for two seconds at most, then the save is 70
+// and the file whole: it never waits without bound). Where the
 // file's disk has no room for the content twice, the content moves off it (to the
 // temporary folder, else to memory within its bound) before the copy, so that the file
 // is written wherever its disk has room for the new content once, as cutting it and
