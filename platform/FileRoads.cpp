@@ -11,8 +11,10 @@
 #include <chrono>
 #include <climits>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <map>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <thread>
@@ -198,22 +200,71 @@ bool attributesOf(int fd, Attributes& attributes)
                           attributes);
 }
 
-// Gives the new file the existing one's owner, group and permissions, and tells whether
-// it carries those and every extended attribute of that file with the same value (an
-// access list's mask follows the permissions): all that is that file's own but its
-// set-id bits, which are given when the file is whole, as a write takes them away. What
-// the system gave the new file and the old one lacks (an access list taken from the
-// folder's default one, where the old file's was taken away) is taken away where the
-// system lets it; an attribute of the old file's that the system does not give a new
-// file (a user's own, an access list set on the file) is not copied: the file is
-// written itself and keeps it. Known before anything is written, so that the content
-// of a file written itself never waits beside it on its disk.
+// The flags (FS_IOC_GETFLAGS) that are a file's own, set by its owner (chattr): not
+// dumped (+d), no access times (+A), synchronous (+S), secure deletion (+s), undeletable
+// (+u), compressed or not (+c, +m), data journalled (+j), no tail merging (+t), no copy
+// on write (+C), direct access (+x). Those the system sets for how it keeps the file
+// (extents, inline data, verity, encryption) are not, nor those of folders; a file open
+// for writing has neither +i nor +a.
+constexpr int kOwnFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_NODUMP_FL | FS_NOATIME_FL | FS_NOCOMP_FL |
+                          FS_JOURNAL_DATA_FL | FS_NOTAIL_FL | FS_NOCOW_FL | FS_DAX_FL;
+
+// A file's own flags: none where its file system keeps no flags; false where they
+// cannot be read.
+bool ownFlagsOf(int fd, int& flags)
+{
+    flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags &= kOwnFlags;
+        return true;
+    }
+    return errno == ENOTTY || errno == EOPNOTSUPP || errno == EINVAL || errno == ENOSYS;
+}
+
+// A file's project (for quotas): 0 where its file system keeps none.
+unsigned projectOf(int fd)
+{
+    struct fsxattr attributes {};
+    return ::ioctl(fd, FS_IOC_FSGETXATTR, &attributes) == 0 ? attributes.fsx_projid : 0;
+}
+
+// Gives the new file the existing one's own flags where the system lets this user (the
+// owner sets most; +j asks a privilege), taking away those the new file got from its
+// folder that the old one lacks, and tells whether it then has them all. Before anything
+// is written: +C is given to an empty file only.
+bool givesFlags(int fd, const WriteTarget& target)
+{
+    int had = 0, has = 0;
+    if (!ownFlagsOf(target.file.get(), had) || !ownFlagsOf(fd, has))
+        return false;
+    if (has != had) {
+        int all = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &all) != 0)
+            return false;
+        all = (all & ~kOwnFlags) | had;
+        if (::ioctl(fd, FS_IOC_SETFLAGS, &all) != 0 || !ownFlagsOf(fd, has) || has != had)
+            return false;
+    }
+    return projectOf(fd) == projectOf(target.file.get());
+}
+
+// Gives the new file the existing one's owner, group, permissions and own flags, and
+// tells whether it carries those, its project and every extended attribute of that file
+// with the same value (an access list's mask follows the permissions): all that is that
+// file's own but its set-id bits, which are given when the file is whole, as a write
+// takes them away. What the system gave the new file and the old one lacks (an access
+// list taken from the folder's default one, where the old file's was taken away, a flag
+// the folder gives) is taken away where the system lets it; an attribute of the old
+// file's that the system does not give a new file (a user's own, an access list set on
+// the file) is not copied, nor a flag it does not let this user give: the file is
+// written itself and keeps it. Known before anything is written, so that the content of
+// a file written itself never waits beside it on its disk.
 bool carriesWhatIsTheFilesOwn(int fd, const WriteTarget& target)
 {
     const struct stat& old = target.fileStat;
     struct stat st {};
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 || ::fchmod(fd, old.st_mode & 0777) != 0 || ::fstat(fd, &st) != 0 ||
-        st.st_uid != old.st_uid || st.st_gid != old.st_gid || (st.st_mode & 0777) != (old.st_mode & 0777))
+        st.st_uid != old.st_uid || st.st_gid != old.st_gid || (st.st_mode & 0777) != (old.st_mode & 0777) || !givesFlags(fd, target))
         return false;
     Attributes had, has;
     if (!attributesOf(target.file.get(), had) || !attributesOf(fd, has))

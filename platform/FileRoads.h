@@ -57,9 +57,9 @@ struct Outcome {
 // A new file is filled beside the target and takes its place when whole: unnamed while
 // it is written where the system offers it, forced to the disk before it replaces a
 // file. An existing file is replaced only where the new file carries all that is its
-// own (owner, group, mode, every extended attribute), and only that file: the rename
-// swaps the two names (RENAME_EXCHANGE), and anything else found at the name is put
-// back. A new name is taken only where nothing has it.
+// own (owner, group, mode, own flags, project, every extended attribute), and only that
+// file: the rename swaps the two names (RENAME_EXCHANGE), and anything else found at
+// the name is put back. A new name is taken only where nothing has it.
 Outcome writeByRename(const WriteTarget& target, Content& content, Durability durability);
 
 // The content is written whole into spool files first (Content::spool), so that its

@@ -53,9 +53,10 @@ enum class Durability { Plain, Synced };
 // The roads. A new file is filled beside the target by write (it returns false when a
 // write fell short; an exception from it leaves nothing behind) and takes its place by
 // a rename; so does a new file for an existing one wherever it carries all that is that
-// file's own: given the old file's owner, group and mode, every extended attribute of
-// the old file with the same value (a label or an access list the system gives every
-// file made there included). A file that takes an existing one's place is forced to
+// file's own: given the old file's owner, group, mode and own flags (chattr: +d, +A,
+// +S, +s ...; FS_IOC_SETFLAGS), every extended attribute of the old file with the same
+// value (a label or an access list the system gives every file made there included),
+// and its project. A file that takes an existing one's place is forced to
 // the disk first. Where the system offers it, the new file has no name until it is
 // whole (O_TMPFILE), so that a save that is killed leaves nothing beside the target but
 // in the instants between its naming and the swap of names, and between the swap and
@@ -63,8 +64,8 @@ enum class Durability { Plain, Synced };
 // unnamed files, a process without /proc) it has a hidden name beside the target while
 // it is written, and a killed save leaves it there.
 // Only where the new file cannot carry all that is the old one's own (another name, an
-// attribute the system does not give a new file, an owner or group the user may not
-// give it) or cannot be made or put in place, or the folder only grows (append-only),
+// attribute the system does not give a new file, an owner, group or flag the system
+// does not let the user give it) or cannot be made or put in place, or the folder only grows (append-only),
 // is the existing file written itself: the content is streamed into an unnamed file
 // (on the file's disk, else in the temporary folder, else in memory, there up to 16 MiB:
 // past that it is a full disk's, 61) and copied into the file, which keeps everything
