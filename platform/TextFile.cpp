@@ -23,13 +23,27 @@ bool isReadOnly(const QFileInfo& fi)
     return fi.exists() && !(fi.permissions() & anyWrite);
 }
 
-// Opens the file for appending, made when missing, as the system opens it.
+// How many times a file is opened where the name changes under it, before it reports.
+constexpr int kOpenTries = 4;
+
+// Opens the file for appending, made when missing, through the writers' checks
+// (file::writableTarget): what is not a regular file is refused at once, never opened
+// (a FIFO would wait for a reader), and what the writers refuse is refused. A new file
+// is made only where nothing has the name; where a name appeared meanwhile, what now
+// stands there is checked again.
 FileDescriptor openAppend(const QString& path)
 {
-    FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666));
-    if (!fd.valid())
-        throw RuntimeError(file::openFailure(errno));
-    return fd;
+    for (int tries = 1;; ++tries) {
+        file::WriteTarget target = file::writableTarget(path, file::Opening::Append);
+        if (target.exists)
+            return std::move(target.file);
+        FileDescriptor fd(::openat(target.folder.get(), target.name.constData(),
+                                   O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666));
+        if (fd.valid())
+            return fd;
+        if (errno != EEXIST || tries == kOpenTries)
+            throw RuntimeError(file::openFailure(errno));
+    }
 }
 } // namespace
 

@@ -11,10 +11,15 @@
 namespace platform {
 
 // Opens the file for appending (created when missing), writes the text and CR LF in
-// the locale's 8-bit encoding, and closes it. Raises what every writer raises for the
-// system's answer: 76 when the path leads nowhere (a missing folder, a link into one),
-// 75 for a folder, 70 when the file may not be opened for writing, 61 when the disk is
-// full (no room, or no file slot for a new file), 57 for another failure to write.
+// the locale's 8-bit encoding, and closes it. The file is found and checked as every
+// writer checks its target (writeWholeFile), and never waited on: what is not a regular
+// file (a folder, a FIFO, a device) is refused before it is opened. Raises what every
+// writer raises for the system's answer: 52 for an empty name, 76 when the path leads
+// nowhere (a missing folder, a link into one), 75 for a folder or another node that is
+// not a file, 70 for a file or folder without any write bit (root included) and when
+// the file may not be opened for writing, 61 when the disk is full (no room, or no
+// file slot for a new file), 57 for another failure to write. A file that only grows
+// (append-only) is appended to.
 void appendLine(const QString& path, const QString& text);
 
 // A file held open for appending a run of lines, each written as appendLine writes

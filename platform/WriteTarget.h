@@ -36,9 +36,13 @@ inline FileId idOf(const struct stat& st)
     return {st.st_dev, st.st_ino};
 }
 
+// How an existing target is opened: for writing (a writer replaces or rewrites it), or
+// for appending (a log), which a file that only grows (append-only) allows.
+enum class Opening { Write, Append };
+
 // The target of the path, resolved and checked (see writableTarget in WriteTarget.cpp):
 // raises 52, 76, 75 or 70 where it cannot be written.
-WriteTarget writableTarget(const QString& path);
+WriteTarget writableTarget(const QString& path, Opening opening = Opening::Write);
 
 // Whether the path, resolved now as writableTarget resolves it, reaches the file: what a
 // save asks at its end, so that it answers "saved" only where the name holds what it

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 using namespace platform;
 using testsupport::errorNumber;
 
@@ -58,6 +63,37 @@ TEST_F(TextFile, AppendKeepsWhatIsThere)
     touchAppend(fresh);
     EXPECT_TRUE(QFileInfo::exists(fresh));
     EXPECT_EQ(QFileInfo(fresh).size(), 0);
+}
+
+// A log that only grows (chattr +a) takes lines as `echo line >> log` appends them,
+// though no writer may write it whole.
+TEST_F(TextFile, AppendToAFileThatOnlyGrows)
+{
+    const QString p = path(QStringLiteral("log.txt"));
+    writeFile(p, "old\r\n");
+    const int fd = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    int flags = 0;
+    const bool grows = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags |= FS_APPEND_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    struct Clear {
+        int fd;
+        ~Clear()
+        {
+            int flags = 0;
+            if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL)) {
+                flags &= ~FS_APPEND_FL;
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            ::close(fd);
+        }
+    } clear{fd};
+    if (!grows)
+        GTEST_SKIP() << "no file here can be made to only grow";
+
+    EXPECT_EQ(errorNumber([&] { appendLine(p, QStringLiteral("new")); }), 0);
+    EXPECT_EQ(readAll(p), QByteArray("old\r\nnew\r\n"));
+    EXPECT_EQ(errorNumber([&] { writeWholeFile(p, [](QIODevice& out) { return out.write("x", 1) == 1; }); }), 70);
+    EXPECT_EQ(readAll(p), QByteArray("old\r\nnew\r\n"));
 }
 
 TEST_F(TextFile, AppendFailures)
