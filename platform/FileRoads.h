@@ -3,7 +3,7 @@
 // among them; each road tells what it made of the save (Outcome).
 
 #include "platform/FileSpool.h"
-#include "platform/TextFile.h"
+#include "platform/WholeFile.h"
 #include "platform/WriteTarget.h"
 
 #include <QIODevice>

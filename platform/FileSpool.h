@@ -4,7 +4,7 @@
 // an existing file.
 
 #include "platform/FileDescriptor.h"
-#include "platform/TextFile.h"
+#include "platform/WholeFile.h"
 
 #include <QByteArray>
 #include <QIODevice>

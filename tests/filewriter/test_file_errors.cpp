@@ -12,6 +12,7 @@
 #include "support/ScopedPlatform.h"
 
 #include "platform/TextFile.h"
+#include "platform/WholeFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,5 +1,6 @@
 #include "platform/RuntimeError.h"
 #include "platform/TextFile.h"
+#include "platform/WholeFile.h"
 
 #include "support/ScopedPlatform.h"
 
