@@ -17,7 +17,7 @@
 #include <cstring>
 #include <string>
 
-namespace capture_test::file_checks {
+namespace file_writer_test::file_checks {
 namespace {
 
 // A save killed while it writes leaves the file as it was and nothing beside it, on
@@ -68,7 +68,7 @@ TEST_P(AKilledSave, LeavesNothingBeside)
     EXPECT_EQ(snapshot(dir.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, AKilledSave, ::testing::Values(Target::New, Target::Replaced, Target::WrittenItself),
+INSTANTIATE_TEST_SUITE_P(FileWriter, AKilledSave, ::testing::Values(Target::New, Target::Replaced, Target::WrittenItself),
                          [](const auto& info) {
                              return std::string(info.param == Target::New ? "NewFile" : info.param == Target::Replaced ? "Replaced" : "WrittenItself");
                          });
@@ -121,4 +121,4 @@ TEST(WithoutProc, FilesAreWrittenAsTheSystemWritesThem)
 }
 
 } // namespace
-} // namespace capture_test::file_checks
+} // namespace file_writer_test::file_checks

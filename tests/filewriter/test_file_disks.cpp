@@ -60,7 +60,7 @@ extern "C" int ioctl(int fd, unsigned long request, ...) noexcept
     return real(fd, request, argument);
 }
 
-namespace capture_test::disk_test {
+namespace file_writer_test::disk_test {
 namespace {
 
 // The file system, made and mounted in a temporary folder of its own that another user
@@ -188,7 +188,7 @@ TEST_P(WritersOnANearlyFullDisk, ReportAFullDiskAndGiveBackTheRoom)
     EXPECT_EQ(snapshot(where), before) << "the old content whole, nothing left beside";
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOnANearlyFullDisk, ::testing::Combine(::testing::ValuesIn(kLargeWriters), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(FileWriter, WritersOnANearlyFullDisk, ::testing::Combine(::testing::ValuesIn(kLargeWriters), ::testing::Bool()),
                          WriterAndChoiceName("WrittenItself", "Replaced"));
 
 // A folder that only grows: an existing file is written, a new one made.
@@ -212,7 +212,7 @@ TEST_P(WritersInAFolderThatOnlyGrows, WriteAsTheSystemDoesAndLeaveNothingBeside)
     EXPECT_EQ(readAll(file).rfind(writer.starts.toStdString(), 0), 0u) << "no whole file of the writer's";
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersInAFolderThatOnlyGrows, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(FileWriter, WritersInAFolderThatOnlyGrows, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool()),
                          WriterAndChoiceName("ExistingFile", "NewFile"));
 
 // A disk with no file slots left (every inode used, the room not): a new file is
@@ -247,7 +247,7 @@ TEST_P(WritersWithNoFileSlotsLeft, ReportAFullDiskForANewFile)
     EXPECT_EQ(snapshot(where), expected) << "no new file, nothing left beside";
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersWithNoFileSlotsLeft, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+INSTANTIATE_TEST_SUITE_P(FileWriter, WritersWithNoFileSlotsLeft, ::testing::ValuesIn(kWriters), testsupport::ParamName());
 
 // A file that must be written itself (it carries an attribute of the user's, which the
 // system does not give a new file, or it has a second name) on a nearly full disk: it
@@ -368,7 +368,7 @@ TEST_P(AFileWrittenItselfOnANearlyFullDisk, IsWrittenWhereItsDiskHasRoomForTheNe
     EXPECT_EQ(snapshot(where).size(), kept.size()) << "nothing left beside";
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, AFileWrittenItselfOnANearlyFullDisk,
+INSTANTIATE_TEST_SUITE_P(FileWriter, AFileWrittenItselfOnANearlyFullDisk,
                          ::testing::Combine(::testing::ValuesIn(kRoomCases), ::testing::Bool(), ::testing::Bool()), [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "SecondName" : "Attribute") +
                                     (std::get<2>(info.param) ? "AsAnotherUser" : "AsRoot");
@@ -532,8 +532,8 @@ TEST_P(WritersOverAFileWithFlags, KeepThem)
     EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOverAFileWithFlags, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::ValuesIn(kFlagCases)),
+INSTANTIATE_TEST_SUITE_P(FileWriter, WritersOverAFileWithFlags, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::ValuesIn(kFlagCases)),
                          [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
 
 } // namespace
-} // namespace capture_test::disk_test
+} // namespace file_writer_test::disk_test

@@ -27,7 +27,7 @@
 #include <tuple>
 #include <utility>
 
-namespace capture_test::file_errors {
+namespace file_writer_test::file_errors {
 namespace {
 
 struct Way {
@@ -148,7 +148,7 @@ TEST_P(WaysOfWriting, TellTheSamePathsTroubleAlike)
     EXPECT_FALSE(watch.waited) << "it waited for a reader";
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WaysOfWriting, ::testing::Combine(::testing::ValuesIn(kWays), ::testing::ValuesIn(kTroubles)),
+INSTANTIATE_TEST_SUITE_P(FileWriter, WaysOfWriting, ::testing::Combine(::testing::ValuesIn(kWays), ::testing::ValuesIn(kTroubles)),
                          [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
 
 // A disk with no file slot left: a new file is refused as a full disk, by every way.
@@ -168,7 +168,7 @@ TEST_P(WaysOfWritingOnAFullDisk, ReportItFull)
     EXPECT_EQ(testsupport::errorNumber([&] { GetParam().write(QString::fromStdString(disk + "/new.log")); }), 61);
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WaysOfWritingOnAFullDisk, ::testing::ValuesIn(kWays), testsupport::ParamName());
+INSTANTIATE_TEST_SUITE_P(FileWriter, WaysOfWritingOnAFullDisk, ::testing::ValuesIn(kWays), testsupport::ParamName());
 
 // Lines appended to a file on a disk whose room runs out: the disk is reported full.
 TEST(LinesOnAFullDisk, AreReportedAsAFullDisk)
@@ -187,4 +187,4 @@ TEST(LinesOnAFullDisk, AreReportedAsAFullDisk)
 }
 
 } // namespace
-} // namespace capture_test::file_errors
+} // namespace file_writer_test::file_errors

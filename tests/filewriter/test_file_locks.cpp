@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-namespace capture_test::file_locks {
+namespace file_writer_test::file_locks {
 namespace {
 
 // A child process holds a shared lock on the file, as another program would.
@@ -91,7 +91,7 @@ TEST_P(ALockOfAnotherProgram, LetGoSoonIsWaitedFor)
     EXPECT_EQ(readAll(file).rfind(GetParam().starts.toStdString(), 0), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, ALockOfAnotherProgram, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+INSTANTIATE_TEST_SUITE_P(FileWriter, ALockOfAnotherProgram, ::testing::ValuesIn(kWriters), testsupport::ParamName());
 
 } // namespace
-} // namespace capture_test::file_locks
+} // namespace file_writer_test::file_locks

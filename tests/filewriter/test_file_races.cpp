@@ -113,7 +113,7 @@ extern "C" int flock(int fd, int operation) noexcept
     return real(fd, operation);
 }
 
-namespace capture_test::file_races {
+namespace file_writer_test::file_races {
 namespace {
 
 using testsupport::kNobody;
@@ -294,7 +294,7 @@ TEST_P(ANameMadeWhileTheNewFileIsNamed, IsWrittenAsAnExistingFileOrRefused)
     saveDuringRace(writer, appearing, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, ANameMadeWhileTheNewFileIsNamed,
+INSTANTIATE_TEST_SUITE_P(FileWriter, ANameMadeWhileTheNewFileIsNamed,
                          ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::ValuesIn(kNamingRoads), ::testing::ValuesIn(kAppearing)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name + std::get<2>(info.param).name;
@@ -314,7 +314,7 @@ TEST_P(ANameMadeInAFolderThatOnlyGrows, IsWrittenAsAnExistingFileOrRefused)
     saveDuringRace(writer, appearing, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, ANameMadeInAFolderThatOnlyGrows,
+INSTANTIATE_TEST_SUITE_P(FileWriter, ANameMadeInAFolderThatOnlyGrows,
                          ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::ValuesIn(kNamingRoads, kNamingRoads + 2),
                                             ::testing::ValuesIn(kAppearing)),
                          [](const auto& info) {
@@ -344,7 +344,7 @@ TEST_P(AFileReplacedBeforeTheSave, IsNotTakenForTheFileSaved)
 
 const Appearing kAppearingOrNothing[] = {kAppearing[0], kAppearing[1], kAppearing[2], kAppearing[3], kNothing};
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, AFileReplacedBeforeTheSave,
+INSTANTIATE_TEST_SUITE_P(FileWriter, AFileReplacedBeforeTheSave,
                          ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool(), ::testing::ValuesIn(kAppearingOrNothing)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "WrittenItself" : "Replaced") +
@@ -352,4 +352,4 @@ INSTANTIATE_TEST_SUITE_P(CaptureTest, AFileReplacedBeforeTheSave,
                          });
 
 } // namespace
-} // namespace capture_test::file_races
+} // namespace file_writer_test::file_races

@@ -16,6 +16,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+namespace text_file {
+
 using namespace platform;
 using testsupport::errorNumber;
 
@@ -130,3 +132,5 @@ TEST_F(TextFile, DeleteWithoutForcing)
     }
     EXPECT_EQ(readAll(readOnly), QByteArray("keep"));
 }
+
+} // namespace text_file
