@@ -1,6 +1,6 @@
 #include "platform/PropertyBag.h"
 
-#include "platform/WholeFile.h"
+#include "platform/files/WholeFile.h"
 
 #include <QByteArrayView>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "Orvane4_4.h"
 #include "platform/MessageBox.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include "support/ScopedPlatform.h"
 

@@ -6,7 +6,7 @@
 #include "support/AsUser.h"
 #include "support/ScopedPlatform.h"
 
-#include "platform/WholeFile.h"
+#include "platform/files/WholeFile.h"
 
 #include <signal.h>
 #include <sys/stat.h>

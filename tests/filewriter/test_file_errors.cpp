@@ -11,8 +11,8 @@
 #include "support/ParamName.h"
 #include "support/ScopedPlatform.h"
 
-#include "platform/TextFile.h"
-#include "platform/WholeFile.h"
+#include "platform/files/TextFile.h"
+#include "platform/files/WholeFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

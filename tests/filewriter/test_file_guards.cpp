@@ -17,7 +17,7 @@
 #include "support/ParamName.h"
 #include "support/ScopedPlatform.h"
 
-#include "platform/WholeFile.h"
+#include "platform/files/WholeFile.h"
 
 #include <fcntl.h>
 #include <signal.h>

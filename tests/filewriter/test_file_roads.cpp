@@ -10,7 +10,7 @@
 #include "support/ParamName.h"
 #include "support/ScopedPlatform.h"
 
-#include "platform/WholeFile.h"
+#include "platform/files/WholeFile.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>

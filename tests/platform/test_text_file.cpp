@@ -1,6 +1,6 @@
 #include "platform/RuntimeError.h"
-#include "platform/TextFile.h"
-#include "platform/WholeFile.h"
+#include "platform/files/TextFile.h"
+#include "platform/files/WholeFile.h"
 
 #include "support/ScopedPlatform.h"
 

@@ -3,8 +3,8 @@
 // device, gathered into blocks, and the unnamed files that hold content on its way into
 // an existing file.
 
-#include "platform/FileDescriptor.h"
-#include "platform/WholeFile.h"
+#include "platform/files/FileDescriptor.h"
+#include "platform/files/WholeFile.h"
 
 #include <QByteArray>
 #include <QIODevice>

@@ -2,7 +2,7 @@
 // The file a writer makes or replaces, found and checked as the system finds and checks
 // it, before anything is written.
 
-#include "platform/FileDescriptor.h"
+#include "platform/files/FileDescriptor.h"
 
 #include <QByteArray>
 #include <QString>

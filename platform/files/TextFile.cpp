@@ -1,8 +1,8 @@
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
-#include "platform/FileErrors.h"
+#include "platform/files/FileErrors.h"
 #include "platform/RuntimeError.h"
-#include "platform/WriteTarget.h"
+#include "platform/files/WriteTarget.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "platform/WholeFile.h"
+#include "platform/files/WholeFile.h"
 
-#include "platform/FileRoads.h"
+#include "platform/files/FileRoads.h"
 #include "platform/RuntimeError.h"
-#include "platform/WriteTarget.h"
+#include "platform/files/WriteTarget.h"
 
 namespace platform {
 namespace {

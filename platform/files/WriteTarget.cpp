@@ -1,6 +1,6 @@
-#include "platform/WriteTarget.h"
+#include "platform/files/WriteTarget.h"
 
-#include "platform/FileErrors.h"
+#include "platform/files/FileErrors.h"
 #include "platform/RuntimeError.h"
 
 #include <QFile>

@@ -2,9 +2,9 @@
 // The roads by which a whole file reaches its target. writeWholeFile alone chooses
 // among them; each road tells what it made of the save (Outcome).
 
-#include "platform/FileSpool.h"
-#include "platform/WholeFile.h"
-#include "platform/WriteTarget.h"
+#include "platform/files/FileSpool.h"
+#include "platform/files/WholeFile.h"
+#include "platform/files/WriteTarget.h"
 
 #include <QIODevice>
 

@@ -1,7 +1,7 @@
-#include "platform/FileRoads.h"
+#include "platform/files/FileRoads.h"
 
-#include "platform/FileErrors.h"
-#include "platform/FileSpool.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSpool.h"
 #include "platform/RuntimeError.h"
 
 #include <QRandomGenerator>

@@ -3,7 +3,7 @@
 // file made empty, a file deleted. Whole files are written by writeWholeFile
 // (WholeFile.h), whose target check and error map these share.
 
-#include "platform/FileDescriptor.h"
+#include "platform/files/FileDescriptor.h"
 
 #include <QString>
 
