@@ -1,6 +1,6 @@
 #include "platform/PropertyBag.h"
 
-#include "platform/TextFile.h"
+#include "platform/files/WholeFile.h"
 
 #include <QByteArrayView>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/ModuleDirectory.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include <cstdlib>
 #include <unistd.h>

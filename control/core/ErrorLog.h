@@ -4,7 +4,7 @@
 
 #include "Orvane4_4/LogClass.h"
 #include "platform/RuntimeError.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include <QString>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "output/OutputActions.h"
 #include "platform/CommonDialog.h"
 #include "platform/Str.h"
-#include "platform/TextFile.h"
+#include "platform/files/WholeFile.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

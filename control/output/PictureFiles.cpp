@@ -2,7 +2,7 @@
 
 #include "core/ChartState.h"
 #include "output/Capture.h"
-#include "platform/TextFile.h"
+#include "platform/files/WholeFile.h"
 #include "platform/draw/Gdi.h"
 #include "platform/draw/PictureBox.h"
 

@@ -1,7 +1,15 @@
 // The error log of a drawing pass: samples a log scale cannot take are reported in
-// a bounded number of lines, once per change of the samples, not on every redraw.
+// a bounded number of lines, once per change of the samples, not on every redraw. A
+// log that cannot be written (its name a FIFO that nobody reads) is passed over at
+// once: the report still reaches the user, and the drawing never waits on it.
 #include "interact/InteractFixture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 #include <vector>
 
 using namespace Orvane4_4;
@@ -70,4 +78,41 @@ TEST_F(DrawingLog, ValuesALogScaleCannotTakeAreLoggedBoundedAndOncePerDataChange
     EXPECT_EQ(lines[101], lines[0]);
     EXPECT_EQ(lines[201], summary);
     EXPECT_EQ(sink.calls().size(), 1);
+}
+
+TEST_F(DrawingLog, ALogThatIsAFifoDoesNotHoldUpARefreshThatReportsAnError)
+{
+    const std::string log = dir.filePath(QStringLiteral("OrvaneERR.log")).toStdString();
+    QFile::remove(QString::fromStdString(log));
+    ASSERT_EQ(::mkfifo(log.c_str(), 0666), 0);
+    const int n = 10;
+    ctl->Profile(1)->setNumSamples(n);
+    ScaleClass& x = *ctl->XScale(1);
+    x.setScaleType(stLog);
+    x.setScaleMode(smManual);
+    x.setMin(1);
+    x.setMax(1000);
+    assignZeros(n);
+
+    // Should the log be waited on, a reader comes after a few seconds, and says so.
+    std::promise<void> refreshed;
+    std::future<void> done = refreshed.get_future();
+    std::future<bool> unblocked = std::async(std::launch::async, [&] {
+        if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+            return false;
+        const int reader = ::open(log.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        done.wait();
+        if (reader >= 0)
+            ::close(reader);
+        return true;
+    });
+    ctl->Refresh();
+    refreshed.set_value();
+
+    EXPECT_FALSE(unblocked.get()) << "the refresh waited for a reader of the log";
+    ASSERT_EQ(sink.calls().size(), 1);
+    EXPECT_TRUE(sink.texts()[0].contains(QStringLiteral("Invalid x-value(s) for log scales"))) << sink.texts()[0].toStdString();
+    struct stat st {};
+    ASSERT_EQ(::lstat(log.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO stays as it was";
 }

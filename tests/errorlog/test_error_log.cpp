@@ -2,7 +2,7 @@
 
 #include "Orvane4_4.h"
 #include "platform/MessageBox.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include "support/ScopedPlatform.h"
 
@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 using namespace Orvane4_4;
 using platform::RuntimeError;
@@ -323,14 +321,10 @@ TEST_F(ErrorLog, ClearOfAReadOnlyLogIsReportedOnce)
     EXPECT_EQ(boxes.texts()[0], QStringLiteral("The following error occurred: ") + kCrLf + kPad + QStringLiteral("DeleteFile") + kCrLf + kPad
                                     + QStringLiteral("70 Permission denied") + kCrLf + kCrLf + refer());
 
-    // The report goes into the log itself when this process may still write to it
-    // (as root it may; otherwise the line is dropped without a failure).
+    // A log without any write bit is refused as every writer refuses such a file, for
+    // every user, root included: the report's line is dropped without a failure.
     const QString first = QStringLiteral("[frmMain.Orvane4Ctl1] ") + kStamp + QStringLiteral(" Error message: (A) kept");
-    const QString report = QStringLiteral("[frmMain.Orvane4Ctl1] ") + kStamp + QStringLiteral(" (m_LogFile_LogClear - DeleteFile) 70 Permission denied");
-    if (::access(QFile::encodeName(logPath()).constData(), W_OK) == 0)
-        EXPECT_EQ(lines(), (QStringList{first, report, report}));
-    else
-        EXPECT_EQ(lines(), QStringList{first});
+    EXPECT_EQ(lines(), QStringList{first});
 }
 
 TEST(ErrorLogText, StripNullCutsAtTheFirstNul)

@@ -2,7 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/ModuleDirectory.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include "support/ScopedPlatform.h"
 

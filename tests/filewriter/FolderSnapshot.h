@@ -15,7 +15,7 @@
 #include <map>
 #include <string>
 
-namespace capture_test {
+namespace file_writer_test {
 
 inline std::string readAll(const std::string& path)
 {
@@ -72,4 +72,4 @@ inline Snapshot snapshot(const QString& root)
     return nodes;
 }
 
-} // namespace capture_test
+} // namespace file_writer_test

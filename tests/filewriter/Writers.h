@@ -30,7 +30,7 @@
 #include <utility>
 #include <vector>
 
-namespace capture_test {
+namespace file_writer_test {
 
 struct Writer {
     const char* name;
@@ -38,16 +38,16 @@ struct Writer {
     QByteArray starts;     // how a written file begins
     // The control's method reporting a failure; none for the bag, which raises it.
     const char* procedure;
-    std::function<void(Orvane4Ctl&, const QString&)> write;
+    std::function<void(Orvane4_4::Orvane4Ctl&, const QString&)> write;
 };
 
 inline const Writer kWriters[] = {
-    {"Export", ".txt", "Time (s)", "SaveChartDataToFile", [](Orvane4Ctl& c, const QString& path) { c.SaveChartDataToFile(path); }},
-    {"Bitmap", ".bmp", "BM", "SaveChartImageToBitmap", [](Orvane4Ctl& c, const QString& path) { c.SaveChartImageToBitmap(path); }},
+    {"Export", ".txt", "Time (s)", "SaveChartDataToFile", [](Orvane4_4::Orvane4Ctl& c, const QString& path) { c.SaveChartDataToFile(path); }},
+    {"Bitmap", ".bmp", "BM", "SaveChartImageToBitmap", [](Orvane4_4::Orvane4Ctl& c, const QString& path) { c.SaveChartImageToBitmap(path); }},
     {"Metafile", ".emf", QByteArray("\x01\0\0\0", 4), "SaveChartImageToMetafile",
-     [](Orvane4Ctl& c, const QString& path) { c.SaveChartImageToMetafile(path); }},
+     [](Orvane4_4::Orvane4Ctl& c, const QString& path) { c.SaveChartImageToMetafile(path); }},
     {"PropertyBag", ".bag", "OrvanePropertyBag", nullptr,
-     [](Orvane4Ctl&, const QString& path) {
+     [](Orvane4_4::Orvane4Ctl&, const QString& path) {
          // Larger than a block of the disk, as the other writers' files are, so that
          // a full disk stops it too.
          platform::PropertyBag bag;
@@ -74,7 +74,7 @@ struct WriterAndChoiceName {
 // Writes as a host does and gives the error number the host is told of, if any: the
 // control reports a failure in one box and a line of its method in the error log; the
 // bag raises it.
-class WriterTest : public CaptureTest {
+class WriterTest : public capture_test::CaptureTest {
 protected:
     std::optional<int> save(const Writer& writer, const QString& path)
     {
@@ -198,4 +198,4 @@ inline std::string leaveProc()
     return ::access("/proc/self", F_OK) == 0 ? "/proc is still there" : "";
 }
 
-} // namespace capture_test
+} // namespace file_writer_test

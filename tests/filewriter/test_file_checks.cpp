@@ -6,7 +6,7 @@
 #include "support/AsUser.h"
 #include "support/ScopedPlatform.h"
 
-#include "platform/TextFile.h"
+#include "platform/files/WholeFile.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -17,7 +17,7 @@
 #include <cstring>
 #include <string>
 
-namespace capture_test::file_checks {
+namespace file_writer_test::file_checks {
 namespace {
 
 // A save killed while it writes leaves the file as it was and nothing beside it, on
@@ -68,15 +68,15 @@ TEST_P(AKilledSave, LeavesNothingBeside)
     EXPECT_EQ(snapshot(dir.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, AKilledSave, ::testing::Values(Target::New, Target::Replaced, Target::WrittenItself),
+INSTANTIATE_TEST_SUITE_P(FileWriter, AKilledSave, ::testing::Values(Target::New, Target::Replaced, Target::WrittenItself),
                          [](const auto& info) {
                              return std::string(info.param == Target::New ? "NewFile" : info.param == Target::Replaced ? "Replaced" : "WrittenItself");
                          });
 
 // Without /proc (a container, a chroot) the writers write as the system writes, in a
 // folder that only grows too (a new file is made there, as `touch` makes it): a new
-// file made, an existing one written, a name that appeared meanwhile left as it is, and
-// nothing beside.
+// file made, an existing one written, a file that appeared meanwhile at the name written
+// as an existing one, and nothing beside.
 TEST(WithoutProc, FilesAreWrittenAsTheSystemWritesThem)
 {
     if (::geteuid() != 0)
@@ -114,11 +114,11 @@ TEST(WithoutProc, FilesAreWrittenAsTheSystemWritesThem)
                           });
                       }),
                       0);
-            EXPECT_EQ(readAll(file), appears ? std::string(kOld) : "NEW");
+            EXPECT_EQ(readAll(file), "NEW");
         }
         EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 3u) << "nothing left beside";
     }
 }
 
 } // namespace
-} // namespace capture_test::file_checks
+} // namespace file_writer_test::file_checks

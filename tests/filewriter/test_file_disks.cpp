@@ -6,7 +6,7 @@
 // left beside; a file written itself is written wherever its disk has room for the new
 // content once, as root and as another user. The disk is an ext4 file system of 16 MB
 // with 1 KiB blocks, made in a file and mounted by root for the suite; elsewhere the
-// tests are skipped.
+// tests are skipped. A file's own flags (chattr), which the disk keeps, stay too.
 #include "FolderSnapshot.h"
 #include "Writers.h"
 
@@ -14,25 +14,53 @@
 #include "support/ParamName.h"
 #include "support/ScopedPlatform.h"
 
-#include "platform/TextFile.h"
+#include "platform/files/WholeFile.h"
 
 #include <QProcess>
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 
-namespace capture_test::disk_test {
+// A stand-in for the system's ioctl, for the library: while refuseSetFlags is set, it
+// refuses to set a file's flags (FS_IOC_SETFLAGS), as the system refuses a user a flag
+// that asks a privilege.
+namespace flag_shims {
+std::atomic<bool> refuseSetFlags{false};
+} // namespace flag_shims
+
+extern "C" int ioctl(int fd, unsigned long request, ...) noexcept
+{
+    using Control = int (*)(int, unsigned long, ...);
+    static const auto real = reinterpret_cast<Control>(::dlsym(RTLD_NEXT, "ioctl"));
+    va_list arguments;
+    va_start(arguments, request);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    if (flag_shims::refuseSetFlags && request == FS_IOC_SETFLAGS) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(fd, request, argument);
+}
+
+namespace file_writer_test::disk_test {
 namespace {
 
 // The file system, made and mounted in a temporary folder of its own that another user
@@ -160,7 +188,7 @@ TEST_P(WritersOnANearlyFullDisk, ReportAFullDiskAndGiveBackTheRoom)
     EXPECT_EQ(snapshot(where), before) << "the old content whole, nothing left beside";
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOnANearlyFullDisk, ::testing::Combine(::testing::ValuesIn(kLargeWriters), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(FileWriter, WritersOnANearlyFullDisk, ::testing::Combine(::testing::ValuesIn(kLargeWriters), ::testing::Bool()),
                          WriterAndChoiceName("WrittenItself", "Replaced"));
 
 // A folder that only grows: an existing file is written, a new one made.
@@ -184,7 +212,7 @@ TEST_P(WritersInAFolderThatOnlyGrows, WriteAsTheSystemDoesAndLeaveNothingBeside)
     EXPECT_EQ(readAll(file).rfind(writer.starts.toStdString(), 0), 0u) << "no whole file of the writer's";
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersInAFolderThatOnlyGrows, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(FileWriter, WritersInAFolderThatOnlyGrows, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool()),
                          WriterAndChoiceName("ExistingFile", "NewFile"));
 
 // A disk with no file slots left (every inode used, the room not): a new file is
@@ -219,7 +247,7 @@ TEST_P(WritersWithNoFileSlotsLeft, ReportAFullDiskForANewFile)
     EXPECT_EQ(snapshot(where), expected) << "no new file, nothing left beside";
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersWithNoFileSlotsLeft, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+INSTANTIATE_TEST_SUITE_P(FileWriter, WritersWithNoFileSlotsLeft, ::testing::ValuesIn(kWriters), testsupport::ParamName());
 
 // A file that must be written itself (it carries an attribute of the user's, which the
 // system does not give a new file, or it has a second name) on a nearly full disk: it
@@ -340,7 +368,7 @@ TEST_P(AFileWrittenItselfOnANearlyFullDisk, IsWrittenWhereItsDiskHasRoomForTheNe
     EXPECT_EQ(snapshot(where).size(), kept.size()) << "nothing left beside";
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, AFileWrittenItselfOnANearlyFullDisk,
+INSTANTIATE_TEST_SUITE_P(FileWriter, AFileWrittenItselfOnANearlyFullDisk,
                          ::testing::Combine(::testing::ValuesIn(kRoomCases), ::testing::Bool(), ::testing::Bool()), [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "SecondName" : "Attribute") +
                                     (std::get<2>(info.param) ? "AsAnotherUser" : "AsRoot");
@@ -392,5 +420,120 @@ TEST(AFileWrittenItselfWithBothDisksFull, IsHeldInMemoryOnlyUpToABound)
     EXPECT_TRUE(readAll(file) == old) << "the old content whole";
 }
 
+// A file's own flags (chattr +d, +A, +S, +s, +j) stay when a writer writes over it,
+// as they stay when `cat new > file` writes it: the new file that takes its place is
+// given them, and one its folder gives and the file lacks is taken away; where the
+// system does not let the user give one (+j asks a privilege the file's owner lacks, or
+// the system refuses flags), the file is written itself and keeps it. As root, and as
+// the file's owner.
+struct FlagCase {
+    const char* name;
+    int flag;
+    bool asTheOwner;     // else as root
+    bool onTheFolder;    // the folder has the flag, the file has not
+    bool flagsRefused;   // the system refuses to set flags
+    bool replaced;       // else written itself
+};
+
+const FlagCase kFlagCases[] = {
+    {"NotDumped", FS_NODUMP_FL, false, false, false, true},
+    {"NoAccessTimes", FS_NOATIME_FL, false, false, false, true},
+    {"Synchronous", FS_SYNC_FL, false, false, false, true},
+    {"SecureDeletion", FS_SECRM_FL, false, false, false, true},
+    {"DataJournalled", FS_JOURNAL_DATA_FL, false, false, false, true},
+    {"NotDumpedAsTheOwner", FS_NODUMP_FL, true, false, false, true},
+    {"DataJournalledAsTheOwner", FS_JOURNAL_DATA_FL, true, false, false, false},
+    {"NotDumpedWhereFlagsAreRefused", FS_NODUMP_FL, false, false, true, false},
+    {"NotDumpedFolderOfAFileWithout", FS_NODUMP_FL, false, true, false, true},
+};
+
+void PrintTo(const FlagCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A file's flags (FS_IOC_GETFLAGS); -1 where they cannot be read.
+int flagsOf(const std::string& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = -1;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
+        flags = -1;
+    if (fd >= 0)
+        ::close(fd);
+    return flags;
+}
+
+// Sets or clears the flag of a file or a folder: whether it then has it so.
+bool setFlag(const std::string& file, int flag, bool on)
+{
+    int flags = flagsOf(file);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool set = fd >= 0 && flags >= 0 && (flags = on ? flags | flag : flags & ~flag, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    if (fd >= 0)
+        ::close(fd);
+    return set && bool(flagsOf(file) & flag) == on;
+}
+
+constexpr char kFlaggedVariable[] = "ORVANE_TEST_FLAGGED_FILE";
+
+class WritersOverAFileWithFlags : public RealDiskTest, public ::testing::WithParamInterface<std::tuple<Writer, FlagCase>> {
+protected:
+    void SetUp() override
+    {
+        // The child the owner runs writes on the disk its parent mounted.
+        if (testsupport::inUserChild())
+            return WriterTest::SetUp();
+        RealDiskTest::SetUp();
+    }
+};
+
+TEST_P(WritersOverAFileWithFlags, KeepThem)
+{
+    const auto& [writer, c] = GetParam();
+    if (testsupport::inUserChild()) {
+        ASSERT_NE(::geteuid(), 0u);
+        EXPECT_EQ(save(writer, QString::fromStdString(std::getenv(kFlaggedVariable))), std::nullopt) << boxText();
+        return;
+    }
+    if (c.asTheOwner && !testsupport::canRunAsAnotherUser())
+        GTEST_SKIP() << "only root can run a child as another user";
+    const std::string file = folder + "/f" + writer.extension;
+    if (c.onTheFolder && !setFlag(folder, c.flag, true))
+        GTEST_SKIP() << "the flag cannot be set here: " << std::strerror(errno);
+    ASSERT_TRUE(makeOld(file, 0644));
+    if (!setFlag(file, c.flag, !c.onTheFolder))
+        GTEST_SKIP() << "the flag cannot be set here: " << std::strerror(errno);
+    if (c.asTheOwner) {
+        ASSERT_EQ(::chown(folder.c_str(), testsupport::kNobody, testsupport::kNoGroup), 0);
+        ASSERT_EQ(::chown(file.c_str(), testsupport::kNobody, testsupport::kNoGroup), 0);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const int flags = flagsOf(file);
+
+    if (c.asTheOwner) {
+        const testsupport::UserRunResult run = testsupport::rerunAsUser({.env = {{kFlaggedVariable, file}}});
+        ASSERT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+    } else {
+        flag_shims::refuseSetFlags = c.flagsRefused;
+        EXPECT_EQ(save(writer, QString::fromStdString(file)), std::nullopt) << boxText();
+        flag_shims::refuseSetFlags = false;
+    }
+
+    EXPECT_EQ(readAll(file).rfind(writer.starts.toStdString(), 0), 0u) << "no whole file of the writer's";
+    EXPECT_EQ(bool(flagsOf(file) & c.flag), !c.onTheFolder) << "the flag is not as it was";
+    EXPECT_EQ(flagsOf(file), flags);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino != before.st_ino, c.replaced) << "a new file took its place, or it was written itself";
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, WritersOverAFileWithFlags, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::ValuesIn(kFlagCases)),
+                         [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
+
 } // namespace
-} // namespace capture_test::disk_test
+} // namespace file_writer_test::disk_test

@@ -1,21 +1,33 @@
 // Every way of writing a file (appending a line, holding a file open for lines,
-// making it empty, writing it whole) tells the same path's trouble with the same error
-// number, as the system answers it: a link into a missing folder leads nowhere, as a
-// missing folder does; a folder is not a file; a disk without a file slot left is full.
+// making it empty, writing it whole) goes through the same checks and tells the same
+// path's trouble with the same error number, as the system answers it: a link into a
+// missing folder leads nowhere, as a missing folder does; a folder is not a file, nor is
+// a FIFO, which is refused at once, never waited on for a reader; a file without any
+// write bit is refused for every user, root included, and so is a name in a folder
+// without any write bit (the system's own, /proc/self/fdinfo); a disk without a file
+// slot left is full.
 #include "Writers.h"
 
 #include "support/ParamName.h"
 #include "support/ScopedPlatform.h"
 
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
+#include "platform/files/WholeFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <utility>
 
-namespace capture_test::file_errors {
+namespace file_writer_test::file_errors {
 namespace {
 
 struct Way {
@@ -56,6 +68,19 @@ const Trouble kTroubles[] = {
          return folder + "/sub";
      },
      75},
+    {"AFifoWithNoReader",
+     [](const std::string& folder) {
+         EXPECT_EQ(::mkfifo((folder + "/fifo.log").c_str(), 0666), 0);
+         return folder + "/fifo.log";
+     },
+     75},
+    {"AFileWithoutAnyWriteBit",
+     [](const std::string& folder) {
+         EXPECT_TRUE(makeOld(folder + "/locked.log", 0444));
+         return folder + "/locked.log";
+     },
+     70},
+    {"ANameInAFolderWithoutAnyWriteBit", [](const std::string&) { return std::string("/proc/self/fdinfo/x"); }, 70},
 };
 
 void PrintTo(const Trouble& trouble, std::ostream* os)
@@ -68,14 +93,62 @@ protected:
     QTemporaryDir dir;
 };
 
+// Opens a FIFO at the path for reading when a write has waited on it for seconds, so
+// that a way of writing that waits for a reader ends, and tells it.
+class FifoWatch {
+public:
+    explicit FifoWatch(std::string path)
+        : m_path(std::move(path)), m_watch([this] {
+              std::unique_lock<std::mutex> lock(m_guard);
+              if (m_woken.wait_for(lock, std::chrono::seconds(5), [this] { return m_done; }))
+                  return;
+              struct stat st {};
+              if (::lstat(m_path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) {
+                  m_reader = ::open(m_path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+                  waited = true;
+              }
+          })
+    {
+    }
+    ~FifoWatch()
+    {
+        end();
+        if (m_reader >= 0)
+            ::close(m_reader);
+    }
+    void end()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_guard);
+            m_done = true;
+        }
+        m_woken.notify_all();
+        if (m_watch.joinable())
+            m_watch.join();
+    }
+
+    bool waited = false;
+
+private:
+    std::string m_path;
+    std::mutex m_guard;
+    std::condition_variable m_woken;
+    bool m_done = false;
+    int m_reader = -1;
+    std::thread m_watch;
+};
+
 TEST_P(WaysOfWriting, TellTheSamePathsTroubleAlike)
 {
     const auto& [way, trouble] = GetParam();
     const std::string path = trouble.lay(dir.path().toStdString());
+    FifoWatch watch(path);
     EXPECT_EQ(testsupport::errorNumber([&] { way.write(QString::fromStdString(path)); }), trouble.error);
+    watch.end();
+    EXPECT_FALSE(watch.waited) << "it waited for a reader";
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WaysOfWriting, ::testing::Combine(::testing::ValuesIn(kWays), ::testing::ValuesIn(kTroubles)),
+INSTANTIATE_TEST_SUITE_P(FileWriter, WaysOfWriting, ::testing::Combine(::testing::ValuesIn(kWays), ::testing::ValuesIn(kTroubles)),
                          [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
 
 // A disk with no file slot left: a new file is refused as a full disk, by every way.
@@ -95,7 +168,7 @@ TEST_P(WaysOfWritingOnAFullDisk, ReportItFull)
     EXPECT_EQ(testsupport::errorNumber([&] { GetParam().write(QString::fromStdString(disk + "/new.log")); }), 61);
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WaysOfWritingOnAFullDisk, ::testing::ValuesIn(kWays), testsupport::ParamName());
+INSTANTIATE_TEST_SUITE_P(FileWriter, WaysOfWritingOnAFullDisk, ::testing::ValuesIn(kWays), testsupport::ParamName());
 
 // Lines appended to a file on a disk whose room runs out: the disk is reported full.
 TEST(LinesOnAFullDisk, AreReportedAsAFullDisk)
@@ -114,4 +187,4 @@ TEST(LinesOnAFullDisk, AreReportedAsAFullDisk)
 }
 
 } // namespace
-} // namespace capture_test::file_errors
+} // namespace file_writer_test::file_errors

@@ -17,7 +17,7 @@
 #include "support/ParamName.h"
 #include "support/ScopedPlatform.h"
 
-#include "platform/TextFile.h"
+#include "platform/files/WholeFile.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -35,7 +35,7 @@
 #include <string>
 #include <utility>
 
-namespace capture_test::guard_test {
+namespace file_writer_test::guard_test {
 namespace {
 
 // The system's settings as they were, written back when the guard goes or when a fatal
@@ -359,7 +359,7 @@ TEST_P(WritersBesideTheSystemsGuards, RefuseExactlyWhereTheSystemRefusesAnotherU
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersBesideTheSystemsGuards, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+INSTANTIATE_TEST_SUITE_P(FileWriter, WritersBesideTheSystemsGuards, ::testing::ValuesIn(kWriters), testsupport::ParamName());
 
 // A root process that checks files as another user (setfsuid, as file servers do) is
 // refused by the system as that user, by the guards and by the file's permission alike,
@@ -444,4 +444,4 @@ TEST(WritersBesideTheSystemsGuardsAsAnotherFileSystemUser, AreRefusedWhatTheSyst
 }
 
 } // namespace
-} // namespace capture_test::guard_test
+} // namespace file_writer_test::guard_test

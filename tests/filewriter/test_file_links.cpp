@@ -27,7 +27,7 @@
 #include <tuple>
 #include <vector>
 
-namespace capture_test {
+namespace file_writer_test::file_links {
 namespace {
 
 // One node a case lays out. Names and link texts are bytes, relative to the case's
@@ -173,7 +173,7 @@ TEST_P(WritersThroughLinks, WriteWhatTheSystemReachesOrRefuseAndChangeNothingEls
     writeThrough(writer, link, dir.path().toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersThroughLinks, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::ValuesIn(kCases)),
+INSTANTIATE_TEST_SUITE_P(FileWriter, WritersThroughLinks, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::ValuesIn(kCases)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
@@ -200,4 +200,4 @@ TEST_F(LinkTableTest, WritersThroughLinksAsAnotherUser)
 }
 
 } // namespace
-} // namespace capture_test
+} // namespace file_writer_test::file_links

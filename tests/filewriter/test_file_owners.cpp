@@ -30,8 +30,7 @@
 #include <tuple>
 #include <vector>
 
-namespace capture_test {
-namespace file_owners {
+namespace file_writer_test::file_owners {
 
 using testsupport::kNobody;
 using testsupport::kNoGroup;
@@ -216,7 +215,7 @@ TEST_P(WritersAsAnotherUser, WriteWhatTheSystemLetsTheUserWriteAndKeepWhatIsTheF
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersAsAnotherUser, ::testing::ValuesIn(kWriters),
+INSTANTIATE_TEST_SUITE_P(FileWriter, WritersAsAnotherUser, ::testing::ValuesIn(kWriters),
                          testsupport::ParamName());
 
 // A full disk stops each writer with 61 and leaves the old content whole, whether the
@@ -251,7 +250,7 @@ TEST_P(WritersOnAFullDisk, LeaveTheOldContentWhole)
     EXPECT_EQ(st.st_nlink, secondName ? 2u : 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOnAFullDisk, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(FileWriter, WritersOnAFullDisk, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool()),
                          WriterAndChoiceName("WrittenItself", "Replaced"));
 
 // A name that a rename cannot replace (another file is mounted on it) is written as
@@ -278,7 +277,7 @@ TEST_P(WritersOverAMountedFile, WriteTheFileTheSystemReaches)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "nothing left beside";
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersOverAMountedFile, ::testing::ValuesIn(kWriters),
+INSTANTIATE_TEST_SUITE_P(FileWriter, WritersOverAMountedFile, ::testing::ValuesIn(kWriters),
                          testsupport::ParamName());
 
 // In a folder whose default access list gives another user everything, a file that
@@ -339,7 +338,6 @@ TEST_P(WritersInAFolderWithADefaultList, ANewFileGetsWhatTheSystemGivesOne)
     EXPECT_EQ(accessListOf(file), accessListOf(made));
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WritersInAFolderWithADefaultList, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+INSTANTIATE_TEST_SUITE_P(FileWriter, WritersInAFolderWithADefaultList, ::testing::ValuesIn(kWriters), testsupport::ParamName());
 
-} // namespace file_owners
-} // namespace capture_test
+} // namespace file_writer_test::file_owners

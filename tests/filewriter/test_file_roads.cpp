@@ -10,7 +10,7 @@
 #include "support/ParamName.h"
 #include "support/ScopedPlatform.h"
 
-#include "platform/TextFile.h"
+#include "platform/files/WholeFile.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -55,7 +55,7 @@ extern "C" ssize_t copy_file_range(int in, off64_t* inAt, int out, off64_t* outA
     return file_roads_shims::copyStopsShort ? 0 : real(in, inAt, out, outAt, size, flags);
 }
 
-namespace capture_test::file_roads {
+namespace file_writer_test::file_roads {
 namespace {
 
 // What a program that opened the file before the save reads from it afterwards.
@@ -172,14 +172,14 @@ TEST_P(WriterRoads, AFileWrittenItselfIsWholeWhereTheSystemsCopyStopsShort)
     EXPECT_GT(written.size(), std::size(kOld));
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, WriterRoads, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+INSTANTIATE_TEST_SUITE_P(FileWriter, WriterRoads, ::testing::ValuesIn(kWriters), testsupport::ParamName());
 
-// A name that another program (or another save) makes while a new file is written
-// there is its own: the writer leaves it as it is, whether the folder only grows or not,
-// and leaves nothing beside it.
+// A file that another program (or another save) makes at the name while a new file is
+// written there is written as an existing file is, as `cat new > name` would write it,
+// whether the folder only grows or not; nothing is left beside it.
 class ANameThatAppearsMeanwhile : public WriterTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(ANameThatAppearsMeanwhile, IsNotReplaced)
+TEST_P(ANameThatAppearsMeanwhile, IsWrittenAsAnExistingFile)
 {
     const std::string folder = path(QStringLiteral("folder")).toStdString();
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
@@ -199,11 +199,11 @@ TEST_P(ANameThatAppearsMeanwhile, IsNotReplaced)
     });
 
     EXPECT_EQ(error, 0);
-    EXPECT_EQ(readAll(file), kOld);
+    EXPECT_EQ(readAll(file), "NEW");
     EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 1u) << "nothing left beside";
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureTest, ANameThatAppearsMeanwhile, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(FileWriter, ANameThatAppearsMeanwhile, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "InAFolderThatOnlyGrows" : "InAFolder"); });
 
 // Two saves of one file with two names (each written itself) that overlap leave one
@@ -240,4 +240,4 @@ TEST(OverlappingSaves, LeaveOneWholeVersion)
 }
 
 } // namespace
-} // namespace capture_test::file_roads
+} // namespace file_writer_test::file_roads

@@ -1,5 +1,6 @@
 #include "platform/RuntimeError.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
+#include "platform/files/WholeFile.h"
 
 #include "support/ScopedPlatform.h"
 
@@ -9,6 +10,13 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace text_file {
 
 using namespace platform;
 using testsupport::errorNumber;
@@ -60,6 +68,37 @@ TEST_F(TextFile, AppendKeepsWhatIsThere)
     EXPECT_EQ(QFileInfo(fresh).size(), 0);
 }
 
+// A log that only grows (chattr +a) takes lines as `echo line >> log` appends them,
+// though no writer may write it whole.
+TEST_F(TextFile, AppendToAFileThatOnlyGrows)
+{
+    const QString p = path(QStringLiteral("log.txt"));
+    writeFile(p, "old\r\n");
+    const int fd = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    int flags = 0;
+    const bool grows = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags |= FS_APPEND_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    struct Clear {
+        int fd;
+        ~Clear()
+        {
+            int flags = 0;
+            if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL)) {
+                flags &= ~FS_APPEND_FL;
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            ::close(fd);
+        }
+    } clear{fd};
+    if (!grows)
+        GTEST_SKIP() << "no file here can be made to only grow";
+
+    EXPECT_EQ(errorNumber([&] { appendLine(p, QStringLiteral("new")); }), 0);
+    EXPECT_EQ(readAll(p), QByteArray("old\r\nnew\r\n"));
+    EXPECT_EQ(errorNumber([&] { writeWholeFile(p, [](QIODevice& out) { return out.write("x", 1) == 1; }); }), 70);
+    EXPECT_EQ(readAll(p), QByteArray("old\r\nnew\r\n"));
+}
+
 TEST_F(TextFile, AppendFailures)
 {
     EXPECT_EQ(errorNumber([&] { appendLine(path(QStringLiteral("missing/log.txt")), QStringLiteral("x")); }), err::PathNotFound);
@@ -93,3 +132,5 @@ TEST_F(TextFile, DeleteWithoutForcing)
     }
     EXPECT_EQ(readAll(readOnly), QByteArray("keep"));
 }
+
+} // namespace text_file

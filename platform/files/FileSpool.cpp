@@ -1,6 +1,6 @@
-#include "platform/FileSpool.h"
+#include "platform/files/FileSpool.h"
 
-#include "platform/FileErrors.h"
+#include "platform/files/FileErrors.h"
 #include "platform/RuntimeError.h"
 
 #include <QDir>

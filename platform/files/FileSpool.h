@@ -3,8 +3,8 @@
 // device, gathered into blocks, and the unnamed files that hold content on its way into
 // an existing file.
 
-#include "platform/FileDescriptor.h"
-#include "platform/TextFile.h"
+#include "platform/files/FileDescriptor.h"
+#include "platform/files/WholeFile.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -58,6 +58,9 @@ public:
     // the one it was in (an unnamed file's room is the disk's again): 0, or the system's
     // error number (ENOSPC where no spool file is left that takes it).
     int moveOn();
+    // The spool file it writes to, given up to the caller (none where it writes into a
+    // file that another owns).
+    SpoolFile take() { return {std::move(m_owned), m_room}; }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }

@@ -2,7 +2,7 @@
 // The file a writer makes or replaces, found and checked as the system finds and checks
 // it, before anything is written.
 
-#include "platform/FileDescriptor.h"
+#include "platform/files/FileDescriptor.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,9 +24,30 @@ struct WriteTarget {
     struct stat fileStat {};
 };
 
+// A file as the system tells it apart: its disk and its number there.
+struct FileId {
+    dev_t device = 0;
+    ino_t number = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+inline FileId idOf(const struct stat& st)
+{
+    return {st.st_dev, st.st_ino};
+}
+
+// How an existing target is opened: for writing (a writer replaces or rewrites it), or
+// for appending (a log), which a file that only grows (append-only) allows.
+enum class Opening { Write, Append };
+
 // The target of the path, resolved and checked (see writableTarget in WriteTarget.cpp):
 // raises 52, 76, 75 or 70 where it cannot be written.
-WriteTarget writableTarget(const QString& path);
+WriteTarget writableTarget(const QString& path, Opening opening = Opening::Write);
+
+// Whether the path, resolved now as writableTarget resolves it, reaches the file: what a
+// save asks at its end, so that it answers "saved" only where the name holds what it
+// wrote.
+bool reaches(const QString& path, const FileId& file);
 
 // Whether the target's folder only grows (append-only): names may be added there, but
 // not removed or renamed, so that no file may be made beside the target.

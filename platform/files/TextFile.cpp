@@ -1,9 +1,8 @@
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
-#include "platform/FileErrors.h"
-#include "platform/FileRoads.h"
+#include "platform/files/FileErrors.h"
 #include "platform/RuntimeError.h"
-#include "platform/WriteTarget.h"
+#include "platform/files/WriteTarget.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,13 +22,27 @@ bool isReadOnly(const QFileInfo& fi)
     return fi.exists() && !(fi.permissions() & anyWrite);
 }
 
-// Opens the file for appending, made when missing, as the system opens it.
+// How many times a file is opened where the name changes under it, before it reports.
+constexpr int kOpenTries = 4;
+
+// Opens the file for appending, made when missing, through the writers' checks
+// (file::writableTarget): what is not a regular file is refused at once, never opened
+// (a FIFO would wait for a reader), and what the writers refuse is refused. A new file
+// is made only where nothing has the name; where a name appeared meanwhile, what now
+// stands there is checked again.
 FileDescriptor openAppend(const QString& path)
 {
-    FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666));
-    if (!fd.valid())
-        throw RuntimeError(file::openFailure(errno));
-    return fd;
+    for (int tries = 1;; ++tries) {
+        file::WriteTarget target = file::writableTarget(path, file::Opening::Append);
+        if (target.exists)
+            return std::move(target.file);
+        FileDescriptor fd(::openat(target.folder.get(), target.name.constData(),
+                                   O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666));
+        if (fd.valid())
+            return fd;
+        if (errno != EEXIST || tries == kOpenTries)
+            throw RuntimeError(file::openFailure(errno));
+    }
 }
 } // namespace
 
@@ -58,19 +71,6 @@ void appendLine(const QString& path, const QString& text)
 void touchAppend(const QString& path)
 {
     openAppend(path);
-}
-
-void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write, Durability durability)
-{
-    const file::WriteTarget target = file::writableTarget(path);
-    // A file that a new file cannot stand in for is written itself.
-    if (target.exists && file::hasAnotherName(target))
-        return file::writeThroughSpool(target, write, durability);
-    // In a folder that only grows, a file made beside could never go again.
-    if (file::onlyGrows(target))
-        return target.exists ? file::writeThroughSpool(target, write, durability) : file::writeNewNamedWhenWhole(target, write, durability);
-    // Otherwise a new file beside the target takes its place only when it is whole.
-    file::writeByRename(target, write, durability);
 }
 
 void deleteFileNoForce(const QString& path)

@@ -7,7 +7,8 @@ namespace platform::file {
 bool isFull(int error);
 
 // The run-time error for the system's error: 76 where the path leads nowhere, 70 for
-// what is refused, 75 for a folder, 61 for a full disk; `otherwise` for the rest.
+// what is refused, 75 for a folder or another node that is not a file, 61 for a full
+// disk; `otherwise` for the rest.
 int runtimeError(int systemError, int otherwise);
 
 // For a file that could not be opened, made or named (otherwise 70).

@@ -1,6 +1,6 @@
-#include "platform/WriteTarget.h"
+#include "platform/files/WriteTarget.h"
 
-#include "platform/FileErrors.h"
+#include "platform/files/FileErrors.h"
 #include "platform/RuntimeError.h"
 
 #include <QFile>
@@ -97,7 +97,7 @@ WriteTarget resolveWriteTarget(QByteArray path)
 // by a rename asks only for the folder's permission; the file is opened first so that a
 // file its user may not change is not replaced either, and so that the file written
 // itself is the one that was checked.
-WriteTarget writableTarget(const QString& path)
+WriteTarget writableTarget(const QString& path, Opening opening)
 {
     if (path.isEmpty() || path.contains(QChar(0)))
         throw RuntimeError(err::BadFileName);
@@ -107,14 +107,26 @@ WriteTarget writableTarget(const QString& path)
     if (target.exists) {
         // Made here only where the file went meanwhile: then it is an empty file of this
         // user's, as a new file is, and written as the existing one.
+        const int append = opening == Opening::Append ? O_APPEND : 0;
         target.file.reset(::openat(target.folder.get(), target.name.constData(),
-                                   O_WRONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666));
+                                   O_WRONLY | append | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666));
         if (!target.file.valid() || ::fstat(target.file.get(), &target.fileStat) != 0)
             throw RuntimeError(openFailure(errno));
         if (!S_ISREG(target.fileStat.st_mode))
             throw RuntimeError(err::PathFileAccessError);
     }
     return target;
+}
+
+bool reaches(const QString& path, const FileId& file)
+{
+    try {
+        const WriteTarget now = resolveWriteTarget(QFile::encodeName(path));
+        return now.exists && idOf(now.fileStat) == file;
+    } catch (const RuntimeError&) {
+        // A path that leads nowhere now reaches nothing; trying again tells why.
+        return false;
+    }
 }
 
 bool onlyGrows(const WriteTarget& target)

@@ -1,18 +1,23 @@
-#include "platform/FileRoads.h"
+#include "platform/files/FileRoads.h"
 
-#include "platform/FileErrors.h"
-#include "platform/FileSpool.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSpool.h"
 #include "platform/RuntimeError.h"
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <map>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform::file {
@@ -101,24 +106,47 @@ public:
         return true;
     }
 
-    // Puts the file in the existing target's place: true, or false where the system
-    // refuses (a file is mounted on the name). An unnamed file is first named beside it,
-    // for as short a time as a rename takes.
-    bool replace(const WriteTarget& target)
+    // Puts the file in the existing target's place, and only in that file's: the two
+    // names are swapped (RENAME_EXCHANGE), so that the name is never without a file, and
+    // what comes out is looked at. Where it is not the target (the file went and another
+    // file, a link or a folder stands at the name), it goes back to its name at once and
+    // nothing was replaced: NameChanged. So it is where nothing stands at the name any
+    // more. A file system that cannot swap names has the name looked at just before a
+    // plain rename. CannotCarry where the system refuses (a file is mounted on the name,
+    // the folder's guard). An unnamed file is first named beside the target, for as
+    // short a time as the rename takes.
+    Outcome replace(const WriteTarget& target, const FileId& mine)
     {
         if (m_name.isEmpty() && !nameBeside(target, m_name, [this](const QByteArray& name) { return giveName(fd.get(), m_folder, name); }))
-            return false;
+            return {Outcome::CannotCarry};
+        const FileId old = idOf(target.fileStat);
+        if (::renameat2(m_folder, m_name.constData(), m_folder, target.name.constData(), RENAME_EXCHANGE) == 0) {
+            if (holds(m_name, old)) {
+                ::unlinkat(m_folder, m_name.constData(), 0);
+                m_name.clear();
+                return {Outcome::Written, mine};
+            }
+            ::renameat2(m_folder, m_name.constData(), m_folder, target.name.constData(), RENAME_EXCHANGE);
+            return {Outcome::NameChanged};
+        }
+        if (errno == ENOENT)
+            return {Outcome::NameChanged};
+        if (errno != EINVAL && errno != ENOSYS)
+            return {Outcome::CannotCarry};
+        if (!holds(target.name, old))
+            return {Outcome::NameChanged};
         if (::renameat(m_folder, m_name.constData(), m_folder, target.name.constData()) != 0)
-            return false;
+            return {Outcome::CannotCarry};
         m_name.clear();
-        return true;
+        return {Outcome::Written, mine};
     }
 
-    // The file, rid of any name it was given: its room is the disk's again once it is
-    // closed.
+    // The file, rid of any name it was given (where that name still holds it): its room
+    // is the disk's again once it is closed.
     FileDescriptor release()
     {
-        if (!m_name.isEmpty())
+        struct stat st {};
+        if (!m_name.isEmpty() && ::fstat(fd.get(), &st) == 0 && holds(m_name, idOf(st)))
             ::unlinkat(m_folder, m_name.constData(), 0);
         m_name.clear();
         return std::move(fd);
@@ -127,6 +155,13 @@ public:
     FileDescriptor fd;
 
 private:
+    // Whether the name in the folder is the file itself (a link is not followed).
+    bool holds(const QByteArray& name, const FileId& file) const
+    {
+        struct stat st {};
+        return ::fstatat(m_folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && idOf(st) == file;
+    }
+
     int m_folder;
     QByteArray m_name; // its name beside the target, empty while it has none
 };
@@ -165,22 +200,71 @@ bool attributesOf(int fd, Attributes& attributes)
                           attributes);
 }
 
-// Gives the new file the existing one's owner, group and permissions, and tells whether
-// it carries those and every extended attribute of that file with the same value (an
-// access list's mask follows the permissions): all that is that file's own but its
-// set-id bits, which are given when the file is whole, as a write takes them away. What
-// the system gave the new file and the old one lacks (an access list taken from the
-// folder's default one, where the old file's was taken away) is taken away where the
-// system lets it; an attribute of the old file's that the system does not give a new
-// file (a user's own, an access list set on the file) is not copied: the file is
-// written itself and keeps it. Known before anything is written, so that the content
-// of a file written itself never waits beside it on its disk.
+// The flags (FS_IOC_GETFLAGS) that are a file's own, set by its owner (chattr): not
+// dumped (+d), no access times (+A), synchronous (+S), secure deletion (+s), undeletable
+// (+u), compressed or not (+c, +m), data journalled (+j), no tail merging (+t), no copy
+// on write (+C), direct access (+x). Those the system sets for how it keeps the file
+// (extents, inline data, verity, encryption) are not, nor those of folders; a file open
+// for writing has neither +i nor +a.
+constexpr int kOwnFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_NODUMP_FL | FS_NOATIME_FL | FS_NOCOMP_FL |
+                          FS_JOURNAL_DATA_FL | FS_NOTAIL_FL | FS_NOCOW_FL | FS_DAX_FL;
+
+// A file's own flags: none where its file system keeps no flags; false where they
+// cannot be read.
+bool ownFlagsOf(int fd, int& flags)
+{
+    flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags &= kOwnFlags;
+        return true;
+    }
+    return errno == ENOTTY || errno == EOPNOTSUPP || errno == EINVAL || errno == ENOSYS;
+}
+
+// A file's project (for quotas): 0 where its file system keeps none.
+unsigned projectOf(int fd)
+{
+    struct fsxattr attributes {};
+    return ::ioctl(fd, FS_IOC_FSGETXATTR, &attributes) == 0 ? attributes.fsx_projid : 0;
+}
+
+// Gives the new file the existing one's own flags where the system lets this user (the
+// owner sets most; +j asks a privilege), taking away those the new file got from its
+// folder that the old one lacks, and tells whether it then has them all. Before anything
+// is written: +C is given to an empty file only.
+bool givesFlags(int fd, const WriteTarget& target)
+{
+    int had = 0, has = 0;
+    if (!ownFlagsOf(target.file.get(), had) || !ownFlagsOf(fd, has))
+        return false;
+    if (has != had) {
+        int all = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &all) != 0)
+            return false;
+        all = (all & ~kOwnFlags) | had;
+        if (::ioctl(fd, FS_IOC_SETFLAGS, &all) != 0 || !ownFlagsOf(fd, has) || has != had)
+            return false;
+    }
+    return projectOf(fd) == projectOf(target.file.get());
+}
+
+// Gives the new file the existing one's owner, group, permissions and own flags, and
+// tells whether it carries those, its project and every extended attribute of that file
+// with the same value (an access list's mask follows the permissions): all that is that
+// file's own but its set-id bits, which are given when the file is whole, as a write
+// takes them away. What the system gave the new file and the old one lacks (an access
+// list taken from the folder's default one, where the old file's was taken away, a flag
+// the folder gives) is taken away where the system lets it; an attribute of the old
+// file's that the system does not give a new file (a user's own, an access list set on
+// the file) is not copied, nor a flag it does not let this user give: the file is
+// written itself and keeps it. Known before anything is written, so that the content of
+// a file written itself never waits beside it on its disk.
 bool carriesWhatIsTheFilesOwn(int fd, const WriteTarget& target)
 {
     const struct stat& old = target.fileStat;
     struct stat st {};
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 || ::fchmod(fd, old.st_mode & 0777) != 0 || ::fstat(fd, &st) != 0 ||
-        st.st_uid != old.st_uid || st.st_gid != old.st_gid || (st.st_mode & 0777) != (old.st_mode & 0777))
+        st.st_uid != old.st_uid || st.st_gid != old.st_gid || (st.st_mode & 0777) != (old.st_mode & 0777) || !givesFlags(fd, target))
         return false;
     Attributes had, has;
     if (!attributesOf(target.file.get(), had) || !attributesOf(fd, has))
@@ -218,6 +302,32 @@ bool reserve(int fd, off_t length)
     return false;
 }
 
+// How long a save waits for a lock that another save or program holds on a file it
+// writes itself: long enough for another save's copy, short enough that a host's window
+// does not freeze behind a backup tool or an editor that holds it.
+constexpr std::chrono::milliseconds kLockWait(2000);
+
+// Takes the file's lock, trying again for kLockWait at most: false where another still
+// holds it then. A file system without these locks is written without.
+bool lockWithinWait(int fd)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + kLockWait;
+    for (std::chrono::milliseconds pause(1);;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return true;
+        const Clock::time_point now = Clock::now();
+        if (now >= until)
+            return false;
+        std::this_thread::sleep_for(std::min<Clock::duration>(pause, until - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+}
+
 bool onOneDisk(int one, int other)
 {
     struct stat a {}, b {};
@@ -235,12 +345,12 @@ bool onOneDisk(int one, int other)
 // disk has room for the content once, as writing the file after cutting it would be.
 // The file is locked for the copy (an advisory lock, as other saves of it take), so
 // that two saves that overlap leave one whole version, not one cut at the other's
-// length.
+// length; a lock that another holds past kLockWait is 70, the file left whole.
 void writeInPlace(const WriteTarget& target, FileSink& content, Durability durability)
 {
     const int fd = target.file.get();
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
+    if (!lockWithinWait(fd))
+        throw RuntimeError(err::PermissionDenied);
     const off_t length = content.length();
     while (!reserve(fd, length))
         if (!onOneDisk(content.fd(), fd) || content.moveOn() != 0)
@@ -255,85 +365,124 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
 
 } // namespace
 
-void writeThroughSpool(const WriteTarget& target, const std::function<bool(QIODevice&)>& write, Durability durability)
+off_t Content::into(int fd)
 {
-    const SpoolFiles next = spoolFiles(target.folder.get());
+    if (!m_kept.fd.valid()) {
+        FileSink sink(fd);
+        fill(sink, m_write);
+        return sink.length();
+    }
+    if (const int error = copyFile(m_kept.fd.get(), fd, m_length))
+        throw RuntimeError(writeFailure(error));
+    return m_length;
+}
+
+std::unique_ptr<FileSink> Content::spool(int folder)
+{
+    if (m_kept.fd.valid())
+        return std::make_unique<FileSink>(std::move(m_kept), spoolFiles(-1), m_length);
+    const SpoolFiles next = spoolFiles(folder);
     SpoolFile first = next();
     if (!first.fd.valid())
         throw RuntimeError(writeFailure(errno));
-    FileSink spool(std::move(first), next);
-    fill(spool, write);
-    writeInPlace(target, spool, durability);
+    auto sink = std::make_unique<FileSink>(std::move(first), next);
+    fill(*sink, m_write);
+    return sink;
+}
+
+void Content::keep(SpoolFile file, off_t length)
+{
+    m_kept = std::move(file);
+    m_length = length;
+}
+
+Outcome writeThroughSpool(const WriteTarget& target, Content& content, Durability durability)
+{
+    const std::unique_ptr<FileSink> spool = content.spool(target.folder.get());
+    writeInPlace(target, *spool, durability);
+    content.keep(*spool);
+    return {Outcome::Written, idOf(target.fileStat)};
 }
 
 // A new file in a folder that only grows is made unnamed there, filled, and named only
 // when whole, so that a failure leaves nothing (a name given there stays for good).
 // Where the process cannot name an unnamed file (no /proc, no privilege), the file is
 // made at its name when the content is whole and the content copied in: a failure then
-// leaves the file there, as far as it was written.
-void writeNewNamedWhenWhole(const WriteTarget& target, const std::function<bool(QIODevice&)>& write, Durability durability)
+// leaves the file there, as far as it was written. A name that appeared meanwhile is
+// not taken: NameChanged.
+Outcome writeNewNamedWhenWhole(const WriteTarget& target, Content& content, Durability durability)
 {
-    const FileDescriptor fd(::openat(target.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+    FileDescriptor fd(::openat(target.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
     if (!fd.valid())
         throw RuntimeError(openFailure(errno));
-    FileSink sink(fd.get());
-    fill(sink, write);
+    const off_t length = content.into(fd.get());
     sync(fd.get(), durability);
-    if (giveName(fd.get(), target.folder.get(), target.name))
-        return;
-    // A name that appeared meanwhile is another save's, as in writeWholeFile.
-    if (errno == EEXIST)
-        return;
-    if (errno != ENOENT && errno != EPERM)
-        throw RuntimeError(openFailure(errno));
-    const FileDescriptor named(::openat(target.folder.get(), target.name.constData(),
-                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
-    if (!named.valid()) {
-        if (errno == EEXIST)
-            return;
-        throw RuntimeError(openFailure(errno));
+    struct stat st {};
+    ::fstat(fd.get(), &st);
+    Outcome outcome{Outcome::Written, idOf(st)};
+    if (!giveName(fd.get(), target.folder.get(), target.name)) {
+        if (errno != EEXIST && errno != ENOENT && errno != EPERM)
+            throw RuntimeError(openFailure(errno));
+        if (errno == EEXIST) {
+            outcome = {Outcome::NameChanged};
+        } else {
+            const FileDescriptor named(::openat(target.folder.get(), target.name.constData(),
+                                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+            if (!named.valid() && errno != EEXIST)
+                throw RuntimeError(openFailure(errno));
+            if (!named.valid()) {
+                outcome = {Outcome::NameChanged};
+            } else {
+                if (const int error = copyFile(fd.get(), named.get(), length))
+                    throw RuntimeError(writeFailure(error));
+                sync(named.get(), durability);
+                ::fstat(named.get(), &st);
+                outcome = {Outcome::Written, idOf(st)};
+            }
+        }
     }
-    if (const int error = copyFile(fd.get(), named.get(), sink.length()))
-        throw RuntimeError(writeFailure(error));
-    sync(named.get(), durability);
+    content.keep(SpoolFile{std::move(fd)}, length);
+    return outcome;
 }
 
-void writeByRename(const WriteTarget& target, const std::function<bool(QIODevice&)>& write, Durability durability)
+Outcome writeByRename(const WriteTarget& target, Content& content, Durability durability)
 {
     NewFile made(target);
     if (!made.fd.valid()) {
         if (!target.exists)
             throw RuntimeError(openFailure(errno));
-        return writeThroughSpool(target, write, durability);
+        return {Outcome::CannotCarry};
     }
     const int fd = made.fd.get();
     // A new file that cannot carry what is the existing one's own (an owner or group the
     // user may not give it included) is given up before it takes any room.
-    if (target.exists && !carriesWhatIsTheFilesOwn(fd, target)) {
-        made.release();
-        return writeThroughSpool(target, write, durability);
-    }
-    FileSink file(fd);
-    fill(file, write);
+    if (target.exists && !carriesWhatIsTheFilesOwn(fd, target))
+        return {Outcome::CannotCarry};
+    const off_t length = content.into(fd);
     // A file that takes another's place is on the disk before it does, whatever the
     // writer asked, so that a power loss leaves the old file or the whole new one.
     sync(fd, target.exists ? Durability::Synced : durability);
-    if (!target.exists) {
-        // A name that appeared meanwhile is another save's, or another program's: it
-        // stays as it is, and this save counts as done before that one.
-        if (!made.putInPlaceOfNothing(target.name) && errno != EEXIST)
-            throw RuntimeError(openFailure(errno));
-        return;
-    }
-    const mode_t mode = target.fileStat.st_mode & 07777;
     struct stat st {};
-    if (::fchmod(fd, mode) == 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode && made.replace(target))
-        return;
-    // Where the whole new file cannot take the existing one's place as that file (its
-    // mode cannot be given, a file is mounted on the name, or the rename is refused),
-    // its content is written into that file, from where it is or from elsewhere.
-    FileSink content(SpoolFile{made.release()}, spoolFiles(-1), file.length());
-    writeInPlace(target, content, durability);
+    ::fstat(fd, &st);
+    const FileId mine = idOf(st);
+    Outcome outcome{Outcome::CannotCarry};
+    if (!target.exists) {
+        if (made.putInPlaceOfNothing(target.name))
+            outcome = {Outcome::Written, mine};
+        else if (errno == EEXIST)
+            outcome = {Outcome::NameChanged};
+        else
+            throw RuntimeError(openFailure(errno));
+    } else {
+        // The mode is given when the file is whole, as a write takes the set-id bits away.
+        // Where it cannot be given, or the file not put in place, its content goes into
+        // the existing file (the chooser's in-place road) from where it is.
+        const mode_t mode = target.fileStat.st_mode & 07777;
+        if (::fchmod(fd, mode) == 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode)
+            outcome = made.replace(target, mine);
+    }
+    content.keep(SpoolFile{made.release()}, length);
+    return outcome;
 }
 
 } // namespace platform::file

@@ -1,4 +1,4 @@
-#include "platform/FileErrors.h"
+#include "platform/files/FileErrors.h"
 
 #include "platform/RuntimeError.h"
 
@@ -23,6 +23,7 @@ int runtimeError(int systemError, int otherwise)
     case ENAMETOOLONG:
         return err::PathNotFound;
     case EISDIR:
+    case ENXIO: // a FIFO with no reader, a socket: not a file
         return err::PathFileAccessError;
     case EACCES:
     case EPERM:

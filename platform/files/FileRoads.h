@@ -1,0 +1,74 @@
+#pragma once
+// The roads by which a whole file reaches its target. writeWholeFile alone chooses
+// among them; each road tells what it made of the save (Outcome).
+
+#include "platform/files/FileSpool.h"
+#include "platform/files/WholeFile.h"
+#include "platform/files/WriteTarget.h"
+
+#include <QIODevice>
+
+#include <functional>
+#include <memory>
+
+namespace platform::file {
+
+// The content of one save. The writer is asked for it once. Once it is whole in a file,
+// that file keeps it (an unnamed file, or the file a road wrote), so that a save that
+// goes on to another road, or tries again where the name changed, writes the same bytes.
+class Content {
+public:
+    explicit Content(const std::function<bool(QIODevice&)>& write) : m_write(write) {}
+
+    // Fills the empty file with the content and gives its length: 61 or 57 where it
+    // cannot be written.
+    off_t into(int fd);
+    // The content in a spool: the file that keeps it, else spool files (spoolFiles of
+    // the folder) filled now.
+    std::unique_ptr<FileSink> spool(int folder);
+    // Keeps the content, whole in the file.
+    void keep(SpoolFile file, off_t length);
+    void keep(FileSink& spool) { keep(spool.take(), spool.length()); }
+
+private:
+    const std::function<bool(QIODevice&)>& m_write;
+    SpoolFile m_kept;
+    off_t m_length = 0;
+};
+
+// What a road made of a save.
+struct Outcome {
+    enum Kind {
+        // The content is in the file `written`, which held the name when the content was
+        // put there.
+        Written,
+        // The name holds something other than the target found (a name appeared, the file
+        // went or was replaced): nothing of another's was replaced, and the content waits.
+        NameChanged,
+        // The rename road only: a new file cannot stand in for the existing one (it cannot
+        // be made, carry all that is the file's own, or be put in its place). Nothing was
+        // replaced; the content waits where it was written.
+        CannotCarry,
+    };
+    Kind kind;
+    FileId written{};
+};
+
+// A new file is filled beside the target and takes its place when whole: unnamed while
+// it is written where the system offers it, forced to the disk before it replaces a
+// file. An existing file is replaced only where the new file carries all that is its
+// own (owner, group, mode, own flags, project, every extended attribute), and only that
+// file: the rename swaps the two names (RENAME_EXCHANGE), and anything else found at
+// the name is put back. A new name is taken only where nothing has it.
+Outcome writeByRename(const WriteTarget& target, Content& content, Durability durability);
+
+// The content is written whole into spool files first (Content::spool), so that its
+// length is known before the old content is cut and it is never held in memory where a
+// file can hold it, then into the existing file itself, which keeps all but its content.
+Outcome writeThroughSpool(const WriteTarget& target, Content& content, Durability durability);
+
+// A new file in a folder that only grows, named only when whole, and only where nothing
+// has the name.
+Outcome writeNewNamedWhenWhole(const WriteTarget& target, Content& content, Durability durability);
+
+} // namespace platform::file

@@ -1,0 +1,45 @@
+#pragma once
+// Text-file services of the runtime's file-system object: lines appended to a log, a
+// file made empty, a file deleted. Whole files are written by writeWholeFile
+// (WholeFile.h), whose target check and error map these share.
+
+#include "platform/files/FileDescriptor.h"
+
+#include <QString>
+
+namespace platform {
+
+// Opens the file for appending (created when missing), writes the text and CR LF in
+// the locale's 8-bit encoding, and closes it. The file is found and checked as every
+// writer checks its target (WholeFile.h), and never waited on: what is not a regular
+// file (a folder, a FIFO, a device) is refused before it is opened. Raises what every
+// writer raises for the system's answer: 52 for an empty name, 76 when the path leads
+// nowhere (a missing folder, a link into one), 75 for a folder or another node that is
+// not a file, 70 for a file or folder without any write bit (root included) and when
+// the file may not be opened for writing, 61 when the disk is full (no room, or no
+// file slot for a new file), 57 for another failure to write. A file that only grows
+// (append-only) is appended to.
+void appendLine(const QString& path, const QString& text);
+
+// A file held open for appending a run of lines, each written as appendLine writes
+// it; closed when the appender goes. Opening raises what appendLine raises.
+class LineAppender {
+public:
+    explicit LineAppender(const QString& path);
+    LineAppender(const LineAppender&) = delete;
+    LineAppender& operator=(const LineAppender&) = delete;
+
+    // Raises 61 when the disk is full, 57 when the line cannot be written whole otherwise.
+    void append(const QString& text);
+
+private:
+    FileDescriptor m_file;
+};
+
+// Opens for appending and closes at once, writing nothing (creates an empty file).
+void touchAppend(const QString& path);
+
+// Deletes a file without forcing: 53 when it does not exist, 70 when it is read-only.
+void deleteFileNoForce(const QString& path);
+
+} // namespace platform

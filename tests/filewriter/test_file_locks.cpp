@@ -1,0 +1,97 @@
+// Another program holds a lock on a file that a writer writes itself (it has a second
+// name): a shared flock, as a backup tool or `flock -s` takes. The writer does not wait
+// for it without bound: a lock held long is waited for a short while, then the save
+// reports 70 and leaves the file whole; a lock let go within that while is waited for,
+// and the file written.
+#include "FolderSnapshot.h"
+#include "Writers.h"
+
+#include "support/ParamName.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace file_writer_test::file_locks {
+namespace {
+
+// A child process holds a shared lock on the file, as another program would.
+class ALockOfAnotherProgram : public WriterTest, public ::testing::WithParamInterface<Writer> {
+protected:
+    // A child process holding a shared lock on the file for `seconds`; gone with this.
+    struct Holder {
+        pid_t pid = -1;
+        ~Holder()
+        {
+            if (pid > 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    };
+
+    void hold(Holder& holder, const std::string& file, double seconds)
+    {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        holder.pid = ::fork();
+        ASSERT_GE(holder.pid, 0);
+        if (holder.pid == 0) {
+            ::close(ready[0]);
+            const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0 || ::flock(fd, LOCK_SH) != 0)
+                ::_exit(2);
+            [[maybe_unused]] const ssize_t n = ::write(ready[1], "l", 1);
+            const struct timespec rest = {time_t(seconds), long((seconds - double(time_t(seconds))) * 1e9)};
+            ::nanosleep(&rest, nullptr);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char mark = 0;
+        ASSERT_EQ(::read(ready[0], &mark, 1), 1) << "the other program took no lock";
+        ::close(ready[0]);
+    }
+
+    std::string file() const { return path(QStringLiteral("f")).toStdString() + GetParam().extension; }
+};
+
+TEST_P(ALockOfAnotherProgram, HeldLongIsNotWaitedFor)
+{
+    const std::string file = this->file();
+    ASSERT_TRUE(makeOld(file, 0644));
+    ASSERT_EQ(::link(file.c_str(), path(QStringLiteral("g")).toStdString().c_str()), 0);
+    Holder holder;
+    hold(holder, file, 30);
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<int> error = save(GetParam(), QString::fromStdString(file));
+    const auto waited = std::chrono::steady_clock::now() - start;
+
+    EXPECT_LT(waited, std::chrono::seconds(8)) << "the save waited for the other program's lock";
+    EXPECT_EQ(error, 70) << boxText();
+    EXPECT_EQ(readAll(file), kOld) << "the file stays whole";
+}
+
+TEST_P(ALockOfAnotherProgram, LetGoSoonIsWaitedFor)
+{
+    const std::string file = this->file();
+    ASSERT_TRUE(makeOld(file, 0644));
+    ASSERT_EQ(::link(file.c_str(), path(QStringLiteral("g")).toStdString().c_str()), 0);
+    Holder holder;
+    hold(holder, file, 0.3);
+
+    EXPECT_EQ(save(GetParam(), QString::fromStdString(file)), std::nullopt) << boxText();
+    EXPECT_EQ(readAll(file).rfind(GetParam().starts.toStdString(), 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, ALockOfAnotherProgram, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+
+} // namespace
+} // namespace file_writer_test::file_locks

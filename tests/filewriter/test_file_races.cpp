@@ -1,0 +1,355 @@
+// Another program acting on the name while a save runs. A save reports success only
+// when, at its end, the name holds what it wrote: where a name appears while the new
+// file is being named (a folder, a link, a file of another user, a plain file), or the
+// file is taken away and something else put at its name before the rename or while it
+// is written itself, the writer does what `cat new > name` does with what then stands
+// there (a folder is the system's error, a link is followed, a file is written as an
+// existing file is), and never answers "saved" with another's content at the name.
+// The races are forced: the writer's naming call (linkat, renameat2) or its lock
+// (flock) is held while another process makes the name, then let go. Each of the three
+// naming roads is forced in turn: an unnamed file linked through /proc, linked by its
+// descriptor, and a file with a hidden name renamed without replacing.
+#include "FolderSnapshot.h"
+#include "Writers.h"
+
+#include "support/AsUser.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+// Stand-ins for the system's calls that name a file and lock one, for the library. A
+// race armed for a name runs once, in the call that names a file so (linkat,
+// renameat2), or in the first lock taken (flock), before the call itself. Two switches
+// force the roads the writer takes where /proc is missing: `procLinksFail` makes
+// linking through /proc/self/fd find no file (the writer links by the descriptor), and
+// `procHidden` makes /proc/self/fd look missing (the writer names its new file from
+// the start and renames it without replacing).
+namespace race_shims {
+std::mutex guard;
+std::string armedName; // empty: no race armed at a name
+bool armedAtLock = false;
+std::function<void()> race;
+std::atomic<bool> procLinksFail{false};
+std::atomic<bool> procHidden{false};
+
+void runRace(const char* name, bool lock)
+{
+    std::function<void()> run;
+    {
+        const std::lock_guard<std::mutex> hold(guard);
+        if (!race || (lock ? !armedAtLock : (!name || armedName.empty() || armedName != name)))
+            return;
+        run = std::move(race);
+        race = nullptr;
+        armedName.clear();
+        armedAtLock = false;
+    }
+    const int saved = errno;
+    run();
+    errno = saved;
+}
+} // namespace race_shims
+
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept
+{
+    using Link = int (*)(int, const char*, int, const char*, int);
+    static const auto real = reinterpret_cast<Link>(::dlsym(RTLD_NEXT, "linkat"));
+    if (race_shims::procLinksFail && fromFolder == AT_FDCWD && std::strncmp(from, "/proc/self/fd/", 14) == 0) {
+        errno = ENOENT;
+        return -1;
+    }
+    race_shims::runRace(to, false);
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept
+{
+    using Rename = int (*)(int, const char*, int, const char*, unsigned);
+    static const auto real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "renameat2"));
+    race_shims::runRace(to, false);
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept
+{
+    using Rename = int (*)(int, const char*, int, const char*);
+    static const auto real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "renameat"));
+    race_shims::runRace(to, false);
+    return real(fromFolder, from, toFolder, to);
+}
+
+extern "C" int faccessat(int folder, const char* path, int mode, int flags) noexcept
+{
+    using Access = int (*)(int, const char*, int, int);
+    static const auto real = reinterpret_cast<Access>(::dlsym(RTLD_NEXT, "faccessat"));
+    if (race_shims::procHidden && std::strncmp(path, "/proc/self/fd", 13) == 0) {
+        errno = ENOENT;
+        return -1;
+    }
+    return real(folder, path, mode, flags);
+}
+
+extern "C" int flock(int fd, int operation) noexcept
+{
+    using Lock = int (*)(int, int);
+    static const auto real = reinterpret_cast<Lock>(::dlsym(RTLD_NEXT, "flock"));
+    if (operation & LOCK_EX)
+        race_shims::runRace(nullptr, true);
+    return real(fd, operation);
+}
+
+namespace file_writer_test::file_races {
+namespace {
+
+using testsupport::kNobody;
+using testsupport::kNoGroup;
+
+// Runs the action in another process, as root or as another user, and waits for it.
+void inAnotherProcess(uid_t uid, const std::function<bool()>& action)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Plain system calls: the child of a process with threads gives up root alone.
+        if (uid != 0 && (::syscall(SYS_setgroups, 0, nullptr) != 0 || ::syscall(SYS_setresgid, kNoGroup, kNoGroup, kNoGroup) != 0 ||
+                         ::syscall(SYS_setresuid, uid, uid, uid) != 0))
+            ::_exit(2);
+        ::_exit(action() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process could not act";
+}
+
+// Arms a race: at the writer's call that names `name` (or at its lock), `action` runs.
+struct ArmedRace {
+    ArmedRace(const std::string& name, bool atLock, std::function<void()> action)
+    {
+        const std::lock_guard<std::mutex> hold(race_shims::guard);
+        race_shims::armedName = name;
+        race_shims::armedAtLock = atLock;
+        race_shims::race = std::move(action);
+    }
+    ~ArmedRace()
+    {
+        const std::lock_guard<std::mutex> hold(race_shims::guard);
+        race_shims::race = nullptr;
+        race_shims::armedName.clear();
+        race_shims::armedAtLock = false;
+    }
+    // Whether the race ran.
+    static bool ran()
+    {
+        const std::lock_guard<std::mutex> hold(race_shims::guard);
+        return !race_shims::race;
+    }
+};
+
+// The road by which the writer names a new file.
+struct NamingRoad {
+    const char* name;
+    bool procLinksFail, procHidden;
+};
+
+const NamingRoad kNamingRoads[] = {
+    {"LinkedThroughProc", false, false},
+    {"LinkedByItsDescriptor", true, false},
+    {"RenamedWithoutReplacing", false, true},
+};
+
+void PrintTo(const NamingRoad& road, std::ostream* os)
+{
+    *os << road.name;
+}
+
+struct ForcedRoad {
+    explicit ForcedRoad(const NamingRoad& road)
+    {
+        race_shims::procLinksFail = road.procLinksFail;
+        race_shims::procHidden = road.procHidden;
+    }
+    ~ForcedRoad()
+    {
+        race_shims::procLinksFail = false;
+        race_shims::procHidden = false;
+    }
+};
+
+// What another program makes at the name while the save runs. The writer meets it as
+// `cat new > name` does.
+struct Appearing {
+    const char* name;
+    uid_t by; // who makes it
+    // Makes it at `at`, in its folder; `elsewhere` is a free name in that folder.
+    bool (*make)(const std::string& at, const std::string& elsewhere);
+    std::optional<int> error; // none: saved, the name reaching the saved content
+    bool link = false;        // the name stays a link, and its target is written
+    mode_t mode = 0;          // of the file at the name after the save (0: not checked)
+    uid_t owner = 0;
+};
+
+const Appearing kAppearing[] = {
+    {"AFolder", 0, [](const std::string& at, const std::string&) { return ::mkdir(at.c_str(), 0755) == 0; }, 75},
+    {"ALinkToANewName", 0, [](const std::string& at, const std::string& elsewhere) { return ::symlink(elsewhere.c_str(), at.c_str()) == 0; },
+     std::nullopt, true},
+    {"AFileOfAnotherUser", kNobody, [](const std::string& at, const std::string&) { return makeOld(at, 0644); }, std::nullopt, false, 0644,
+     kNobody},
+    {"APlainFile", 0, [](const std::string& at, const std::string&) { return makeOld(at, 0600); }, std::nullopt, false, 0600, 0},
+};
+
+void PrintTo(const Appearing& appearing, std::ostream* os)
+{
+    *os << appearing.name;
+}
+
+// A save into a folder of its own ("case", open to every user, in a folder every user
+// can reach), checked against what stands at the name at its end.
+class RaceTest : public WriterTest {
+protected:
+    void SetUp() override
+    {
+        WriterTest::SetUp();
+        ASSERT_TRUE(reachable.isValid());
+        folder = reachable.path() + "/case";
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    }
+    void TearDown() override { setOnlyGrows(folder, false); }
+
+    std::string nameOf(const Writer& writer) const { return std::string("f") + writer.extension; }
+
+    // Saves with the race armed, and checks the answer and what the name holds.
+    void saveDuringRace(const Writer& writer, const Appearing& appearing, bool atLock, const std::function<bool()>& before = {},
+                        const std::optional<int>& expected = std::nullopt)
+    {
+        const std::string name = nameOf(writer);
+        const std::string file = folder + "/" + name;
+        const std::string elsewhere = std::string("elsewhere") + writer.extension;
+        std::optional<int> error;
+        {
+            const ArmedRace armed(name, atLock, [&] {
+                inAnotherProcess(appearing.by, [&] { return (!before || before()) && appearing.make(file, elsewhere); });
+            });
+            error = save(writer, QString::fromStdString(file));
+            EXPECT_TRUE(ArmedRace::ran()) << "the race never ran";
+        }
+        check(writer, appearing, file, folder + "/" + elsewhere, error, expected ? expected : appearing.error);
+    }
+
+    void check(const Writer& writer, const Appearing& appearing, const std::string& file, const std::string& elsewhere,
+               const std::optional<int>& error, const std::optional<int>& expected)
+    {
+        EXPECT_EQ(error, expected) << boxText();
+        struct stat self {}, followed {};
+        ASSERT_EQ(::lstat(file.c_str(), &self), 0) << "nothing at the name";
+        if (expected) {
+            if (*expected == 75) {
+                EXPECT_TRUE(S_ISDIR(self.st_mode)) << "the folder stays";
+            }
+        } else {
+            const std::string content = readAll(file);
+            EXPECT_EQ(content.rfind(writer.starts.toStdString(), 0), 0u) << "the name does not hold the saved content: " << digest(content);
+            EXPECT_EQ(S_ISLNK(self.st_mode), appearing.link);
+            if (appearing.link) {
+                EXPECT_EQ(readAll(elsewhere), content) << "the link's target holds it";
+            }
+            ASSERT_EQ(::stat(file.c_str(), &followed), 0);
+            if (appearing.mode) {
+                EXPECT_EQ(followed.st_mode & 07777, appearing.mode);
+                EXPECT_EQ(followed.st_uid, appearing.owner);
+            }
+        }
+        for (const auto& [node, what] : snapshot(QString::fromStdString(folder))) {
+            EXPECT_NE(node.front(), '.') << "left beside: " << node;
+        }
+    }
+
+    testsupport::ReachableFolder reachable;
+    std::string folder;
+};
+
+// A name made while the new file is being named.
+class ANameMadeWhileTheNewFileIsNamed : public RaceTest,
+                                        public ::testing::WithParamInterface<std::tuple<Writer, NamingRoad, Appearing>> {};
+
+TEST_P(ANameMadeWhileTheNewFileIsNamed, IsWrittenAsAnExistingFileOrRefused)
+{
+    const auto& [writer, road, appearing] = GetParam();
+    const ForcedRoad forced(road);
+    saveDuringRace(writer, appearing, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, ANameMadeWhileTheNewFileIsNamed,
+                         ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::ValuesIn(kNamingRoads), ::testing::ValuesIn(kAppearing)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name + std::get<2>(info.param).name;
+                         });
+
+// The same in a folder that only grows, where a new file is made unnamed and named
+// when whole (linked through /proc, or by its descriptor).
+class ANameMadeInAFolderThatOnlyGrows : public RaceTest,
+                                        public ::testing::WithParamInterface<std::tuple<Writer, NamingRoad, Appearing>> {};
+
+TEST_P(ANameMadeInAFolderThatOnlyGrows, IsWrittenAsAnExistingFileOrRefused)
+{
+    const auto& [writer, road, appearing] = GetParam();
+    if (!setOnlyGrows(folder, true))
+        GTEST_SKIP() << "no folder here can be made to only grow: " << std::strerror(errno);
+    const ForcedRoad forced(road);
+    saveDuringRace(writer, appearing, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, ANameMadeInAFolderThatOnlyGrows,
+                         ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::ValuesIn(kNamingRoads, kNamingRoads + 2),
+                                            ::testing::ValuesIn(kAppearing)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name + std::get<2>(info.param).name;
+                         });
+
+// An existing file taken away, and something else made at its name, before the new
+// file takes its place (the rename), or while the file is written itself (it has a
+// second name; the race runs at its lock). Taken away and nothing made: a new file.
+const Appearing kNothing{"Nothing", 0, [](const std::string&, const std::string&) { return true; }, std::nullopt};
+
+class AFileReplacedBeforeTheSave : public RaceTest, public ::testing::WithParamInterface<std::tuple<Writer, bool, Appearing>> {};
+
+TEST_P(AFileReplacedBeforeTheSave, IsNotTakenForTheFileSaved)
+{
+    const auto& [writer, secondName, appearing] = GetParam();
+    const std::string file = folder + "/" + nameOf(writer);
+    ASSERT_TRUE(makeOld(file, 0644));
+    if (secondName) {
+        ASSERT_EQ(::link(file.c_str(), (folder + "/g").c_str()), 0);
+    }
+    saveDuringRace(writer, appearing, secondName, [&] { return ::unlink(file.c_str()) == 0; });
+    if (secondName && appearing.error) {
+        EXPECT_EQ(readAll(folder + "/g").rfind(writer.starts.toStdString(), 0), 0u) << "the file checked was written";
+    }
+}
+
+const Appearing kAppearingOrNothing[] = {kAppearing[0], kAppearing[1], kAppearing[2], kAppearing[3], kNothing};
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, AFileReplacedBeforeTheSave,
+                         ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool(), ::testing::ValuesIn(kAppearingOrNothing)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "WrittenItself" : "Replaced") +
+                                    std::get<2>(info.param).name;
+                         });
+
+} // namespace
+} // namespace file_writer_test::file_races
