@@ -27,7 +27,9 @@ enum class Durability { Plain, Synced };
 // - A new file is made beside the target and named only when whole.
 // - It replaces an existing file only where it carries all that is the file's own:
 //   owner, group, mode, own flags, project, extended attributes.
-// - Elsewhere the existing file is written itself and keeps all but its content.
+// - Elsewhere the existing file is written itself and keeps all but its content: a
+//   file with another name, in a folder that only grows, or with something of its own
+//   this user may not give a new file.
 // - A file that replaces another is forced to the disk first.
 // - Success means that, at the end, the name holds what was written.
 // - Where the name changes meanwhile, the save meets what stands there as `cat` would.
