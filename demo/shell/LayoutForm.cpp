@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 
+#include <array>
 #include <cmath>
 
 namespace tallowby {
@@ -33,6 +34,8 @@ constexpr double ChartOptionsLeft = 3540;
 // the top line of their frame where the view frame's bottom line now shows.
 constexpr double WrappedChartOptionsTop = 315;
 constexpr double WrappedViewFrameHeight = 450;
+// The Swap Scales button: its left this far from the bar's right end.
+constexpr double SwapScalesFromRight = 1335;
 } // namespace
 
 View frmMain::currentView() const
@@ -54,22 +57,63 @@ void frmMain::Form_Resize()
         LayoutForm();
 }
 
-void frmMain::placeOptionRows(double innerWidth)
+void frmMain::placeOptionRows(double innerWidth, View view)
 {
     using namespace twips;
-    // The chart options keep their width (it holds every box and the trend panel);
-    // where the inner area is too narrow for them beside the view options, they go
-    // to a second row, so that no control of the bar is cut off.
-    const double optionsWidth = Width(frameChartOptions);
-    if (innerWidth >= ChartOptionsLeft + optionsWidth) {
+    // The chart options hold every box and the trend panel in one line. Where the
+    // inner area is too narrow for them beside the view options, they go to a
+    // second row; where it is too narrow for them in one line, they take two lines
+    // there. So no control of the bar is cut off. The text view, which hides them,
+    // keeps one row.
+    const bool oneLine = innerWidth >= m_optionsOneLineWidth;
+    placeChartOptionLines(oneLine);
+    const double optionsWidth = oneLine ? m_optionsOneLineWidth : m_optionsTwoLinesWidth;
+    if (view == View::Text || innerWidth >= ChartOptionsLeft + m_optionsOneLineWidth) {
         Move(frameViewSelect, 0, OptionFrameTop, Width(frameViewSelect), OptionFrameHeight);
         Move(frameChartOptions, ChartOptionsLeft, OptionFrameTop, optionsWidth, OptionFrameHeight);
         setHeight(picSelectContainer, OptionRowHeight);
     } else {
+        const double lines = oneLine ? 1 : 2;
         Move(frameViewSelect, 0, OptionFrameTop, Width(frameViewSelect), WrappedViewFrameHeight);
-        Move(frameChartOptions, 0, WrappedChartOptionsTop, optionsWidth, OptionFrameHeight);
-        setHeight(picSelectContainer, 2 * OptionRowHeight);
+        Move(frameChartOptions, 0, WrappedChartOptionsTop, optionsWidth, OptionFrameHeight + (lines - 1) * OptionRowHeight);
+        setHeight(picSelectContainer, (1 + lines) * OptionRowHeight);
     }
+}
+
+void frmMain::measureChartOptionLines()
+{
+    using namespace twips;
+    // In two lines, the second starts with "Profile Values" where the first box
+    // starts, one row lower; each line keeps the first box's inset at its right.
+    // The first line's boxes lie above the trend panel, whose empty top reaches
+    // them there.
+    m_optionsOneLineWidth = Width(frameChartOptions);
+    const int inset = chkVertVisible->x();
+    const int firstLine = chkLegendVisible->geometry().right() + 1 + inset;
+    const int shift = chkProfileValuesInLegend->x() - inset;
+    const int row = toPixelsY(OptionRowHeight);
+    int secondLine = 0;
+    for (QWidget* control : std::array<QWidget*, 3>{chkProfileValuesInLegend, chkScrollbarsVisible, frameTrend}) {
+        const QRect oneLine = control->geometry();
+        m_secondLine.push_back({control, oneLine, oneLine.translated(-shift, row)});
+        secondLine = std::max(secondLine, oneLine.right() + 1 - shift + inset);
+    }
+    m_optionsTwoLinesWidth = fromPixelsX(std::max(firstLine, secondLine));
+    for (QWidget* box : std::array<QWidget*, 4>{chkVertVisible, chkHorzVisible, chkToolbarVisible, chkLegendVisible})
+        box->raise();
+}
+
+void frmMain::placeChartOptionLines(bool oneLine)
+{
+    for (const LinePlace& place : m_secondLine)
+        place.control->setGeometry(oneLine ? place.oneLine : place.twoLines);
+}
+
+double frmMain::narrowestOptionBar() const
+{
+    // The first row holds the view options and the Swap Scales button at its right
+    // end; the chart options take two lines below.
+    return std::max(twips::Width(frameViewSelect) + SwapScalesFromRight, m_optionsTwoLinesWidth);
 }
 
 void frmMain::LayoutForm()
@@ -78,9 +122,9 @@ void frmMain::LayoutForm()
     // 1. The minimum outer size; resizing raises a nested layout at the new size.
     // Whole pixels, rounded up so that the snapped size is not below the minimum.
     // The inner area, as wide as the window within its frame, is at least as wide
-    // as the wrapped option bar's wider row.
+    // as the option bar in three rows.
     const QRect outer = frameGeometry();
-    const int barWidth = toPixelsX(std::max(Width(frameViewSelect), Width(frameChartOptions)));
+    const int barWidth = toPixelsX(narrowestOptionBar());
     const int minWidth = std::max(int(std::ceil(MinOuterWidth / fromPixelsX(1))), barWidth + outer.width() - width());
     const int minHeight = int(std::ceil(MinOuterHeight / fromPixelsY(1)));
     if (outer.width() < minWidth || outer.height() < minHeight)
@@ -90,8 +134,8 @@ void frmMain::LayoutForm()
         const double innerWidth = InnerWidth(client);
         const double innerHeight = InnerHeight(client);
         const View view = currentView();
-        // 2. The option bar in one row or two; the splitter stays below it.
-        placeOptionRows(innerWidth);
+        // 2. The option bar in one, two or three rows; the splitter stays below it.
+        placeOptionRows(innerWidth, view);
         const double barBottom = Top(picSelectContainer) + Height(picSelectContainer);
         if (splitterTop() < barBottom)
             setTop(imgSplitter, barBottom);
@@ -183,7 +227,7 @@ void frmMain::LayoutForm()
         setWidth(imgSplitter, innerWidth);
         setWidth(picSplitter, Width(imgSplitter));
         // The Swap Scales button sits at the right end of the option bar.
-        Move(cmdSwapScales, innerWidth - 1335, 30, 1275, 315);
+        Move(cmdSwapScales, innerWidth - SwapScalesFromRight, 30, 1275, 315);
     }
     // 10.
     if (DataPointLabelsMode)

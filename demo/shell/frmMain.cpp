@@ -370,6 +370,8 @@ void frmMain::createOptionBar()
     Move(frameTrend, panelLeft, 15, panelWidth, 495);
     // The bar holds the panel and every box.
     setWidth(frameChartOptions, std::max({barWidth, panelLeft + panelWidth, Left(chkScrollbarsVisible) + Width(chkScrollbarsVisible)}));
+
+    measureChartOptionLines();
 }
 
 void frmMain::createMenus()

@@ -33,6 +33,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QRect>
 
 #include <array>
 #include <functional>
@@ -234,8 +235,16 @@ protected:
 private:
     void createControls();
     void createOptionBar();
-    // The option bar in one row, or in two where the inner area is too narrow.
-    void placeOptionRows(double innerWidth);
+    // The option bar in one row, or in two or three where the inner area is too
+    // narrow for the chart options that `view` shows.
+    void placeOptionRows(double innerWidth, View view);
+    // Notes where the chart options' controls lie in one line and in two.
+    void measureChartOptionLines();
+    // The chart options in one line, or in two: the boxes from "Profile Values" on
+    // and the trend panel below the others.
+    void placeChartOptionLines(bool oneLine);
+    // The inner width below which the option bar would cut a control off.
+    double narrowestOptionBar() const;
     // Makes the window no larger than the primary screen's available area holds
     // with a frame of this size, and centres it there.
     void fitToScreen(QSize frame);
@@ -269,6 +278,17 @@ private:
     // The size the window was given at its start, and whether it was shown.
     QSize m_startSize;
     bool m_shown = false;
+    // The chart options' controls of the second line, with their places (pixels)
+    // in one line and in two, and the chart options' width in twips in one line and
+    // in two.
+    struct LinePlace {
+        QWidget* control;
+        QRect oneLine;
+        QRect twoLines;
+    };
+    std::vector<LinePlace> m_secondLine;
+    double m_optionsOneLineWidth = 0;
+    double m_optionsTwoLinesWidth = 0;
 };
 
 } // namespace tallowby

@@ -116,6 +116,55 @@ TEST_F(LayoutTest, TheOptionBarWrapsWhereTheWindowIsTooNarrowForOneRow)
     EXPECT_EQ(tw::Top(form->TreeView), 375);
 }
 
+// Too narrow for the chart options in one line, they take two in the bar's second
+// and third rows: "Profile Values", "Scroll Bars" and the trend panel go below the
+// first box, one row lower, and come back to their places when the window widens.
+// The text view, without the chart options, keeps a bar of one row.
+TEST_F(LayoutTest, TheChartOptionsTakeTwoLinesWhereTheWindowIsTooNarrowForOne)
+{
+    form->ShowExample(81);
+    const int oneLine = form->frameChartOptions->width();
+    std::vector<QWidget*> moved = {form->chkProfileValuesInLegend, form->chkScrollbarsVisible, form->frameTrend};
+    std::vector<QRect> places;
+    for (QWidget* control : moved)
+        places.push_back(control->geometry());
+    const int shift = form->chkProfileValuesInLegend->x() - form->chkVertVisible->x();
+
+    // Back and forth twice: the places do not drift.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        form->resize(oneLine - 1, form->height());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form->client->width(), oneLine - 1);
+        EXPECT_EQ(tw::Height(form->picSelectContainer), 1125);
+        EXPECT_EQ(tw::Top(form->TreeView), 1125);
+        EXPECT_EQ(form->frameChartOptions->x(), 0);
+        EXPECT_LE(form->frameChartOptions->width(), form->client->width());
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            SCOPED_TRACE(moved[i]->objectName().toStdString());
+            EXPECT_EQ(moved[i]->geometry(), places[i].translated(-shift, tw::toPixelsY(375)));
+            EXPECT_LE(moved[i]->geometry().right(), form->frameChartOptions->width() - 1);
+        }
+
+        form->resize(oneLine, form->height());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tw::Height(form->picSelectContainer), 750);
+        EXPECT_EQ(form->frameChartOptions->width(), oneLine);
+        for (std::size_t i = 0; i < moved.size(); ++i)
+            EXPECT_EQ(moved[i]->geometry(), places[i]) << moved[i]->objectName().toStdString();
+    }
+
+    // The text view hides the chart options: its bar is one row at any width.
+    form->resize(oneLine - 1, form->height());
+    QCoreApplication::processEvents();
+    setView(1);
+    EXPECT_EQ(tw::Height(form->picSelectContainer), 375);
+    EXPECT_EQ(tw::Top(form->TreeView), 375);
+    setView(0);
+    EXPECT_EQ(tw::Height(form->picSelectContainer), 1125);
+    EXPECT_EQ(tw::Top(form->TreeView), 1125);
+}
+
 TEST_F(LayoutTest, ViewsShowTheirPanesAndMarkTheirMenuItem)
 {
     setView(1);

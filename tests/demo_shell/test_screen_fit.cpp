@@ -1,7 +1,9 @@
-// The window on a small screen at scales 1, 1.5 and 2 (in a child process on a
-// virtual screen of 800 x 600 logical pixels, set before the application exists):
-// it opens inside the screen's available area, and at the smallest size it allows
-// a trend example's panel shows every control whole, nothing of it cut off.
+// The window on a small screen (in a child process on a virtual screen set before
+// the application exists): 800 x 600 logical pixels at scales 1, 1.5 and 2, and a
+// laptop's 1366 x 768 at 1.5 and 2 (683 x 384 logical). It opens inside the
+// screen's available area, its smallest size fits there, and at that size a trend
+// example's panel and the option boxes show every control whole, nothing of them
+// cut off, and the chart keeps its place above the status bar.
 
 #include "ShellFixture.h"
 
@@ -21,6 +23,7 @@ struct ScreenCase {
     const char* name;
     const char* scale;
     int width, height; // device pixels
+    QSize logical;     // the screen's size in logical pixels
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os)
@@ -40,7 +43,7 @@ int neededWidth(const QWidget& control)
     return control.sizeHint().width();
 }
 
-TEST_P(SmallScreen, TheWindowOpensInsideItAndTheTrendPanelStaysWholeAtTheMinimumSize)
+TEST_P(SmallScreen, TheWindowOpensInsideItAndTheOptionBarStaysWholeAtTheMinimumSize)
 {
     const ScreenCase& c = GetParam();
     if (!testsupport::inRerunChild()) {
@@ -64,7 +67,7 @@ TEST_P(SmallScreen, TheWindowOpensInsideItAndTheTrendPanelStaysWholeAtTheMinimum
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_TRUE(screen);
     ASSERT_EQ(screen->devicePixelRatio(), QString::fromLatin1(c.scale).toDouble());
-    ASSERT_EQ(screen->geometry().size(), QSize(800, 600));
+    ASSERT_EQ(screen->geometry().size(), c.logical);
 
     platform::RecordingMessageSink boxes;
     tallowby::frmMain form(shelltest::BuildDataFolders());
@@ -82,8 +85,12 @@ TEST_P(SmallScreen, TheWindowOpensInsideItAndTheTrendPanelStaysWholeAtTheMinimum
     QCoreApplication::processEvents(); // the inner area follows the window
     ASSERT_GT(form.width(), 100) << "the window keeps a minimum size";
     EXPECT_LE(form.frameGeometry().width(), area.width()) << "the minimum fits the screen";
-    const QList<QWidget*> controls = form.frameTrend->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    EXPECT_LE(form.frameGeometry().height(), area.height()) << "the minimum fits the screen";
+    QList<QWidget*> controls = form.frameTrend->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(controls.size(), 6);
+    // The option boxes too, but for the one the panel covers.
+    controls << form.chkVertVisible << form.chkHorzVisible << form.chkToolbarVisible << form.chkLegendVisible
+             << form.chkProfileValuesInLegend;
     for (const QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_GE(control->width(), neededWidth(*control));
@@ -94,13 +101,18 @@ TEST_P(SmallScreen, TheWindowOpensInsideItAndTheTrendPanelStaysWholeAtTheMinimum
         const QRect inWindow(control->mapTo(form.client, QPoint(0, 0)), control->size());
         EXPECT_TRUE(form.client->rect().contains(inWindow)) << inWindow.right() << " > " << form.client->rect().right();
     }
-    // The panes follow the taller option bar.
+    // The panes follow the taller option bar, the chart stays above the status bar.
     EXPECT_EQ(form.TreeView->y(), form.picSelectContainer->geometry().bottom() + 1);
+    EXPECT_GT(form.picChart->height(), 0);
+    EXPECT_EQ(form.picChart->geometry().bottom() + 1, form.StatusBar->y());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SmallScreen,
-                         ::testing::Values(ScreenCase{"One", "1", 800, 600}, ScreenCase{"OneAndAHalf", "1.5", 1200, 900},
-                                           ScreenCase{"Two", "2", 1600, 1200}),
+                         ::testing::Values(ScreenCase{"One", "1", 800, 600, {800, 600}},
+                                           ScreenCase{"OneAndAHalf", "1.5", 1200, 900, {800, 600}},
+                                           ScreenCase{"Two", "2", 1600, 1200, {800, 600}},
+                                           ScreenCase{"LaptopOneAndAHalf", "1.5", 1366, 768, {911, 512}},
+                                           ScreenCase{"LaptopTwo", "2", 1366, 768, {683, 384}}),
                          testsupport::ParamName());
 
 } // namespace screen_fit
