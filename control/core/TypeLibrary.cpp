@@ -787,7 +787,7 @@ const Class* findClassByProgId(std::string_view progId)
 {
     // "<library>.<class>", for the classes a client may create.
     const std::size_t dot = progId.find('.');
-    if (dot == std::string_view::npos || !sameName(progId.substr(0, dot), kLibrary.name))
+    if (dot == std::string_view::npos || !sameName(progId.substr(0, dot), library().name))
         return nullptr;
     const Class* c = findClass(progId.substr(dot + 1));
     return (c && c->kind != ClassKind::PropertyPage) ? c : nullptr;
