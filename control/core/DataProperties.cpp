@@ -2,6 +2,7 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/DataStore.h"
+#include "core/StepTrap.h"
 #include "platform/Str.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ struct CellAddress {
 CellAddress addressCell(ChartState& s, const QString& procedure)
 {
     CellAddress a;
-    auto step = [&](auto&& f) { RunStep(s.log, procedure, s.log.ErrorMsgShown, f); };
+    const Steps step{s, procedure};
     step([&] {
         s.log.StepText = QStringLiteral("Column=") + num(s.Column);
         a.remainder = s.Column % 2;

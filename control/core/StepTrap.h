@@ -1,7 +1,8 @@
 #pragma once
-// The trap the drawing passes and the trend appends run their steps in: a step's
-// failure is reported under the procedure's name and the procedure goes on with its
-// next step.
+// The trap a procedure of the chart runs its steps in: a step's failure is reported
+// under the procedure's name and the procedure goes on with its next step. The
+// drawing passes, the trend appends, the mouse, pan, scroll-bar and mode procedures
+// and the count setters make theirs here.
 
 #include "core/ChartState.h"
 #include "core/ErrorLog.h"
@@ -56,6 +57,26 @@ private:
 
     QString m_procedure;
     Overflow m_overflow;
+};
+
+// A procedure's trap bound to its chart, for procedures that hand their steps to
+// helpers: step(f) is trap(s, f).
+class Steps {
+public:
+    Steps(ChartState& s, QString procedure, Overflow overflow = Overflow::Reported)
+        : m_s(s), m_trap(std::move(procedure), overflow)
+    {
+    }
+
+    template <class Step>
+    bool operator()(Step&& step) const
+    {
+        return m_trap(m_s, std::forward<Step>(step));
+    }
+
+private:
+    ChartState& m_s;
+    StepTrap m_trap;
 };
 
 } // namespace Orvane4_4

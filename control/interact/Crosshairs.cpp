@@ -9,6 +9,7 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/CheckedMath.h"
+#include "core/StepTrap.h"
 #include "platform/Convert.h"
 #include "platform/Format.h"
 #include "platform/draw/Label.h"
@@ -26,13 +27,7 @@
 namespace Orvane4_4 {
 namespace {
 
-const QString kDisplay = QStringLiteral("DisplayCrosshairsNCoords");
-
-template <class F>
-void step(ChartState& s, F&& f)
-{
-    RunStep(s.log, kDisplay, s.log.ErrorMsgShown, std::forward<F>(f));
-}
+const StepTrap displayTrap{QStringLiteral("DisplayCrosshairsNCoords"), Overflow::Reported};
 
 // The position of a scale's tick range at fraction f from its low end (log10 on a
 // log scale); fails on a log bound that is not above 0 or a result that is not finite.
@@ -69,15 +64,15 @@ ReadOut readOut(ChartState& s, const ScaleClass& sc, const ScaleState& rec, bool
                 bool fromTop, short& decimals)
 {
     ReadOut r;
-    step(s, [&] {
+    displayTrap(s, [&] {
         const double g = checked::div(fracNum, fracDen);
         r.value = positionAt(rec.Ticks, log, fromTop ? 1 - g : g);
         r.haveValue = true;
     });
     if (!r.haveValue)
         return r;
-    step(s, [&] { decimals = short(CalcDecimalPlaces(log ? checked::pow10(r.value) : r.value, rec, s.DecimalSeparator)); });
-    step(s, [&] {
+    displayTrap(s, [&] { decimals = short(CalcDecimalPlaces(log ? checked::pow10(r.value) : r.value, rec, s.DecimalSeparator)); });
+    displayTrap(s, [&] {
         r.text = valueText(sc, r.value, log, decimals);
         r.haveText = true;
     });
@@ -179,7 +174,7 @@ void xValues(ChartState& s, double x)
             s.CrosshairsDataX = s.CrosshairsXValues[0];
         if (!r.haveText)
             continue;
-        step(s, [&] {
+        displayTrap(s, [&] {
             platform::Label& t = *s.XCoordText[u];
             t.setAutoSize(true);
             t.setCaption(QLatin1Char(' ') + r.text + QLatin1Char(' '));
@@ -210,7 +205,7 @@ void yValues(ChartState& s, double y, short stack)
             continue;
         platform::Label& t = *s.YCoordText[std::size_t(k)];
         if (r.haveText)
-            step(s, [&] {
+            displayTrap(s, [&] {
                 if (s.YStacking)
                     t.setAutoSize(true);
                 t.setCaption(r.text);
@@ -235,12 +230,12 @@ void verticalLineAndBoxes(ChartState& s, double x, int w)
     s.log.StepText = QStringLiteral("vertical crosshair");
     const int color = s.CrossHairs->Color();
     if (!s.YStacking) {
-        step(s, [&] { drawClipped(s, x, s.PlotTop + 8 * w, x, s.PlotTop + s.PlotHeight[0] - 13 * w, color); });
+        displayTrap(s, [&] { drawClipped(s, x, s.PlotTop + 8 * w, x, s.PlotTop + s.PlotHeight[0] - 13 * w, color); });
     } else {
         for (int st = std::max<int>(s.FirstVisibleStack, 0); st <= s.LastVisibleStack && st < kMaxStacks; ++st) {
             if (!s.YStack[std::size_t(st)]->Visible())
                 continue;
-            step(s, [&] {
+            displayTrap(s, [&] {
                 const double t = stackTop(s, st) + s.PlotBorderWidth;
                 drawClipped(s, x, t + 8 * w, x, t + s.PlotHeight[std::size_t(st)] - 13 * w, color);
             });
@@ -254,7 +249,7 @@ void verticalLineAndBoxes(ChartState& s, double x, int w)
             platform::quietly([&] { box.setVisible(false); });
             continue;
         }
-        step(s, [&] {
+        displayTrap(s, [&] {
             const double half = double(platform::CInt32(box.Width()) / 2);
             box.setLeft(withinControl(s.GraphPictureVisible->Left() + x - half, box.Width(), controlWidth, s.TwipsPerPixelX));
             box.setTop(s.picXScale[u]->Top() + s.MajorTickLength + s.TickLabelGap);
@@ -276,7 +271,7 @@ void layOutYStrip(ChartState& s, short stack)
     }
     platform::PictureBox& box = *s.YCoordsPB;
     double r = 0, h = 0;
-    step(s, [&] {
+    displayTrap(s, [&] {
         box.setLeft(s.picYScalesVisible->Left());
         box.setWidth(std::max(0.0, s.picYScalesVisible->Width() - s.YScaleGap));
         r = platform::CInt32(box.Width());
@@ -286,7 +281,7 @@ void layOutYStrip(ChartState& s, short stack)
         if (j < 0 || !s.YAxis[std::size_t(j)].Scale->Visible())
             continue;
         platform::Label& t = *s.YCoordText[std::size_t(k)];
-        step(s, [&] {
+        displayTrap(s, [&] {
             const FontClass& font = *s.YAxis[std::size_t(j)].Scale->TicksFont();
             t.setForeColor(font.Color());
             t.setFontSpec(FontSpecOf(font));
@@ -298,9 +293,9 @@ void layOutYStrip(ChartState& s, short stack)
         });
         ++k;
     }
-    step(s, [&] { box.setHeight(h); });
+    displayTrap(s, [&] { box.setHeight(h); });
     for (int i = 0; i < s.NumYCoordTexts && i < kMaxScales; ++i)
-        step(s, [&] {
+        displayTrap(s, [&] {
             platform::Label& t = *s.YCoordText[std::size_t(i)];
             t.setTop(h / 2 - t.Height() / 2);
             t.setHeight(h);
@@ -316,7 +311,7 @@ void horizontalLineAndStrip(ChartState& s, double y, short stack, int w)
     }
     s.log.StepText = QStringLiteral("horizontal crosshair");
     const int st = s.YStacking ? std::clamp<int>(stack, 0, kMaxStacks - 1) : 0;
-    step(s, [&] {
+    displayTrap(s, [&] {
         const double yv = stackTop(s, st) + y;
         drawClipped(s, s.PlotLeft + 8 * w, yv, s.PlotLeft + s.PlotWidth - 13 * w, yv, s.CrossHairs->Color());
     });
@@ -324,7 +319,7 @@ void horizontalLineAndStrip(ChartState& s, double y, short stack, int w)
         platform::quietly([&] { box.setVisible(false); });
         return;
     }
-    step(s, [&] {
+    displayTrap(s, [&] {
         const double at = (s.YStacking ? s.GraphPicture[std::size_t(st)]->Top() : s.GraphPictureVisible->Top()) + y;
         const double half = double(platform::CInt32(box.Height()) / 2);
         box.setTop(withinControl(at - half, box.Height(), s.ctl->height() * s.TwipsPerPixelY, s.TwipsPerPixelY));
@@ -343,7 +338,7 @@ void DisplayCrosshairsNCoords(ChartState& s, double x, double y, short stack)
 
     platform::PictureBox& p = *s.GraphPictureVisible;
     int w = 1;
-    step(s, [&] {
+    displayTrap(s, [&] {
         if (s.CapturingImage) {
             p.setAutoRedraw(true);
         } else {
@@ -362,7 +357,7 @@ void DisplayCrosshairsNCoords(ChartState& s, double x, double y, short stack)
 
     if (s.CrossHairs->YCoordInLegend() && !s.LegendGrid->isHidden()) {
         s.log.StepText = QStringLiteral("DisplayLegend");
-        step(s, [&] { DisplayLegend(s, true); });
+        displayTrap(s, [&] { DisplayLegend(s, true); });
     }
 }
 

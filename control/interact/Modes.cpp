@@ -2,6 +2,7 @@
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "core/StepTrap.h"
 #include "interact/CallGuard.h"
 #include "interact/LegendMouse.h"
 #include "interact/PlotMouse.h"
@@ -31,18 +32,6 @@ const QString kCrosshairs = QStringLiteral("Crosshairs");
 const QString kZoomInOut = QStringLiteral("ZoomInOut");
 const QString kZoomOutAll = QStringLiteral("ZoomOutAll");
 const QString kPan = QStringLiteral("Pan");
-
-// Runs one statement of a mode procedure: a failure is reported under the
-// procedure's name and the next statement runs.
-struct Steps {
-    ChartState& s;
-    QString proc;
-    template <class F>
-    void operator()(F&& f)
-    {
-        RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
-    }
-};
 
 void press(ChartState& s, const QString& key, bool down)
 {
@@ -101,7 +90,7 @@ void repaintNow(ChartState& s)
     UserControl_Paint(s);
 }
 
-void leaveCrosshairs(ChartState& s, Steps& step, bool& pendingFlag)
+void leaveCrosshairs(ChartState& s, const Steps& step, bool& pendingFlag)
 {
     s.CrosshairsMode = false;
     pendingFlag = true;
@@ -109,7 +98,7 @@ void leaveCrosshairs(ChartState& s, Steps& step, bool& pendingFlag)
     step([&] { repaintNow(s); });
 }
 
-void enterCrosshairs(ChartState& s, Steps& step)
+void enterCrosshairs(ChartState& s, const Steps& step)
 {
     s.log.StepText = QStringLiteral("CrosshairsSelect");
     s.CrosshairsMode = true;
@@ -124,7 +113,7 @@ void enterCrosshairs(ChartState& s, Steps& step)
     step([&] { repaintNow(s); });
 }
 
-void crosshairsOff(ChartState& s, Steps& step)
+void crosshairsOff(ChartState& s, const Steps& step)
 {
     s.CrosshairsMode = false;
     step([&] { press(s, kCrosshairs, false); });
@@ -158,7 +147,7 @@ const ModeButton& panButton()
     return b;
 }
 
-void switchMode(ChartState& s, Steps& step, const ModeButton& b, bool on)
+void switchMode(ChartState& s, const Steps& step, const ModeButton& b, bool on)
 {
     if (s.CrosshairsMode)
         leaveCrosshairs(s, step, s.*b.crosshairsOffFlag);
@@ -178,7 +167,7 @@ void switchMode(ChartState& s, Steps& step, const ModeButton& b, bool on)
 // The worker of SetZoom and SetPan.
 void setMode(ChartState& s, const QString& proc, const ModeButton& b, bool selected)
 {
-    Steps step{s, proc};
+    const Steps step{s, proc};
     s.log.StepText = QString();
     s.log.ErrorMsgShown = false;
     switchMode(s, step, b, selected);
@@ -233,7 +222,7 @@ void Set_ZoomOutAll(ChartState& s)
     CallGuard guard(s, s.ZoomOutAllRunning, proc);
     if (guard.refused())
         return;
-    Steps step{s, proc};
+    const Steps step{s, proc};
     s.log.StepText = QString();
     s.log.ErrorMsgShown = false;
     step([&] { emit s.ctl->ZoomOutAllSelected(); });
@@ -268,7 +257,7 @@ void Set_ZoomOutAll(ChartState& s)
 
 void Set_Crosshairs(ChartState& s, bool selected)
 {
-    Steps step{s, QStringLiteral("Set_Crosshairs")};
+    const Steps step{s, QStringLiteral("Set_Crosshairs")};
     s.log.StepText = QString();
     s.log.ErrorMsgShown = false;
     s.ZoomMode = false;
@@ -283,7 +272,7 @@ void Set_Crosshairs(ChartState& s, bool selected)
 
 void PicToolbar_ButtonClick(ChartState& s, const QString& key)
 {
-    Steps step{s, QStringLiteral("PicToolbar_ButtonClick")};
+    const Steps step{s, QStringLiteral("PicToolbar_ButtonClick")};
     s.log.StepText = QString();
     s.log.ErrorMsgShown = false;
     s.ToolbarActionPending = true;

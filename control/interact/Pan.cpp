@@ -4,6 +4,7 @@
 #include "core/ChartState.h"
 #include "core/CheckedMath.h"
 #include "core/ErrorLog.h"
+#include "core/StepTrap.h"
 #include "interact/Axes.h"
 #include "interact/Scrollbars.h"
 #include "platform/ScrollBar.h"
@@ -16,19 +17,13 @@ namespace {
 
 using namespace window;
 
-const QString kDisplayPan = QStringLiteral("DisplayPanWindow");
+const StepTrap displayPan{QStringLiteral("DisplayPanWindow"), Overflow::Reported};
 
-template <class F>
-bool step(ChartState& s, const QString& proc, F&& f)
-{
-    return RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
-}
-
-void panScale(ChartState& s, AxisArrays ax, double delta, short i, const QString& proc, const QString& setText,
+void panScale(ChartState& s, AxisArrays ax, double delta, short i, const StepTrap& trap, const QString& setText,
               const QString& updateText)
 {
     if (i < 0 || i >= kMaxScales) {
-        step(s, proc, [] { throw platform::RuntimeError(platform::err::SubscriptOutOfRange); });
+        trap(s, [] { throw platform::RuntimeError(platform::err::SubscriptOutOfRange); });
         return;
     }
     s.log.StepText = QStringLiteral("Get current min/max");
@@ -36,7 +31,7 @@ void panScale(ChartState& s, AxisArrays ax, double delta, short i, const QString
     const QString number = QString::number(i + 1);
     s.log.StepText = setText + number;
     Window moved;
-    if (!step(s, proc, [&] { moved = shifted(ax.work(i), ax.extent(i), delta); }))
+    if (!trap(s, [&] { moved = shifted(ax.work(i), ax.extent(i), delta); }))
         return;
     s.log.StepText = updateText + number;
     ax.setWork(i, moved);
@@ -44,7 +39,7 @@ void panScale(ChartState& s, AxisArrays ax, double delta, short i, const QString
     rec.Min = moved.Min;
     rec.Max = moved.Max;
     rec.KeepInterval = true;
-    step(s, proc, [&] { ax.generate(s, i); });
+    trap(s, [&] { ax.generate(s, i); });
 }
 
 // The debug log is opened for appending and closed again once per drag, on the
@@ -66,11 +61,11 @@ void touchDebugLog(ChartState& s)
 void panShare(ChartState& s, AxisArrays ax, double d, int first, int last, bool x)
 {
     double ref = 0;
-    if (!step(s, kDisplayPan, [&] { ref = span(ax.work(first), ax.Log[AxisArrays::index(first)]); }))
+    if (!displayPan(s, [&] { ref = span(ax.work(first), ax.Log[AxisArrays::index(first)]); }))
         return;
     for (int i = first; i <= last && i < kMaxScales; ++i) {
         double delta = 0;
-        if (!step(s, kDisplayPan, [&] { delta = checked::mul(checked::div(d, ref), span(ax.work(i), ax.Log[AxisArrays::index(i)])); }))
+        if (!displayPan(s, [&] { delta = checked::mul(checked::div(d, ref), span(ax.work(i), ax.Log[AxisArrays::index(i)])); }))
             continue;
         touchDebugLog(s);
         x ? PanXScale(s, delta, short(i)) : PanYScale(s, delta, short(i));
@@ -81,7 +76,7 @@ void panShare(ChartState& s, AxisArrays ax, double d, int first, int last, bool 
 // its minimum (horizontal) or its maximum (vertical), in decades on a log scale.
 void setBarValue(ChartState& s, platform::ScrollBar& bar, const AxisArrays& ax, int f, bool vertical)
 {
-    step(s, kDisplayPan, [&] {
+    displayPan(s, [&] {
         const Extent e = ax.extent(f);
         const Window w = ax.work(f);
         const double a0 = position(e.AbsMin, e.Log), a1 = position(e.AbsMax, e.Log);
@@ -97,13 +92,15 @@ void setBarValue(ChartState& s, platform::ScrollBar& bar, const AxisArrays& ax, 
 
 void PanXScale(ChartState& s, double delta, short index)
 {
-    panScale(s, xArrays(s), delta, index, QStringLiteral("PanXScale"), QStringLiteral("XScale Pan - Set min and max for index "),
+    static const StepTrap trap{QStringLiteral("PanXScale"), Overflow::Reported};
+    panScale(s, xArrays(s), delta, index, trap, QStringLiteral("XScale Pan - Set min and max for index "),
              QStringLiteral("XScale Pan - Update min/max for index "));
 }
 
 void PanYScale(ChartState& s, double delta, short index)
 {
-    panScale(s, yArrays(s), delta, index, QStringLiteral("PanYScale"), QStringLiteral("YScale Pan - Set min and max Y for index "),
+    static const StepTrap trap{QStringLiteral("PanYScale"), Overflow::Reported};
+    panScale(s, yArrays(s), delta, index, trap, QStringLiteral("YScale Pan - Set min and max Y for index "),
              QStringLiteral("YScale Pan - Update min/max for index "));
 }
 
@@ -124,14 +121,14 @@ void DisplayPanWindow(ChartState& s, double dX, double dY, bool plotPan)
 
     if (plotPan) {
         if (!s.HScroll1->isHidden())
-            step(s, kDisplayPan, [&] { SyncAllXScales(s, dX); });
+            displayPan(s, [&] { SyncAllXScales(s, dX); });
         else
             panShare(s, xa, dX, 0, s.NumXScales - 1, true);
 
         // With stacking the dragged stack's own bar tells whether its axis follows a bar.
         const int stack = s.YStacking ? std::clamp<int>(s.DragIndex, 0, kMaxStacks - 1) : 0;
         if (!s.VScroll1[std::size_t(stack)]->isHidden()) {
-            step(s, kDisplayPan, [&] { SyncAllYScales(s, dY); });
+            displayPan(s, [&] { SyncAllYScales(s, dY); });
         } else {
             int first = 0, last = s.NumYScales - 1;
             if (s.YStacking) {
@@ -157,7 +154,7 @@ void DisplayPanWindow(ChartState& s, double dX, double dY, bool plotPan)
         }
     }
     s.log.StepText = QStringLiteral("RedrawGridsNPlot");
-    step(s, kDisplayPan, [&] { RedrawGridsNPlot(s, RedrawReason::Pan); });
+    displayPan(s, [&] { RedrawGridsNPlot(s, RedrawReason::Pan); });
 }
 
 void ClearKeepInterval(ChartState& s)

@@ -3,6 +3,7 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/CheckedMath.h"
+#include "core/StepTrap.h"
 #include "interact/Axes.h"
 #include "interact/Crosshairs.h"
 #include "interact/Pan.h"
@@ -22,13 +23,7 @@ namespace {
 
 using namespace window;
 
-const QString kMouseUp = QStringLiteral("GraphPictureVisible_MouseUp");
-
-template <class F>
-bool upStep(ChartState& s, F&& f)
-{
-    return RunStep(s.log, kMouseUp, s.log.ErrorMsgShown, std::forward<F>(f));
-}
+const StepTrap upStep{QStringLiteral("GraphPictureVisible_MouseUp"), Overflow::Reported};
 
 // Mouse positions and the bounds they are compared with are single precision.
 bool between(double lo, double v, double hi)

@@ -3,6 +3,7 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/CheckedMath.h"
+#include "core/StepTrap.h"
 #include "interact/Axes.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"
@@ -15,12 +16,6 @@ namespace Orvane4_4 {
 namespace {
 
 using namespace window;
-
-template <class F>
-void step(ChartState& s, const QString& proc, F&& f)
-{
-    RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
-}
 
 // The ends of scale j in positions: absolute ones, then the displayed window that
 // its ticks were last generated for.
@@ -55,10 +50,10 @@ bool setPropsOfBar(ChartState& s, platform::ScrollBar& bar, const BarInputs& in,
 
 // Writes the work windows of all ten scales of an axis back into their records
 // with KeepInterval set and regenerates them.
-void writeBack(ChartState& s, AxisArrays& ax, const QString& proc, const QString& generateText)
+void writeBack(ChartState& s, AxisArrays& ax, const StepTrap& trap, const QString& generateText)
 {
     for (short i = 0; i < kMaxScales; ++i) {
-        step(s, proc, [&] {
+        trap(s, [&] {
             ScaleState& r = ax.State[std::size_t(i)];
             r.Min = ax.Min[std::size_t(i)];
             r.Max = ax.Max[std::size_t(i)];
@@ -73,28 +68,28 @@ void writeBack(ChartState& s, AxisArrays& ax, const QString& proc, const QString
 // Lines the followers up below their absolute maxima by gap / refSpan of their
 // own ranges; a scale that cannot be placed keeps its window.
 void placeFollowers(ChartState& s, AxisArrays& ax, const std::vector<int>& followers, double gap, double refSpan,
-                    const QString& proc, const std::function<QString(int)>& stepText)
+                    const StepTrap& trap, const std::function<QString(int)>& stepText)
 {
     for (int f : followers) {
         s.log.StepText = stepText(f);
         if (ax.pinned(f))
             continue;
-        step(s, proc, [&] { ax.setWork(f, follower(ax.work(f), ax.extent(f), gap, refSpan)); });
+        trap(s, [&] { ax.setWork(f, follower(ax.work(f), ax.extent(f), gap, refSpan)); });
     }
 }
 
 void syncAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platform::ScrollBar& bar, bool vertical,
-              double delta, const QString& proc, const std::function<QString(int)>& followerText, const QString& barText)
+              double delta, const StepTrap& trap, const std::function<QString(int)>& followerText, const QString& barText)
 {
     s.log.StepText = QStringLiteral("Get current min/max");
     ax.reloadAll();
     const int r = scales.reference;
     s.log.StepText = QStringLiteral("Sync all - Set min and max ") + ax.letter;
-    step(s, proc, [&] { ax.setWork(r, shifted(ax.work(r), ax.extent(r), delta)); });
+    trap(s, [&] { ax.setWork(r, shifted(ax.work(r), ax.extent(r), delta)); });
 
     double a = 0, b = 0, m = 0, top = 0;
     bool placed = false;
-    step(s, proc, [&] {
+    trap(s, [&] {
         const bool log = ax.Log[std::size_t(r)];
         a = position(ax.AbsMin[std::size_t(r)], log);
         b = position(ax.AbsMax[std::size_t(r)], log);
@@ -103,15 +98,15 @@ void syncAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platform:
         placed = true;
     });
     if (placed)
-        placeFollowers(s, ax, scales.followers, b - top, b - a, proc, followerText);
+        placeFollowers(s, ax, scales.followers, b - top, b - a, trap, followerText);
 
     s.log.StepText = QStringLiteral("Sync all - Update min/max ") + ax.letter;
-    writeBack(s, ax, proc, QStringLiteral("Sync all - Generate") + ax.letter + QStringLiteral("Scale "));
+    writeBack(s, ax, trap, QStringLiteral("Sync all - Generate") + ax.letter + QStringLiteral("Scale "));
 
     if (!barText.isEmpty())
         s.log.StepText = barText;
     if (placed)
-        step(s, proc, [&] {
+        trap(s, [&] {
             UpdatingBars guard(s);
             const double fraction = vertical ? checked::div(checked::mul(b - top, 1000), b - a)
                                              : checked::div(checked::mul(m - a, 1000), b - a);
@@ -123,14 +118,14 @@ void syncAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platform:
 // at its own end; in between the reference is placed from the value and the
 // followers line up with it.
 void scrollAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platform::ScrollBar& bar, bool vertical,
-                const QString& proc)
+                const StepTrap& trap)
 {
     s.log.StepText = QStringLiteral("Get current min/max");
     ax.reloadAll();
     const QString setText = QStringLiteral("Set min and max ") + ax.letter;
     s.log.StepText = setText;
     int v = 0, max = 0;
-    step(s, proc, [&] {
+    trap(s, [&] {
         v = bar.Value();
         max = bar.Max();
     });
@@ -147,7 +142,7 @@ void scrollAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platfor
         const QString prefix = toTop ? QStringLiteral("(At max) ") : QStringLiteral("(At min) ");
         for (int k : all) {
             s.log.StepText = text(prefix, k);
-            step(s, proc, [&] {
+            trap(s, [&] {
                 const Extent e = ax.extent(k);
                 const double w = span(ax.work(k), e.Log);
                 ax.setWork(k, toTop ? toMax(e, w) : toMin(e, w));
@@ -158,7 +153,7 @@ void scrollAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platfor
         s.log.StepText = text(QString(), r);
         double gap = 0, a = 0;
         bool placed = false;
-        step(s, proc, [&] {
+        trap(s, [&] {
             const Extent e = ax.extent(r);
             const Window w = fromBar(ax.work(r), e, v, vertical);
             ax.setWork(r, w);
@@ -167,15 +162,15 @@ void scrollAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platfor
             placed = true;
         });
         if (placed)
-            placeFollowers(s, ax, scales.followers, gap, a, proc, [&](int f) { return text(QString(), f); });
+            placeFollowers(s, ax, scales.followers, gap, a, trap, [&](int f) { return text(QString(), f); });
     }
 
     s.log.StepText = QStringLiteral("Update min/max");
-    writeBack(s, ax, proc, QString());
+    writeBack(s, ax, trap, QString());
     if (s.CrosshairsMode)
         s.PlotScrolled = true;
     s.log.StepText = QStringLiteral("RedrawGridsNPlot");
-    step(s, proc, [&] { RedrawGridsNPlot(s, vertical ? RedrawReason::VerticalScroll : RedrawReason::HorizontalScroll); });
+    trap(s, [&] { RedrawGridsNPlot(s, vertical ? RedrawReason::VerticalScroll : RedrawReason::HorizontalScroll); });
     ax.clearKeepInterval();
 }
 
@@ -207,22 +202,22 @@ void SetBar(ChartState& s, platform::ScrollBar& bar, double a0, double a1, doubl
 
 void SetScrollProps(ChartState& s)
 {
-    static const QString proc = QStringLiteral("SetScrollProps");
+    static const StepTrap trap{QStringLiteral("SetScrollProps"), Overflow::Reported};
     s.log.StepText = QString();
     AxisArrays x = xArrays(s);
     AxisArrays y = yArrays(s);
 
-    step(s, proc, [&] {
+    trap(s, [&] {
         const BarInputs in = barInputs(x, 0);
         s.log.StepText = QStringLiteral("Set HS scroll properties");
         s.XZoomed = setPropsOfBar(s, *s.HScroll1, in, false, s.m_Scrollbars->HorizontalVisible());
     });
-    step(s, proc, [&] { HideVerticalBars(s); });
+    trap(s, [&] { HideVerticalBars(s); });
 
     if (s.YStacking) {
         bool anyVisibleZoomed = false;
         for (int i = 0; i < s.NumYStacks && i < kMaxStacks; ++i) {
-            step(s, proc, [&] {
+            trap(s, [&] {
                 const int j = s.FirstYScaleOfStack[std::size_t(i)];
                 const BarInputs in = barInputs(y, j);
                 s.log.StepText = QStringLiteral("Y-Stacking - Set VS scroll properties");
@@ -234,7 +229,7 @@ void SetScrollProps(ChartState& s)
         }
         s.YZoomed = anyVisibleZoomed;
     } else {
-        step(s, proc, [&] {
+        trap(s, [&] {
             const BarInputs in = barInputs(y, 0);
             s.log.StepText = QStringLiteral("Set VS scroll properties");
             s.YZoomed = setPropsOfBar(s, *s.VScroll1[0], in, true, s.m_Scrollbars->VerticalVisible());
@@ -264,20 +259,20 @@ void ShowVerticalBars(ChartState& s)
 
 void ApplyScrollbarSettings(ChartState& s)
 {
-    static const QString proc = QStringLiteral("ApplyScrollbarSettings");
+    static const StepTrap trap{QStringLiteral("ApplyScrollbarSettings"), Overflow::Reported};
     s.log.StepText = QString();
     if (s.XZoomed) {
         if (s.m_Scrollbars->HorizontalVisible()) {
-            step(s, proc, [&] { s.HScroll1->show(); });
+            trap(s, [&] { s.HScroll1->show(); });
             SyncAllXScales(s, 0);
             xArrays(s).clearKeepInterval();
         } else {
-            step(s, proc, [&] { s.HScroll1->hide(); });
+            trap(s, [&] { s.HScroll1->hide(); });
         }
     }
     if (!s.YZoomed)
         return;
-    step(s, proc, [&] { ShowVerticalBars(s); });
+    trap(s, [&] { ShowVerticalBars(s); });
     if (!s.m_Scrollbars->VerticalVisible() || s.YStacking)
         return;
     SyncAllYScales(s, 0);
@@ -286,13 +281,15 @@ void ApplyScrollbarSettings(ChartState& s)
 
 void SyncAllXScales(ChartState& s, double delta)
 {
+    static const StepTrap trap{QStringLiteral("SyncAllXScales"), Overflow::Reported};
     AxisArrays x = xArrays(s);
-    syncAxis(s, x, xScalesOfBar(s), *s.HScroll1, false, delta, QStringLiteral("SyncAllXScales"),
+    syncAxis(s, x, xScalesOfBar(s), *s.HScroll1, false, delta, trap,
              [](int i) { return QStringLiteral("Sync all - Set min and max X for index ") + QString::number(i); }, QString());
 }
 
 void SyncAllYScales(ChartState& s, double delta)
 {
+    static const StepTrap trap{QStringLiteral("SyncAllYScales"), Overflow::Reported};
     AxisArrays y = yArrays(s);
     const int bar = s.YStacking ? s.DragIndex : 0;
     if (bar < 0 || bar >= kMaxStacks)
@@ -302,32 +299,32 @@ void SyncAllYScales(ChartState& s, double delta)
                                  QStringLiteral(", graph index = ") + QString::number(bar)
                            : QStringLiteral("Sync all - Set min and max Y for index ") + QString::number(i);
     };
-    syncAxis(s, y, yScalesOfBar(s, bar), *s.VScroll1[std::size_t(bar)], true, delta, QStringLiteral("SyncAllYScales"),
+    syncAxis(s, y, yScalesOfBar(s, bar), *s.VScroll1[std::size_t(bar)], true, delta, trap,
              text, QStringLiteral("Sync all - Update vertical scrollbar ") + QString::number(bar));
 }
 
 void HScroll(ChartState& s)
 {
-    static const QString proc = QStringLiteral("HScroll");
+    static const StepTrap trap{QStringLiteral("HScroll"), Overflow::Reported};
     s.log.StepText = QString();
-    step(s, proc, [&] { s.GraphPictureVisible->setFocus(); });
+    trap(s, [&] { s.GraphPictureVisible->setFocus(); });
     if (s.UpdatingScrollbars)
         return;
     AxisArrays x = xArrays(s);
-    scrollAxis(s, x, xScalesOfBar(s), *s.HScroll1, false, proc);
-    step(s, proc, [&] { emit s.ctl->XScroll(); });
+    scrollAxis(s, x, xScalesOfBar(s), *s.HScroll1, false, trap);
+    trap(s, [&] { emit s.ctl->XScroll(); });
 }
 
 void VScroll(ChartState& s, short index)
 {
-    static const QString proc = QStringLiteral("VScroll");
+    static const StepTrap trap{QStringLiteral("VScroll"), Overflow::Reported};
     s.log.StepText = QString();
-    step(s, proc, [&] { s.GraphPictureVisible->setFocus(); });
+    trap(s, [&] { s.GraphPictureVisible->setFocus(); });
     if (s.UpdatingScrollbars || index < 0 || index >= kMaxStacks)
         return;
     AxisArrays y = yArrays(s);
-    scrollAxis(s, y, yScalesOfBar(s, index), *s.VScroll1[std::size_t(index)], true, proc);
-    step(s, proc, [&] { emit s.ctl->YScroll(s.YStacking ? short(index + 1) : index); });
+    scrollAxis(s, y, yScalesOfBar(s, index), *s.VScroll1[std::size_t(index)], true, trap);
+    trap(s, [&] { emit s.ctl->YScroll(s.YStacking ? short(index + 1) : index); });
 }
 
 } // namespace Orvane4_4

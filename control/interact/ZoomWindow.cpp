@@ -2,6 +2,7 @@
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "core/StepTrap.h"
 #include "interact/Axes.h"
 #include "interact/CallGuard.h"
 #include "interact/Scrollbars.h"
@@ -151,7 +152,7 @@ void SetScalesWithNewMinMax(ChartState& s)
     bool& running = s.ZoomApplyRunning;
     const bool outer = !running;
     running = true;
-    auto step = [&](auto&& f) { RunStep(s.log, proc, s.log.ErrorMsgShown, f); };
+    const Steps step{s, proc};
     s.log.StepText = QString();
     AxisArrays x = xArrays(s);
     AxisArrays y = yArrays(s);

@@ -5,6 +5,7 @@
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "core/StepTrap.h"
 #include "interact/PlotMouse.h"
 #include "platform/Color.h"
 #include "platform/Screen.h"
@@ -160,7 +161,7 @@ void captureAtRatio(ChartState& s, double ratio)
 {
     static const QString proc = QStringLiteral("CaptureChartImage");
     s.log.StepText.clear();
-    const auto step = [&](auto&& f) { RunStep(s.log, proc, s.log.ErrorMsgShown, f); };
+    const Steps step{s, proc};
     platform::PictureBox& cap = *s.picCaptureImage;
 
     step([&] {

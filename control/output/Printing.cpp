@@ -1,4 +1,5 @@
 #include "output/Printing.h"
+#include "core/StepTrap.h"
 #include "output/PictureFiles.h"
 
 #include "Orvane4_4.h"
@@ -74,7 +75,7 @@ void PrintChartImage(ChartState& s, platform::Printer& printer, const PrinterPag
 void PrintChart(ChartState& s)
 {
     static const QString proc = QStringLiteral("PrintChart");
-    const auto step = [&](auto&& f) { return RunStep(s.log, proc, s.log.ErrorMsgShown, f); };
+    const Steps step{s, proc};
     const PrintClass& settings = *s.PrintSettings;
     platform::Printer printer;
     if (settings.ShowDialog()) {

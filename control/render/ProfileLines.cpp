@@ -20,6 +20,11 @@
 namespace Orvane4_4 {
 namespace {
 
+// A look for spans during a copy that the drawing does not take makes the next copies
+// pass over the look: 2 of them after one miss, twice as many after each further miss
+// in a row, up to 2 to the power kMaxCopyMissesCounted.
+constexpr int kMaxCopyMissesCounted = 4;
+
 // Whether kept or planned spans are those of the job over the samples it reads now,
 // on a surface drawn at `ratio`.
 bool spansOf(const JobSpans& js, const LineJob& job, double ratio)
@@ -99,7 +104,7 @@ void DrawProfileLine(ChartState& s, platform::PictureBox& pic, const LineJob& jo
             if (found)
                 kept->copyMisses = 0;
             else
-                kept->copySkips = 1 << (kept->copyMisses = std::min(kept->copyMisses + 1, 4));
+                kept->copySkips = 1 << (kept->copyMisses = std::min(kept->copyMisses + 1, kMaxCopyMissesCounted));
         }
         for (JobSpans& plan : cache.plans) {
             if (!plan.valid || plan.key.profile != job.profile)

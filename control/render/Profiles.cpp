@@ -220,6 +220,20 @@ void drawProfile(ChartState& s, int p, const Frame& f, BoundedReportLog& logValu
     ProfileSamples* data = samplesOf(s, p);
     const std::int64_t n = drawnSamples(*prof, data);
     BoundedReportLog* reports = data && data->LogValuesReported != data->Generation ? &logValues : nullptr;
+    // The samples the line or the markers read: every step-th of the drawn ones.
+    auto series = [&](int step) {
+        SampleSeries r;
+        r.x = data->X.data();
+        r.y = data->Y.data();
+        r.count = n;
+        r.step = std::max(1, step);
+        r.xmap = xm;
+        r.ymap = ym;
+        r.xFacts = &XFacts(*data, std::size_t(n));
+        r.yFacts = &YFacts(*data, std::size_t(n));
+        r.logValues = reports;
+        return r;
+    };
 
     bool listed = false;
     if (prof->LineOption() == loCustom) {
@@ -231,18 +245,10 @@ void drawProfile(ChartState& s, int p, const Frame& f, BoundedReportLog& logValu
         if (s.ChartDataLoaded && data && mappable) {
             trap(s, [&] {
                 LineJob job;
-                job.x = data->X.data();
-                job.y = data->Y.data();
-                job.count = n;
-                job.step = std::max(1, sampleStep);
-                job.xmap = xm;
-                job.ymap = ym;
+                static_cast<SampleSeries&>(job) = series(sampleStep);
                 job.box = box;
                 job.form = form;
                 job.profile = p;
-                job.xFacts = &XFacts(*data, std::size_t(n));
-                job.yFacts = &YFacts(*data, std::size_t(n));
-                job.logValues = reports;
                 DrawProfileLine(s, pic, job);
             });
         }
@@ -262,12 +268,7 @@ void drawProfile(ChartState& s, int p, const Frame& f, BoundedReportLog& logValu
     if (s.ChartDataLoaded && data && mappable) {
         trap(s, [&] {
             MarkerJob job;
-            job.x = data->X.data();
-            job.y = data->Y.data();
-            job.count = n;
-            job.step = std::max(1, markerStep);
-            job.xmap = xm;
-            job.ymap = ym;
+            static_cast<SampleSeries&>(job) = series(markerStep);
             job.box = box;
             job.minX = s.MinX[ux];
             job.maxX = s.MaxX[ux];
@@ -276,9 +277,6 @@ void drawProfile(ChartState& s, int p, const Frame& f, BoundedReportLog& logValu
             job.style = prof->MarkerStyle();
             job.size = prof->MarkerSize();
             job.profile = p;
-            job.xFacts = &XFacts(*data, std::size_t(n));
-            job.yFacts = &YFacts(*data, std::size_t(n));
-            job.logValues = reports;
             DrawProfileMarkers(s, pic, job);
         });
     }

@@ -4,6 +4,7 @@
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/Creation.h"
+#include "core/StepTrap.h"
 #include "interact/Crosshairs.h"
 #include "interact/Scrollbars.h"
 #include "interact/ToolbarState.h"
@@ -25,12 +26,7 @@ namespace Orvane4_4 {
 namespace {
 
 // Runs one part of the paint handler; a failure is reported and the next part runs.
-template <class F>
-void paintPart(ChartState& s, F&& f)
-{
-    static const QString proc = QStringLiteral("UserControl_Paint");
-    RunStep(s.log, proc, s.log.ErrorMsgShown, std::forward<F>(f));
-}
+const StepTrap paintPart{QStringLiteral("UserControl_Paint"), Overflow::Reported};
 
 // Compares one axis's scale settings with those seen at the last refresh; a
 // changed scale is saved anew. Returns whether any changed.

@@ -7,6 +7,7 @@
 #include "core/DataStore.h"
 #include "core/ErrorLog.h"
 #include "core/SampleFacts.h"
+#include "core/StepTrap.h"
 #include "platform/RuntimeError.h"
 #include "scales/Ticks.h"
 
@@ -107,7 +108,7 @@ double scaledSetting(double value, double factor)
 
 void runAxis(ChartState& s, AxisPass& a)
 {
-    auto step = [&](auto&& f) { RunStep(s.log, kProcedure, s.log.ErrorMsgShown, f); };
+    const Steps step{s, kProcedure};
 
     // Seeding: each automatic scale starts from the first usable sample of the first
     // profile on it that has one.
@@ -237,7 +238,7 @@ void runAxis(ChartState& s, AxisPass& a)
 
 void CalculateAbsXY(ChartState& s)
 {
-    auto step = [&](auto&& f) { RunStep(s.log, kProcedure, s.log.ErrorMsgShown, f); };
+    const Steps step{s, kProcedure};
     s.log.StepText.clear();
 
     for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {

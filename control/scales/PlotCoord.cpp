@@ -3,6 +3,7 @@
 #include "Orvane4_4/ScaleClass.h"
 #include "core/CheckedMath.h"
 #include "core/ChartState.h"
+#include "core/StepTrap.h"
 #include "platform/Format.h"
 #include "platform/OleDate.h"
 #include "platform/Str.h"
@@ -17,7 +18,7 @@ platform::Variant PlotCoordValue(ChartState& s, double position, bool isXAxis, s
     const QString proc = QStringLiteral("PlotCoordValue");
     // Each step that fails is reported and passed over; a quantity it should have
     // computed keeps its previous value.
-    auto step = [&](auto&& f) { return RunStep(s.log, proc, s.log.ErrorMsgShown, f); };
+    const Steps step{s, proc};
 
     const std::size_t ix = std::size_t(i);
     const QString axis = isXAxis ? QStringLiteral("X") : QStringLiteral("Y");

@@ -12,6 +12,8 @@
 // - Glyphs are rendered fully hinted and without antialiasing, so text pixels
 //   are exactly the text colour.
 
+#include "platform/RuntimeError.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,51 @@ struct FontSpec {
     bool strikethru = false;
 
     bool operator==(const FontSpec&) const = default;
+};
+
+// The font settings a surface and a label share. Each setter stores its value and
+// then tells the owner through its fontSettingChanged(); a size fontSizeFits refuses
+// fails with 380 and changes nothing.
+template <class Owner>
+class FontSettings {
+public:
+    QString FontName() const { return m_font.name; }
+    double FontSize() const { return m_font.size; }
+    bool FontBold() const { return m_font.bold; }
+    bool FontItalic() const { return m_font.italic; }
+    bool FontUnderline() const { return m_font.underline; }
+    bool FontStrikethru() const { return m_font.strikethru; }
+    const FontSpec& fontSpec() const { return m_font; }
+
+    void setFontName(const QString& name) { set(&FontSpec::name, name); }
+    void setFontSize(double points) { set(&FontSpec::size, fitting(points)); }
+    void setFontBold(bool on) { set(&FontSpec::bold, on); }
+    void setFontItalic(bool on) { set(&FontSpec::italic, on); }
+    void setFontUnderline(bool on) { set(&FontSpec::underline, on); }
+    void setFontStrikethru(bool on) { set(&FontSpec::strikethru, on); }
+    void setFontSpec(const FontSpec& font)
+    {
+        fitting(font.size);
+        m_font = font;
+        static_cast<Owner&>(*this).fontSettingChanged();
+    }
+
+protected:
+    FontSpec m_font;
+
+private:
+    static double fitting(double points)
+    {
+        if (!fontSizeFits(points))
+            throw RuntimeError(err::InvalidPropertyValue);
+        return points;
+    }
+    template <class T>
+    void set(T FontSpec::*field, const T& value)
+    {
+        m_font.*field = value;
+        static_cast<Owner&>(*this).fontSettingChanged();
+    }
 };
 
 // A logical font description of a device context: the fields the control fills

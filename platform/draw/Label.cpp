@@ -96,58 +96,12 @@ void Label::setUseMnemonic(bool on)
     update();
 }
 
-void Label::setFontName(const QString& name)
-{
-    m_font.name = name;
-    fontChanged();
-}
-
-void Label::setFontSize(double points)
-{
-    if (!fontSizeFits(points))
-        throw RuntimeError(err::InvalidPropertyValue);
-    m_font.size = points;
-    fontChanged();
-}
-
-void Label::setFontBold(bool on)
-{
-    m_font.bold = on;
-    fontChanged();
-}
-
-void Label::setFontItalic(bool on)
-{
-    m_font.italic = on;
-    fontChanged();
-}
-
-void Label::setFontUnderline(bool on)
-{
-    m_font.underline = on;
-    fontChanged();
-}
-
-void Label::setFontStrikethru(bool on)
-{
-    m_font.strikethru = on;
-    fontChanged();
-}
-
-void Label::setFontSpec(const FontSpec& font)
-{
-    if (!fontSizeFits(font.size))
-        throw RuntimeError(err::InvalidPropertyValue);
-    m_font = font;
-    fontChanged();
-}
-
 QFont Label::qfont() const
 {
     return makeFont(m_font);
 }
 
-void Label::fontChanged()
+void Label::fontSettingChanged()
 {
     fitToText();
     update();

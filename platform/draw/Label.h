@@ -13,7 +13,7 @@
 
 namespace platform {
 
-class Label : public TwipsWidget {
+class Label : public TwipsWidget, public FontSettings<Label> {
     Q_OBJECT
 public:
     enum Alignments : short { LeftJustify = 0, RightJustify = 1, Center = 2 };
@@ -36,20 +36,6 @@ public:
     bool UseMnemonic() const { return m_useMnemonic; }
     void setUseMnemonic(bool on);
 
-    QString FontName() const { return m_font.name; }
-    double FontSize() const { return m_font.size; }
-    bool FontBold() const { return m_font.bold; }
-    bool FontItalic() const { return m_font.italic; }
-    bool FontUnderline() const { return m_font.underline; }
-    bool FontStrikethru() const { return m_font.strikethru; }
-    void setFontName(const QString& name);
-    void setFontSize(double points); // fontSizeFits, else error 380
-    void setFontBold(bool on);
-    void setFontItalic(bool on);
-    void setFontUnderline(bool on);
-    void setFontStrikethru(bool on);
-    const FontSpec& fontSpec() const { return m_font; }
-    void setFontSpec(const FontSpec& font);
 
     // The lines as shown (access-key marks removed) and the size in pixels they
     // take in the label's font.
@@ -73,7 +59,9 @@ private:
     };
     QList<ShownLine> shownLines() const;
     QFont qfont() const;
-    void fontChanged();
+    friend class FontSettings<Label>;
+    // A font setting changed: the label fits its text and shows it again.
+    void fontSettingChanged();
     void fitToText();
 
     QString m_caption;
@@ -83,7 +71,6 @@ private:
     int m_backColor;
     int m_foreColor;
     bool m_useMnemonic = true;
-    FontSpec m_font;
     bool m_pressed = false;
 };
 

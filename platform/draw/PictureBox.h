@@ -43,7 +43,7 @@ namespace raster {
 struct ColumnSpan;
 }
 
-class PictureBox : public TwipsWidget {
+class PictureBox : public TwipsWidget, public FontSettings<PictureBox> {
     Q_OBJECT
 public:
     enum ScaleModes : short {
@@ -141,22 +141,8 @@ public:
     void setCurrentX(double x) { m_currentX = x; }
     void setCurrentY(double y) { m_currentY = y; }
 
-    QString FontName() const { return m_font.name; }
-    double FontSize() const { return m_font.size; }
-    bool FontBold() const { return m_font.bold; }
-    bool FontItalic() const { return m_font.italic; }
-    bool FontUnderline() const { return m_font.underline; }
-    bool FontStrikethru() const { return m_font.strikethru; }
-    // Each font setter makes the surface's own font current again, leaving any font
-    // selected into the device context.
-    void setFontName(const QString& name);
-    void setFontSize(double points); // fontSizeFits, else error 380
-    void setFontBold(bool on);
-    void setFontItalic(bool on);
-    void setFontUnderline(bool on);
-    void setFontStrikethru(bool on);
-    const FontSpec& fontSpec() const { return m_font; }
-    void setFontSpec(const FontSpec& font);
+    // The font settings (FontSettings, Fonts.h): each setter makes the surface's own
+    // font current again, leaving any font selected into the device context.
     // The font the next Print uses: the one selected into the device context, if
     // any, else the surface's own.
     const QFont& currentFont() const;
@@ -358,7 +344,8 @@ private:
     QImage composed(const QRect& rect, bool withTransient) const;
     QPen pen(const QColor& color) const;
     QBrush fillBrush() const;
-    void ownFontChanged();
+    friend class FontSettings<PictureBox>;
+    void fontSettingChanged();
     void changed();
 
     // Layers (allocated on first use; never smaller than the inner area, within
@@ -394,7 +381,6 @@ private:
     double m_userLeft = 0, m_userTop = 0, m_userWidth = 1, m_userHeight = 1;
     double m_currentX = 0, m_currentY = 0;
 
-    FontSpec m_font;
     mutable QFont m_qfont;
     mutable double m_qfontTwipsPerPixel = 0;
     QFont m_dcFont;

@@ -29,57 +29,11 @@ PictureBox::PrintObserver& printObserver()
 
 } // namespace
 
-void PictureBox::ownFontChanged()
+void PictureBox::fontSettingChanged()
 {
     m_qfont = makeFont(m_font);
     m_qfontTwipsPerPixel = twipsPerPixelY();
     m_dcFontHandle = 0;
-}
-
-void PictureBox::setFontName(const QString& name)
-{
-    m_font.name = name;
-    ownFontChanged();
-}
-
-void PictureBox::setFontSize(double points)
-{
-    if (!fontSizeFits(points))
-        throw RuntimeError(err::InvalidPropertyValue);
-    m_font.size = points;
-    ownFontChanged();
-}
-
-void PictureBox::setFontBold(bool on)
-{
-    m_font.bold = on;
-    ownFontChanged();
-}
-
-void PictureBox::setFontItalic(bool on)
-{
-    m_font.italic = on;
-    ownFontChanged();
-}
-
-void PictureBox::setFontUnderline(bool on)
-{
-    m_font.underline = on;
-    ownFontChanged();
-}
-
-void PictureBox::setFontStrikethru(bool on)
-{
-    m_font.strikethru = on;
-    ownFontChanged();
-}
-
-void PictureBox::setFontSpec(const FontSpec& font)
-{
-    if (!fontSizeFits(font.size))
-        throw RuntimeError(err::InvalidPropertyValue);
-    m_font = font;
-    ownFontChanged();
 }
 
 const QFont& PictureBox::currentFont() const
