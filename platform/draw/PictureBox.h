@@ -383,7 +383,10 @@ private:
 
     mutable QFont m_qfont;
     mutable double m_qfontTwipsPerPixel = 0;
-    QFont m_dcFont;
+    mutable std::uint64_t m_qfontEpoch = 0;
+    mutable QFont m_dcFont;
+    LogFont m_dcLogFont;
+    mutable std::uint64_t m_dcFontEpoch = 0;
     int m_dcFontHandle = 0;
     int m_dcEscapement = 0;
 

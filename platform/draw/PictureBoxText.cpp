@@ -2,6 +2,7 @@
 #include "platform/draw/PictureBox.h"
 
 #include "platform/Color.h"
+#include "platform/KeptCache.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
 #include "platform/draw/DeviceScale.h"
@@ -33,18 +34,32 @@ void PictureBox::fontSettingChanged()
 {
     m_qfont = makeFont(m_font);
     m_qfontTwipsPerPixel = twipsPerPixelY();
+    m_qfontEpoch = kept::epoch();
     m_dcFontHandle = 0;
 }
 
 const QFont& PictureBox::currentFont() const
 {
-    if (m_dcFontHandle)
+    // Qt finds a font's face again after a change of the font database only for the
+    // fonts its cache holds at that change. A font that found its face before an
+    // earlier change keeps what it finds next through the following ones: after a face
+    // it found was removed it still measures in that face while a painter draws the
+    // substitute. So the fonts held are made again whenever the kept epoch moves.
+    const std::uint64_t epoch = kept::epoch();
+    if (m_dcFontHandle) {
+        if (m_dcFontEpoch != epoch) {
+            m_dcFont = makeFont(m_dcLogFont);
+            m_dcFontEpoch = epoch;
+        }
         return m_dcFont;
+    }
     // The character height follows the screen metrics in force, the face the
     // substitutions made since.
-    if (m_qfontTwipsPerPixel != twipsPerPixelY() || m_qfont.families() != substitutedFamilies(m_font.name)) {
+    if (m_qfontEpoch != epoch || m_qfontTwipsPerPixel != twipsPerPixelY()
+        || m_qfont.families() != substitutedFamilies(m_font.name)) {
         m_qfont = makeFont(m_font);
         m_qfontTwipsPerPixel = twipsPerPixelY();
+        m_qfontEpoch = epoch;
     }
     return m_qfont;
 }
@@ -60,7 +75,9 @@ int PictureBox::SelectFont(int fontHandle)
     if (!lf)
         return 0;
     m_dcFontHandle = fontHandle;
+    m_dcLogFont = *lf;
     m_dcFont = makeFont(*lf);
+    m_dcFontEpoch = kept::epoch();
     m_dcEscapement = lf->escapement;
     return previous;
 }

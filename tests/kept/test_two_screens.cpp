@@ -7,6 +7,7 @@
 // application object exists: each desk runs in a child of this program, which saves
 // its pictures; the parent compares them across the desks.
 
+#include "Pictures.h"
 #include "render/RenderFixture.h"
 #include "support/AsUser.h"
 
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 
 namespace two_screens {
+
+using kept_test::differing;
 
 using TwoScreens = rendertest::RenderTest;
 
@@ -117,19 +120,6 @@ QString fileOf(const QString& folder, const Desk& desk, const Part& part, Shot s
 
 constexpr char kFolderVariable[] = "TWO_SCREENS_FOLDER";
 constexpr char kDeskVariable[] = "TWO_SCREENS_DESK";
-
-// Pixels that differ; -1 when the sizes or ratios do.
-int differing(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.devicePixelRatio() != b.devicePixelRatio())
-        return -1;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    int n = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col)
-            n += x.pixel(col, row) != y.pixel(col, row);
-    return n;
-}
 
 // Puts the chart's window on a screen.
 void placeOn(Orvane4_4::Orvane4Ctl& ctl, QScreen* screen)
