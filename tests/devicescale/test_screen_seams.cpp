@@ -326,6 +326,10 @@ const PartCase kPartCases[] = {
     {"OddColumnEvenRow", {3, 22}, {35, 10, 16, 13}, true, {}},
     {"EvenPlace", {40, 40}, {13, 13, 31, 25}, true, {}},
     {"TransientLayer", {41, 41}, {12, 13, 31, 25}, false, {}},
+    // Reaching left of or above the window (a scale strip wider than the control):
+    // the surface's place is a negative half device pixel.
+    {"ReachingLeftOfTheWindow", {-17, 41}, {55, 13, 31, 25}, true, {}},
+    {"ReachingAboveTheWindow", {41, -17}, {12, 55, 31, 25}, true, {}},
     // A move by whole device pixels is copied in the window rather than painted.
     {"MovedByWholeDevicePixels", {41, 41}, {12, 13, 31, 25}, true, {2, -2}},
     {"MovedByAHalfDevicePixel", {41, 41}, {12, 13, 31, 25}, true, {3, 1}},
