@@ -122,9 +122,19 @@ void showPart(QPainter& p, const QImage& img, double ratio, QPoint at, const QRe
     const QTransform device = p.deviceTransform();
     if (device.type() <= QTransform::TxScale && qFuzzyCompare(device.m11(), ratio) && qFuzzyCompare(device.m22(), ratio)
         && p.worldTransform().type() <= QTransform::TxTranslate) {
+        // A surface at an odd pixel of its window lies half a device pixel off the
+        // window's pixels. The image goes to the device pixel the half rounds up to,
+        // as deviceEdge rounds, wherever the surface lies: the painter would round a
+        // half away from zero, which moves a part at a negative place (a surface
+        // reaching left of or above its window) a pixel from the same part at a
+        // positive one, so that a part painted alone showed a pixel off the whole.
+        const auto snapped = [](double origin, int edge) {
+            return static_cast<double>(raster::deviceEdge(origin + edge, 1.0)) - origin;
+        };
         p.save();
         p.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio) * p.worldTransform());
-        p.drawImage(QRectF(QPointF(ds.edge(to.x()), ds.edge(to.y())), QSizeF(deviceSrc.size())), img, QRectF(deviceSrc));
+        const QPointF target(snapped(device.dx(), ds.edge(to.x())), snapped(device.dy(), ds.edge(to.y())));
+        p.drawImage(QRectF(target, QSizeF(deviceSrc.size())), img, QRectF(deviceSrc));
         p.restore();
         return;
     }

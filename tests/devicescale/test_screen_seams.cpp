@@ -260,6 +260,21 @@ const Path kPaths[] = {
          c.setNumYScales(2);
          refresh(c);
      }},
+    // Scrolled by the bars, which draw anew without a layout, to a window whose Y
+    // labels are wider than the zoomed window's.
+    {"ScrolledByTheBars", nothing,
+     [](Orvane4Ctl& c) {
+         zoom(c);
+         ChartState& s = Orvane4Ctl::Internal::state(c);
+         s.HScroll1->setValue(s.HScroll1->Max());
+         s.VScroll1[0]->setValue(s.VScroll1[0]->Max());
+         settle();
+     }},
+    {"WithoutLegend", nothing,
+     [](Orvane4Ctl& c) {
+         c.Legend()->setVisible(false);
+         refresh(c);
+     }},
     {"WithoutToolbarAndBars", nothing,
      [](Orvane4Ctl& c) {
          c.Toolbar()->setVisible(false);
@@ -300,16 +315,24 @@ struct PartCase {
     QPoint place; // of the surface in its window
     QRect part;   // painted again, in the surface's pixels
     bool autoRedraw = true; // drawn on the persistent layer, else on the transient one
+    QPoint moveBy;          // the surface moves so far after its first paint
 };
 
 const PartCase kPartCases[] = {
-    {"OddPlaceTopEdge", {41, 41}, {0, 33, 100, 20}},
-    {"OddPlaceLeftEdge", {41, 41}, {33, 0, 20, 80}},
-    {"OddPlaceOddEdges", {41, 41}, {12, 13, 31, 25}},
-    {"OddPlaceEvenEdges", {41, 41}, {13, 12, 30, 24}},
-    {"OddColumnEvenRow", {3, 22}, {35, 10, 16, 13}},
-    {"EvenPlace", {40, 40}, {13, 13, 31, 25}},
-    {"TransientLayer", {41, 41}, {12, 13, 31, 25}, false},
+    {"OddPlaceTopEdge", {41, 41}, {0, 33, 100, 20}, true, {}},
+    {"OddPlaceLeftEdge", {41, 41}, {33, 0, 20, 80}, true, {}},
+    {"OddPlaceOddEdges", {41, 41}, {12, 13, 31, 25}, true, {}},
+    {"OddPlaceEvenEdges", {41, 41}, {13, 12, 30, 24}, true, {}},
+    {"OddColumnEvenRow", {3, 22}, {35, 10, 16, 13}, true, {}},
+    {"EvenPlace", {40, 40}, {13, 13, 31, 25}, true, {}},
+    {"TransientLayer", {41, 41}, {12, 13, 31, 25}, false, {}},
+    // Reaching left of or above the window (a scale strip wider than the control):
+    // the surface's place is a negative half device pixel.
+    {"ReachingLeftOfTheWindow", {-17, 41}, {55, 13, 31, 25}, true, {}},
+    {"ReachingAboveTheWindow", {41, -17}, {12, 55, 31, 25}, true, {}},
+    // A move by whole device pixels is copied in the window rather than painted.
+    {"MovedByWholeDevicePixels", {41, 41}, {12, 13, 31, 25}, true, {2, -2}},
+    {"MovedByAHalfDevicePixel", {41, 41}, {12, 13, 31, 25}, true, {3, 1}},
 };
 
 // Black lines one pixel apart on white, so that every device pixel shown in a wrong
@@ -325,7 +348,8 @@ void drawLines(platform::PictureBox& box)
 
 // Painting part of a surface again changes no pixel of the window: each device
 // pixel at an edge of the part shows what the whole surface's paint put there, even
-// where the surface lies half a device pixel off the window's pixels.
+// where the surface lies half a device pixel off the window's pixels, or was moved
+// there after its paint.
 TEST_P(ScreenSeams, PartOfASurfacePaintsAsTheWholeDid)
 {
     if (!testsupport::inRerunChild()) {
@@ -349,11 +373,21 @@ TEST_P(ScreenSeams, PartOfASurfacePaintsAsTheWholeDid)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.repaint();
         settle();
-        const QImage whole = windowPixels(window);
-        ASSERT_FALSE(whole.isNull());
+        if (!c.moveBy.isNull()) {
+            const QPoint to = c.place + c.moveBy;
+            box->Move(to.x() * tx, to.y() * ty);
+            settle();
+        }
+        const QImage before = windowPixels(window);
         box->repaint(c.part);
         settle();
-        EXPECT_EQ(difference(whole, windowPixels(window)), QString()) << c.name;
+        const QImage afterPart = windowPixels(window);
+        window.repaint();
+        settle();
+        const QImage whole = windowPixels(window);
+        ASSERT_FALSE(whole.isNull());
+        EXPECT_EQ(difference(whole, before), QString()) << c.name << ": before the part was painted";
+        EXPECT_EQ(difference(whole, afterPart), QString()) << c.name;
     }
 }
 
