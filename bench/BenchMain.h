@@ -1,10 +1,16 @@
 #pragma once
 // The benchmarks are one program, orvane_bench, with one main (BenchMain.cpp). Each
-// bench_*.cpp includes this header before it registers anything, registers its
+// bench_*.cpp includes this header, puts everything it defines in a namespace named
+// after it (the files compile a few to a translation unit), marks there with
+// BENCH_FILE() where its benchmarks begin, before it registers anything, registers its
 // benchmarks as Google Benchmark has it (BENCHMARK, benchmark::RegisterBenchmark) and,
-// where it has them, its steps with BENCH_HOOKS at file scope:
+// where it has them, its steps with BENCH_HOOKS in that namespace:
 //
+//   namespace bench_refresh {
+//   BENCH_FILE();
+//   ...
 //   BENCH_HOOKS({.before = [] { ... }, .after = [] { ... }});
+//   } // namespace bench_refresh
 //
 // The main starts the offscreen platform unless another one is set, an application
 // object and a scratch folder as the current folder, then runs the files one after the
@@ -46,18 +52,20 @@ struct Hooks {
     std::function<int(int, char**)> child = {};
 };
 
-// Marks where the benchmarks of the file `path` begin (each file does so through this
-// header, before its own registrations).
+// Marks where the benchmarks of the file `path` begin (each file does so through
+// BENCH_FILE(), before its own registrations).
 int beginFile(const char* path);
 // Gives the file `path` its steps.
 int setHooks(const char* path, Hooks hooks);
 
 } // namespace bench
 
-[[maybe_unused]] static const int benchFileBegins = bench::beginFile(__BASE_FILE__);
+// The file is the one that expands the macro (__FILE__), also where several files are
+// compiled as one translation unit.
+#define BENCH_FILE() [[maybe_unused]] static const int benchFileBegins = ::bench::beginFile(__FILE__)
 
 #define BENCH_HOOKS(...) \
-    [[maybe_unused]] static const int benchFileHooks = ::bench::setHooks(__BASE_FILE__, ::bench::Hooks __VA_ARGS__)
+    [[maybe_unused]] static const int benchFileHooks = ::bench::setHooks(__FILE__, ::bench::Hooks __VA_ARGS__)
 
 // A folder of the run's own as the current folder, removed at the end: what the
 // control writes into the current folder (its error log) never lands where the

@@ -16,9 +16,11 @@
 
 #include <memory>
 
-using namespace Orvane4_4;
+namespace bench_bad_cells {
 
-namespace {
+BENCH_FILE();
+
+using namespace Orvane4_4;
 
 void BM_ChartDataAllCellsBad(benchmark::State& state)
 {
@@ -46,4 +48,4 @@ void BM_ChartDataAllCellsBad(benchmark::State& state)
 }
 BENCHMARK(BM_ChartDataAllCellsBad)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_bad_cells

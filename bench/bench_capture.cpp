@@ -29,9 +29,11 @@
 #include <memory>
 #include <vector>
 
-using namespace Orvane4_4;
+namespace bench_capture {
 
-namespace {
+BENCH_FILE();
+
+using namespace Orvane4_4;
 
 const int kIterations = qEnvironmentVariableIntValue("CAP_ITER") > 0 ? qEnvironmentVariableIntValue("CAP_ITER") : 10;
 
@@ -178,8 +180,6 @@ void cases(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(Picture)->Apply(cases)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
 BENCH_HOOKS({.after = [] {
     std::printf("\n%-9s %9s %6s %10s %10s %7s %6s\n", "op", "samples", "cross", "ms", "base ms", "ratio", "goal");
     for (const Row& r : g_rows) {
@@ -188,3 +188,5 @@ BENCH_HOOKS({.after = [] {
                     r.ms, r.baseMs, ratio, kGoals[r.op], ratio <= kGoals[r.op] ? "met" : "MISSED");
     }
 }});
+
+} // namespace bench_capture

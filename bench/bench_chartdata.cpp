@@ -22,9 +22,11 @@
 #include <string>
 #include <vector>
 
-using namespace Orvane4_4;
+namespace bench_chartdata {
 
-namespace {
+BENCH_FILE();
+
+using namespace Orvane4_4;
 
 struct Shape {
     const char* name;
@@ -142,6 +144,6 @@ void printRatios()
     }
 }
 
-} // namespace
-
 BENCH_HOOKS({.after = printRatios, .reporter = &reporter});
+
+} // namespace bench_chartdata

@@ -29,9 +29,11 @@
 #include <memory>
 #include <vector>
 
-using namespace Orvane4_4;
+namespace bench_crosshairs {
 
-namespace {
+BENCH_FILE();
+
+using namespace Orvane4_4;
 
 const int kIterations = qEnvironmentVariableIntValue("CH_ITER") > 0 ? qEnvironmentVariableIntValue("CH_ITER") : 40;
 double g_refreshSeconds = 0; // Refresh of the 1,000,000-sample chart
@@ -151,8 +153,6 @@ void cases(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(Follow)->Apply(cases)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
 BENCH_HOOKS({.before = [] {
     auto ctl = makeChart(1, 1000000);
     constexpr int n = 8;
@@ -162,3 +162,5 @@ BENCH_HOOKS({.before = [] {
                        }) /
                        n;
 }});
+
+} // namespace bench_crosshairs

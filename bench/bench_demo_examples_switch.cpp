@@ -21,7 +21,9 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace bench_demo_examples_switch {
+
+BENCH_FILE();
 
 const short kExamples[] = {1, 2, 3, 21, 22, 23, 24, 25, 26, 27, 41, 42, 43, 61, 62, 63, 64, 65, 66, 67};
 
@@ -125,6 +127,6 @@ void PrintRatios()
     g_form.reset();
 }
 
-} // namespace
-
 BENCH_HOOKS({.registration = Register, .after = PrintRatios, .reporter = &reporter});
+
+} // namespace bench_demo_examples_switch

@@ -24,9 +24,11 @@
 #include <memory>
 #include <vector>
 
-using namespace Orvane4_4;
+namespace bench_demo_hosttools {
 
-namespace {
+BENCH_FILE();
+
+using namespace Orvane4_4;
 
 constexpr int Profiles = 8;
 constexpr int Samples = 5000;
@@ -181,6 +183,6 @@ void printRatios()
     g_form.reset();
 }
 
-} // namespace
-
 BENCH_HOOKS({.before = makeForm, .after = printRatios, .reporter = &reporter});
+
+} // namespace bench_demo_hosttools

@@ -18,7 +18,9 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace bench_demo_switching {
+
+BENCH_FILE();
 
 std::unique_ptr<tallowby::frmMain> g_form;
 std::unique_ptr<platform::RecordingMessageSink> g_boxes;
@@ -82,8 +84,6 @@ void printTable()
     g_boxes.reset();
 }
 
-} // namespace
-
 BENCH_HOOKS({.registration = registerExamples,
              .before =
                  [] {
@@ -92,3 +92,5 @@ BENCH_HOOKS({.registration = registerExamples,
                  },
              .after = printTable,
              .reporter = &reporter});
+
+} // namespace bench_demo_switching

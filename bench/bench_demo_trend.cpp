@@ -29,7 +29,9 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
+namespace bench_demo_trend {
+
+BENCH_FILE();
 
 using tallowby::frmMain;
 
@@ -194,8 +196,6 @@ void PrintRatios(const RatioReporter& reporter)
 
 RatioReporter reporter;
 
-} // namespace
-
 BENCH_HOOKS({.before = MakeForm,
              .after =
                  [] {
@@ -203,3 +203,5 @@ BENCH_HOOKS({.before = MakeForm,
                      g_form.reset();
                  },
              .reporter = &reporter});
+
+} // namespace bench_demo_trend

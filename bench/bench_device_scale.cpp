@@ -31,9 +31,11 @@
 #include <memory>
 #include <vector>
 
-using namespace Orvane4_4;
-
 namespace bench_device_scale {
+
+BENCH_FILE();
+
+using namespace Orvane4_4;
 
 // 900 x 600 with a title, the legend and three profiles of 2,000 smooth samples,
 // shown; `exposed`: with the platform's events processed, so that the window is
@@ -224,6 +226,6 @@ void summary()
                 one.bytes / 1e6, two.bytes / 1e6, one.bytes > 0 ? two.bytes / one.bytes : 0.0);
 }
 
-} // namespace bench_device_scale
-
 BENCH_HOOKS({.after = bench_device_scale::summary, .child = bench_device_scale::childRun});
+
+} // namespace bench_device_scale

@@ -23,9 +23,11 @@
 #include <string>
 #include <vector>
 
-using namespace Orvane4_4;
+namespace bench_export {
 
-namespace {
+BENCH_FILE();
+
+using namespace Orvane4_4;
 
 constexpr int kProfiles = 8;
 
@@ -200,9 +202,9 @@ void printRatios()
     std::printf("8 x 100,000: clipboard %.1f ms  file %.1f ms  ratio %.3f (goal <= 1.5)\n", clipS * 1e3, fileS * 1e3, clipS / fileS);
 }
 
-} // namespace
-
 BENCH_HOOKS({.after = [] {
     if (!std::getenv("BENCH_NO_RATIOS"))
         printRatios();
 }});
+
+} // namespace bench_export

@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace bench_format {
+
+BENCH_FILE();
 
 constexpr int kValues = 1000000;
 
@@ -110,6 +112,6 @@ void printRatios()
     QLocale::setDefault(*savedLocale);
 }
 
-} // namespace
-
 BENCH_HOOKS({.before = useUsEnglish, .after = printRatios, .reporter = &reporter});
+
+} // namespace bench_format

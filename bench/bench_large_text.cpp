@@ -17,7 +17,9 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
+namespace bench_large_text {
+
+BENCH_FILE();
 
 using namespace Orvane4_4;
 
@@ -78,6 +80,6 @@ void printRatios()
     }
 }
 
-} // namespace
-
 BENCH_HOOKS({.after = printRatios, .reporter = &reporter});
+
+} // namespace bench_large_text

@@ -13,9 +13,11 @@
 #include <fstream>
 #include <string>
 
-using namespace Orvane4_4;
+namespace bench_legend_memory {
 
-namespace {
+BENCH_FILE();
+
+using namespace Orvane4_4;
 
 // Resident set size of this process in kB (Linux).
 long residentKb()
@@ -62,4 +64,4 @@ void BM_RefreshWithLegend(benchmark::State& state)
 }
 BENCHMARK(BM_RefreshWithLegend)->Arg(1)->Arg(8)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_legend_memory

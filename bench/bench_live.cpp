@@ -21,9 +21,11 @@
 #include <random>
 #include <vector>
 
-using namespace Orvane4_4;
-
 namespace bench_live {
+
+BENCH_FILE();
+
+using namespace Orvane4_4;
 
 constexpr double kYMin = -1.1, kYMax = 1.1;
 

@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace bench_loaddata {
+
+BENCH_FILE();
 
 const QString kDataDir = QStringLiteral(TALLOWBY_DATA_DIR);
 
@@ -71,6 +73,6 @@ void printRatio()
         std::printf("\nLoadDataFiles as a multiple of reading and from_chars (goal <= 2): %.2f\n", load / base);
 }
 
-} // namespace
-
 BENCH_HOOKS({.after = printRatio, .reporter = &reporter});
+
+} // namespace bench_loaddata

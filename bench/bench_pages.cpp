@@ -16,9 +16,11 @@
 #include <memory>
 #include <vector>
 
-using namespace Orvane4_4;
+namespace bench_pages {
 
-namespace {
+BENCH_FILE();
+
+using namespace Orvane4_4;
 
 constexpr short kProfiles = 8000;
 
@@ -300,9 +302,9 @@ void printRatios()
                 setters * 1e3, apply / setters);
 }
 
-} // namespace
-
 BENCH_HOOKS({.after = [] {
     if (!std::getenv("BENCH_NO_RATIOS"))
         printRatios();
 }});
+
+} // namespace bench_pages

@@ -12,7 +12,9 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+namespace bench_picturebox {
+
+BENCH_FILE();
 
 void prepare(platform::PictureBox& pic, int w, int h)
 {
@@ -151,4 +153,4 @@ void WholePictureCopy(benchmark::State& state)
 }
 BENCHMARK(WholePictureCopy);
 
-} // namespace
+} // namespace bench_picturebox

@@ -32,9 +32,11 @@
 #include <string>
 #include <vector>
 
-using namespace Orvane4_4;
+namespace bench_profiles {
 
-namespace {
+BENCH_FILE();
+
+using namespace Orvane4_4;
 
 struct Series {
     std::vector<double> x, y;
@@ -276,7 +278,6 @@ double secondsPerRun(F&& f)
     } while (elapsed < 0.5 && runs < 200);
     return elapsed / runs;
 }
-
 
 // Ten thin solid profiles of 1,000,000 smooth samples each, on one scale.
 constexpr int kManyProfiles = 10, kManySamples = 1000000;
@@ -638,8 +639,6 @@ void printRatios()
     }
 }
 
-} // namespace
-
 // BENCH_PER_LINE=1 draws thin solid lines one by one instead of in batches, for these
 // benchmarks only.
 BENCH_HOOKS({.registration = registerAll,
@@ -654,3 +653,5 @@ BENCH_HOOKS({.registration = registerAll,
                          printRatios();
                      platform::raster::setBatchesSolidLines(true);
                  }});
+
+} // namespace bench_profiles

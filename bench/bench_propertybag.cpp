@@ -23,11 +23,14 @@
 #include <utility>
 #include <vector>
 
-using namespace Orvane4_4;
 using platform::PropertyBag;
 using platform::Variant;
 
-namespace {
+namespace bench_propertybag {
+
+BENCH_FILE();
+
+using namespace Orvane4_4;
 
 struct Setting {
     QString key;
@@ -225,8 +228,6 @@ void printRatios()
                 property * 1e3, bagTrip * 1e3, property / bagTrip);
 }
 
-} // namespace
-
 BENCH_HOOKS({.after = [] {
     if (!std::getenv("BENCH_NO_RATIOS"))
         printRatios();
@@ -252,3 +253,5 @@ void BM_Restore8000ProfilesFromParsedBag(benchmark::State& state)
 }
 BENCHMARK(BM_Restore8000ProfilesFromParsedBag)->Unit(benchmark::kMillisecond);
 }
+
+} // namespace bench_propertybag

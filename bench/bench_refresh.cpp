@@ -41,9 +41,11 @@
 #include <memory>
 #include <string>
 
-using namespace Orvane4_4;
+namespace bench_refresh {
 
-namespace {
+BENCH_FILE();
+
+using namespace Orvane4_4;
 
 enum class Chart { Default = 0, Smooth10k = 1, Stacked = 2 };
 
@@ -240,6 +242,6 @@ void printTable()
     }
 }
 
-} // namespace
-
 BENCH_HOOKS({.after = printTable});
+
+} // namespace bench_refresh

@@ -6,7 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-static void BM_DoubleToTextMixed(benchmark::State& state)
+namespace bench_smoke {
+
+BENCH_FILE();
+
+void BM_DoubleToTextMixed(benchmark::State& state)
 {
     const double values[] = {0.1 + 0.2, -1234.5, 1.5e-7, 1.79e308, 123456789012345.0, 42.0};
     std::size_t i = 0;
@@ -16,3 +20,5 @@ static void BM_DoubleToTextMixed(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DoubleToTextMixed);
+
+} // namespace bench_smoke

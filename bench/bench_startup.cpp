@@ -15,7 +15,9 @@
 #include <map>
 #include <vector>
 
-namespace {
+namespace bench_startup {
+
+BENCH_FILE();
 
 struct Run {
     double wallMs = -1;
@@ -83,8 +85,6 @@ void StartupBareWindow(benchmark::State& state)
 BENCHMARK(StartupBareWindow)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StartupTallowby)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
-
 BENCH_HOOKS({.after = [] {
     const double t = median(g_tallowby), b = median(g_bare);
     std::printf("\nstart-up, median of %zu runs: Tallowby %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 2)\n",
@@ -92,3 +92,5 @@ BENCH_HOOKS({.after = [] {
     for (const char* name : {"data", "control", "example", "paint", "total"})
         std::printf("  Tallowby %-8s %8.2f ms (median, inside the process)\n", name, median(g_stages[QLatin1String(name)]));
 }});
+
+} // namespace bench_startup

@@ -28,6 +28,8 @@
 
 namespace bench_text_memory {
 
+BENCH_FILE();
+
 using namespace Orvane4_4;
 
 struct TextCase {
@@ -131,6 +133,6 @@ BENCHMARK(BM_LargeTextPeakMemory)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-} // namespace bench_text_memory
-
 BENCH_HOOKS({.child = bench_text_memory::childRun});
+
+} // namespace bench_text_memory

@@ -18,7 +18,9 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace bench_trend {
+
+BENCH_FILE();
 
 using namespace Orvane4_4;
 
@@ -88,7 +90,7 @@ BENCHMARK(HandlerWithVariantBlock)->Arg(1)->Arg(100);
 // Message boxes the control raises are recorded rather than shown.
 std::unique_ptr<platform::RecordingMessageSink> g_boxes;
 
-} // namespace
-
 BENCH_HOOKS({.before = [] { g_boxes = std::make_unique<platform::RecordingMessageSink>(); },
              .after = [] { g_boxes.reset(); }});
+
+} // namespace bench_trend

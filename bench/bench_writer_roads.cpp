@@ -21,9 +21,11 @@
 
 #include <unistd.h>
 
-using namespace Orvane4_4;
-
 namespace writer_roads {
+
+BENCH_FILE();
+
+using namespace Orvane4_4;
 
 constexpr int kPoints = 1000000;
 
@@ -111,9 +113,9 @@ void printRatios()
                 addedOne / 1e6, addedTwo / 1e6, addedTwo / size);
 }
 
-} // namespace writer_roads
-
 BENCH_HOOKS({.after = [] {
     if (!std::getenv("BENCH_NO_RATIOS"))
         writer_roads::printRatios();
 }});
+
+} // namespace writer_roads

@@ -27,9 +27,11 @@
 #include <memory>
 #include <vector>
 
-using namespace Orvane4_4;
+namespace bench_zoomscroll {
 
-namespace {
+BENCH_FILE();
+
+using namespace Orvane4_4;
 
 constexpr int kProfiles = 8;
 constexpr int kSamples = 100000;
@@ -170,4 +172,4 @@ void steps(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(ZoomScroll)->Apply(steps)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_zoomscroll

@@ -8,7 +8,7 @@ BUILD_DIR=${BUILD_DIR:-build}
 # ccache keeps compiled objects across clean clones and work trees of this project on one
 # machine; paths are taken relative to the tree so that two trees share their objects.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-# The library, Tallowby, the tests and the benchmarks use precompiled headers; ccache
+# The library and the tests use precompiled headers; ccache
 # caches the files that use one only when told not to look for macros and times it cannot
 # see there.
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}

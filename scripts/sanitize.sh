@@ -24,6 +24,6 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_strin
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd build-sanitize
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
-# Each test program is one ctest entry (see tests/CMakeLists.txt), the installed-package
+# Each test program is one ctest entry or a few shards (see tests/CMakeLists.txt), the installed-package
 # test another.
 ctest --output-on-failure -j"$(nproc)" "$@"

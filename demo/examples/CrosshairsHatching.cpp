@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace tallowby {
-namespace {
+namespace crosshairs_hatching {
 
 using namespace Orvane4_4;
 using namespace steps;
@@ -284,5 +284,5 @@ void SetupHatching(frmMain& form)
 const bool registered = RegisterExample(41, SetupCrosshairs1) && RegisterExample(42, SetupCrosshairs2) &&
                         RegisterExample(43, SetupHatching);
 
-} // namespace
+} // namespace crosshairs_hatching
 } // namespace tallowby

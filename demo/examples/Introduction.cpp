@@ -8,7 +8,7 @@
 #include <QFrame>
 
 namespace tallowby {
-namespace {
+namespace introduction {
 
 using namespace Orvane4_4;
 using namespace steps;
@@ -208,5 +208,5 @@ void SetupFiftyProfilesInLegend(frmMain& form)
 const bool registered = RegisterExample(1, SetupZoomScrollPan) && RegisterExample(2, SetupScaleIntervalToolbarLegend) &&
                         RegisterExample(3, SetupFiftyProfilesInLegend);
 
-} // namespace
+} // namespace introduction
 } // namespace tallowby

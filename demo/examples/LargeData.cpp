@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace tallowby {
-namespace {
+namespace large_data {
 using namespace Orvane4_4;
 using namespace steps;
 
@@ -63,5 +63,5 @@ void SetupHundredThousandPoints(frmMain& form)
 }
 
 const bool registered = RegisterExample(101, SetupHundredThousandPoints);
-} // namespace
+} // namespace large_data
 } // namespace tallowby

@@ -11,7 +11,7 @@
 #include <array>
 
 namespace tallowby {
-namespace {
+namespace lines_markers {
 
 using namespace Orvane4_4;
 using namespace steps;
@@ -423,5 +423,5 @@ const bool registered = RegisterExample(21, SetupLines) && RegisterExample(22, S
                         RegisterExample(25, SetupNullDataPoints) && RegisterExample(26, SetupEightThousandPoints) &&
                         RegisterExample(27, SetupDataPointLabels);
 
-} // namespace
+} // namespace lines_markers
 } // namespace tallowby

@@ -10,7 +10,7 @@
 
 namespace tallowby {
 
-namespace {
+namespace overviews {
 
 using namespace Orvane4_4;
 using namespace steps;
@@ -146,6 +146,6 @@ void SetupOverviewStacked(frmMain& form)
 
 const bool registered = RegisterExample(201, SetupOverviewSideBySide) && RegisterExample(202, SetupOverviewStacked);
 
-} // namespace
+} // namespace overviews
 
 } // namespace tallowby

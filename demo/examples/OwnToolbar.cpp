@@ -13,7 +13,7 @@
 #include <QFrame>
 
 namespace tallowby {
-namespace {
+namespace own_toolbar {
 
 using namespace Orvane4_4;
 using namespace steps;
@@ -86,5 +86,5 @@ void SetupOwnToolbar(frmMain& form)
 
 const bool registered = RegisterExample(126, SetupOwnToolbar);
 
-} // namespace
+} // namespace own_toolbar
 } // namespace tallowby

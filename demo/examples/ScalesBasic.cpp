@@ -12,7 +12,7 @@
 #include <array>
 
 namespace tallowby {
-namespace {
+namespace scales_basic {
 
 using namespace Orvane4_4;
 using namespace steps;
@@ -320,11 +320,13 @@ void SetupThreeYScalesStacked(frmMain& form)
     form.txtDescription->setText(DescriptionText(lines));
 }
 
-} // namespace
+} // namespace scales_basic
 
 // The motion chart of "5 Y Scales, 3x2 Stacked", shared with "Change Scale Units".
-void steps::FiveMotionScalesStacked(Orvane4Ctl& chart, const DataArray& data)
+void steps::FiveMotionScalesStacked(Orvane4_4::Orvane4Ctl& chart, const DataArray& data)
 {
+    using namespace Orvane4_4;
+    using namespace scales_basic;
     chart.setYStacking(true);
     chart.setNumYStacks(2);
     chart.YStack(1)->setNumYScales(3);
@@ -361,7 +363,7 @@ void steps::FiveMotionScalesStacked(Orvane4Ctl& chart, const DataArray& data)
     ManualRange(*chart.XScale(1), 0, 3);
 }
 
-namespace {
+namespace scales_basic {
 
 void SetupFiveYScalesStacked(frmMain& form)
 {
@@ -480,5 +482,5 @@ const bool registered = RegisterExample(61, SetupScalesAuto) && RegisterExample(
                         RegisterExample(65, SetupThreeYScalesStacked) &&
                         RegisterExample(66, SetupFiveYScalesStacked) && RegisterExample(67, SetupTwoYTwoXScales);
 
-} // namespace
+} // namespace scales_basic
 } // namespace tallowby

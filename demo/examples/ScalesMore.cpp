@@ -11,7 +11,7 @@
 
 namespace tallowby {
 
-namespace {
+namespace scales_more {
 
 using namespace Orvane4_4;
 using namespace steps;
@@ -692,6 +692,6 @@ const bool hooked = RegisterFormHook([](frmMain& form) {
     QObject::connect(form.cmdSwapScales, &CommandButton::Click, &form, [&form] { cmdSwapScales_Click(form); });
 });
 
-} // namespace
+} // namespace scales_more
 
 } // namespace tallowby

@@ -12,7 +12,7 @@
 
 
 namespace tallowby {
-namespace {
+namespace trending {
 using namespace Orvane4_4;
 using namespace steps;
 
@@ -508,5 +508,5 @@ const bool registered[] = {RegisterExample(81, SetupTrendThreeRandom), RegisterE
                            RegisterExample(83, SetupTrendCapture),     RegisterExample(84, SetupTrendFortyThousand),
                            RegisterExample(85, SetupTrendDateTime),    RegisterExample(86, SetupTrendTwoXScales),
                            RegisterExample(87, SetupTrendAnalogBoolean)};
-} // namespace
+} // namespace trending
 } // namespace tallowby

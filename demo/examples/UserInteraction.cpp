@@ -8,7 +8,7 @@
 #include "shell/frmMain.h"
 
 namespace tallowby {
-namespace {
+namespace user_interaction {
 using namespace Orvane4_4;
 using namespace steps;
 
@@ -315,5 +315,5 @@ void SetupExportToClipboard(frmMain& form)
 const bool registered[] = {RegisterExample(121, SetupDrawLines),        RegisterExample(122, SetupMoveDataPoints),
                            RegisterExample(123, SetupChangeScaleUnits), RegisterExample(124, SetupLegendTooltips),
                            RegisterExample(125, SetupHoverValues),      RegisterExample(127, SetupExportToClipboard)};
-} // namespace
+} // namespace user_interaction
 } // namespace tallowby

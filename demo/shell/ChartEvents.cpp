@@ -101,6 +101,10 @@ void stepBackForZoomOut(frmMain& form)
         form.Orvane4Ctl1->Profile(1)->setSampleStep(CoarseStep);
 }
 
+} // namespace
+
+namespace chart_events {
+
 const bool hooked = RegisterFormHook([](frmMain& form) {
     on(form, &Orvane4Ctl::CrossHairsSelected, "Orvane4Ctl1_CrossHairsSelected", [](frmMain& f) {
         f.ChartCrosshairsOn = true;
@@ -144,6 +148,6 @@ const bool hooked = RegisterFormHook([](frmMain& form) {
        [](frmMain& f, short b, short p, short y) { f.Orvane4Ctl1_LegendClick(b, p, y); });
 });
 
-} // namespace
+} // namespace chart_events
 
 } // namespace tallowby

@@ -53,6 +53,10 @@ bool HasRow(const DataArray& data, int row)
     return row >= 1 && row <= data.rows && data.columns >= 2;
 }
 
+} // namespace
+
+namespace data_point_labels {
+
 // The label timer's tick: one placing of the labels, then the timer stops.
 const bool hooked = RegisterFormHook([](frmMain& form) {
     QObject::connect(form.Timer3, &Timer::Tick, &form, [&form] {
@@ -61,7 +65,7 @@ const bool hooked = RegisterFormHook([](frmMain& form) {
     });
 });
 
-} // namespace
+} // namespace data_point_labels
 
 void frmMain::CreateDataPointLabels(int LabelCount)
 {

@@ -2,9 +2,10 @@
 // The examples the tree can show, by number, filled by the example files themselves.
 //
 // For example authors: each example file registers its set-ups at start-up, without
-// editing any shared file:
+// editing any shared file, in a namespace named after the file (several files compile
+// as one translation unit, where each file's `registered` must be a name of its own):
 //
-//     namespace {
+//     namespace tallowby::lines_markers {
 //     void SetupLines(tallowby::frmMain& form) { ... }
 //     const bool registered = tallowby::RegisterExample(21, SetupLines);
 //     }

@@ -332,7 +332,7 @@ void frmMain::SyncHostToolbarButtons(const QString& ActiveKey)
     mode("Pan", buttons->PanPressed(), &Orvane4_4::Orvane4Ctl::SetPan);
 }
 
-namespace {
+namespace host_toolbar {
 const bool hooked = RegisterFormHook([](frmMain& form) {
     QObject::connect(form.tbrChart, &HostToolbar::ButtonClick, &form, [&form](const QString& key) {
         RunGuarded(QStringLiteral("tbrChart_ButtonClick"), [&] { form.tbrChart_ButtonClick(key); });
@@ -341,6 +341,6 @@ const bool hooked = RegisterFormHook([](frmMain& form) {
         RunGuarded(QStringLiteral("tbrChart_ButtonMenuClick"), [&] { form.tbrChart_ButtonMenuClick(value); });
     });
 });
-} // namespace
+} // namespace host_toolbar
 
 } // namespace tallowby

@@ -245,7 +245,7 @@ void frmMain::Orvane4Ctl1_PlotMouseUp(short, short, float, float)
     }
 }
 
-namespace {
+namespace mouse_tools {
 const bool hooked = RegisterFormHook([](frmMain& form) {
     using Handler = void (frmMain::*)(short, short, float, float);
     const auto connect = [&form](auto signal, const char* name, Handler handler) {
@@ -257,6 +257,6 @@ const bool hooked = RegisterFormHook([](frmMain& form) {
     connect(&Orvane4Ctl::PlotMouseMove, "Orvane4Ctl1_PlotMouseMove", &frmMain::Orvane4Ctl1_PlotMouseMove);
     connect(&Orvane4Ctl::PlotMouseUp, "Orvane4Ctl1_PlotMouseUp", &frmMain::Orvane4Ctl1_PlotMouseUp);
 });
-} // namespace
+} // namespace mouse_tools
 
 } // namespace tallowby

@@ -224,7 +224,7 @@ void frmMain::Orvane4Ctl1_ScaleMouseMove(bool yScale, short Button, short Index,
     }
 }
 
-namespace {
+namespace scale_unit_menus {
 const bool hooked = RegisterFormHook([](frmMain& form) {
     QObject::connect(form.mnuScaleUnits[0], &QAction::triggered, &form, [&form] {
         RunGuarded(QStringLiteral("mnuScaleUnits_Click"), [&] { form.mnuScaleUnits_Click(0); });
@@ -244,6 +244,6 @@ const bool hooked = RegisterFormHook([](frmMain& form) {
     connect(&Orvane4Ctl::YScaleMouseMove, "Orvane4Ctl1_YScaleMouseMove", true, false);
     connect(&Orvane4Ctl::XScaleMouseMove, "Orvane4Ctl1_XScaleMouseMove", false, false);
 });
-} // namespace
+} // namespace scale_unit_menus
 
 } // namespace tallowby

@@ -170,7 +170,7 @@ void frmMain::Orvane4Ctl1_LegendMouseMove(short, short Profile, short)
     ShowTooltip(txtTooltip->text() != TooltipText);
 }
 
-namespace {
+namespace tooltips {
 const bool hooked = RegisterFormHook([](frmMain& form) {
     QObject::connect(form.tmrDataPointTooltip, &Timer::Tick, &form, [&form] {
         RunGuarded(QStringLiteral("tmrDataPointTooltip_Timer"), [&] { form.tmrDataPointTooltip_Timer(); });
@@ -184,6 +184,6 @@ const bool hooked = RegisterFormHook([](frmMain& form) {
                                     [&] { form.Orvane4Ctl1_LegendMouseMove(b, p, y); });
                      });
 });
-} // namespace
+} // namespace tooltips
 
 } // namespace tallowby

@@ -199,7 +199,7 @@ void Timer2_Timer(frmMain& form)
     form.Timer2->setInterval(int(std::nearbyint(RandomIn(10000, 5000))));
 }
 
-namespace {
+namespace trend_panel {
 const bool hooked = RegisterFormHook([](frmMain& form) {
     auto guarded = [&form](const char* name, void (*handler)(frmMain&)) {
         return [&form, name, handler] { RunGuarded(QLatin1String(name), [&form, handler] { handler(form); }); };
@@ -212,6 +212,6 @@ const bool hooked = RegisterFormHook([](frmMain& form) {
     QObject::connect(form.Timer1, &Timer::Tick, &form, [&form] { Timer1_Timer(form); });
     QObject::connect(form.Timer2, &Timer::Tick, &form, [&form] { Timer2_Timer(form); });
 });
-} // namespace
+} // namespace trend_panel
 
 } // namespace tallowby

@@ -2,6 +2,7 @@
 // A host's view of the control: only the public header, a container of the host's
 // own, the message-box sink, and the error log in a folder of its own.
 
+#include "support/PrintQString.h"
 #include "Orvane4_4.h"
 // The container interface is the host's side of the hosting contract; the public
 // header only names it, so a host that supplies its own includes it as well.
@@ -18,10 +19,6 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace hosttest {
 

@@ -3,6 +3,7 @@
 // context in a temporary folder with a fixed clock, and a recorder that writes down
 // every signal of the objects it watches, in the order they arrive.
 
+#include "support/PrintQString.h"
 #include "Orvane4_4.h"
 #include "core/SettingInternal.h"
 #include "platform/Clock.h"
@@ -19,11 +20,6 @@
 #include <memory>
 #include <ostream>
 
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace settings2 {
 

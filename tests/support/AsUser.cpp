@@ -92,11 +92,15 @@ UserRunResult runTestAgain(const std::string& exe, const std::vector<std::pair<s
     std::vector<std::string> args = {exe,
                                      std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name(),
                                      "--gtest_color=no"};
-    // The parent's environment, but for the variables in `own` and, for another
-    // user, the runtime folder, which belongs to root.
+    // The parent's environment, but for the variables in `own`, for another user the
+    // runtime folder, which belongs to root, and GoogleTest's shard of the parent's run
+    // (a ctest entry may run one shard of a program): the child runs its one test
+    // whatever shard the parent is, where it would otherwise find it in another shard
+    // and run nothing.
     const auto replaced = [&own, user](const std::string& entry) {
         const std::string name = entry.substr(0, entry.find('='));
-        return (user && name == "XDG_RUNTIME_DIR") ||
+        return (user && name == "XDG_RUNTIME_DIR") || name == "GTEST_TOTAL_SHARDS" || name == "GTEST_SHARD_INDEX" ||
+               name == "GTEST_SHARD_STATUS_FILE" ||
                std::any_of(own.begin(), own.end(), [&](const auto& variable) { return variable.first == name; });
     };
     std::vector<std::string> env;

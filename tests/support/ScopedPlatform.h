@@ -3,6 +3,7 @@
 // settings (each restores what it replaced when it goes out of scope, so a failing
 // test leaves nothing behind for the next one) and the number of a raised failure.
 
+#include "support/PrintQString.h"
 #include "platform/Clock.h"
 #include "platform/RuntimeError.h"
 
@@ -12,11 +13,6 @@
 
 #include <ostream>
 
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace testsupport {
 

@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace test_typelib {
+
 using namespace Orvane4_4::typelib;
 
-namespace {
 
 std::string str(std::string_view s) { return std::string(s); }
 
@@ -80,7 +81,6 @@ bool isSettingInterface(const Interface& i)
     return c && c->kind == ClassKind::Creatable;
 }
 
-} // namespace
 
 TEST(TypeLibrary, LibraryRecordAndProgrammaticIdentifiers)
 {
@@ -648,3 +648,5 @@ TEST(TypeLibrary, BrowsingFlagsAndHelpTexts)
         }
     }
 }
+
+} // namespace test_typelib

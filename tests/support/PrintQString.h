@@ -1,0 +1,11 @@
+#pragma once
+// Readable QString values in test failure messages (GoogleTest's printer).
+
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
