@@ -1,6 +1,7 @@
 // A new control as a host finds it, and the counts a host changes.
 
 #include "HostFixture.h"
+#include "support/NewObjectDefaults.h"
 
 using namespace Orvane4_4;
 using namespace hosttest;
@@ -80,20 +81,7 @@ TEST_F(HostDefaults, ProfileAndItsSamples)
     EXPECT_EQ(p->XScale(), 1);
     EXPECT_EQ(p->YScale(), 1);
     EXPECT_EQ(p->NumSamples(), 100);
-    EXPECT_EQ(p->LineOption(), loCustom);
-    EXPECT_EQ(p->LineColor(), 0);
-    EXPECT_EQ(p->LineWidth(), woOnePoint);
-    EXPECT_EQ(p->LineStyle(), soSolid);
-    EXPECT_EQ(p->MarkerOption(), loCustom);
-    EXPECT_EQ(p->MarkerBordercolor(), 0);
-    EXPECT_EQ(p->MarkerFillcolor(), 0);
-    EXPECT_EQ(p->MarkerSize(), 2);
-    EXPECT_EQ(p->MarkerStyle(), msCircle);
-    EXPECT_TRUE(p->Visible());
-    EXPECT_EQ(p->SampleStep(), 1);
-    EXPECT_EQ(p->MarkerSampleStep(), 1);
-    EXPECT_FALSE(p->StairMode());
-    EXPECT_TRUE(p->DisplayInLegend());
+    testsupport::expectNewProfileLook(*p);
 
     auto data = arrayOf(ctl->ChartData());
     ASSERT_TRUE(data);
@@ -190,26 +178,7 @@ TEST_F(HostDefaults, OtherSettingObjects)
     EXPECT_TRUE(toolbar->Visible());
     auto b = toolbar->Buttons();
     ASSERT_TRUE(b);
-    EXPECT_TRUE(b->CrosshairsVisible());
-    EXPECT_TRUE(b->ZoomVisible());
-    EXPECT_TRUE(b->PanVisible());
-    EXPECT_TRUE(b->ExportDataVisible());
-    EXPECT_TRUE(b->SaveImageVisible());
-    EXPECT_TRUE(b->PrintVisible());
-    EXPECT_EQ(b->CrosshairsToolTipText(), QStringLiteral("Crosshairs"));
-    EXPECT_EQ(b->ZoomInOutToolTipText(), QStringLiteral("Zoom in/out"));
-    EXPECT_EQ(b->ZoomOutAllToolTipText(), QStringLiteral("Zoom out all"));
-    EXPECT_EQ(b->PanToolTipText(), QStringLiteral("Pan"));
-    EXPECT_EQ(b->ExportDataToolTipText(), QStringLiteral("Export Data"));
-    EXPECT_EQ(b->SaveImageToolTipText(), QStringLiteral("Save Image"));
-    EXPECT_EQ(b->PrintToolTipText(), QStringLiteral("Print Chart"));
-    EXPECT_FALSE(b->CrosshairsPressed());
-    EXPECT_FALSE(b->ZoomInOutPressed());
-    EXPECT_TRUE(b->ZoomOutAllPressed());
-    EXPECT_FALSE(b->PanPressed());
-    EXPECT_EQ(b->ExportDataDestination(), edFile);
-    EXPECT_EQ(b->ExportDataDelimiter(), QStringLiteral("\t"));
-    EXPECT_FALSE(b->ExportDataVisibleProfilesOnly());
+    testsupport::expectNewButtons(*b);
 }
 
 using HostCounts = Host;

@@ -1,6 +1,7 @@
 // What a new object of each class holds, and that creating one reports nothing.
 
 #include "SettingsFixture.h"
+#include "support/NewObjectDefaults.h"
 
 using namespace Orvane4_4;
 
@@ -57,22 +58,7 @@ TEST_F(SettingsTest, NewObjectsHoldTheirCreationDefaultsAndReportNothing)
     ASSERT_NE(toolbar->Buttons(), nullptr);
 
     const auto b = std::make_shared<ToolbarButtonClass>();
-    for (bool v : {b->CrosshairsVisible(), b->ZoomVisible(), b->PanVisible(), b->ExportDataVisible(), b->SaveImageVisible(), b->PrintVisible()})
-        EXPECT_TRUE(v);
-    EXPECT_EQ(b->CrosshairsToolTipText(), "Crosshairs");
-    EXPECT_EQ(b->ZoomInOutToolTipText(), "Zoom in/out");
-    EXPECT_EQ(b->ZoomOutAllToolTipText(), "Zoom out all");
-    EXPECT_EQ(b->PanToolTipText(), "Pan");
-    EXPECT_EQ(b->ExportDataToolTipText(), "Export Data");
-    EXPECT_EQ(b->SaveImageToolTipText(), "Save Image");
-    EXPECT_EQ(b->PrintToolTipText(), "Print Chart");
-    EXPECT_FALSE(b->CrosshairsPressed());
-    EXPECT_FALSE(b->ZoomInOutPressed());
-    EXPECT_TRUE(b->ZoomOutAllPressed());
-    EXPECT_FALSE(b->PanPressed());
-    EXPECT_EQ(b->ExportDataDestination(), edFile);
-    EXPECT_EQ(b->ExportDataDelimiter(), QStringLiteral("\t"));
-    EXPECT_FALSE(b->ExportDataVisibleProfilesOnly());
+    testsupport::expectNewButtons(*b);
 
     // The toolbar's own buttons object starts with the same defaults.
     EXPECT_EQ(toolbar->Buttons()->PrintToolTipText(), "Print Chart");

@@ -4,6 +4,7 @@
 #include "SettingsFixture.h"
 
 #include "core/ProfileClassInternal.h"
+#include "support/NewObjectDefaults.h"
 
 #include <functional>
 
@@ -35,20 +36,7 @@ TEST_F(ProfileTest, NewProfileHasItsCreationDefaults)
     EXPECT_EQ(p->XScale(), 1);
     EXPECT_EQ(p->NumSamples(), 100);
     EXPECT_EQ(p->Label(), "Prof");
-    EXPECT_EQ(p->LineOption(), loCustom);
-    EXPECT_EQ(p->LineColor(), 0);
-    EXPECT_EQ(p->LineWidth(), woOnePoint);
-    EXPECT_EQ(p->LineStyle(), soSolid);
-    EXPECT_EQ(p->MarkerOption(), loCustom);
-    EXPECT_EQ(p->MarkerBordercolor(), 0);
-    EXPECT_EQ(p->MarkerFillcolor(), 0);
-    EXPECT_EQ(p->MarkerSize(), 2);
-    EXPECT_EQ(p->MarkerStyle(), msCircle);
-    EXPECT_TRUE(p->Visible());
-    EXPECT_EQ(p->SampleStep(), 1);
-    EXPECT_EQ(p->MarkerSampleStep(), 1);
-    EXPECT_FALSE(p->StairMode());
-    EXPECT_TRUE(p->DisplayInLegend());
+    testsupport::expectNewProfileLook(*p);
     // The default sample count is no change the control must act on.
     EXPECT_FALSE(Hooks::Class_GetNumSamplesChanged(*p));
     expectNoReport();
