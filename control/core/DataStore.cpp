@@ -100,8 +100,7 @@ QString readStepText(const ColumnRead& rd, int row)
 // A run-time failure of a data procedure: reported with the step of the moment.
 void reportFailure(ChartState& s, const QString& procedure, const RuntimeError& e)
 {
-    LogRuntimeError(s.log, procedure, s.log.ErrorMsgShown, e);
-    s.log.ErrorMsgShown = true;
+    ReportStepFailure(s.log, procedure, s.log.ErrorMsgShown, e);
 }
 
 void reportFailureAt(ChartState& s, const QString& procedure, const ColumnRead& rd, int row, const RuntimeError& e)

@@ -201,8 +201,7 @@ void LogClearHandler(ErrorLogState& s)
                       [&](const platform::RuntimeError& e) {
                           if (e.number() == platform::err::FileNotFound)
                               return;
-                          LogRuntimeError(s, QStringLiteral("m_LogFile_LogClear"), s.ErrorMsgShown, e);
-                          s.ErrorMsgShown = true;
+                          ReportStepFailure(s, QStringLiteral("m_LogFile_LogClear"), s.ErrorMsgShown, e);
                       });
 }
 

@@ -50,8 +50,7 @@ private:
             if (m_overflow == Overflow::Ignored && e.number() == platform::err::Overflow)
                 return;
             beforeReport();
-            LogRuntimeError(s.log, m_procedure, s.log.ErrorMsgShown, e);
-            s.log.ErrorMsgShown = true;
+            ReportStepFailure(s.log, m_procedure, s.log.ErrorMsgShown, e);
         });
     }
 

@@ -170,8 +170,7 @@ std::optional<ScaledOverflow> writeRows(const ExportPlan& plan, const QByteArray
 // Reports one failure of a writer under its name, with the control's shown flag.
 void report(ChartState& s, const QString& procedure, const platform::RuntimeError& e)
 {
-    LogRuntimeError(s.log, procedure, s.log.ErrorMsgShown, e);
-    s.log.ErrorMsgShown = true;
+    ReportStepFailure(s.log, procedure, s.log.ErrorMsgShown, e);
 }
 
 void reportOverflow(ChartState& s, const QString& procedure, const ScaledOverflow& o)

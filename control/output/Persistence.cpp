@@ -420,8 +420,7 @@ public:
 
     void fail(const platform::RuntimeError& e)
     {
-        LogRuntimeError(s.log, proc, shown, e);
-        shown = true;
+        ReportStepFailure(s.log, proc, shown, e);
     }
 
     void apply(Section sec, int n, Phase phase = Phase::Plain)

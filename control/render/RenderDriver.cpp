@@ -104,8 +104,7 @@ void ReportShortBuffers(ChartState& s, const QString& proc)
         return;
     s.ShortBuffersReported = true;
     s.log.StepText = QStringLiteral("Drawing buffers");
-    LogRuntimeError(s.log, proc, s.log.ErrorMsgShown, platform::RuntimeError(platform::err::OutOfMemory));
-    s.log.ErrorMsgShown = true;
+    ReportStepFailure(s.log, proc, s.log.ErrorMsgShown, platform::RuntimeError(platform::err::OutOfMemory));
 }
 
 void GenerateChart(ChartState& s)

@@ -171,8 +171,7 @@ void runAxis(ChartState& s, AxisPass& a)
                 } catch (const RuntimeError& e) {
                     // One report per profile: the rest of its samples go on being ranged.
                     if (!overflowReported) {
-                        LogRuntimeError(s.log, kProcedure, s.log.ErrorMsgShown, e);
-                        s.log.ErrorMsgShown = true;
+                        ReportStepFailure(s.log, kProcedure, s.log.ErrorMsgShown, e);
                         overflowReported = true;
                     }
                     continue;
