@@ -6,6 +6,7 @@
 #include "platform/Screen.h"
 #include "platform/draw/DeviceRatio.h"
 #include "platform/draw/DeviceScale.h"
+#include "support/AsUser.h"
 #include "support/ParamName.h"
 #include "support/ScopedDeviceRatio.h"
 
@@ -14,8 +15,6 @@
 #include <QScreen>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <array>
 #include <cmath>
@@ -303,24 +302,17 @@ std::unique_ptr<Orvane4Ctl> screenChart()
 // and 2 (which has to be set before the application exists).
 TEST(DeviceScaleScreen, SurfacesTakeTheRatioOfAScaledScreen)
 {
-    if (qEnvironmentVariableIsEmpty("ORVANE_DEVICE_SCALE_CHILD")) {
+    if (!testsupport::inRerunChild()) {
         const auto ctl = screenChart();
         const QImage atOne = ctl->Image().convertToFormat(QImage::Format_RGB32);
         for (const char* factor : {"1.5", "2"}) {
-            QProcess child;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(factor));
-            env.insert(QStringLiteral("ORVANE_DEVICE_SCALE_CHILD"), QStringLiteral("1"));
-            child.setProcessChannelMode(QProcess::MergedChannels);
             QTemporaryDir out;
             ASSERT_TRUE(out.isValid());
             const QString capturedScaled = QDir(out.path()).filePath(QStringLiteral("capture.png"));
-            env.insert(QStringLiteral("ORVANE_DEVICE_SCALE_CAPTURE"), capturedScaled);
-            child.setProcessEnvironment(env);
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DeviceScaleScreen.*")});
-            ASSERT_TRUE(child.waitForFinished(120000));
-            EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(child.exitCode(), 0) << "scale " << factor << ": " << child.readAll().toStdString();
+            const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
+                {{"QT_SCALE_FACTOR", factor}, {"ORVANE_DEVICE_SCALE_CAPTURE", capturedScaled.toStdString()}});
+            ASSERT_TRUE(run.started) << run.output;
+            EXPECT_EQ(run.exitCode, 0) << "scale " << factor << ": " << run.output;
             // The chart's picture (what is saved, copied and printed), toolbar
             // pictograms and legend text included, is the one a screen of ratio 1
             // gives.
