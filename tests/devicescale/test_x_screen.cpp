@@ -1,0 +1,294 @@
+// What an X server shows of a chart on a screen scaled by 1.5 is what the chart
+// shows after a Refresh, device pixel for device pixel, through a walk of the steps
+// a user takes: window resizes, a host's splitter moved, Y scales added and taken
+// away, titles and captions, the legend, the toolbar and the scroll bars shown and
+// hidden, zooms, wide and narrow labels, stacks. The offscreen platform keeps one
+// picture per window; an X server is shown only what Qt sends it (flushed parts, and
+// moves copied on the server), so a part drawn but not sent, or sent from the wrong
+// place, shows only here.
+
+#include "Orvane4_4.h"
+#include "support/AsUser.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QProcess>
+#include <QScreen>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace x_screen {
+
+using namespace Orvane4_4;
+
+// A private X server for the child, on a display number it picks itself.
+class XServer {
+public:
+    XServer()
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (program.isEmpty()) {
+            m_why = "no Xvfb on the PATH";
+            return;
+        }
+        // -displayfd writes the display number to standard output once it is ready.
+        m_process.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                  QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                  QStringLiteral("1600x1200x24")});
+        QByteArray out;
+        for (int k = 0; k < 100 && !out.contains('\n'); ++k) {
+            m_process.waitForReadyRead(100);
+            out += m_process.readAllStandardOutput();
+        }
+        bool ok = false;
+        const int n = out.trimmed().toInt(&ok);
+        if (ok)
+            m_display = ":" + std::to_string(n);
+        else
+            m_why = "Xvfb gave no display: " + m_process.readAllStandardError().toStdString();
+    }
+    ~XServer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000))
+            m_process.kill();
+        m_process.waitForFinished(1000);
+    }
+    const std::string& display() const { return m_display; }
+    const std::string& why() const { return m_why; }
+
+private:
+    QProcess m_process;
+    std::string m_display;
+    std::string m_why;
+};
+
+// Events and paints, and what the X server sends back, as between two actions of a
+// user. A grab asks the server for pixels, which it answers after what Qt sent.
+void settle()
+{
+    for (int k = 0; k < 3; ++k)
+        QTest::qWait(15);
+}
+
+QImage screenOf(QWidget& window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The widgets under the device pixels that differ, and how many there are.
+QString difference(const QImage& a, const QImage& b, QWidget& window)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ");
+    qint64 n = 0;
+    QRect box;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (ra[x] != rb[x]) {
+                ++n;
+                box |= QRect(x, y, 1, 1);
+            }
+    }
+    if (n == 0)
+        return {};
+    QString out = QStringLiteral("%1 device pixels in %2,%3 %4x%5, over").arg(n).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+    const double ratio = window.devicePixelRatioF();
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        const QRect g(w->mapTo(&window, QPoint()), w->size());
+        const QRect device(int(std::floor(g.x() * ratio)), int(std::floor(g.y() * ratio)),
+                           int(std::ceil(g.width() * ratio)) + 1, int(std::ceil(g.height() * ratio)) + 1);
+        if (w->isVisible() && device.intersects(box))
+            out += QStringLiteral(" %1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+    }
+    return out;
+}
+
+// A host's window: a list beside the chart in a splitter, the chart redrawn when it
+// is resized, as a host does.
+struct Host {
+    QWidget window;
+    QHBoxLayout* layout = new QHBoxLayout(&window);
+    QSplitter* splitter = new QSplitter(&window);
+    Orvane4Ctl* chart = nullptr;
+
+    Host()
+    {
+        layout->addWidget(splitter);
+        new QListWidget(splitter);
+        chart = new Orvane4Ctl(splitter);
+        QObject::connect(chart, &Orvane4Ctl::Resize, chart, [this] { chart->Refresh(); });
+        chart->setTitle(QStringLiteral("Seams at a scale"));
+        chart->Legend()->setVisible(true);
+        chart->Toolbar()->setVisible(true);
+        chart->Scrollbars()->setHorizontalVisible(true);
+        chart->Scrollbars()->setVerticalVisible(true);
+        samples(0, 1);
+        window.resize(901, 701);
+        splitter->setSizes({201, 700});
+    }
+    void samples(double from, double step)
+    {
+        std::vector<double> xy;
+        for (int k = 0; k < 201; ++k) {
+            xy.push_back(from + k * step);
+            xy.push_back(100 * std::sin(k / 9.0));
+        }
+        chart->Profile(1)->setNumSamples(201);
+        chart->setProfileData(1, xy.data(), 201);
+    }
+};
+
+using Step = void (*)(Host&, std::mt19937&);
+
+int pick(std::mt19937& rng, int from, int to)
+{
+    return std::uniform_int_distribution<int>(from, to)(rng);
+}
+
+const std::pair<const char*, Step> kSteps[] = {
+    {"resize", [](Host& h, std::mt19937& r) { h.window.resize(pick(r, 500, 1050), pick(r, 400, 760)); }},
+    {"splitter",
+     [](Host& h, std::mt19937& r) {
+         QList<int> sizes = h.splitter->sizes();
+         sizes[0] = std::max(20, sizes[0] + pick(r, -41, 41));
+         h.splitter->setSizes(sizes);
+     }},
+    {"margins", [](Host& h, std::mt19937& r) { h.layout->setContentsMargins(pick(r, 0, 9), pick(r, 0, 9), pick(r, 0, 9), pick(r, 0, 9)); }},
+    {"Y scales",
+     [](Host& h, std::mt19937& r) {
+         h.chart->setNumYScales(short(pick(r, 1, 4)));
+         h.chart->Refresh();
+     }},
+    {"title",
+     [](Host& h, std::mt19937& r) {
+         const char* titles[] = {"Short", "A title a good deal longer than the last one", ""};
+         h.chart->setTitle(QString::fromLatin1(titles[pick(r, 0, 2)]));
+         h.chart->Refresh();
+     }},
+    {"captions",
+     [](Host& h, std::mt19937& r) {
+         const char* captions[] = {"Volts", "A caption of the scale, long", ""};
+         const int k = pick(r, 0, 2);
+         h.chart->YScale(1)->setLabel(QString::fromLatin1(captions[k]));
+         h.chart->XScale(1)->setLabel(QString::fromLatin1(captions[(k + 1) % 3]));
+         h.chart->Refresh();
+     }},
+    {"legend",
+     [](Host& h, std::mt19937& r) {
+         h.chart->Legend()->setVisible(pick(r, 0, 1));
+         h.chart->Refresh();
+     }},
+    {"toolbar",
+     [](Host& h, std::mt19937& r) {
+         h.chart->Toolbar()->setVisible(pick(r, 0, 1));
+         h.chart->Refresh();
+     }},
+    {"bars",
+     [](Host& h, std::mt19937& r) {
+         h.chart->Scrollbars()->setHorizontalVisible(pick(r, 0, 1));
+         h.chart->Scrollbars()->setVerticalVisible(pick(r, 0, 1));
+         h.chart->Refresh();
+     }},
+    {"Y range",
+     [](Host& h, std::mt19937& r) {
+         const double half = 1.5 * std::pow(10.0, pick(r, 0, 6));
+         h.chart->YScale(1)->setScaleMode(smManual);
+         h.chart->YScale(1)->setMin(-half);
+         h.chart->YScale(1)->setMax(half);
+         h.chart->Refresh();
+     }},
+    {"X range",
+     [](Host& h, std::mt19937& r) {
+         // Wide labels at the ends reach past the plot, narrow ones do not.
+         const double from = std::pow(10.0, pick(r, 0, 7));
+         h.samples(from, (2 * from + 200) / 200);
+         h.chart->Refresh();
+     }},
+    {"zoom",
+     [](Host& h, std::mt19937& r) {
+         const int left = pick(r, 0, 100);
+         h.chart->SetZoom(true);
+         h.chart->SetZoomWindow(left, left + pick(r, 5, 100), 1, -50, 30, 1);
+     }},
+    {"zoom out", [](Host& h, std::mt19937&) { h.chart->SetZoomOutAll(); }},
+    {"stacks",
+     [](Host& h, std::mt19937& r) {
+         const bool stacked = pick(r, 0, 1);
+         if (stacked) {
+             h.chart->setNumYScales(2);
+             h.chart->setNumYStacks(2);
+             h.chart->YStack(1)->setNumYScales(1);
+             h.chart->YStack(2)->setNumYScales(1);
+         }
+         h.chart->setYStacking(stacked);
+         h.chart->Refresh();
+     }},
+};
+
+TEST(XScreen, AWalkOfStepsShowsWhatARefreshDraws)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // What this walk adds is what the X server shows; the library's code on its way is
+    // checked by the offscreen tests. The X platform's own libraries (keyboard maps,
+    // the session bus) trip the address and leak checks.
+    GTEST_SKIP() << "the X server's walk runs in the plain build";
+#endif
+    if (!testsupport::inRerunChild()) {
+        const XServer server;
+        if (server.display().empty())
+            GTEST_SKIP() << server.why();
+        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
+            {{"DISPLAY", server.display()}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", "1.5"}});
+        EXPECT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // A box the walk's steps raise (a zoom window outside the data) is answered as a
+    // user would.
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    boxes.start(50);
+
+    Host host;
+    host.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
+    ASSERT_EQ(host.window.devicePixelRatioF(), 1.5);
+    host.chart->Refresh();
+    settle();
+    std::mt19937 rng(2026);
+    QStringList walk;
+    for (int k = 0; k < 40; ++k) {
+        const auto& [name, step] = kSteps[pick(rng, 0, int(std::size(kSteps)) - 1)];
+        walk << QString::fromLatin1(name);
+        step(host, rng);
+        settle();
+        const QImage shown = screenOf(host.window);
+        host.chart->Refresh();
+        host.window.repaint();
+        for (QWidget* w : host.window.findChildren<QWidget*>())
+            if (w->isVisible())
+                w->repaint();
+        settle();
+        const QString found = difference(shown, screenOf(host.window), host.window);
+        ASSERT_TRUE(found.isEmpty()) << "after " << walk.join(QStringLiteral(", ")).toStdString() << ":\n"
+                                     << found.toStdString();
+    }
+}
+
+} // namespace x_screen
