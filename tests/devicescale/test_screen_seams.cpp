@@ -13,6 +13,7 @@
 #include "platform/draw/PictureBox.h"
 #include "support/AsUser.h"
 #include "support/ParamName.h"
+#include "support/PixelDifference.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -131,21 +132,7 @@ QString difference(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size())
         return QStringLiteral("sizes %1x%2 and %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
-    const QImage ca = a.convertToFormat(QImage::Format_RGB32), cb = b.convertToFormat(QImage::Format_RGB32);
-    QRect box;
-    qint64 n = 0;
-    for (int y = 0; y < ca.height(); ++y) {
-        const auto* ra = reinterpret_cast<const QRgb*>(ca.constScanLine(y));
-        const auto* rb = reinterpret_cast<const QRgb*>(cb.constScanLine(y));
-        for (int x = 0; x < ca.width(); ++x)
-            if (ra[x] != rb[x]) {
-                ++n;
-                box |= QRect(x, y, 1, 1);
-            }
-    }
-    if (n == 0)
-        return {};
-    return QStringLiteral("%1 device pixels in %2,%3 %4x%5").arg(n).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+    return testsupport::describe(testsupport::pixelDifference(a, b));
 }
 
 // The window's own pixels (the backing store), which partial paints keep up to date.

@@ -9,6 +9,7 @@
 
 #include "Orvane4_4.h"
 #include "support/AsUser.h"
+#include "support/PixelDifference.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -88,28 +89,18 @@ QImage screenOf(QWidget& window)
 // The widgets under the device pixels that differ, and how many there are.
 QString difference(const QImage& a, const QImage& b, QWidget& window)
 {
-    if (a.size() != b.size())
+    const testsupport::PixelDifference d = testsupport::pixelDifference(a, b);
+    if (d.sizesDiffer)
         return QStringLiteral("sizes differ");
-    qint64 n = 0;
-    QRect box;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            if (ra[x] != rb[x]) {
-                ++n;
-                box |= QRect(x, y, 1, 1);
-            }
-    }
-    if (n == 0)
+    if (d.count == 0)
         return {};
-    QString out = QStringLiteral("%1 device pixels in %2,%3 %4x%5, over").arg(n).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+    QString out = testsupport::describe(d) + QStringLiteral(", over");
     const double ratio = window.devicePixelRatioF();
     for (QWidget* w : window.findChildren<QWidget*>()) {
         const QRect g(w->mapTo(&window, QPoint()), w->size());
         const QRect device(int(std::floor(g.x() * ratio)), int(std::floor(g.y() * ratio)),
                            int(std::ceil(g.width() * ratio)) + 1, int(std::ceil(g.height() * ratio)) + 1);
-        if (w->isVisible() && device.intersects(box))
+        if (w->isVisible() && device.intersects(d.box))
             out += QStringLiteral(" %1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
     }
     return out;
