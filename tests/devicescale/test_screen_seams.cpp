@@ -6,6 +6,7 @@
 // surface painted again (as a move or a resize of a neighbour asks) shows what the
 // whole surface's paint showed, wherever the surface lies on the window's pixels.
 
+#include "ScaleCases.h"
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
@@ -30,17 +31,9 @@ namespace screen_seams {
 
 using namespace Orvane4_4;
 
-struct ScaleCase {
-    const char* name;
-    const char* scale; // the screen's scale factor
-};
+using devicescale_test::ScaleCase;
 
-void PrintTo(const ScaleCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-const ScaleCase kScaleCases[] = {{"ScaleOne", "1"}, {"ScaleOneAndAHalf", "1.5"}, {"ScaleTwo", "2"}};
+const ScaleCase kScaleCases[] = {devicescale_test::kScaleOne, devicescale_test::kScaleOneAndAHalf, devicescale_test::kScaleTwo};
 
 const QSize kFinalSize(643, 457);
 

@@ -2,6 +2,7 @@
 // made (a surface's layer, the window's backing store, a capture) is drawn without,
 // the control says so once through its error road, and goes on.
 
+#include "ScaleCases.h"
 #include "Orvane4_4.h"
 #include "support/AddressSpaceCap.h"
 #include "support/AsUser.h"
@@ -35,17 +36,9 @@ constexpr bool kAddressSanitizer = false;
 constexpr bool kAddressSanitizer = false;
 #endif
 
-struct ScaleCase {
-    const char* name;
-    const char* scale; // the screen's scale factor
-};
+using devicescale_test::ScaleCase;
 
-void PrintTo(const ScaleCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-const ScaleCase kScaleCases[] = {{"ScaleOne", "1"}, {"ScaleTwo", "2"}};
+const ScaleCase kScaleCases[] = {devicescale_test::kScaleOne, devicescale_test::kScaleTwo};
 
 class TooLarge : public ::testing::TestWithParam<ScaleCase> {};
 

@@ -1,4 +1,4 @@
-// What an X server shows of a chart on a screen scaled by 1.5 is what the chart
+// What an X server shows of a chart on a screen scaled by 1, 1.5 or 2 is what the chart
 // shows after a Refresh, device pixel for device pixel, through a walk of the steps
 // a user takes: window resizes, a host's splitter moved, Y scales added and taken
 // away, titles and captions, the legend, the toolbar and the scroll bars shown and
@@ -7,8 +7,10 @@
 // moves copied on the server), so a part drawn but not sent, or sent from the wrong
 // place, shows only here.
 
+#include "ScaleCases.h"
 #include "Orvane4_4.h"
 #include "support/AsUser.h"
+#include "support/ParamName.h"
 #include "support/PixelDifference.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -228,7 +231,13 @@ const std::pair<const char*, Step> kSteps[] = {
      }},
 };
 
-TEST(XScreen, AWalkOfStepsShowsWhatARefreshDraws)
+using devicescale_test::ScaleCase;
+
+const ScaleCase kScaleCases[] = {devicescale_test::kScaleOne, devicescale_test::kScaleOneAndAHalf, devicescale_test::kScaleTwo};
+
+class XScreen : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(XScreen, AWalkOfStepsShowsWhatARefreshDraws)
 {
 #if defined(__SANITIZE_ADDRESS__)
     // What this walk adds is what the X server shows; the library's code on its way is
@@ -241,7 +250,7 @@ TEST(XScreen, AWalkOfStepsShowsWhatARefreshDraws)
         if (server.display().empty())
             GTEST_SKIP() << server.why();
         const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
-            {{"DISPLAY", server.display()}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", "1.5"}});
+            {{"DISPLAY", server.display()}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", GetParam().scale}});
         EXPECT_TRUE(run.started) << run.output;
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return;
@@ -259,7 +268,7 @@ TEST(XScreen, AWalkOfStepsShowsWhatARefreshDraws)
     Host host;
     host.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
-    ASSERT_EQ(host.window.devicePixelRatioF(), 1.5);
+    ASSERT_EQ(host.window.devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     host.chart->Refresh();
     settle();
     std::mt19937 rng(2026);
@@ -281,5 +290,7 @@ TEST(XScreen, AWalkOfStepsShowsWhatARefreshDraws)
                                      << found.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, XScreen, ::testing::ValuesIn(kScaleCases), testsupport::ParamName());
 
 } // namespace x_screen
