@@ -13,12 +13,14 @@ flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=al
 # The programs link every check's run time.
 test_flags="-fsanitize=address -fno-sanitize-recover=all -fno-omit-frame-pointer"
 # Everything compiles at -O0 (the same checks): with the undefined-behaviour checks -O1
-# nearly doubles the compile time, which costs CI more than the slower run; -g1 gives
-# reports their lines.
+# nearly doubles the compile time, which costs CI more than the slower run. The library
+# and the platform layer compile with -g1, which gives reports their lines there; the
+# test programs' own code without (a report names its functions): on two cores their
+# compile takes 251 s against 317 s with -g1.
 BUILD_DIR=build-sanitize BUILD_TYPE=Sanitize bash scripts/build.sh \
   -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_DEMO=OFF \
   -DCMAKE_CXX_FLAGS_SANITIZE="-O0 -g1 $flags" \
-  -DORVANE_TEST_CXX_FLAGS_SANITIZE="-O0 -g1 $test_flags" \
+  -DORVANE_TEST_CXX_FLAGS_SANITIZE="-O0 $test_flags" \
   -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$flags" -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="$flags"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
