@@ -256,8 +256,9 @@ TEST_P(XScreen, AWalkOfStepsShowsWhatARefreshDraws)
         return;
     }
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    // A box the walk's steps raise (a zoom window outside the data) is answered as a
-    // user would.
+    // The boxes the walk's refused steps raise (a scale or stack count the stacks
+    // do not allow, a zoom window outside the data) are answered as a user would; the
+    // chart then stays as it was and is compared all the same.
     QTimer boxes;
     QObject::connect(&boxes, &QTimer::timeout, [] {
         if (QWidget* box = QApplication::activeModalWidget())
