@@ -33,9 +33,11 @@ inline PixelDifference pixelDifference(const QImage& a, const QImage& b)
     return d;
 }
 
-// "N device pixels in x,y wxh"; empty where none differ.
+// "N device pixels in x,y wxh", or "sizes differ"; empty where none differ.
 inline QString describe(const PixelDifference& d)
 {
+    if (d.sizesDiffer)
+        return QStringLiteral("sizes differ");
     if (d.count == 0)
         return {};
     return QStringLiteral("%1 device pixels in %2,%3 %4x%5").arg(d.count).arg(d.box.x()).arg(d.box.y()).arg(d.box.width()).arg(d.box.height());

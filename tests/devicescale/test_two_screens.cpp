@@ -7,9 +7,9 @@
 // application object exists: each desk runs in a child of this program, which saves
 // its pictures; the parent compares them across the desks.
 
-#include "Pictures.h"
 #include "render/RenderFixture.h"
 #include "support/AsUser.h"
+#include "support/PixelDifference.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +21,11 @@
 
 namespace two_screens {
 
-using kept_test::differing;
+// Where two saved pictures differ: empty where they are alike.
+QString difference(const QImage& a, const QImage& b)
+{
+    return testsupport::describe(testsupport::pixelDifference(a, b));
+}
 
 using TwoScreens = rendertest::RenderTest;
 
@@ -219,13 +223,13 @@ TEST_F(TwoScreens, AChartDrawsAsOnAPrimaryScreenOfTheRatioOfTheScreenItIsOn)
                 {Shot::Moved, "moved to the second screen", primary},
             };
             for (const auto& c : checks)
-                EXPECT_EQ(differing(QImage(fileOf(folder.path(), desk, part, c.shot)), c.expected), 0)
+                EXPECT_EQ(difference(QImage(fileOf(folder.path(), desk, part, c.shot)), c.expected), QString())
                     << part.name << " " << c.what << " at ratio " << desk.second << " (" << desk.name
-                    << ") against a primary screen of that ratio: pixels that differ";
-            EXPECT_EQ(differing(QImage(fileOf(folder.path(), desk, part, Shot::Back)),
-                                QImage(fileOf(folder.path(), desk, part, Shot::First))),
-                      0)
-                << part.name << " moved back to the first screen (" << desk.name << "): pixels that differ";
+                    << ") against a primary screen of that ratio";
+            EXPECT_EQ(difference(QImage(fileOf(folder.path(), desk, part, Shot::Back)),
+                                 QImage(fileOf(folder.path(), desk, part, Shot::First))),
+                      QString())
+                << part.name << " moved back to the first screen (" << desk.name << ")";
         }
     }
 }
