@@ -6,6 +6,7 @@
 #include "core/DataStore.h"
 #include "core/ProfileClassInternal.h"
 #include "core/SettingInternal.h"
+#include "core/StepTrap.h"
 #include "core/TrendAppend.h"
 #include "core/YStackClassInternal.h"
 #include "interact/ToolbarState.h"
@@ -83,9 +84,7 @@ void InitProperties(ChartState& s)
     InitLogFolderAndNames(s);
 
     s.log.StepText.clear();
-    bool shown = false;
-    const QString proc = QStringLiteral("InitProperties");
-    auto step = [&](auto&& f) { RunStep(s.log, proc, shown, f); };
+    const Steps step{s, QStringLiteral("InitProperties"), OneBox::PerRun};
 
     step([&] {
         s.log.m_LogFile = std::make_shared<LogClass>();
@@ -210,9 +209,7 @@ void InitChartVariables(ChartState& s)
     s.YStackGap = platform::CInt16(6 * s.TwipsPerPixelY);
 
     s.log.StepText.clear();
-    bool shown = false;
-    const QString proc = QStringLiteral("InitChartVariables");
-    auto step = [&](auto&& f) { RunStep(s.log, proc, shown, f); };
+    const Steps step{s, QStringLiteral("InitChartVariables"), OneBox::PerRun};
 
     s.log.StepText = QStringLiteral("Init colors");
     s.ZoomWindowColor = 8421504;

@@ -6,6 +6,7 @@
 #include "core/DataStore.h"
 #include "core/ProfileClassInternal.h"
 #include "core/SettingInternal.h"
+#include "core/StepTrap.h"
 #include "core/YStackClassInternal.h"
 #include "platform/Container.h"
 #include "platform/MessageBox.h"
@@ -412,17 +413,6 @@ class Restorer {
 public:
     Restorer(ChartState& s, const platform::PropertyBag& bag) : s(s), bag(bag), stored(bag) {}
 
-    template <class F>
-    void step(F&& f)
-    {
-        RunStep(s.log, proc, shown, std::forward<F>(f));
-    }
-
-    void fail(const platform::RuntimeError& e)
-    {
-        ReportStepFailure(s.log, proc, shown, e);
-    }
-
     void apply(Section sec, int n, Phase phase = Phase::Plain)
     {
         for (const KeyRow& r : rowsOf(sec)) {
@@ -438,16 +428,17 @@ public:
             return;
         const short was = field;
         field = replacement;
-        fail(platform::RuntimeError(platform::err::InvalidPropertyValue,
-                                    QLatin1String(name) + QStringLiteral(" value (") + QString::number(was)
-                                        + QStringLiteral(") out of range, restored as ") + QString::number(replacement)));
+        step.report(platform::RuntimeError(platform::err::InvalidPropertyValue,
+                                           QLatin1String(name) + QStringLiteral(" value (") + QString::number(was)
+                                               + QStringLiteral(") out of range, restored as ")
+                                               + QString::number(replacement)));
     }
 
     ChartState& s;
     const platform::PropertyBag& bag;
     const StoredValues stored;
-    const QString proc = QStringLiteral("UserControl_ReadProperties");
-    bool shown = false;
+    // A restore shows at most one message box, whatever ErrorMsgShown holds.
+    const Steps step{s, QStringLiteral("UserControl_ReadProperties"), OneBox::PerRun};
 
 private:
     void applyRow(const KeyRow& r, int n)
@@ -487,12 +478,11 @@ QStringList PropertyBagKeys(int numProfiles)
 void UserControl_WriteProperties(ChartState& s, platform::PropertyBag& bag)
 {
     s.log.StepText.clear();
-    bool shown = false;
-    const QString proc = QStringLiteral("UserControl_WriteProperties");
+    const Steps step{s, QStringLiteral("UserControl_WriteProperties"), OneBox::PerRun};
     for (const SectionRun& run : writingOrder(s.NumProfiles)) {
         s.log.StepText = run.step;
         for (const KeyRow& r : rowsOf(run.section))
-            RunStep(s.log, proc, shown, [&] { bag.WriteProperty(keyOf(r, run.index), r.get(s, run.index), r.dflt); });
+            step([&] { bag.WriteProperty(keyOf(r, run.index), r.get(s, run.index), r.dflt); });
     }
 }
 
@@ -520,7 +510,7 @@ void UserControl_ReadProperties(ChartState& s, const platform::PropertyBag& bag)
     std::stable_sort(problems.begin(), problems.end(), [](const auto& a, const auto& b) { return a.line < b.line; });
     for (const platform::BagProblem& p : problems) {
         s.log.StepText = p.line ? QStringLiteral("Property bag line ") + QString::number(p.line) : QStringLiteral("Property bag");
-        run.fail(p.error);
+        run.step.report(p.error);
     }
     s.log.StepText.clear();
     run.step([&] {
