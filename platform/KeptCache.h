@@ -8,6 +8,18 @@
 // font, and the screens as they stood. One listener on the application counts the
 // changes of those (kept::epoch); everything kept belongs to the count it was made
 // at and is dropped at its next use after the count moved, whichever thread keeps it.
+//
+// A QFont held across a change of the font database is not such a value: Qt finds
+// the face again only for the fonts its own cache holds at the change, so a font that
+// found its face before an earlier change keeps a face removed since, and measures in
+// it while a painter draws with the substitute. So what holds a font makes it again
+// when the epoch moves (a surface's fonts, PictureBox::currentFont), and the caches
+// keyed on a font are filled from such fonts. A face substitution
+// (QFont::insertSubstitution) is announced to nobody and does not move the epoch:
+// makeFont asks for the substitutes in force as further families
+// (substitutedFamilies, platform/draw/Fonts.h), so a font made after a substitution
+// is another key, for Qt's font cache and for every cache keyed on the font, and a
+// surface makes its font again when they change.
 
 #include <QHash>
 
