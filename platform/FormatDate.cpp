@@ -1,3 +1,16 @@
+// The date and time kind of the pattern language (Format.h): a section is parsed once
+// into tokens (parseDateSection), and each value is rendered from them (renderDate).
+//
+// A field is a run of one letter, in either case: "d" to "dddddd" for the day, its
+// names and the locale's short and long dates, "w" and "ww" for the weekday and the
+// week, "m" to "mmmm" for the month, "q" for the quarter, "y", "yy" and "yyyy" for the
+// day of the year and the year, "h", "n" and "s" (one or two) for hours, minutes and
+// seconds, "ttttt" for the locale's long time and "c" for the general date and time.
+// A run longer than its longest field starts the next field with what is left
+// ("yyy" is "yy" then "y"). "/" and ":" stand for the locale's date and time
+// separators. "AM/PM", "A/P" and "AMPM" print the half of the day and make the hours
+// count to twelve. Every other character, and whatever the literal scanner
+// (literalAt) quotes or escapes, is printed as it stands.
 #include "platform/FormatSections.h"
 
 #include "platform/Clock.h"
@@ -10,13 +23,12 @@
 
 #include <algorithm>
 
-// Date patterns: day, week, month, quarter, year and time fields, AM/PM, the locale's
-// separators (Format.h).
-
 namespace platform {
 namespace formatting {
 namespace {
 
+// How many characters from i repeat the letter at i, in either case: a field's
+// letters may be mixed in case ("Dd" is "dd").
 int runLength(const QString& s, int i)
 {
     const QChar c = s[i].toLower();
@@ -31,7 +43,8 @@ bool startsWithCI(const QString& s, int i, QLatin1String what)
     return QStringView(s).mid(i).startsWith(what, Qt::CaseInsensitive);
 }
 
-// Length of an AM/PM token at i (0 when there is none).
+// Length of an AM/PM token at i (0 when there is none). The longest form is tried
+// first, so that "AM/PM" is not read as "A/P" followed by literal text.
 int ampmLength(const QString& s, int i)
 {
     if (startsWithCI(s, i, QLatin1String("am/pm")))
@@ -43,6 +56,8 @@ int ampmLength(const QString& s, int i)
     return 0;
 }
 
+// The letters that start a field on their own (hasDateField); "t" needs a run of five
+// and "a" an AM/PM token, so the caller looks at those itself.
 bool isDateLetter(QChar c)
 {
     switch (c.toLower().unicode()) {
@@ -55,6 +70,10 @@ bool isDateLetter(QChar c)
 
 } // namespace
 
+// Reads a section from left to right into tokens: literal text gathers in `lit`
+// until a field or a separator ends it, so that adjacent literal characters make one
+// token. Minutes are sorted out afterwards, since "m" can be told from a month only
+// by the fields around it.
 DateSection parseDateSection(const QString& s)
 {
     DateSection sec;
@@ -69,7 +88,10 @@ DateSection parseDateSection(const QString& s)
     const int n = s.size();
     for (int i = 0; i < n; ++i) {
         const QChar c = s[i];
+        // The field letter in lower case; 0 for a character outside ASCII, which can
+        // only be literal.
         const char lc = char(c.toLower().unicode() < 128 ? c.toLower().unicode() : 0);
+        // Quoted text and escaped characters are literal whatever they hold.
         if (const PatternLiteral literal = literalAt(s, i); literal.length > 0) {
             lit += literal.text;
             i += literal.length - 1;
@@ -87,6 +109,8 @@ DateSection parseDateSection(const QString& s)
             const int len = ampmLength(s, i);
             if (len) {
                 flush();
+                // "AM/PM" and "A/P" print the pattern's own letters, in the case the
+                // pattern writes them: text for the morning, text2 for the afternoon.
                 DateToken t;
                 t.kind = DateToken::AmPm;
                 if (len == 5) {
@@ -101,9 +125,11 @@ DateSection parseDateSection(const QString& s)
                 i += len - 1;
                 continue;
             }
-            lit += c;
+            lit += c; // an "a" that starts no AM/PM token
             continue;
         }
+        // A field takes as many letters of its run as its longest form has (`take`);
+        // the loop goes on after them, so the rest of the run starts another field.
         const int run = (lc != 0) ? runLength(s, i) : 1;
         int take = 1;
         switch (lc) {
@@ -125,6 +151,7 @@ DateSection parseDateSection(const QString& s)
             push(DateToken::Quarter);
             break;
         case 'y':
+            // There is no three-letter year: "yyy" is a two-digit year and a day of the year.
             take = run >= 4 ? 4 : run >= 2 ? 2 : 1;
             push(take == 1 ? DateToken::DayOfYear : take == 2 ? DateToken::Year2 : DateToken::Year4);
             break;
@@ -144,6 +171,7 @@ DateSection parseDateSection(const QString& s)
             push(DateToken::General);
             break;
         case 't':
+            // Only "ttttt" is a field; shorter runs of "t" are text.
             if (run >= 5) {
                 take = 5;
                 push(DateToken::LongTime);
@@ -160,7 +188,9 @@ DateSection parseDateSection(const QString& s)
     }
     flush();
 
-    // m and mm next to hours or seconds are minutes.
+    // "m" and "mm" are minutes where the nearest field before them is an hour or the
+    // nearest field after them a second ("h:mm", "mm:ss"); separators and literal
+    // text between do not count. "mmm" and "mmmm" are always months.
     auto isField = [](const DateToken& t) {
         return t.kind != DateToken::Literal && t.kind != DateToken::DateSep && t.kind != DateToken::TimeSep;
     };
@@ -190,6 +220,8 @@ DateSection parseDateSection(const QString& s)
     return sec;
 }
 
+// Whether a pattern holds any date or time field outside its literal text: Format.cpp
+// asks it to choose the date kind for a pattern.
 bool hasDateField(const QString& s)
 {
     return anyOutsideLiterals(s, [&](int i) {
@@ -198,11 +230,16 @@ bool hasDateField(const QString& s)
     });
 }
 
+// Prints the date and time of v (a day number with the time as its fraction, as
+// OleDate.h counts them) by the section's tokens. A value outside the dates that
+// can be represented is an overflow (error 6), as for any conversion to a date.
+// Names, separators and the locale's own formats come from the default locale.
 void renderDate(TextOut& out, const DateSection& sec, double v)
 {
     if (!oleInRange(v))
         throw RuntimeError(err::Overflow);
     const LocaleSymbols& loc = localeSymbols();
+    // The time rounded to the second, as the fields print it.
     const OleParts p = oleToParts(v, true);
     int year = 0, month = 0, day = 0;
     p.date.getDate(&year, &month, &day);
