@@ -136,17 +136,17 @@ void applyLinearScaleInterval(const ScaleOf& of, ScaleState& r, double pixels)
 {
     if (r.ScaleInterval == 0 || !intervalFits(of, r, r.Ticks.LastTick - r.Ticks.FirstTick, pixels))
         return;
-    step([&] { r.Ticks.Interval = r.ScaleInterval; });
-    step([&] { r.Ticks.NumTicks = platform::TruncInt32(divide(r.Ticks.LastTick - r.Ticks.FirstTick, r.ScaleInterval)) + 1; });
+    platform::quietly([&] { r.Ticks.Interval = r.ScaleInterval; });
+    platform::quietly([&] { r.Ticks.NumTicks = platform::TruncInt32(divide(r.Ticks.LastTick - r.Ticks.FirstTick, r.ScaleInterval)) + 1; });
 }
 
 void applyLogScaleInterval(const ScaleOf& of, ScaleState& r, double pixels)
 {
     if (r.ScaleInterval == 0 || !intervalFits(of, r, r.Ticks.LastDecade - r.Ticks.FirstDecade, pixels))
         return;
-    step([&] { r.Ticks.Interval = finite(r.Ticks.Interval * pow10(r.ScaleInterval - r.Ticks.DecadeStep)); });
-    step([&] { r.Ticks.DecadeStep = r.ScaleInterval; });
-    step([&] {
+    platform::quietly([&] { r.Ticks.Interval = finite(r.Ticks.Interval * pow10(r.ScaleInterval - r.Ticks.DecadeStep)); });
+    platform::quietly([&] { r.Ticks.DecadeStep = r.ScaleInterval; });
+    platform::quietly([&] {
         r.Ticks.NumTicks = platform::TruncInt32(divide(r.Ticks.LastDecade - r.Ticks.FirstDecade, r.Ticks.DecadeStep)) + 1;
     });
 }
@@ -165,7 +165,7 @@ void setPictureFont(PictureBox& pic, int color, bool bold, bool italic, const QS
 
 void ScaleSteps::makeTicks(const ScaleOf& of, ScaleState& r, std::int16_t n, bool wholeRange, double pixels) const
 {
-    step([&] {
+    platform::quietly([&] {
         const double previousStep = log ? r.Ticks.DecadeStep : r.Ticks.Interval;
         storeTicks(r.Ticks, wholeRange ? CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, previousStep,
                                                         r.FullMin, r.FullMax, n)
@@ -197,9 +197,9 @@ void ScaleSteps::placeMajor(double& pos, double exact) const
 {
     if (log) {
         pos = 0;
-        step([&] { pos = finite(exact); });
+        platform::quietly([&] { pos = finite(exact); });
     } else {
-        step([&] { pos = platform::CInt16(exact); });
+        platform::quietly([&] { pos = platform::CInt16(exact); });
     }
 }
 
@@ -207,27 +207,27 @@ std::optional<double> ScaleSteps::majorValue(const ScaleTicks& tk, int k) const
 {
     if (log) {
         double v = 0;
-        step([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
+        platform::quietly([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
         return v;
     }
     std::optional<double> v;
-    step([&] { v = MajorTickValue(tk, k); });
+    platform::quietly([&] { v = MajorTickValue(tk, k); });
     return v;
 }
 
 void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate)
 {
     for (int k = 0; k < r.Ticks.NumTicks; ++k)
-        step([&] { candidate(FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator)); });
-    step([&] { candidate(FormatScaleValue(r.FullMin, r, s.DecimalSeparator)); });
-    step([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
+        platform::quietly([&] { candidate(FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator)); });
+    platform::quietly([&] { candidate(FormatScaleValue(r.FullMin, r, s.DecimalSeparator)); });
+    platform::quietly([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
 }
 
 void measuredDecades(const ScaleState& r, std::int16_t& first, std::int16_t& last)
 {
     const ScaleTicks& tk = r.Ticks;
-    step([&] { first = platform::CInt16(divide(log10Of(r.FullMin) - tk.FirstDecade, tk.DecadeStep) - 1); });
-    step([&] {
+    platform::quietly([&] { first = platform::CInt16(divide(log10Of(r.FullMin) - tk.FirstDecade, tk.DecadeStep) - 1); });
+    platform::quietly([&] {
         last = platform::CInt16(platform::TruncInt32(divide(log10Of(r.FullMax) - tk.LastDecade, tk.DecadeStep))
                                 + double(tk.NumTicks));
     });
@@ -243,22 +243,22 @@ void logMinorTicks(const ScaleState& r, double S, int k, double pos, int along, 
         const double logHi = log10Of(m.hi);
         ForEachMinorValue(r, m, below, end, [&](double u, double t) {
             double p = 0;
-            step([&] { p = finite(m.base + along * S * divide(log10Of(u) - logLo, logHi - logLo)); });
+            platform::quietly([&] { p = finite(m.base + along * S * divide(log10Of(u) - logLo, logHi - logLo)); });
             const bool within = inBand(p);
             if (within)
-                step([&] { tick(p); });
+                platform::quietly([&] { tick(p); });
             if (holds([&] { return tk.LastDecade - tk.FirstDecade <= 2; }) && within)
-                step([&] { label(u, t, p); });
+                platform::quietly([&] { label(u, t, p); });
         });
     };
     if (k == 0) {
-        step([&] {
+        platform::quietly([&] {
             MinorStep m = stepBelowFirstDecade(tk);
             m.base = pos - along * S;
             fill(m, true);
         });
     }
-    step([&] {
+    platform::quietly([&] {
         MinorStep m = stepAboveTick(tk, k);
         m.base = pos;
         fill(m, false);

@@ -5,6 +5,7 @@
 // was to compute keep what they held, so one bad label or an overflowing position
 // never leaves a scale half drawn without the rest of it.
 
+#include "platform/RuntimeError.h"
 #include "scales/ScalePictures.h"
 #include "scales/ScaleState.h"
 
@@ -16,15 +17,6 @@
 
 namespace Orvane4_4 {
 namespace scalerender {
-
-template <class F>
-void step(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 // A condition that cannot be evaluated counts as holding.
 template <class F>
