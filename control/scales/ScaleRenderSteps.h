@@ -1,9 +1,13 @@
 #pragma once
 // What the X and the Y scale renderers (XScalePicture.cpp, YScalePicture.cpp) share.
 // The renderers draw one hidden scale picture each. Every statement that can fail
-// is a step of its own: a failing step is passed over silently and the values it
+// runs on its own in platform::quietly: a failure is passed over and the values it
 // was to compute keep what they held, so one bad label or an overflowing position
-// never leaves a scale half drawn without the rest of it.
+// never leaves a scale half drawn without the rest of it. The renderers report
+// nothing, to the error log or in a box: a scale whose labels cannot all be made is
+// still the best picture of it there is, and a report at every redraw would bury
+// the failures of the procedures around them (the range pass, the layout), which
+// are reported.
 
 #include "platform/RuntimeError.h"
 #include "scales/ScalePictures.h"
