@@ -20,7 +20,7 @@ using layout::at;
 using layout::i16;
 using layout::r16;
 using layout::r32;
-using layout::step;
+using layout::stepText;
 using layout::trap;
 
 namespace {
@@ -148,7 +148,7 @@ namespace layout {
 
 void GetDimensions(ChartState& s, LayoutPass&)
 {
-    step(s, "Get dimensions");
+    stepText(s, "Get dimensions");
     trap(s, [&] {
         s.ChartScaleWidth = double(float(s.ctl->width() * platform::twipsPerPixelX()));
         s.ChartScaleHeight = double(float(s.ctl->height() * platform::twipsPerPixelY()));
@@ -156,7 +156,7 @@ void GetDimensions(ChartState& s, LayoutPass&)
     trap(s, [&] { s.DecimalSeparator = GetDecimalSeparator(); });
 
     if (s.RescaleNeeded) {
-        step(s, "CalculateAbsXY");
+        stepText(s, "CalculateAbsXY");
         trap(s, [&] { CalculateAbsXY(s); });
         s.MinX = s.AbsMinX;
         s.MaxX = s.AbsMaxX;
@@ -164,12 +164,12 @@ void GetDimensions(ChartState& s, LayoutPass&)
         s.MaxY = s.AbsMaxY;
         s.RescaleNeeded = false;
     }
-    step(s, "Chart Border");
+    stepText(s, "Chart Border");
 }
 
 void PlotBorderAndRecords(ChartState& s, LayoutPass& w)
 {
-    step(s, "Plot Border");
+    stepText(s, "Plot Border");
     s.PlotBorderWidth = 0;
     trap(s, [&] {
         const LineClass& b = *s.Plot->Border();
@@ -210,7 +210,7 @@ void PlotBorderAndRecords(ChartState& s, LayoutPass& w)
 
 void CaptionSizes(ChartState& s, LayoutPass& w)
 {
-    step(s, "Scale Label width/height");
+    stepText(s, "Scale Label width/height");
     w.CaptionHeight = 0;
     for (short i = 0; i < s.NumYScales && i < kMaxScales; ++i) {
         trap(s, [&] {
@@ -270,7 +270,7 @@ void CaptionSizes(ChartState& s, LayoutPass& w)
 
 void SetTitle(ChartState& s, LayoutPass&)
 {
-    step(s, "Set Title");
+    stepText(s, "Set Title");
     if (s.Title.isEmpty())
         return;
     trap(s, [&] {
@@ -291,7 +291,7 @@ void SetTitle(ChartState& s, LayoutPass&)
 
 void ControlsAboveGraph(ChartState& s, LayoutPass& w)
 {
-    step(s, "ControlsAboveGraph");
+    stepText(s, "ControlsAboveGraph");
     const short c = s.YStacking ? s.FirstYScaleOfStack[std::size_t(w.BaseStack)] : 0;
     trap(s, [&] {
         w.AboveHeight = r16(at(s.picYLabel, c)->Height() + at(s.YScaleState, c).LabelOverhang - 4 * s.TwipsPerPixelY);
@@ -354,7 +354,7 @@ void ControlsAboveGraph(ChartState& s, LayoutPass& w)
 
 void PictureHeights(ChartState& s, LayoutPass& w)
 {
-    step(s, "Set picture height");
+    stepText(s, "Set picture height");
     trap(s, [&] { w.NonPlotHeight = i16(i16(3LL * LayoutGap + w.AboveHeight) + w.BelowHeight); });
     if (s.ChartScaleHeight - s.TwipsPerPixelY <= w.NonPlotHeight)
         w.NonPlotHeight = s.ChartScaleHeight - s.TwipsPerPixelY;

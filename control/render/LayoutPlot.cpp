@@ -55,7 +55,7 @@ void printCentred(platform::PictureBox& pic, const QString& text)
 void YScaleColumns(ChartState& s, LayoutPass& w)
 {
     if (s.YStacking) {
-        step(s, "Y-Stacking - position y-scale controls");
+        stepText(s, "Y-Stacking - position y-scale controls");
         short widest = 0;
         for (int st = s.FirstVisibleStack; st <= s.LastVisibleStack; ++st) {
             const YStackClass& stack = *s.YStack[std::size_t(st)];
@@ -96,7 +96,7 @@ void YScaleColumns(ChartState& s, LayoutPass& w)
         }
         w.YScalesWidth = widest;
     } else {
-        step(s, "Position y-scale controls");
+        stepText(s, "Position y-scale controls");
         w.ColumnLeft = LayoutGap;
         w.ColumnCount = 0;
         w.YScalesWidth = 0;
@@ -127,7 +127,7 @@ void YScaleColumns(ChartState& s, LayoutPass& w)
 
 void YScaleCaptions(ChartState& s, LayoutPass&)
 {
-    step(s, "Y-Scale labels");
+    stepText(s, "Y-Scale labels");
     for (int i = 0; i < s.NumYScales && i < kMaxScales; ++i) {
         platform::PictureBox& pic = *s.picYLabel[std::size_t(i)];
         trap(s, [&] {
@@ -164,7 +164,7 @@ void YScaleCaptions(ChartState& s, LayoutPass&)
 
 void LegendWidth(ChartState& s, LayoutPass& w)
 {
-    step(s, "Longest Legend Label");
+    stepText(s, "Longest Legend Label");
     w.LegendBlockWidth = 0;
     w.RightAllowance = s.MaxXLabelOverhang;
     if (!s.Legend->Visible())
@@ -186,7 +186,7 @@ void LegendWidth(ChartState& s, LayoutPass& w)
         if (s.Profile[std::size_t(p)]->Visible())
             measure(s.Profile[std::size_t(p)]->Label() + QStringLiteral("   "));
 
-    step(s, "Set LegendGrid width");
+    stepText(s, "Set LegendGrid width");
     const double tpx = s.TwipsPerPixelX;
     trap(s, [&] {
         w.LegendYColumnWidth = r16(tpx);
@@ -212,7 +212,7 @@ void LegendWidth(ChartState& s, LayoutPass& w)
 
 void PlotWidthAndGeometry(ChartState& s, LayoutPass& w)
 {
-    step(s, "Set picture dimensions");
+    stepText(s, "Set picture dimensions");
     const double tpx = s.TwipsPerPixelX;
     double left = 0;
     trap(s, [&] {
@@ -263,7 +263,7 @@ void PlotWidthAndGeometry(ChartState& s, LayoutPass& w)
 
 void PositionToolbar(ChartState& s, LayoutPass& w)
 {
-    step(s, "Position toolbar");
+    stepText(s, "Position toolbar");
     platform::Toolbar& tb = *s.PicToolbar;
     const platform::PictureBox& p = *s.GraphPicture[std::size_t(w.BaseStack)];
     trap(s, [&] {
@@ -283,7 +283,7 @@ void PositionToolbar(ChartState& s, LayoutPass& w)
 
 void PositionTitle(ChartState& s, LayoutPass& w)
 {
-    step(s, "Position Title");
+    stepText(s, "Position Title");
     platform::PictureBox& t = *s.TitleLabel;
     const platform::PictureBox& p = *s.GraphPicture[std::size_t(w.BaseStack)];
     trap(s, [&] {
@@ -304,7 +304,7 @@ void DisableReadouts(ChartState& s, LayoutPass&)
 {
     if (s.CrosshairsMode)
         return;
-    step(s, "Disable controls");
+    stepText(s, "Disable controls");
     for (int i = 0; i < kMaxScales; ++i) {
         s.XCoordPB[std::size_t(i)]->setVisible(false);
         s.XCoordText[std::size_t(i)]->setVisible(false);
@@ -322,7 +322,7 @@ void PositionScrollbars(ChartState& s, LayoutPass& w)
     const platform::PictureBox& p = *s.GraphPicture[std::size_t(w.BaseStack)];
     const int thickness = s.ctl->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 
-    step(s, "Set horizontal scroll bar");
+    stepText(s, "Set horizontal scroll bar");
     platform::ScrollBar& h = *s.HScroll1;
     trap(s, [&] {
         if (s.YStacking) {
@@ -338,7 +338,7 @@ void PositionScrollbars(ChartState& s, LayoutPass& w)
         twips::setWidth(h, p.Width());
     });
 
-    step(s, "Set vertical scroll bar");
+    stepText(s, "Set vertical scroll bar");
     auto place = [&](platform::ScrollBar& v, const platform::PictureBox& g) {
         trap(s, [&] {
             twips::setTop(v, g.Top());
@@ -366,7 +366,7 @@ void PositionScrollbars(ChartState& s, LayoutPass& w)
 
 void PositionLegend(ChartState& s, LayoutPass& w)
 {
-    step(s, "Position Legend Frame");
+    stepText(s, "Position Legend Frame");
     QTableWidget& grid = *s.LegendGrid;
     const platform::PictureBox& p = *s.GraphPicture[std::size_t(w.BaseStack)];
     trap(s, [&] { grid.setVisible(s.Legend->Visible()); });

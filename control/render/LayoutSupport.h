@@ -12,7 +12,7 @@ namespace Orvane4_4::layout {
 // "PosSizeControls" with the current step text and the pass goes on.
 inline const StepTrap trap{QStringLiteral("PosSizeControls"), Overflow::Reported};
 
-inline void step(ChartState& s, const char* text)
+inline void stepText(ChartState& s, const char* text)
 {
     s.log.StepText = QString::fromLatin1(text);
 }
