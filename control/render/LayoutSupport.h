@@ -12,6 +12,7 @@ namespace Orvane4_4::layout {
 // "PosSizeControls" with the current step text and the pass goes on.
 inline const StepTrap trap{QStringLiteral("PosSizeControls"), Overflow::Reported};
 
+// Names the step of the pass now running, for the report of its failure.
 inline void stepText(ChartState& s, const char* text)
 {
     s.log.StepText = QString::fromLatin1(text);
