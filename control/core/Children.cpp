@@ -99,7 +99,7 @@ void CreateChildWindows(ChartState& s, QWidget* control)
     s.TitleLabel->setForeColor(kWindowText);
     // The title is as large as its text, which may reach far past the control: only
     // what the control can show of it is kept.
-    s.TitleLabel->setKeptWithinParent(true);
+    s.TitleLabel->setLayerBoundByParent(true);
     for (int i = 0; i < kMaxStacks; ++i) {
         auto* g = picture(control, "GraphPicture", false, true);
         g->setBackColor(kWindowBackground);
@@ -131,8 +131,8 @@ void CreateChildWindows(ChartState& s, QWidget* control)
     s.picYScalesVisible = picture(control, "picYScalesVisible", true, true);
     // The strips are only shown: with labels in a huge font they reach far past the
     // control, and only what it can show of them is kept.
-    s.picXScalesVisible->setKeptWithinParent(true);
-    s.picYScalesVisible->setKeptWithinParent(true);
+    s.picXScalesVisible->setLayerBoundByParent(true);
+    s.picYScalesVisible->setLayerBoundByParent(true);
 
     for (int i = 0; i < kMaxScales; ++i) {
         auto* pb = picture(control, "XCoordPB", false, false);

@@ -227,7 +227,7 @@ public:
     // text): its layers keep no more of it than the parent or the screen, whichever is
     // larger, can show, however large the surface. Off by default. Beyond what is
     // kept the surface reads as its back colour.
-    void setKeptWithinParent(bool on) { m_keptWithinParent = on; }
+    void setLayerBoundByParent(bool on) { m_layerBoundByParent = on; }
 
     // How many layer images (layers, their growth, blocks read back) this thread
     // could not make for want of memory. A caller compares it before and after its
@@ -331,7 +331,7 @@ private:
     void enterUserScale();
     QSize growthLimit() const;
     // The largest layer the surface keeps (kMaxLayerSide, or less with
-    // setKeptWithinParent).
+    // setLayerBoundByParent).
     QSize layerBound() const;
     // partsFollow: the caller tells the layer's drawn parts itself (markDrawn).
     QImage* target(const QRect& drawn = QRect(), bool partsFollow = false);
@@ -366,7 +366,7 @@ private:
     QPointer<const PictureBox> m_layerOwner;
     QImage m_picture;
     bool m_autoRedraw = false;
-    bool m_keptWithinParent = false;
+    bool m_layerBoundByParent = false;
 
     int m_backColor;
     int m_foreColor;

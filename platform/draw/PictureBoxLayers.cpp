@@ -160,7 +160,7 @@ QSize PictureBox::layerBound() const
 {
     const QSize most(kMaxLayerSide, kMaxLayerSide);
     const QWidget* parent = parentWidget();
-    if (!m_keptWithinParent || !parent)
+    if (!m_layerBoundByParent || !parent)
         return most;
     // The parent shows the surface's inner pixel p at pos() + border + p: from a place
     // right of and below its origin, no pixel beyond its size. A screen's worth is

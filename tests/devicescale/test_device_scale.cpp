@@ -185,7 +185,7 @@ TEST_P(DeviceScale, ATitleBeyondTheControlKeepsOnlyWhatTheControlShows)
     EXPECT_LT(capacity.width(), bound.width() + 64);
     EXPECT_LT(capacity.height(), bound.height() + 64);
 
-    title.setKeptWithinParent(false);
+    title.setLayerBoundByParent(false);
     const auto whole = shown();
     ASSERT_GT(title.layerInfo().capacity.width(), bound.width() + 64) << "the title reaches past the control";
     EXPECT_FALSE(kept.first.isNull());
