@@ -97,8 +97,8 @@ void CreateChildWindows(ChartState& s, QWidget* control)
 {
     s.TitleLabel = picture(control, "TitleLabel", false, true);
     s.TitleLabel->setForeColor(kWindowText);
-    // The title is as large as its text, which may reach far past the control: only
-    // what the control can show of it is kept.
+    // The title is as large as its text, which may reach far past the control: its
+    // layer is bounded by what the control can show of it.
     s.TitleLabel->setLayerBoundByParent(true);
     for (int i = 0; i < kMaxStacks; ++i) {
         auto* g = picture(control, "GraphPicture", false, true);
@@ -130,7 +130,7 @@ void CreateChildWindows(ChartState& s, QWidget* control)
     s.picXScalesVisible = picture(control, "picXScalesVisible", true, true);
     s.picYScalesVisible = picture(control, "picYScalesVisible", true, true);
     // The strips are only shown: with labels in a huge font they reach far past the
-    // control, and only what it can show of them is kept.
+    // control, and their layers are bounded by what it can show of them.
     s.picXScalesVisible->setLayerBoundByParent(true);
     s.picYScalesVisible->setLayerBoundByParent(true);
 

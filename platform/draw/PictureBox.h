@@ -224,9 +224,9 @@ public:
 
     // For a surface whose drawing is only ever shown in its parent, at a place right
     // of and below the parent's origin, and never copied from (a caption sized to its
-    // text): its layers keep no more of it than the parent or the screen, whichever is
-    // larger, can show, however large the surface. Off by default. Beyond what is
-    // kept the surface reads as its back colour.
+    // text): its layers are bounded by what the parent or the screen, whichever is
+    // larger, can show, however large the surface. Off by default. Beyond its bound
+    // the surface reads as its back colour.
     void setLayerBoundByParent(bool on) { m_layerBoundByParent = on; }
 
     // How many layer images (layers, their growth, blocks read back) this thread
@@ -330,7 +330,7 @@ private:
     QPoint toDevice(double x, double y) const;
     void enterUserScale();
     QSize growthLimit() const;
-    // The largest layer the surface keeps (kMaxLayerSide, or less with
+    // The largest layer the surface holds (kMaxLayerSide, or less with
     // setLayerBoundByParent).
     QSize layerBound() const;
     // partsFollow: the caller tells the layer's drawn parts itself (markDrawn).

@@ -163,8 +163,8 @@ QSize PictureBox::layerBound() const
     if (!m_layerBoundByParent || !parent)
         return most;
     // The parent shows the surface's inner pixel p at pos() + border + p: from a place
-    // right of and below its origin, no pixel beyond its size. A screen's worth is
-    // kept at least, so that a parent made larger without a redraw shows what it did.
+    // right of and below its origin, no pixel beyond its size. The bound is a screen's
+    // worth at least, so that a parent made larger without a redraw shows what it did.
     const QPoint at = pos() + QPoint(borderPx(), borderPx());
     const QSize shown = parent->size().expandedTo(primaryScreenSize())
                         + QSize(std::max(0, -at.x()), std::max(0, -at.y()));

@@ -164,8 +164,8 @@ TEST_P(DeviceScale, SurfacesHoldTheirDrawingAtTheRatio)
 
 // A title in a huge font reaches far past the control: its layer holds no more than
 // the control (or the screen, which is larger here) can show, and the control shows
-// and captures the same as with the whole title kept.
-TEST_P(DeviceScale, ATitleBeyondTheControlKeepsOnlyWhatTheControlShows)
+// and captures the same as with the whole title held.
+TEST_P(DeviceScale, ATitleBeyondTheControlHoldsOnlyWhatTheControlShows)
 {
     const double ratio = GetParam().value;
     const ScopedDeviceRatio scoped(ratio);
@@ -179,7 +179,7 @@ TEST_P(DeviceScale, ATitleBeyondTheControlKeepsOnlyWhatTheControlShows)
         const QRect part = QRect(-title.pos(), ctl->size()) & QRect(QPoint(0, 0), title.innerSizePx());
         return std::pair(title.image().copy(platform::raster::DeviceScale{ratio}.rect(part)), ctl->Image());
     };
-    const auto kept = shown();
+    const auto bounded = shown();
     const QSize capacity = title.layerInfo().capacity;
     const QSize bound = ctl->size().expandedTo(QGuiApplication::primaryScreen()->size());
     EXPECT_LT(capacity.width(), bound.width() + 64);
@@ -188,10 +188,10 @@ TEST_P(DeviceScale, ATitleBeyondTheControlKeepsOnlyWhatTheControlShows)
     title.setLayerBoundByParent(false);
     const auto whole = shown();
     ASSERT_GT(title.layerInfo().capacity.width(), bound.width() + 64) << "the title reaches past the control";
-    EXPECT_FALSE(kept.first.isNull());
-    EXPECT_TRUE(kept.first == whole.first);
-    EXPECT_FALSE(kept.second.isNull());
-    EXPECT_TRUE(kept.second == whole.second);
+    EXPECT_FALSE(bounded.first.isNull());
+    EXPECT_TRUE(bounded.first == whole.first);
+    EXPECT_FALSE(bounded.second.isNull());
+    EXPECT_TRUE(bounded.second == whole.second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, DeviceScale,
