@@ -3,9 +3,11 @@
 
 #include "platform/RuntimeError.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace platform {
@@ -29,5 +31,17 @@ inline void preparePainter(QPainter& p)
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
+
+// Layer images this thread could not make (PictureBox::layersRefused;
+// PictureBoxLayers.cpp).
+extern thread_local std::uint64_t refusedLayers;
+
+// A new layer image of a device size and ratio, null when out of memory
+// (PictureBoxLayers.cpp tells its memory layout).
+QImage layerImage(QSize device, double ratio, QImage::Format format);
+
+// Shows the part `part` (surface pixels) of a layer image of a ratio with its
+// top-left corner at `at` (widget pixels), without seams (PictureBoxSeams.cpp).
+void showPart(QPainter& p, const QImage& img, double ratio, QPoint at, const QRect& part);
 
 } // namespace platform
