@@ -249,7 +249,7 @@ QString numbered(const char* what, int n)
 // elements it covers.
 struct SectionRun {
     Section section;
-    QString step;
+    QString stepText;
     int index;
 };
 
@@ -480,7 +480,7 @@ void UserControl_WriteProperties(ChartState& s, platform::PropertyBag& bag)
     s.log.StepText.clear();
     const Steps step{s, QStringLiteral("UserControl_WriteProperties"), OneBox::PerRun};
     for (const SectionRun& run : writingOrder(s.NumProfiles)) {
-        s.log.StepText = run.step;
+        s.log.StepText = run.stepText;
         for (const KeyRow& r : rowsOf(run.section))
             step([&] { bag.WriteProperty(keyOf(r, run.index), r.get(s, run.index), r.dflt); });
     }
