@@ -12,6 +12,7 @@
 #include "platform/draw/Fonts.h"
 #include "support/AsUser.h"
 #include "support/ParamName.h"
+#include "support/XServer.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace screen_fit {
 
@@ -46,6 +48,9 @@ int neededWidth(const QWidget& control)
     return control.sizeHint().width();
 }
 
+// The window on the child's screen, from its opening to its smallest size.
+void checkTheWindowOnTheScreen(const ScreenCase& c);
+
 TEST_P(SmallScreen, TheWindowOpensInsideItAndTheOptionBarStaysWholeAtTheMinimumSize)
 {
     const ScreenCase& c = GetParam();
@@ -67,6 +72,36 @@ TEST_P(SmallScreen, TheWindowOpensInsideItAndTheOptionBarStaysWholeAtTheMinimumS
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return;
     }
+    checkTheWindowOnTheScreen(c);
+}
+
+// The same on an X server's screen of that size, with no window manager: the window
+// has no frame, and what Qt's X platform reports of the screen and the window is
+// what the layout works from.
+TEST_P(SmallScreen, OnAnXServerTheWindowOpensInsideItAndTheOptionBarStaysWholeAtTheMinimumSize)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // The X platform's own libraries trip the address and leak checks; the offscreen
+    // case above runs the same steps there.
+    GTEST_SKIP() << "the X server's case runs in the plain build";
+#endif
+    const ScreenCase& c = GetParam();
+    if (!testsupport::inRerunChild()) {
+        const testsupport::XServer server(QSize(c.width, c.height));
+        if (server.display().empty())
+            GTEST_SKIP() << server.why();
+        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
+            {{"DISPLAY", server.display()}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", c.scale}});
+        EXPECT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    checkTheWindowOnTheScreen(c);
+}
+
+void checkTheWindowOnTheScreen(const ScreenCase& c)
+{
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_TRUE(screen);
     ASSERT_EQ(screen->devicePixelRatio(), QString::fromLatin1(c.scale).toDouble());
@@ -75,6 +110,7 @@ TEST_P(SmallScreen, TheWindowOpensInsideItAndTheOptionBarStaysWholeAtTheMinimumS
     platform::RecordingMessageSink boxes;
     tallowby::frmMain form(shelltest::BuildDataFolders());
     form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.Form_Activate();
     const QRect area = screen->availableGeometry();
     EXPECT_TRUE(area.contains(form.frameGeometry()))
