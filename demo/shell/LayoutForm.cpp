@@ -21,7 +21,6 @@ namespace tallowby {
 
 namespace {
 constexpr double MinOuterWidth = 4000;
-constexpr double MinOuterHeight = 3800;
 constexpr double StartSplitterTop = 2580;
 constexpr double GridInset = 120;
 // The option bar: one row of 375 twips, the view options and beside them the chart
@@ -49,6 +48,26 @@ View frmMain::currentView() const
 double frmMain::splitterTop() const
 {
     return twips::Top(imgSplitter);
+}
+
+double frmMain::lowestSplitterTop() const
+{
+    using namespace twips;
+    return Top(StatusBar) - Height(imgSplitter) - MinChartHeight;
+}
+
+double frmMain::splitterPlaceFor(double barBottom) const
+{
+    using namespace twips;
+    // Until the user drags it, the splitter sits at its designed place, or higher
+    // where the window is too short to leave the chart its starting height there;
+    // the tree keeps a few rows all the same. Wherever it was put, it rises as far
+    // as the chart needs to keep its least height above the status bar, and never
+    // above the option bar.
+    const double leavingStartHeight = Top(StatusBar) - Height(imgSplitter) - StartChartHeight;
+    const double place =
+        m_splitterPlace.value_or(std::min(StartSplitterTop, std::max(barBottom + MinPaneHeight, leavingStartHeight)));
+    return std::max(barBottom, std::min(place, lowestSplitterTop()));
 }
 
 void frmMain::Form_Resize()
@@ -119,26 +138,23 @@ double frmMain::narrowestOptionBar() const
 void frmMain::LayoutForm()
 {
     using namespace twips;
-    // 1. The minimum outer size; resizing raises a nested layout at the new size.
-    // Whole pixels, rounded up so that the snapped size is not below the minimum.
-    // The inner area, as wide as the window within its frame, is at least as wide
-    // as the option bar in three rows.
-    const QRect outer = frameGeometry();
-    const int barWidth = toPixelsX(narrowestOptionBar());
-    const int minWidth = std::max(int(std::ceil(MinOuterWidth / fromPixelsX(1))), barWidth + outer.width() - width());
-    const int minHeight = int(std::ceil(MinOuterHeight / fromPixelsY(1)));
-    if (outer.width() < minWidth || outer.height() < minHeight)
-        resize(width() + std::max(0, minWidth - outer.width()), height() + std::max(0, minHeight - outer.height()));
+    // 1. The least size of the inner area, which the window with its menu bar and
+    // frame keeps to, so that no resize goes below it: at least as wide as the
+    // option bar in three rows, and as high as that bar, the tree's and the chart's
+    // least heights, the splitter and the status bar. Whole pixels, rounded up.
+    const int frameWidth = frameGeometry().width() - width();
+    const int minWidth = std::max(int(std::ceil(MinOuterWidth / fromPixelsX(1))) - frameWidth, toPixelsX(narrowestOptionBar()));
+    const double minHeight = 3 * OptionRowHeight + MinPaneHeight + Height(imgSplitter) + MinChartHeight + Height(StatusBar);
+    client->setMinimumSize(minWidth, int(std::ceil(minHeight / fromPixelsY(1))));
 
     if (!isMinimized()) {
         const double innerWidth = InnerWidth(client);
         const double innerHeight = InnerHeight(client);
         const View view = currentView();
-        // 2. The option bar in one, two or three rows; the splitter stays below it.
+        // 2. The option bar in one, two or three rows; the splitter below it and
+        // above the chart's least height.
         placeOptionRows(innerWidth, view);
-        const double barBottom = Top(picSelectContainer) + Height(picSelectContainer);
-        if (splitterTop() < barBottom)
-            setTop(imgSplitter, barBottom);
+        setTop(imgSplitter, splitterPlaceFor(Top(picSelectContainer) + Height(picSelectContainer)));
 
         // 3.
         setTop(picSelectContainer, 0);
@@ -254,7 +270,7 @@ void frmMain::imgSplitter_MouseMove(short, short, float, float Y)
     const double upper = Top(picSelectContainer) + Height(picSelectContainer);
     if (top < upper)
         top = upper;
-    const double lower = Top(StatusBar) - Height(imgSplitter) - fromPixelsY(4);
+    const double lower = lowestSplitterTop();
     if (top > lower)
         top = lower;
     setTop(picSplitter, top);
@@ -262,7 +278,7 @@ void frmMain::imgSplitter_MouseMove(short, short, float, float Y)
 
 void frmMain::imgSplitter_MouseUp(short, short, float, float)
 {
-    twips::setTop(imgSplitter, twips::Top(picSplitter));
+    m_splitterPlace = twips::Top(picSplitter);
     picSplitter->hide();
     SplitterDragging = false;
     LayoutForm();
@@ -275,8 +291,6 @@ void frmMain::optView_Click(int index)
     mnu_ViewCodeChart->setChecked(index == 0);
     mnuViewCode->setChecked(index == 1);
     mnuViewChart->setChecked(index == 2);
-    if (index == 0 && twips::Top(StatusBar) < splitterTop())
-        twips::setTop(imgSplitter, StartSplitterTop);
     LayoutForm();
 }
 

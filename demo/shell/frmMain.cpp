@@ -535,9 +535,14 @@ void frmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // The first showing, at the start's size (not at one the host or the command
-    // line gave, -qwindowgeometry), fits the window with its real frame.
-    if (!m_shown && size() == m_startSize)
-        fitToScreen(frameGeometry().size() - size());
+    // line gave, -qwindowgeometry), fits the designed size again with the real
+    // frame: where the frame is thinner than the style's stand-in (or none, as
+    // without a window manager), the window takes the room the stand-in kept.
+    if (!m_shown && size() == m_startSize) {
+        const QSize frame = frameGeometry().size() - size();
+        resize(designedSize());
+        fitToScreen(frame);
+    }
     m_shown = true;
     // A session without a window manager may never activate the window; the first
     // showing then counts as the first activation.

@@ -215,6 +215,16 @@ public:
     // The splitter's top in twips (imgSplitter's top).
     double splitterTop() const;
 
+    // The least height in twips the text-and-chart view gives the chart panel, and
+    // the tree and description at the window's minimum size: the chart keeps its
+    // toolbar and part of its plot, the tree a few rows.
+    static constexpr double MinChartHeight = 2400;
+    static constexpr double MinPaneHeight = 600;
+    // The height in twips the chart panel starts with, where the window is too short
+    // for the splitter's designed place to leave it as much (the tree keeping
+    // MinPaneHeight): enough for a chart of two stacks to show its scales.
+    static constexpr double StartChartHeight = 3600;
+
     // The folders the data files were searched in, and the files that failed.
     const QStringList& dataFolders() const { return m_dataFolders; }
     const QList<DataFileFault>& dataFileFaults() const { return m_dataFaults; }
@@ -245,6 +255,12 @@ private:
     void placeChartOptionLines(bool oneLine);
     // The inner width below which the option bar would cut a control off.
     double narrowestOptionBar() const;
+    // The splitter's top below an option bar ending at `barBottom` (twips), for the
+    // window's present height (LayoutForm.cpp).
+    double splitterPlaceFor(double barBottom) const;
+    // The lowest top the splitter may take: the chart keeps MinChartHeight above the
+    // status bar.
+    double lowestSplitterTop() const;
     // Makes the window no larger than the primary screen's available area holds
     // with a frame of this size, and centres it there.
     void fitToScreen(QSize frame);
@@ -287,6 +303,9 @@ private:
         QRect twoLines;
     };
     std::vector<LinePlace> m_secondLine;
+    // Where the user dropped the splitter (twips); none until the first drag. The
+    // layout places the splitter there as far as the window's height allows.
+    std::optional<double> m_splitterPlace;
     double m_optionsOneLineWidth = 0;
     double m_optionsTwoLinesWidth = 0;
 };

@@ -4,6 +4,7 @@
 // message box recorded.
 
 #include "shell/SetupFrame.h"
+#include "shell/Twips.h"
 #include "shell/frmMain.h"
 
 #include "Orvane4_4.h"
@@ -13,7 +14,9 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFrame>
 #include <QImage>
+#include <QStatusBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -40,6 +43,33 @@ inline int PixelsOfColour(const QImage& picture, const QWidget* window, const QW
         for (int x = place.left(); x <= place.right(); ++x)
             n += picture.pixelColor(x, y) == colour;
     return n;
+}
+
+// In the text-and-chart view: the option bar, the tree and description, the
+// splitter, the chart panel and the status bar lie one below the other and fill
+// the inner area; the chart keeps its least height, its toolbar and, below it,
+// part of its plot.
+inline void ExpectPanesShareTheHeight(tallowby::frmMain& form)
+{
+    namespace tw = tallowby::twips;
+    const int bar = form.picSelectContainer->geometry().bottom() + 1;
+    EXPECT_EQ(form.TreeView->y(), bar);
+    EXPECT_EQ(form.txtDescription->geometry(), QRect(form.TreeView->geometry().topRight() + QPoint(1, 0),
+                                                     QSize(form.txtDescription->width(), form.TreeView->height())));
+    EXPECT_EQ(form.imgSplitter->y(), form.TreeView->geometry().bottom() + 1);
+    EXPECT_EQ(form.picChart->y(), form.imgSplitter->geometry().bottom() + 1);
+    EXPECT_EQ(form.picChart->geometry().bottom() + 1, form.StatusBar->y());
+    EXPECT_EQ(form.StatusBar->geometry().bottom(), form.client->height() - 1);
+    EXPECT_GE(form.picChart->height(), tw::toPixelsY(tallowby::frmMain::MinChartHeight));
+    EXPECT_TRUE(form.picChart->isVisible());
+    // In twips from the chart's top: the toolbar above the first stack, the stack
+    // inside the chart.
+    const auto toolbar = form.Orvane4Ctl1->Toolbar();
+    const auto stack = form.Orvane4Ctl1->YStack(1);
+    ASSERT_TRUE(toolbar->Visible());
+    EXPECT_LE(toolbar->Top() + toolbar->Height(), stack->Top());
+    EXPECT_GE(tw::toPixelsY(stack->Height()), 20) << "the plot shows";
+    EXPECT_LE(stack->Top() + stack->Height(), tw::Height(form.Orvane4Ctl1));
 }
 
 class ShellTest : public ::testing::Test {

@@ -43,6 +43,8 @@ protected:
         return {form->mnu_ViewCodeChart->isChecked(), form->mnuViewCode->isChecked(), form->mnuViewChart->isChecked()};
     }
 
+    void expectSharedHeight() { ExpectPanesShareTheHeight(*form); }
+
     int dropAt = 0;
 };
 
@@ -82,17 +84,22 @@ TEST_F(LayoutTest, TrendPanelLiesWhollyInsideTheWindowAtTheStartingSize)
     EXPECT_GE(form->cbTrendUpdateTime->width(), form->cbTrendUpdateTime->minimumSizeHint().width());
 }
 
-// The window is never narrower than the option bar wrapped in two rows (its wider
-// row, the chart options), nor lower than 3800 twips.
-TEST_F(LayoutTest, ShrinkingBelowTheMinimumSnapsBack)
+// The window is never narrower than the option bar wrapped in three rows (its
+// widest row, the chart options' first line), nor lower than that bar, the tree's
+// and the chart's least heights, the splitter and the status bar. There the tree
+// shows a few rows and the chart its toolbar and part of its plot.
+TEST_F(LayoutTest, ShrinkingBelowTheMinimumSnapsBackToPanesThatStillShow)
 {
     form->resize(100, 80);
     QCoreApplication::processEvents(); // the inner area follows the window
-    const QRect outer = form->frameGeometry();
     EXPECT_EQ(form->client->width(), form->frameChartOptions->width());
     EXPECT_EQ(form->frameChartOptions->x(), 0);
-    EXPECT_GE(tw::fromPixelsY(outer.height()), 3800);
-    EXPECT_LT(tw::fromPixelsY(outer.height()), 3800 + 15);
+    const double least = 3 * 375 + tallowby::frmMain::MinPaneHeight + tw::Height(form->imgSplitter) +
+                         tallowby::frmMain::MinChartHeight + tw::Height(form->StatusBar);
+    EXPECT_GE(tw::Height(form->client), least);
+    EXPECT_LT(tw::Height(form->client), least + 15);
+    expectSharedHeight();
+    EXPECT_GE(tw::Height(form->TreeView), tallowby::frmMain::MinPaneHeight);
 }
 
 // Too narrow for the chart options beside the view options, the bar wraps them to a
@@ -205,16 +212,16 @@ TEST_F(LayoutTest, SplitterStopsBelowTheOptionBar)
     EXPECT_EQ(form->TreeView->height(), 0);
 }
 
-TEST_F(LayoutTest, SplitterStopsAboveTheStatusBar)
+TEST_F(LayoutTest, SplitterStopsWhereTheChartKeepsItsLeastHeight)
 {
     dragSplitter(50000);
-    const int lowest = form->StatusBar->y() - form->imgSplitter->height() - 4;
+    const int lowest = form->StatusBar->y() - form->imgSplitter->height() - tw::toPixelsY(tallowby::frmMain::MinChartHeight);
     EXPECT_EQ(dropAt, lowest);
     EXPECT_EQ(form->imgSplitter->y(), lowest);
-    EXPECT_EQ(form->picChart->y(), form->imgSplitter->geometry().bottom() + 1);
+    expectSharedHeight();
 }
 
-TEST_F(LayoutTest, SplitterSurvivesViewChangesAndComesBackWhenTheWindowGotTooShort)
+TEST_F(LayoutTest, SplitterSurvivesViewChanges)
 {
     dragSplitter(1500);
     const double dragged = form->splitterTop();
@@ -222,12 +229,38 @@ TEST_F(LayoutTest, SplitterSurvivesViewChangesAndComesBackWhenTheWindowGotTooSho
     setView(2);
     setView(0);
     EXPECT_EQ(form->splitterTop(), dragged);
+}
 
-    setView(2);
-    form->resize(form->width(), tw::toPixelsY(3900));
-    ASSERT_LT(tw::Top(form->StatusBar), dragged);
-    setView(0);
-    EXPECT_EQ(form->splitterTop(), 2580);
+// A splitter dragged low, then a shorter window, in each view: the splitter rises
+// as far as the chart needs, so the panes, the chart and the status bar share the
+// window at every height down to the minimum; grown again, the window gives the
+// splitter back the place it was dropped at.
+TEST_F(LayoutTest, ADraggedSplitterRisesInAShorterWindowAndComesBackWhenItGrows)
+{
+    // Dropped at 600 pixels in a tall window; at 716 pixels high, a chart below it
+    // would have less than its least height.
+    form->resize(form->width(), 1000);
+    QCoreApplication::processEvents();
+    dragSplitter(tw::fromPixelsY(600 - form->imgSplitter->y()));
+    const double dropped = form->splitterTop();
+    ASSERT_EQ(form->imgSplitter->y(), 600);
+    for (int view : {0, 2, 1, 0}) {
+        SCOPED_TRACE(view);
+        setView(view);
+        for (int height = 716; height > 0; height -= 47) {
+            form->resize(form->width(), height);
+            QCoreApplication::processEvents();
+            if (view == 0) {
+                SCOPED_TRACE(form->height());
+                expectSharedHeight();
+                EXPECT_LE(form->splitterTop(), dropped);
+            }
+        }
+        form->resize(form->width(), 1000);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(form->splitterTop(), dropped);
+    expectSharedHeight();
 }
 
 TEST_F(LayoutTest, HostToolbarSitsAboveTheChartAndChartViewLeavesIt)

@@ -1,14 +1,18 @@
 // The window on a small screen (in a child process on a virtual screen set before
-// the application exists): 800 x 600 logical pixels at scales 1, 1.5 and 2, and a
-// laptop's 1366 x 768 at 1.5 and 2 (683 x 384 logical). It opens inside the
-// screen's available area, its smallest size fits there, and at that size a trend
-// example's panel and the option boxes show every control whole, nothing of them
-// cut off, and the chart keeps its place above the status bar.
+// the application exists): 800 x 600 logical pixels at scales 1, 1.5 and 2, a
+// laptop's 1366 x 768 at 1.5 and 2 (683 x 384 logical), and 1024 x 768 at 1. It
+// opens inside the screen's available area, where a trend example of two stacks
+// keeps the tick labels of its smaller stack apart. Its smallest size fits there,
+// and at that size a trend example's panel and the option boxes show every control
+// whole, nothing of them cut off, the tree a few rows, and the chart its toolbar
+// and part of its plot above the status bar.
 
 #include "ShellFixture.h"
 
+#include "platform/draw/Fonts.h"
 #include "support/AsUser.h"
 #include "support/ParamName.h"
+#include "support/XServer.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -16,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace screen_fit {
 
@@ -43,6 +48,9 @@ int neededWidth(const QWidget& control)
     return control.sizeHint().width();
 }
 
+// The window on the child's screen, from its opening to its smallest size.
+void checkTheWindowOnTheScreen(const ScreenCase& c);
+
 TEST_P(SmallScreen, TheWindowOpensInsideItAndTheOptionBarStaysWholeAtTheMinimumSize)
 {
     const ScreenCase& c = GetParam();
@@ -64,6 +72,36 @@ TEST_P(SmallScreen, TheWindowOpensInsideItAndTheOptionBarStaysWholeAtTheMinimumS
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return;
     }
+    checkTheWindowOnTheScreen(c);
+}
+
+// The same on an X server's screen of that size, with no window manager: the window
+// has no frame, and what Qt's X platform reports of the screen and the window is
+// what the layout works from.
+TEST_P(SmallScreen, OnAnXServerTheWindowOpensInsideItAndTheOptionBarStaysWholeAtTheMinimumSize)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // The X platform's own libraries trip the address and leak checks; the offscreen
+    // case above runs the same steps there.
+    GTEST_SKIP() << "the X server's case runs in the plain build";
+#endif
+    const ScreenCase& c = GetParam();
+    if (!testsupport::inRerunChild()) {
+        const testsupport::XServer server(QSize(c.width, c.height));
+        if (server.display().empty())
+            GTEST_SKIP() << server.why();
+        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
+            {{"DISPLAY", server.display()}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", c.scale}});
+        EXPECT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    checkTheWindowOnTheScreen(c);
+}
+
+void checkTheWindowOnTheScreen(const ScreenCase& c)
+{
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_TRUE(screen);
     ASSERT_EQ(screen->devicePixelRatio(), QString::fromLatin1(c.scale).toDouble());
@@ -72,11 +110,23 @@ TEST_P(SmallScreen, TheWindowOpensInsideItAndTheOptionBarStaysWholeAtTheMinimumS
     platform::RecordingMessageSink boxes;
     tallowby::frmMain form(shelltest::BuildDataFolders());
     form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.Form_Activate();
     const QRect area = screen->availableGeometry();
     EXPECT_TRUE(area.contains(form.frameGeometry()))
         << form.frameGeometry().x() << "," << form.frameGeometry().y() << " " << form.frameGeometry().width() << "x"
         << form.frameGeometry().height();
+    ExpectPanesShareTheHeight(form);
+
+    // The analog-and-Boolean trend: the Boolean stack, a fifth of the plot, is at
+    // least a line of its tick labels high, so "On" at its top and "Off" at its
+    // bottom do not overlap.
+    form.ShowExample(87);
+    {
+        const auto ticks = form.Orvane4Ctl1->YScale(2)->TicksFont();
+        const QFont font = platform::makeFont(platform::FontSpec{ticks->Name(), ticks->Size(), ticks->Bold(), ticks->Italic()});
+        EXPECT_GE(tallowby::twips::toPixelsY(form.Orvane4Ctl1->YStack(2)->Height()), platform::textHeightPx(font, QStringLiteral("On")));
+    }
 
     form.ShowExample(81);
     ASSERT_TRUE(form.frameTrend->isVisible());
@@ -102,9 +152,8 @@ TEST_P(SmallScreen, TheWindowOpensInsideItAndTheOptionBarStaysWholeAtTheMinimumS
         EXPECT_TRUE(form.client->rect().contains(inWindow)) << inWindow.right() << " > " << form.client->rect().right();
     }
     // The panes follow the taller option bar, the chart stays above the status bar.
-    EXPECT_EQ(form.TreeView->y(), form.picSelectContainer->geometry().bottom() + 1);
-    EXPECT_GT(form.picChart->height(), 0);
-    EXPECT_EQ(form.picChart->geometry().bottom() + 1, form.StatusBar->y());
+    ExpectPanesShareTheHeight(form);
+    EXPECT_GE(form.TreeView->height(), tallowby::twips::toPixelsY(tallowby::frmMain::MinPaneHeight));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SmallScreen,
@@ -112,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, SmallScreen,
                                            ScreenCase{"OneAndAHalf", "1.5", 1200, 900, {800, 600}},
                                            ScreenCase{"Two", "2", 1600, 1200, {800, 600}},
                                            ScreenCase{"LaptopOneAndAHalf", "1.5", 1366, 768, {911, 512}},
-                                           ScreenCase{"LaptopTwo", "2", 1366, 768, {683, 384}}),
+                                           ScreenCase{"LaptopTwo", "2", 1366, 768, {683, 384}},
+                                           ScreenCase{"Xga", "1", 1024, 768, {1024, 768}}),
                          testsupport::ParamName());
 
 } // namespace screen_fit

@@ -12,14 +12,13 @@
 #include "support/AsUser.h"
 #include "support/ParamName.h"
 #include "support/PixelDifference.h"
+#include "support/XServer.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QProcess>
 #include <QScreen>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -33,48 +32,6 @@
 namespace x_screen {
 
 using namespace Orvane4_4;
-
-// A private X server for the child, on a display number it picks itself.
-class XServer {
-public:
-    XServer()
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (program.isEmpty()) {
-            m_why = "no Xvfb on the PATH";
-            return;
-        }
-        // -displayfd writes the display number to standard output once it is ready.
-        m_process.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                  QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                  QStringLiteral("1600x1200x24")});
-        QByteArray out;
-        for (int k = 0; k < 100 && !out.contains('\n'); ++k) {
-            m_process.waitForReadyRead(100);
-            out += m_process.readAllStandardOutput();
-        }
-        bool ok = false;
-        const int n = out.trimmed().toInt(&ok);
-        if (ok)
-            m_display = ":" + std::to_string(n);
-        else
-            m_why = "Xvfb gave no display: " + m_process.readAllStandardError().toStdString();
-    }
-    ~XServer()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(1000);
-    }
-    const std::string& display() const { return m_display; }
-    const std::string& why() const { return m_why; }
-
-private:
-    QProcess m_process;
-    std::string m_display;
-    std::string m_why;
-};
 
 // Events and paints, and what the X server sends back, as between two actions of a
 // user. A grab asks the server for pixels, which it answers after what Qt sent.
@@ -246,7 +203,7 @@ TEST_P(XScreen, AWalkOfStepsShowsWhatARefreshDraws)
     GTEST_SKIP() << "the X server's walk runs in the plain build";
 #endif
     if (!testsupport::inRerunChild()) {
-        const XServer server;
+        const testsupport::XServer server;
         if (server.display().empty())
             GTEST_SKIP() << server.why();
         const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
