@@ -204,6 +204,20 @@ void RedrawLegendSamples(ChartState& s)
     }
 }
 
+void FollowLegendSampleRatio(ChartState& s)
+{
+    const QTableWidget& grid = *s.LegendGrid;
+    const double ratio = s.LegendPB->drawingRatio();
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const QTableWidgetItem* item = grid.item(row, 2);
+        const QVariant sample = item ? item->data(Qt::DecorationRole) : QVariant();
+        if (sample.typeId() == QMetaType::QImage && sample.value<QImage>().devicePixelRatio() != ratio) {
+            RedrawLegendSamples(s);
+            return;
+        }
+    }
+}
+
 void InstallLegendSampleDelegate(QTableWidget& grid)
 {
     grid.setItemDelegateForColumn(2, new SampleDelegate(&grid));
