@@ -9,6 +9,7 @@
 // its pictures; the parent compares them across the desks.
 
 #include "Orvane4_4.h"
+#include "platform/draw/DeviceRatio.h"
 #include "render/RenderFixture.h"
 #include "support/AsUser.h"
 #include "support/PixelDifference.h"
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -198,6 +200,41 @@ TEST_F(MovedScreens, AMovedChartDrawsAsOneMadeOnAPrimaryScreenOfItsScreensRatio)
                                       << testsupport::describe(d).toStdString();
             }
         }
+    }
+}
+
+// The ratio the surfaces draw at changes without a change of screen (the override that
+// stands for a screen of another ratio): in crosshair mode, where a render leaves the
+// legend's rows as they are, a Refresh draws their samples at the new ratio, as a
+// chart made at that ratio shows them.
+TEST_F(MovedScreens, ARefreshInCrosshairModeDrawsTheLegendsSamplesAtTheRatioDrawnAtNow)
+{
+    struct RatioBack {
+        ~RatioBack() { platform::setDeviceRatioOverride(0); }
+    } back;
+    const Mode& crosshairs = kModes[1];
+    const auto samples = [](Orvane4_4::Orvane4Ctl& chart) {
+        const QTableWidget& grid = *Orvane4_4::Orvane4Ctl::Internal::state(chart).LegendGrid;
+        std::vector<QImage> shown;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            if (const QTableWidgetItem* item = grid.item(row, 2))
+                shown.push_back(item->data(Qt::DecorationRole).value<QImage>());
+        return shown;
+    };
+    dress(*ctl, crosshairs);
+    const std::vector<QImage> atOne = samples(*ctl);
+    ASSERT_EQ(atOne.size(), 4u);
+    platform::setDeviceRatioOverride(2);
+    ctl->Refresh();
+    Orvane4_4::Orvane4Ctl fresh(nullptr, &container);
+    dress(fresh, crosshairs);
+    const std::vector<QImage> expected = samples(fresh);
+    const std::vector<QImage> refreshed = samples(*ctl);
+    ASSERT_EQ(refreshed.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(expected[i].devicePixelRatio(), 2);
+        EXPECT_EQ(refreshed[i].devicePixelRatio(), 2) << "sample " << i;
+        EXPECT_TRUE(refreshed[i] == expected[i]) << "sample " << i << ": pixels that differ from the fresh chart's";
     }
 }
 
