@@ -9,10 +9,10 @@
 // its pictures; the parent compares them across the desks.
 
 #include "Orvane4_4.h"
-#include "platform/draw/DeviceRatio.h"
 #include "render/RenderFixture.h"
 #include "support/AsUser.h"
 #include "support/PixelDifference.h"
+#include "support/ScopedDeviceRatio.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -209,9 +209,6 @@ TEST_F(MovedScreens, AMovedChartDrawsAsOneMadeOnAPrimaryScreenOfItsScreensRatio)
 // chart made at that ratio shows them.
 TEST_F(MovedScreens, ARefreshInCrosshairModeDrawsTheLegendsSamplesAtTheRatioDrawnAtNow)
 {
-    struct RatioBack {
-        ~RatioBack() { platform::setDeviceRatioOverride(0); }
-    } back;
     const Mode& crosshairs = kModes[1];
     const auto samples = [](Orvane4_4::Orvane4Ctl& chart) {
         const QTableWidget& grid = *Orvane4_4::Orvane4Ctl::Internal::state(chart).LegendGrid;
@@ -222,9 +219,8 @@ TEST_F(MovedScreens, ARefreshInCrosshairModeDrawsTheLegendsSamplesAtTheRatioDraw
         return shown;
     };
     dress(*ctl, crosshairs);
-    const std::vector<QImage> atOne = samples(*ctl);
-    ASSERT_EQ(atOne.size(), 4u);
-    platform::setDeviceRatioOverride(2);
+    ASSERT_EQ(samples(*ctl).size(), 4u);
+    const testsupport::ScopedDeviceRatio two(2);
     ctl->Refresh();
     Orvane4_4::Orvane4Ctl fresh(nullptr, &container);
     dress(fresh, crosshairs);
@@ -234,7 +230,7 @@ TEST_F(MovedScreens, ARefreshInCrosshairModeDrawsTheLegendsSamplesAtTheRatioDraw
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(expected[i].devicePixelRatio(), 2);
         EXPECT_EQ(refreshed[i].devicePixelRatio(), 2) << "sample " << i;
-        EXPECT_TRUE(refreshed[i] == expected[i]) << "sample " << i << ": pixels that differ from the fresh chart's";
+        EXPECT_TRUE(refreshed[i] == expected[i]) << "sample " << i << " differs from the fresh chart's";
     }
 }
 
