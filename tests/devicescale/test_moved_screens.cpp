@@ -11,12 +11,12 @@
 #include "Orvane4_4.h"
 #include "render/RenderFixture.h"
 #include "support/AsUser.h"
+#include "support/TwoOffscreenScreens.h"
 #include "support/PixelDifference.h"
 #include "support/ScopedDeviceRatio.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -162,19 +162,9 @@ TEST_F(MovedScreens, AMovedChartDrawsAsOneMadeOnAPrimaryScreenOfItsScreensRatio)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     for (const Desk& desk : kDesks) {
-        const QString config = folder.filePath(QStringLiteral("%1.json").arg(QLatin1String(desk.name)));
-        QFile file(config);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral(R"({"screens": [
-            {"name": "first", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": %1},
-            {"name": "second", "x": 1024, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": %2}]})")
-                       .arg(QLatin1String(desk.first), QLatin1String(desk.second))
-                       .toUtf8());
-        file.close();
-        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
-            {{"QT_QPA_PLATFORM", "offscreen:configfile=" + config.toStdString()},
-             {kFolderVariable, folder.path().toStdString()},
-             {kDeskVariable, desk.name}});
+        const testsupport::UserRunResult run = testsupport::rerunOnTwoScreens(
+            folder.path(), QLatin1String(desk.name), QLatin1String(desk.first), QLatin1String(desk.second),
+            {{kFolderVariable, folder.path().toStdString()}, {kDeskVariable, desk.name}});
         ASSERT_TRUE(run.started) << run.output;
         ASSERT_EQ(run.exitCode, 0) << desk.name << ": " << run.output;
     }

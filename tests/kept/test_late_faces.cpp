@@ -62,6 +62,16 @@ QByteArray renamedFace(const char* file = "LiberationMono-Regular.ttf", const ch
     return face;
 }
 
+// Every font of the first X and Y scales in `family`.
+void nameScaleFonts(Orvane4_4::Orvane4Ctl& ctl, const QString& family)
+{
+    for (const auto& scale : {ctl.XScale(1), ctl.YScale(1)}) {
+        scale->LabelFont()->setName(family);
+        scale->LabelVerticalFont()->setName(family);
+        scale->TicksFont()->setName(family);
+    }
+}
+
 void name(Orvane4_4::Orvane4Ctl& ctl, const QString& family = QString::fromLatin1(kFamily))
 {
     ctl.resize(600, 400);
@@ -246,11 +256,7 @@ void dress(Orvane4_4::Orvane4Ctl& ctl)
     ctl.XScale(1)->setLabel(QStringLiteral("Seconds Wj"));
     ctl.YScale(1)->setLabel(QStringLiteral("Amps Wj"));
     ctl.YScale(1)->setLabelVertical(QStringLiteral("Volts Wj"));
-    for (const auto& scale : {ctl.XScale(1), ctl.YScale(1)}) {
-        scale->LabelFont()->setName(family);
-        scale->LabelVerticalFont()->setName(family);
-        scale->TicksFont()->setName(family);
-    }
+    nameScaleFonts(ctl, family);
     ctl.Legend()->setVisible(true);
     ctl.Profile(1)->setDisplayInLegend(true);
 }
@@ -400,11 +406,7 @@ void dress(Orvane4_4::Orvane4Ctl& ctl, const QString& family)
     ctl.TitleFont()->setName(family);
     ctl.XScale(1)->setLabel(QStringLiteral("Seconds Wj"));
     ctl.YScale(1)->setLabel(QStringLiteral("Amps Wj"));
-    for (const auto& scale : {ctl.XScale(1), ctl.YScale(1)}) {
-        scale->LabelFont()->setName(family);
-        scale->LabelVerticalFont()->setName(family);
-        scale->TicksFont()->setName(family);
-    }
+    nameScaleFonts(ctl, family);
     ctl.YScale(1)->TicksFont()->setSize(14); // the crosshair's Y value box is as high as its text
     ctl.setNumProfiles(2);
     for (short p = 1; p <= 2; ++p) {
