@@ -23,7 +23,8 @@ constexpr int kLegendMarginPixels = 15;
 constexpr int kLegendLabelPaddingPixels = 10;
 
 // Sets the legend's columns to the widths layout gave (LegendColumnWidths), less what
-// the grid's frame and its vertical scroll bar (while it shows) take from the inside:
+// the grid's frame and its vertical scroll bar (where the rows pass the grid's
+// height, whether or not the bar has settled yet) take from the inside:
 // the margin gives way first, then the label column's blank. So no horizontal scroll
 // bar shows for blank space.
 void FitLegendColumns(ChartState& s);
