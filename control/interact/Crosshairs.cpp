@@ -285,7 +285,9 @@ void layOutYStrip(ChartState& s, short stack)
             const FontClass& font = *s.YAxis[std::size_t(j)].Scale->TicksFont();
             t.setForeColor(font.Color());
             t.setFontSpec(FontSpecOf(font));
-            h = std::max(h, t.Height());
+            // Fitted to its value when stacked; else as high as a line in its font
+            // now, which a face added, removed or substituted since may change.
+            h = std::max(h, s.YStacking ? t.Height() : t.lineHeight());
             t.setAutoSize(false);
             t.setWidth(std::max(s.picYLabel[std::size_t(j)]->Width(), s.picYScale[std::size_t(j)]->Width()) + s.YScaleGap);
             t.setLeft(r - t.Width());
@@ -297,7 +299,8 @@ void layOutYStrip(ChartState& s, short stack)
     for (int i = 0; i < s.NumYCoordTexts && i < kMaxScales; ++i)
         displayTrap(s, [&] {
             platform::Label& t = *s.YCoordText[std::size_t(i)];
-            t.setTop(h / 2 - t.Height() / 2);
+            // A stacked value is centred in the box; the others fill it.
+            t.setTop(s.YStacking ? h / 2 - t.Height() / 2 : 0);
             t.setHeight(h);
         });
 }

@@ -162,6 +162,23 @@ public:
     }
 };
 
+// Whether the grid's vertical bar shows once the grid has settled: where its rows are
+// higher than its inside (the columns fitted, no horizontal bar takes room). The bars
+// follow a change of rows or size only when the event loop turns, each from the
+// other's state before, so their own visibility may still be that of an earlier
+// filling of the grid.
+bool verticalBarShows(const QTableWidget& grid)
+{
+    switch (grid.verticalScrollBarPolicy()) {
+    case Qt::ScrollBarAlwaysOn:
+        return true;
+    case Qt::ScrollBarAlwaysOff:
+        return false;
+    default:
+        return grid.verticalHeader()->length() > grid.contentsRect().height();
+    }
+}
+
 } // namespace
 
 void FitLegendColumns(ChartState& s)
@@ -171,7 +188,7 @@ void FitLegendColumns(ChartState& s)
     if (grid.columnCount() != int(widths.size()))
         return;
     const QScrollBar& bar = *grid.verticalScrollBar();
-    const int inside = grid.contentsRect().width() - (bar.isVisibleTo(&grid) ? bar.sizeHint().width() : 0);
+    const int inside = grid.contentsRect().width() - (verticalBarShows(grid) ? bar.sizeHint().width() : 0);
     int excess = -inside;
     for (int w : widths)
         excess += w;
@@ -201,6 +218,20 @@ void RedrawLegendSamples(ChartState& s)
             DrawLegendPB(s, p);
             cell(grid, row, 2).setData(Qt::DecorationRole, keptSample(s, p, s.LegendPB->image()));
         });
+    }
+}
+
+void FollowLegendSampleRatio(ChartState& s)
+{
+    const QTableWidget& grid = *s.LegendGrid;
+    const double ratio = s.LegendPB->drawingRatio();
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const QTableWidgetItem* item = grid.item(row, 2);
+        const QVariant sample = item ? item->data(Qt::DecorationRole) : QVariant();
+        if (sample.typeId() == QMetaType::QImage && sample.value<QImage>().devicePixelRatio() != ratio) {
+            RedrawLegendSamples(s);
+            return;
+        }
     }
 }
 
@@ -436,7 +467,7 @@ void DisplayLegend(ChartState& s, bool yValues)
             grid.verticalScrollBar()->setValue(top);
         });
     }
-    // The frame is set and the vertical bar shows or hides by now.
+    // The frame is set and the rows and the grid's height are known by now.
     trap(s, [&] { FitLegendColumns(s); });
 }
 

@@ -23,7 +23,8 @@ constexpr int kLegendMarginPixels = 15;
 constexpr int kLegendLabelPaddingPixels = 10;
 
 // Sets the legend's columns to the widths layout gave (LegendColumnWidths), less what
-// the grid's frame and its vertical scroll bar (while it shows) take from the inside:
+// the grid's frame and its vertical scroll bar (where the rows pass the grid's
+// height, whether or not the bar has settled yet) take from the inside:
 // the margin gives way first, then the label column's blank. So no horizontal scroll
 // bar shows for blank space.
 void FitLegendColumns(ChartState& s);
@@ -35,6 +36,12 @@ void InstallLegendSampleDelegate(QTableWidget& grid);
 // Draws the samples of the legend's profile rows again, at the ratio the surfaces
 // draw at now, leaving the rest of the grid as it is. Reports under "DisplayLegend".
 void RedrawLegendSamples(ChartState& s);
+
+// Draws the samples again (RedrawLegendSamples) when one the grid shows was drawn at
+// another ratio than the surfaces draw at now: the control moved to a screen of
+// another ratio while the grid kept its rows (crosshair mode, where a render leaves
+// the legend as it is). Samples at that ratio are left as they are.
+void FollowLegendSampleRatio(ChartState& s);
 
 // Draws the sample of profile p (0-based) into LegendPB: a piece of its line through
 // the middle and one marker (at most 5 pixels) in the centre, on the control's back

@@ -81,12 +81,11 @@ void crosshairsOn(ChartState& s)
             platform::Label& t = *s.YCoordText[std::size_t(k)];
             t.setForeColor(sc.TicksFont()->Color());
             t.setFontSpec(FontSpecOf(*sc.TicksFont()));
-            t.setAutoSize(true);
-            t.setCaption(QStringLiteral("A"));
-            if (t.Height() > h)
-                h = t.Height();
             t.setAutoSize(false);
             t.setCaption(QString());
+            t.setHeight(t.lineHeight());
+            if (t.Height() > h)
+                h = t.Height();
             t.setWidth(s.YScaleGap + std::max(s.picYLabel[std::size_t(j)]->Width(), s.picYScale[std::size_t(j)]->Width()));
             t.setLeft(x - t.Width());
             x = platform::CInt32(t.Left());

@@ -123,8 +123,12 @@ void GenerateChart(ChartState& s)
     trap(s, [&] { DrawPlot(s); });
     ComposeScaleStrips(s, proc);
     trap(s, [&] {
-        if (!s.CrosshairsMode && s.Legend->Visible())
+        if (!s.Legend->Visible())
+            return;
+        if (!s.CrosshairsMode)
             DisplayLegend(s, false);
+        else
+            FollowLegendSampleRatio(s); // the rows stay; their samples take the ratio drawn at
     });
     if (platform::PictureBox::layersRefused() != refused)
         ReportShortBuffers(s, proc);

@@ -77,18 +77,6 @@ QHash<const QObject*, RatioHandler>& ratioHandlers()
     return handlers;
 }
 
-// Asks every surface that changes screens for a paint, which compares ratios.
-class RatioWatcher : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ScreenChangeInternal)
-            if (auto* w = qobject_cast<QWidget*>(watched))
-                w->update();
-        return false;
-    }
-};
-
 } // namespace
 
 double wantedRatio(const QWidget& surface, double fixedRatio)
@@ -113,12 +101,6 @@ bool adoptRatio(QImage& layer, QImage& overlay, double ratio)
     overlay = rescaled(overlay);
     layer = rescaled(layer);
     return true;
-}
-
-QObject* ratioWatcher()
-{
-    static RatioWatcher watcher;
-    return &watcher;
 }
 
 // The handler runs from the event queue, once however many paints ask for it

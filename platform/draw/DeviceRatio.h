@@ -59,7 +59,8 @@ public:
 QCursor ratioCursor(const QPixmap& picture, int hotX, int hotY);
 
 // Called when a surface that holds a drawing is painted on a screen of another ratio
-// than its layers' (the window moved to another screen): the owner draws it anew.
+// than its layers' (the window moved to another screen), or a hidden one that holds a
+// drawing changes to such a screen: the owner draws it anew.
 // An empty handler removes it; a surface forgets its handler when destroyed.
 void setDeviceRatioHandler(QWidget& surface, std::function<void()> handler);
 
@@ -77,11 +78,10 @@ double wantedRatio(const QWidget& surface, double fixedRatio);
 // ratio changed.
 bool adoptRatio(QImage& layer, QImage& overlay, double ratio);
 
-// The event filter that makes a surface changing screens paint (and so compare
-// ratios), the call of a surface's ratio handler, and its removal. The call waits in
-// the event queue and runs only when `stillOff` then holds: the surface's layers are
-// still at another ratio than it wants.
-QObject* ratioWatcher();
+// The call of a surface's ratio handler, and its removal. A surface asks for it when
+// it finds its layers at another ratio than it wants: at a paint, and, when hidden
+// (never painted), as it changes screens. The call waits in the event queue and runs
+// only when `stillOff` then holds: the surface's layers are still at another ratio.
 void notifyRatioChange(const QWidget& surface, std::function<bool()> stillOff);
 void forgetSurface(const QObject* surface);
 

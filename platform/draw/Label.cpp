@@ -148,6 +148,11 @@ QSize Label::textSizePx() const
     return QSize(widest, cellMetrics(f).height() * static_cast<int>(lines.size()));
 }
 
+double Label::lineHeight() const
+{
+    return cellMetrics(qfont()).height() * twipsPerPixelY();
+}
+
 void Label::fitToText()
 {
     if (!m_autoSize)

@@ -41,6 +41,9 @@ public:
     // take in the label's font.
     QStringList displayLines() const;
     QSize textSizePx() const;
+    // The height in twips of one line of text in the label's font as it is served
+    // now: what AutoSize gives a caption of one line.
+    double lineHeight() const;
 
 signals:
     void Click();

@@ -39,8 +39,6 @@ PictureBox::PictureBox(QWidget* parent)
     , m_hwnd(newHandle())
     , m_ownFontHandle(newHandle())
 {
-    // A change of screen asks for a paint, which looks at the screen's ratio.
-    installEventFilter(layers::ratioWatcher());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     surfacesByHdc().insert(m_hdc, this);

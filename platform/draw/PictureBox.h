@@ -311,6 +311,7 @@ signals:
     void DblClick();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void sizeChanged(QSize oldSize, QSize newSize) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -339,6 +340,9 @@ private:
     void ensureLayer(QSize need);
     void growToCover(const QRect& pixelRect);
     void eraseLayer();
+    // Asks for the owner's ratio handler when the layers are at another ratio than
+    // the surface wants (DeviceRatio.h, notifyRatioChange).
+    void followScreenRatio();
     void freshLayer(QSize size);
     void fitLayerToLimit();
     QImage composed(const QRect& rect, bool withTransient) const;

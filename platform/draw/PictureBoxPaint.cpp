@@ -6,6 +6,7 @@
 #include "platform/draw/PictureBoxShared.h"
 #include "platform/draw/PictureLayers.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -30,15 +31,34 @@ void PictureBox::Refresh()
         repaint();
 }
 
-void PictureBox::paintEvent(QPaintEvent* event)
+void PictureBox::followScreenRatio()
 {
-    // Layers of another ratio than the screen's are shown scaled until the owner
-    // draws them anew.
     if (!m_layer.isNull() && ratioOf(m_layer) != wantedRatio(*this, m_fixedRatio))
         notifyRatioChange(*this, [this] {
             const QImage layer = image();
             return !layer.isNull() && ratioOf(layer) != wantedRatio(*this, m_fixedRatio);
         });
+}
+
+// A change of screen asks a shown surface for a paint, which compares the ratios. A
+// hidden one is never painted, while what it holds may be shown elsewhere (a picture
+// taken from it): it compares them at once.
+bool PictureBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        if (isVisible())
+            update();
+        else
+            followScreenRatio();
+    }
+    return TwipsWidget::event(event);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    // Layers of another ratio than the screen's are shown scaled until the owner
+    // draws them anew.
+    followScreenRatio();
     QPainter p(this);
     const int b = borderPx();
     const QRect outer = rect();

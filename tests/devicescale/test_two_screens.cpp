@@ -10,6 +10,7 @@
 #include "render/RenderFixture.h"
 #include "support/AsUser.h"
 #include "support/PixelDifference.h"
+#include "support/TwoOffscreenScreens.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -190,20 +191,9 @@ TEST_F(TwoScreens, AChartDrawsAsOnAPrimaryScreenOfTheRatioOfTheScreenItIsOn)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     for (const Desk& desk : kDesks) {
-        const QString config = folder.filePath(QStringLiteral("%1.json").arg(QLatin1String(desk.name)));
-        QFile file(config);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral(R"({"screens": [
-            {"name": "first", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": %1},
-            {"name": "second", "x": 1024, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": %2}]})")
-                       .arg(desk.first)
-                       .arg(desk.second)
-                       .toUtf8());
-        file.close();
-        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
-            {{"QT_QPA_PLATFORM", "offscreen:configfile=" + config.toStdString()},
-             {kFolderVariable, folder.path().toStdString()},
-             {kDeskVariable, desk.name}});
+        const testsupport::UserRunResult run = testsupport::rerunOnTwoScreens(
+            folder.path(), QLatin1String(desk.name), QString::number(desk.first), QString::number(desk.second),
+            {{kFolderVariable, folder.path().toStdString()}, {kDeskVariable, desk.name}});
         ASSERT_TRUE(run.started) << run.output;
         ASSERT_EQ(run.exitCode, 0) << desk.name << ": " << run.output;
     }

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <array>
 #include <cmath>
 
 using namespace Orvane4_4;
@@ -467,4 +468,37 @@ TEST_F(Legend, RedrawsReuseTheSamplePicturesAndPaintThemDirectly)
                 && sample.pixel(0, sample.height() / 2) == QColor(Qt::yellow).rgb();
     EXPECT_TRUE(found);
     EXPECT_NE(grid().itemDelegateForColumn(2), nullptr);
+}
+
+// A chart shown before its first Refresh: the grid's scroll bars still stand as they
+// did for the empty grid when the legend's columns are fitted, and they settle only
+// when the event loop turns. The columns are fitted to the rows and the height the
+// grid has, so the first Refresh draws the legend as every later one does.
+TEST_F(RenderTest, TheFirstRefreshOfAShownChartFitsTheLegendAsTheNextOne)
+{
+    ctl->resize(600, 400);
+    ctl->show();
+    QCoreApplication::processEvents();
+    ctl->setNumProfiles(4);
+    for (short p = 1; p <= 4; ++p) {
+        ctl->Profile(p)->setLineOption(loCustom);
+        ctl->Profile(p)->setMarkerOption(loCustom);
+        ctl->Profile(p)->setDisplayInLegend(true);
+    }
+    ctl->Legend()->setVisible(true);
+    ctl->Legend()->setBorderVisible(true);
+    ctl->Refresh();
+    QCoreApplication::processEvents();
+    const QImage first = ctl->grab().toImage();
+    std::array<int, 5> shown{};
+    for (int c = 0; c < 5; ++c)
+        shown[std::size_t(c)] = st().LegendGrid->columnWidth(c);
+    ctl->Refresh();
+    QCoreApplication::processEvents();
+    std::array<int, 5> again{};
+    for (int c = 0; c < 5; ++c)
+        again[std::size_t(c)] = st().LegendGrid->columnWidth(c);
+    EXPECT_EQ(shown, again) << "the legend's column widths after the first Refresh and the next";
+    EXPECT_FALSE(st().LegendGrid->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(first == ctl->grab().toImage()) << "the first Refresh's picture differs from the next one's";
 }

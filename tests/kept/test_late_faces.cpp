@@ -62,6 +62,16 @@ QByteArray renamedFace(const char* file = "LiberationMono-Regular.ttf", const ch
     return face;
 }
 
+// Every font of the first X and Y scales in `family`.
+void nameScaleFonts(Orvane4_4::Orvane4Ctl& ctl, const QString& family)
+{
+    for (const auto& scale : {ctl.XScale(1), ctl.YScale(1)}) {
+        scale->LabelFont()->setName(family);
+        scale->LabelVerticalFont()->setName(family);
+        scale->TicksFont()->setName(family);
+    }
+}
+
 void name(Orvane4_4::Orvane4Ctl& ctl, const QString& family = QString::fromLatin1(kFamily))
 {
     ctl.resize(600, 400);
@@ -246,11 +256,7 @@ void dress(Orvane4_4::Orvane4Ctl& ctl)
     ctl.XScale(1)->setLabel(QStringLiteral("Seconds Wj"));
     ctl.YScale(1)->setLabel(QStringLiteral("Amps Wj"));
     ctl.YScale(1)->setLabelVertical(QStringLiteral("Volts Wj"));
-    for (const auto& scale : {ctl.XScale(1), ctl.YScale(1)}) {
-        scale->LabelFont()->setName(family);
-        scale->LabelVerticalFont()->setName(family);
-        scale->TicksFont()->setName(family);
-    }
+    nameScaleFonts(ctl, family);
     ctl.Legend()->setVisible(true);
     ctl.Profile(1)->setDisplayInLegend(true);
 }
@@ -345,6 +351,115 @@ TEST_F(LateFaces, AChartThatLosesItsFaceDrawsAsWhereItWasNeverAdded)
             }
         }
     }
+}
+
+// A chart that drew before a change of the fonts served and is refreshed after it
+// draws as a chart made after the change, with every font of the chart in the face
+// concerned: its legend (labels and line-and-marker samples) and, in crosshair mode,
+// the value boxes of the crosshairs.
+namespace refreshed_after_a_font_change {
+
+constexpr char kSubstituted[] = "Late Substituted Face";
+
+struct Change {
+    const char* name;
+    const char* family; // the family the chart's fonts name
+    // What stands before the chart is made; then the change, after which the fresh
+    // chart is made. Each returns false where it could not be made.
+    bool (*before)(int& id);
+    bool (*change)(int& id);
+    void (*undo)(int id);
+};
+
+bool addFace(int& id)
+{
+    id = QFontDatabase::addApplicationFontFromData(renamedFace());
+    return id >= 0;
+}
+bool nothing(int&)
+{
+    return true;
+}
+bool removeFace(int& id)
+{
+    const bool removed = QFontDatabase::removeApplicationFont(id);
+    id = -1;
+    return removed;
+}
+bool substitute(int&)
+{
+    QFont::insertSubstitution(QString::fromLatin1(kSubstituted), QStringLiteral("Liberation Serif"));
+    return true;
+}
+
+const Change kChanges[] = {
+    {"a face added", kFamily, nothing, addFace, [](int id) { QFontDatabase::removeApplicationFont(id); }},
+    {"a face removed", kFamily, addFace, removeFace, [](int id) { QFontDatabase::removeApplicationFont(id); }},
+    {"a substitution inserted", kSubstituted, nothing, substitute,
+     [](int) { QFont::removeSubstitutions(QString::fromLatin1(kSubstituted)); }},
+};
+
+void dress(Orvane4_4::Orvane4Ctl& ctl, const QString& family)
+{
+    ctl.resize(600, 400);
+    ctl.setTitle(QStringLiteral("A title in the face concerned Wj"));
+    ctl.TitleFont()->setName(family);
+    ctl.XScale(1)->setLabel(QStringLiteral("Seconds Wj"));
+    ctl.YScale(1)->setLabel(QStringLiteral("Amps Wj"));
+    nameScaleFonts(ctl, family);
+    ctl.YScale(1)->TicksFont()->setSize(14); // the crosshair's Y value box is as high as its text
+    ctl.setNumProfiles(2);
+    for (short p = 1; p <= 2; ++p) {
+        const auto prof = ctl.Profile(p);
+        prof->setLineOption(Orvane4_4::loCustom);
+        prof->setMarkerOption(Orvane4_4::loCustom);
+        prof->setMarkerStyle(short(p + 1)); // square, diamond
+        prof->setMarkerSize(5);
+        prof->setMarkerFillcolor(0x00C000);
+        prof->setDisplayInLegend(true);
+    }
+    ctl.Legend()->setVisible(true);
+    ctl.Legend()->setBorderVisible(true);
+    ctl.CrossHairs()->setYCoordInLegend(true);
+    ctl.Refresh();
+    ctl.SetCrosshairs(true);
+}
+
+} // namespace refreshed_after_a_font_change
+
+TEST_F(LateFaces, AChartRefreshedAfterAFontChangeDrawsAsOneMadeAfterIt)
+{
+    using namespace refreshed_after_a_font_change;
+    ASSERT_FALSE(renamedFace().isEmpty()) << "Liberation Mono is not installed";
+    for (const Change& change : kChanges) {
+        SCOPED_TRACE(change.name);
+        const QString family = QString::fromLatin1(change.family);
+        int id = -1;
+        ASSERT_TRUE(change.before(id));
+        Orvane4_4::Orvane4Ctl chart(nullptr, &container);
+        dress(chart, family);
+        chart.show();
+        QCoreApplication::processEvents();
+        const QImage before = chart.grab().toImage();
+
+        ASSERT_TRUE(change.change(id));
+        chart.Refresh();
+        QCoreApplication::processEvents();
+        const QImage after = chart.grab().toImage();
+
+        // Made after the change, and refreshed as well.
+        Orvane4_4::Orvane4Ctl fresh(nullptr, &container);
+        dress(fresh, family);
+        fresh.show();
+        QCoreApplication::processEvents();
+        fresh.Refresh();
+        QCoreApplication::processEvents();
+        const QImage expected = fresh.grab().toImage();
+        change.undo(id);
+        EXPECT_GT(kept_test::differing(before, expected), 0) << "the change should show in the chart";
+        EXPECT_EQ(kept_test::differing(after, expected), 0) << "pixels that differ from a chart made after the change";
+    }
+    kept_test::againAtScaleTwo();
 }
 
 } // namespace late_faces
