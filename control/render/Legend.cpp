@@ -170,7 +170,7 @@ public:
 class KeptCursor {
 public:
     explicit KeptCursor(QTableWidget& grid)
-        : m_grid(grid), m_current(grid.currentRow(), grid.currentColumn()), m_selected(grid.selectedRanges()),
+        : m_grid(grid), m_current(grid.currentColumn(), grid.currentRow()), m_selected(grid.selectedRanges()),
           m_focused(grid.hasFocus())
     {
     }

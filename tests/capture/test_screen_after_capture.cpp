@@ -5,12 +5,12 @@
 // a child of this program).
 #include "CaptureFixture.h"
 #include "support/AsUser.h"
+#include "support/OffscreenScreens.h"
 #include "support/ParamName.h"
 
 #include "platform/Printer.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QScreen>
@@ -64,16 +64,21 @@ void crosshairsWithValuesInLegend(Orvane4Ctl& c)
 
 void nothing(QTableWidget&) {}
 
-// A click on the second row's label selects that cell.
-void clickSecondLabel(QTableWidget& grid)
+// A click on the second row's sample selects that cell; Ctrl+Up then makes the
+// first row's sample the current cell, the selection left as it is.
+void selectSecondSampleThenMoveUp(QTableWidget& grid)
 {
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 1)).center());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 2)).center());
+    QTest::keyClick(&grid, Qt::Key_Up, Qt::ControlModifier);
     ASSERT_EQ(grid.selectedRanges().size(), 1);
+    ASSERT_EQ(grid.selectedRanges().front().topRow(), 1);
+    ASSERT_EQ(grid.currentRow(), 0);
+    ASSERT_EQ(grid.currentColumn(), 2);
 }
 
 const Look kLooks[] = {{"Plain", [](Orvane4Ctl&) {}, nothing},
                        {"Legend", legend, nothing},
-                       {"LegendCellSelected", legend, clickSecondLabel},
+                       {"LegendCellSelected", legend, selectSecondSampleThenMoveUp},
                        {"CrosshairsAndValuesInLegend", crosshairsWithValuesInLegend, nothing}};
 
 // What the control shows on its screen now, without turning the event loop.
@@ -176,17 +181,10 @@ TEST_P(ScreenAfterCaptureBesideAnother, IsAsBeforeOnEitherScreen)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral(R"({"screens": [
-        {"name": "first", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": %1},
-        {"name": "second", "x": 1024, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": %2}]})")
-                   .arg(desk.first)
-                   .arg(desk.second)
-                   .toUtf8());
-    file.close();
+    ASSERT_TRUE(testsupport::writeOffscreenScreens(
+        config, {{"first", QSize(1024, 768), double(desk.first)}, {"second", QSize(1024, 768), double(desk.second)}}));
     const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
-        {{"QT_QPA_PLATFORM", "offscreen:configfile=" + config.toStdString()}, {kDeskVariable, desk.name}});
+        {{"QT_QPA_PLATFORM", testsupport::offscreenWithScreens(config)}, {kDeskVariable, desk.name}});
     ASSERT_TRUE(run.started) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }

@@ -6,6 +6,7 @@
 #include "Orvane4_4.h"
 #include "support/AddressSpaceCap.h"
 #include "support/AsUser.h"
+#include "support/OffscreenScreens.h"
 #include "support/ParamName.h"
 #include "platform/MessageBox.h"
 
@@ -53,7 +54,7 @@ protected:
             return false;
         std::vector<std::pair<std::string, std::string>> env{{"QT_SCALE_FACTOR", GetParam().scale}};
         if (!screens.isEmpty())
-            env.push_back({"QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toStdString()});
+            env.push_back({"QT_QPA_PLATFORM", testsupport::offscreenWithScreens(screens)});
         const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(env);
         EXPECT_TRUE(run.started) << run.output;
         EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -177,9 +178,7 @@ TEST_P(TooLarge, ALayerBeyondTheLimitInAControlThatFitsIsReportedOnceByTheRender
         GTEST_SKIP() << "a sanitizer build cannot run under an address limit";
     const QString screens = logFolder.filePath(QStringLiteral("screens.json"));
     if (!testsupport::inRerunChild()) {
-        QFile file(screens);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 16384, "height": 4096, "logicalDpi": 96, "dpr": 1}]})");
+        ASSERT_TRUE(testsupport::writeOffscreenScreens(screens, {{"wide", QSize(16384, 4096), 1}}));
     }
     if (ranInChild(screens))
         return;
