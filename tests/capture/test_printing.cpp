@@ -1,7 +1,8 @@
 // Printing to a PDF file, rasterised at 72 dpi: where the picture lies within the
 // margins, the orientation and copies with and without the printer dialog, the
 // dialog's own PDF file output, Cancel, and margins that leave no page; at 300 dpi,
-// how sharp the page is; the ratio a page is drawn at.
+// how sharp the page is and that its picture is stored without loss; crosshairs on
+// pages of 300 to 1200 dpi; the ratio a page is drawn at.
 #include "CaptureFixture.h"
 #include "support/ParamName.h"
 
