@@ -120,7 +120,9 @@ void CaptureChartImage(ChartState& s, double ratio)
     // surfaces are drawn at that ratio for the capture, and drawn at the screen's
     // ratio again afterwards.
     ratio = std::max(1.0, ratio);
-    const bool ratioFromScreen = platform::screenDeviceRatio() != ratio;
+    // The ratio the control's surfaces draw at on the screen the control is on, which
+    // need not be the application's (the highest screen's) beside a screen of another.
+    const bool ratioFromScreen = platform::surfaceDeviceRatio(s.ctl->devicePixelRatioF()) != ratio;
     // The capture's render lays the chart out anew. In crosshair mode that centres the
     // title over the narrowed plot, where switching crosshairs on left it over the
     // whole width: the screen keeps the title where it was, unless the render gave

@@ -179,6 +179,47 @@ bool verticalBarShows(const QTableWidget& grid)
     }
 }
 
+// The grid's current cell, its selection and its focus, which a refill of the grid
+// (a hidden grid, cleared, given its rows again) would drop: a grid with the focus
+// marks its current cell, a one-pixel column included, and a redraw (a capture's
+// among them) leaves that mark, and any selected cell, where it was. Put back where
+// the cells still exist.
+class CursorGuard {
+public:
+    explicit CursorGuard(QTableWidget& grid)
+        : m_grid(grid), m_current(grid.currentColumn(), grid.currentRow()), m_selected(grid.selectedRanges()),
+          m_focused(grid.hasFocus())
+    {
+    }
+    CursorGuard(const CursorGuard&) = delete;
+    CursorGuard& operator=(const CursorGuard&) = delete;
+    ~CursorGuard()
+    {
+        platform::quietly([&] {
+            if (m_focused && !m_grid.hasFocus() && m_grid.isVisible())
+                m_grid.setFocus(Qt::OtherFocusReason);
+            QItemSelectionModel* selection = m_grid.selectionModel();
+            if (!selection)
+                return;
+            const auto inside = [&](int row, int column) {
+                return row >= 0 && column >= 0 && row < m_grid.rowCount() && column < m_grid.columnCount();
+            };
+            selection->clear();
+            for (const QTableWidgetSelectionRange& r : m_selected)
+                if (inside(r.bottomRow(), r.rightColumn()))
+                    m_grid.setRangeSelected(r, true);
+            if (inside(m_current.y(), m_current.x()))
+                selection->setCurrentIndex(m_grid.model()->index(m_current.y(), m_current.x()), QItemSelectionModel::NoUpdate);
+        });
+    }
+
+private:
+    QTableWidget& m_grid;
+    const QPoint m_current; // column, row
+    const QList<QTableWidgetSelectionRange> m_selected;
+    const bool m_focused;
+};
+
 } // namespace
 
 void FitLegendColumns(ChartState& s)
@@ -337,6 +378,7 @@ void DrawLegendPB(ChartState& s, short p)
 void DisplayLegend(ChartState& s, bool yValues)
 {
     QTableWidget& grid = *s.LegendGrid;
+    const CursorGuard cursor(grid);
     s.log.StepText.clear();
     s.log.StepText = QStringLiteral("Populate Legend");
     trap(s, [&] { grid.setVisible(false); });

@@ -14,7 +14,8 @@ struct ChartState;
 // then a row per listed profile shown in the legend with its label, its sample and,
 // with yValues, its value at the crosshair. Records each row in LegendRowMap, cuts
 // the grid's height to whole rows beside the plot, scrolls to LegendTopRow and shows
-// the grid. Reports its failures under "DisplayLegend" and goes on.
+// the grid. The grid's current cell, selection and focus stay where they were
+// (where those cells remain). Reports its failures under "DisplayLegend" and goes on.
 void DisplayLegend(ChartState& s, bool yValues);
 
 // Widths in pixels of the legend's last column, the margin right of the values, and

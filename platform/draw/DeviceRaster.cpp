@@ -263,7 +263,8 @@ void drawStroke(uchar* bits, qsizetype stride, const Stroke& s, QRgb color, cons
     const Stroke s(scale.ratio, origin, image.size(), a, b);
     if (s.steps == 0)
         return phase;
-    drawStroke(image.bits(), image.bytesPerLine(), s, color, dash, phase);
+    const WritableRows rows = writableRows(image);
+    drawStroke(rows.bits, rows.stride, s, color, dash, phase);
     return dash ? static_cast<int>((phase + s.steps) % dash->length) : phase;
 }
 

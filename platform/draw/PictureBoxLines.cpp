@@ -27,10 +27,8 @@ QImage clipView(QImage& img, const QRect& clip, QPoint& offset)
     offset = r.topLeft();
     if (r.isEmpty())
         return QImage();
-    if (r == whole)
-        return QImage(img.bits(), img.width(), img.height(), img.bytesPerLine(), img.format());
-    uchar* first = img.bits() + qsizetype(r.top()) * img.bytesPerLine() + qsizetype(r.left()) * 4;
-    return QImage(first, r.width(), r.height(), img.bytesPerLine(), img.format());
+    const raster::WritableRows rows = raster::writableRows(img);
+    return QImage(rows.at(r.left(), r.top()), r.width(), r.height(), rows.stride, img.format());
 }
 
 // Thin solid lines, the ends of line i given by ends(i), on a view whose pixel (0, 0)

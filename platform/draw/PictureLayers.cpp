@@ -16,8 +16,8 @@ void fillBlock(QImage& img, const QRect& block, QRgb color)
         return;
     }
     // An image over the block's pixels, so that the platform's fast fill does it.
-    uchar* first = img.bits() + qsizetype(r.top()) * img.bytesPerLine() + qsizetype(r.left()) * 4;
-    QImage(first, r.width(), r.height(), img.bytesPerLine(), img.format()).fill(color);
+    const raster::WritableRows rows = raster::writableRows(img);
+    QImage(rows.at(r.left(), r.top()), r.width(), r.height(), rows.stride, img.format()).fill(color);
 }
 
 int thinLine(QImage& img, double ratio, QPoint origin, QPoint a, QPoint b, QRgb color, const raster::DashPattern* dash,

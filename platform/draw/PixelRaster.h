@@ -24,6 +24,23 @@ struct DashPattern {
     static const DashPattern* forStyle(int drawStyle);
 };
 
+// The pixels of a 32-bit image to write on directly: the first byte and the length
+// of a row in bytes. bits() gives an image that shares its pixels with another (a
+// layer two surfaces hold) pixels of its own, a copy whose rows may be of another
+// length than the shared ones' (a layer's rows are padded): so the length is read
+// after bits(), never beside it in one expression, whose order is not fixed.
+struct WritableRows {
+    uchar* bits;
+    qsizetype stride;
+    // Pixel (x, y).
+    uchar* at(int x, int y) const { return bits + qsizetype(y) * stride + qsizetype(x) * 4; }
+};
+inline WritableRows writableRows(QImage& image)
+{
+    uchar* const bits = image.bits();
+    return {bits, image.bytesPerLine()};
+}
+
 // Draws the pixels from a towards b, a included and b left out, clipped to the
 // image (which must hold 32-bit pixels). The dash pattern starts at phase; the
 // phase after the line is returned so that joined lines continue the pattern.

@@ -1,7 +1,8 @@
 // Printing to a PDF file, rasterised at 72 dpi: where the picture lies within the
 // margins, the orientation and copies with and without the printer dialog, the
 // dialog's own PDF file output, Cancel, and margins that leave no page; at 300 dpi,
-// how sharp the page is; the ratio a page is drawn at.
+// how sharp the page is and that its picture is stored without loss; crosshairs on
+// pages of 300 to 1200 dpi; the ratio a page is drawn at.
 #include "CaptureFixture.h"
 #include "support/ParamName.h"
 
@@ -15,11 +16,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -62,7 +65,11 @@ protected:
             return QImage();
         const QString out = path(QStringLiteral("page"));
         QProcess::execute(rasteriser, {"-r", QString::number(dpi), "-png", "-singlefile", pdf, out});
+        // A page at 600 dpi is larger than Qt reads by default.
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(0);
         const QImage img(out + QStringLiteral(".png"));
+        QImageReader::setAllocationLimit(limit);
         QFile::remove(out + QStringLiteral(".png"));
         return img;
     }
@@ -243,22 +250,82 @@ TEST_F(Printing, AJobThatCannotStartIsReportedAndLeavesNoFile)
 
 // ---- a sharp page -------------------------------------------------------------
 
+// A part of the chart on a page printed on Letter paper with the default margins
+// and read back at `dpi`: the pixels of `want` (the part at `at` in the control, as
+// a screen of `ratio` printer dots per chart pixel shows it) that differ from the
+// page's by more than 8 in a channel.
+qint64 apartOnPage(const QImage& page, int dpi, const QRect& at, int ratio, const QImage& want)
+{
+    if (want.size() != at.size() * ratio) {
+        ADD_FAILURE() << "a part of " << want.width() << " x " << want.height() << " device pixels at ratio " << ratio;
+        return -1;
+    }
+    // 0.75 in from the paper's corner.
+    const int margin = dpi * 3 / 4;
+    const QImage got = page.copy(QRect(QPoint(margin, margin) + at.topLeft() * ratio, want.size()));
+    qint64 apart = 0;
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x) {
+            const QRgb a = got.pixel(x, y), b = want.pixel(x, y);
+            apart += std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qGreen(a) - qGreen(b)) > 8 || std::abs(qBlue(a) - qBlue(b)) > 8;
+        }
+    return apart;
+}
+
+// The pictures of a PDF file, each with its size in dots and the filters its
+// stream is stored with.
+struct PdfImage {
+    QSize size;
+    QString filters;
+};
+std::vector<PdfImage> pdfImages(const QByteArray& pdf)
+{
+    std::vector<PdfImage> images;
+    const QByteArray image = "/Subtype /Image";
+    for (qsizetype at = pdf.indexOf(image); at >= 0; at = pdf.indexOf(image, at + 1)) {
+        const qsizetype start = pdf.lastIndexOf("<<", at);
+        const qsizetype end = pdf.indexOf("stream", at);
+        if (start < 0 || end < 0)
+            break;
+        const QString dict = QString::fromLatin1(pdf.mid(start, end - start));
+        const auto number = [&](const QString& key) {
+            const QRegularExpressionMatch m = QRegularExpression(QLatin1Char('/') + key + QStringLiteral("\\s+(\\d+)")).match(dict);
+            return m.hasMatch() ? m.captured(1).toInt() : -1;
+        };
+        const QRegularExpressionMatch filter = QRegularExpression(QStringLiteral("/Filter\\s*(\\[[^\\]]*\\]|/\\w+)")).match(dict);
+        images.push_back({QSize(number(QStringLiteral("Width")), number(QStringLiteral("Height"))),
+                          filter.hasMatch() ? filter.captured(1) : QString()});
+    }
+    return images;
+}
+
+class SharpPage : public Printing {
+protected:
+    // Pages of this job at `dpi` on Letter paper; the chart 700 pixels wide, so that
+    // the page box's 7 inches hold a whole number of printer dots per chart pixel.
+    void printerAt(int dpi)
+    {
+        setup.reset();
+        setup = std::make_unique<platform::ScopedPrinterSetup>([this, dpi](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            p.setPageSize(QPageSize(QPageSize::Letter));
+            p.setResolution(dpi);
+        });
+        ctl->resize(700, 400);
+    }
+};
+
 // Letter paper at 300 dpi and a chart 700 pixels wide: the page box's 7 inches hold
 // 3 printer dots per chart pixel, so a page read back at 300 dpi shows the picture
 // dot for dot. Its title and its plot with markers are what a screen of scale 3
 // shows of the same chart: the same pixels, with the hard edges of text drawn
 // without smoothing, where the screen's picture stretched three times (and stored as
-// JPEG) gives soft, ringing ones.
-TEST_F(Printing, AtThreeHundredDpiTheChartIsAsSharpAsOnAScreenOfScaleThree)
+// JPEG) gives soft, ringing ones. The page holds that picture whole, in a stream of
+// a lossless filter.
+TEST_F(SharpPage, AtThreeHundredDpiTheChartIsAsSharpAsOnAScreenOfScaleThree)
 {
-    setup.reset();
-    setup = std::make_unique<platform::ScopedPrinterSetup>([this](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        p.setPageSize(QPageSize(QPageSize::Letter));
-        p.setResolution(300);
-    });
-    ctl->resize(700, 400);
+    printerAt(300);
     ctl->setBackColor(0xFFFFFF);
     ctl->setTitle(QStringLiteral("Wj sharp title 0.25"));
     ctl->TitleFont()->setSize(14);
@@ -283,19 +350,59 @@ TEST_F(Printing, AtThreeHundredDpiTheChartIsAsSharpAsOnAScreenOfScaleThree)
     ASSERT_EQ(img.size(), QSize(2550, 3300));
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const auto& [at, want] = atThree[i];
-        ASSERT_EQ(want.size(), at.size() * 3) << parts[i].first;
-        // 0.75 in from the paper's corner.
-        const QImage got = img.copy(QRect(QPoint(225, 225) + at.topLeft() * 3, want.size()));
-        qint64 apart = 0;
-        for (int y = 0; y < want.height(); ++y)
-            for (int x = 0; x < want.width(); ++x) {
-                const QRgb a = got.pixel(x, y), b = want.pixel(x, y);
-                apart += std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qGreen(a) - qGreen(b)) > 8 ||
-                         std::abs(qBlue(a) - qBlue(b)) > 8;
-            }
-        EXPECT_EQ(apart, 0) << parts[i].first << " of " << want.width() * want.height() << " pixels";
+        EXPECT_EQ(apartOnPage(img, 300, at, 3, want), 0) << parts[i].first << " of " << want.width() * want.height() << " pixels";
     }
+
+    const std::vector<PdfImage> images = pdfImages(fileBytes(pdf));
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].size, QSize(2100, 1200)) << "the picture at 3 dots per chart pixel";
+    for (const char* lossy : {"DCT", "JPX", "JBIG2"})
+        EXPECT_FALSE(images[0].filters.contains(QLatin1String(lossy))) << images[0].filters.toStdString();
+    EXPECT_TRUE(images[0].filters.contains(QStringLiteral("FlateDecode"))) << images[0].filters.toStdString();
 }
+
+// Crosshairs on a printed page: what a screen of the page's ratio shows in the plot,
+// both lines and nothing more, from a screen of any scale.
+struct CrosshairPage {
+    const char* name;
+    int screenScale;
+    int dpi;
+    int ratio; // printer dots per chart pixel
+};
+
+class CrosshairsOnPaper : public SharpPage, public ::testing::WithParamInterface<CrosshairPage> {};
+
+TEST_P(CrosshairsOnPaper, AreThoseOfAScreenOfThePagesRatio)
+{
+    const CrosshairPage& c = GetParam();
+    printerAt(c.dpi);
+    ctl->setBackColor(0xFFFFFF);
+    ctl->CrossHairs()->setColor(0x00A000);
+    ctl->SetCrosshairs(true);
+    ctl->SetCrosshairsPosition(80, 0.3, 1, 1);
+    platform::PictureBox& plot = *s().GraphPictureVisible;
+    QImage want;
+    {
+        const testsupport::ScopedDeviceRatio pageRatio(c.ratio);
+        ctl->Refresh();
+        want = plot.screenImage();
+    }
+    ASSERT_GT(countColour(want, qRgb(0, 0xA0, 0)), 0) << "the crosshairs on the screen";
+    const testsupport::ScopedDeviceRatio screen(c.screenScale);
+    ctl->Refresh();
+    ctl->PrintChart();
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxText();
+    const int dpi = 100 * c.ratio;
+    const QImage img = page(dpi, QStringLiteral("pdftocairo")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(apartOnPage(img, dpi, plot.geometry(), c.ratio, want), 0) << "of " << want.width() * want.height() << " pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Printing, CrosshairsOnPaper,
+                         ::testing::Values(CrosshairPage{"ThreeHundredDpiFromScaleOne", 1, 300, 3},
+                                           CrosshairPage{"SixHundredDpiFromScaleTwo", 2, 600, 6},
+                                           CrosshairPage{"TwelveHundredDpiFromScaleThree", 3, 1200, 6}),
+                         testsupport::ParamName());
 
 struct RatioCase {
     const char* name;

@@ -1,0 +1,194 @@
+// A capture draws the chart at its own ratio and puts the screen back: straight
+// after a picture is taken (Image), saved (bitmap, metafile) or printed, the control
+// shows what it showed before, pixel for pixel; on a screen alone, and on either of
+// two screens of different ratios (Qt's offscreen platform, screens from a file, in
+// a child of this program).
+#include "CaptureFixture.h"
+#include "support/AsUser.h"
+#include "support/OffscreenScreens.h"
+#include "support/ParamName.h"
+
+#include "platform/Printer.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+
+namespace screen_after_capture {
+
+using namespace Orvane4_4;
+using capture_test::differing;
+
+// A capture of one kind, its files in `folder`.
+struct Capture {
+    const char* name;
+    void (*take)(Orvane4Ctl&, const QString& folder);
+};
+const Capture kCaptures[] = {
+    {"Image", [](Orvane4Ctl& c, const QString&) { c.Image(); }},
+    {"Bitmap", [](Orvane4Ctl& c, const QString& f) { c.SaveChartImageToBitmap(f + QStringLiteral("/chart.bmp")); }},
+    {"Metafile", [](Orvane4Ctl& c, const QString& f) { c.SaveChartImageToMetafile(f + QStringLiteral("/chart.emf")); }},
+    {"PrintChart", [](Orvane4Ctl& c, const QString&) { c.PrintChart(); }},
+};
+
+// What the chart shows: as set up, then what the user did on the screen.
+struct Look {
+    const char* name;
+    void (*setUp)(Orvane4Ctl&);
+    void (*onScreen)(QTableWidget& legend);
+};
+
+void legend(Orvane4Ctl& c)
+{
+    c.Legend()->setVisible(true);
+    for (short p = 1; p <= 2; ++p) {
+        c.Profile(p)->setMarkerOption(loCustom);
+        c.Profile(p)->setMarkerStyle(p == 1 ? msDiamond : msSquare);
+        c.Profile(p)->setDisplayInLegend(true);
+    }
+}
+
+void crosshairsWithValuesInLegend(Orvane4Ctl& c)
+{
+    legend(c);
+    c.CrossHairs()->setYCoordInLegend(true);
+    c.SetCrosshairs(true);
+    c.SetCrosshairsPosition(60, 0.3, 1, 1);
+}
+
+void nothing(QTableWidget&) {}
+
+// A click on the second row's sample selects that cell; Ctrl+Up then makes the
+// first row's sample the current cell, the selection left as it is.
+void selectSecondSampleThenMoveUp(QTableWidget& grid)
+{
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 2)).center());
+    QTest::keyClick(&grid, Qt::Key_Up, Qt::ControlModifier);
+    ASSERT_EQ(grid.selectedRanges().size(), 1);
+    ASSERT_EQ(grid.selectedRanges().front().topRow(), 1);
+    ASSERT_EQ(grid.currentRow(), 0);
+    ASSERT_EQ(grid.currentColumn(), 2);
+}
+
+const Look kLooks[] = {{"Plain", [](Orvane4Ctl&) {}, nothing},
+                       {"Legend", legend, nothing},
+                       {"LegendCellSelected", legend, selectSecondSampleThenMoveUp},
+                       {"CrosshairsAndValuesInLegend", crosshairsWithValuesInLegend, nothing}};
+
+// What the control shows on its screen now, without turning the event loop.
+QImage shownNow(Orvane4Ctl& ctl)
+{
+    return ctl.grab().toImage();
+}
+
+// Every kind of capture of every look, the control on `screen` (the primary one when
+// null), printed at `printerDpi`: the pixels of the control that a capture changed.
+void expectEveryCaptureLeavesTheScreen(QScreen* screen, int printerDpi)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const platform::RecordingMessageSink boxes;
+    const platform::ScopedPrinterSetup printer([&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(folder.filePath(QStringLiteral("page.pdf")));
+        p.setPageSize(QPageSize(QPageSize::Letter));
+        p.setResolution(printerDpi);
+    });
+    for (const Look& look : kLooks) {
+        Orvane4Ctl ctl;
+        ctl.PrintSettings()->setShowDialog(false);
+        if (screen) {
+            ctl.setScreen(screen);
+            ctl.move(screen->geometry().topLeft() + QPoint(20, 20));
+        }
+        ctl.resize(700, 400);
+        ctl.setNumProfiles(2);
+        std::vector<double> xy;
+        for (int k = 0; k < 100; ++k)
+            for (short p = 0; p < 2; ++p) {
+                xy.push_back(k);
+                xy.push_back(std::sin(k / (8.0 + p)));
+            }
+        ctl.Profile(1)->setNumSamples(100);
+        ctl.Profile(2)->setNumSamples(100);
+        ctl.setChartData(xy.data(), 100, 4);
+        ctl.Refresh();
+        look.setUp(ctl);
+        ctl.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ctl));
+        ctl.Refresh();
+        ctl.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ctl));
+        // The legend takes the focus, as from the Tab key, and marks its current cell.
+        QTableWidget& grid = *Orvane4Ctl::Internal::state(ctl).LegendGrid;
+        grid.clearFocus();
+        grid.setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(grid.hasFocus());
+        ASSERT_TRUE(grid.currentIndex().isValid());
+        look.onScreen(grid);
+        for (const Capture& capture : kCaptures) {
+            QCoreApplication::processEvents();
+            const QImage before = shownNow(ctl);
+            capture.take(ctl, folder.path());
+
+            EXPECT_EQ(differing(shownNow(ctl), before), 0)
+                << look.name << ", " << capture.name << " at ratio " << ctl.devicePixelRatioF() << ": pixels that differ";
+        }
+    }
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// On the test's one screen, a page of 300 dpi is drawn at 3 printer dots per pixel.
+TEST(ScreenAfterCapture, IsAsBeforeOnAScreenAlone)
+{
+    expectEveryCaptureLeavesTheScreen(nullptr, 300);
+}
+
+// Screens of ratios 1 and 2, either one first: the application's ratio is 2 (the
+// highest), and a page of 200 dpi is drawn at that ratio; a picture at ratio 1.
+struct Desk {
+    const char* name;
+    int first, second;
+};
+const Desk kDesks[] = {{"OneThenTwo", 1, 2}, {"TwoThenOne", 2, 1}};
+
+constexpr char kDeskVariable[] = "SCREEN_AFTER_CAPTURE_DESK";
+
+class ScreenAfterCaptureBesideAnother : public ::testing::TestWithParam<Desk> {};
+
+TEST_P(ScreenAfterCaptureBesideAnother, IsAsBeforeOnEitherScreen)
+{
+    const Desk& desk = GetParam();
+    if (testsupport::inRerunChild()) {
+        if (qEnvironmentVariable(kDeskVariable) != QLatin1String(desk.name))
+            return;
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        ASSERT_EQ(screens.size(), 2);
+        ASSERT_EQ(screens[0]->devicePixelRatio(), desk.first);
+        ASSERT_EQ(screens[1]->devicePixelRatio(), desk.second);
+        for (QScreen* screen : screens) {
+            SCOPED_TRACE(screen->name().toStdString());
+            expectEveryCaptureLeavesTheScreen(screen, 200);
+        }
+        return;
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString config = folder.filePath(QStringLiteral("screens.json"));
+    ASSERT_TRUE(testsupport::writeOffscreenScreens(
+        config, {{"first", QSize(1024, 768), double(desk.first)}, {"second", QSize(1024, 768), double(desk.second)}}));
+    const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
+        {{"QT_QPA_PLATFORM", testsupport::offscreenWithScreens(config)}, {kDeskVariable, desk.name}});
+    ASSERT_TRUE(run.started) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenAfterCaptureBesideAnother, ::testing::ValuesIn(kDesks), testsupport::ParamName());
+
+} // namespace screen_after_capture
