@@ -65,13 +65,15 @@ endfunction()
 # CMakeLists.txt) and compiles on its own. ORVANE_UNITY_LIBRARIES=OFF compiles every
 # file on its own, to check that a file still includes what it uses.
 option(ORVANE_UNITY_LIBRARIES "Compile the libraries' files a few to a translation unit" ON)
+# GCC takes the files of a unit for headers and warns of a class with a member or a base
+# whose type lies in an anonymous namespace, a warning meant for headers included by
+# several translation units; a unit is one. Clang has no such warning, and with
+# warnings as errors it refuses an option it does not know.
+set(ORVANE_UNITY_WARNING_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 set(ORVANE_UNITY_LIBRARY_FILES 8 CACHE STRING "Source files per translation unit of a library's unity build")
 function(orvane_unity_library target)
   if(ORVANE_UNITY_LIBRARIES)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVANE_UNITY_LIBRARY_FILES})
-    # GCC takes the files of a unit for headers and warns of a class with a member whose
-    # type lies in an anonymous namespace, a warning meant for headers included by
-    # several translation units; a unit is one.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    target_compile_options(${target} PRIVATE ${ORVANE_UNITY_WARNING_OPTIONS})
   endif()
 endfunction()

@@ -139,8 +139,10 @@ ChartPPProfile::ChartPPProfile(QWidget* parent) : PropertyPage(QStringLiteral("P
     };
     connect(ProfileCombo, &QComboBox::currentIndexChanged, this, [this] { loadEntry(); });
     connect(VisibleCheck, &QCheckBox::toggled, this, edit(false, [this](ProfileCacheEntry& e) { e.Visible = VisibleCheck->isChecked(); }));
+    // The handlers below capture the loop's names by init-capture: clang before 16
+    // cannot capture a structured binding itself.
     for (auto [combo, field] : {std::pair{YScaleCombo, &ProfileCacheEntry::YScale}, std::pair{XScaleCombo, &ProfileCacheEntry::XScale}})
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, field](int index) {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, field = field](int index) {
             if (index >= 0)
                 writeCurrent(false, [&](ProfileCacheEntry& e) { e.*field = short(index + 1); });
         });
@@ -159,7 +161,7 @@ ChartPPProfile::ChartPPProfile(QWidget* parent) : PropertyPage(QStringLiteral("P
     for (auto [combo, field] : {std::pair{LineStyleImageCombo, &ProfileCacheEntry::LineStyle},
                                 std::pair{LineWidthImageCombo, &ProfileCacheEntry::LineWidth},
                                 std::pair{MarkStyleImageCombo, &ProfileCacheEntry::MarkerStyle}})
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, field] {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo = combo, field = field] {
             if (const int v = pictureValue(*combo); v >= 1)
                 writeCurrent(true, [&](ProfileCacheEntry& e) { e.*field = short(v); });
         });
@@ -170,7 +172,7 @@ ChartPPProfile::ChartPPProfile(QWidget* parent) : PropertyPage(QStringLiteral("P
     for (auto [button, field] : {std::pair{LineColorCommand, &ProfileCacheEntry::LineColor},
                                  std::pair{MarkForeColorCommand, &ProfileCacheEntry::MarkerBordercolor},
                                  std::pair{MarkBackColorCommand, &ProfileCacheEntry::MarkerFillcolor}})
-        connect(button, &QPushButton::clicked, this, [this, button, field] {
+        connect(button, &QPushButton::clicked, this, [this, button = button, field = field] {
             if (current() && button->pick())
                 writeCurrent(true, [&](ProfileCacheEntry& e) { e.*field = button->faceColor(); });
         });

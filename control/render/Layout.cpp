@@ -47,17 +47,8 @@ bool loadSettings(ScaleState& r, const ScaleClass& sc)
     r.TickLabelSpacing = sc.TickLabelSpacing();
     r.ScaleWidthHeight = sc.ScaleWidthHeight();
     r.ScaleInterval = sc.ScaleInterval();
-    const bool dateTime = sc.FormatStyle() == fsDateTime;
-    bool log = false;
-    if (dateTime) {
-        r.DateTimeFormat = sc.DateTimeFormat();
-        r.NumericFormat.clear();
-    } else {
-        r.NumericFormat = sc.NumericFormat();
-        r.DateTimeFormat.clear();
-        log = sc.ScaleType() == stLog;
-    }
-    r.DateTimeScale = dateTime;
+    // Only a numeric scale is logarithmic here.
+    const bool log = !LoadScaleFormat(r, sc) && sc.ScaleType() == stLog;
     r.LogScale = log;
     return log;
 }

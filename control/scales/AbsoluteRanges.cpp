@@ -9,6 +9,7 @@
 #include "core/SampleFacts.h"
 #include "core/StepTrap.h"
 #include "platform/RuntimeError.h"
+#include "scales/ScaleFormat.h"
 #include "scales/Ticks.h"
 
 #include <algorithm>
@@ -208,10 +209,14 @@ void runAxis(ChartState& s, AxisPass& a)
         r.FullMin = r.Min;
         r.FullMax = r.Max;
         r.LogScale = a.logScale[i];
-        // The record still holds the interval of the last layout; a scale whose interval
-        // was cleared since must not be measured (and reported) by the old one over the
-        // new range.
+        // The record still holds what the last layout copied; the range is generated
+        // with the settings it is set for. A scale whose interval was cleared since must
+        // not be measured (and reported) by the old one over the new range, and a scale
+        // made numeric since must not be limited (and reported) as a date-time one, nor
+        // a date-time one escape that limit. The log flag above follows the ScaleType
+        // alone, also on a date-time scale.
         r.ScaleInterval = scale.ScaleInterval();
+        LoadScaleFormat(r, scale);
         s.log.StepText = a.generateText;
         step([&] {
             s.RangePassGenerating = true;

@@ -1,5 +1,6 @@
 #include "scales/ScaleFormat.h"
 
+#include "Orvane4_4/ScaleClass.h"
 #include "platform/Convert.h"
 #include "platform/Format.h"
 #include "platform/OleDate.h"
@@ -77,6 +78,19 @@ bool IsBooleanNumericFormat(const QString& numericFormat)
 {
     return numericFormat == QLatin1String("True/False") || numericFormat == QLatin1String("Yes/No")
         || numericFormat == QLatin1String("On/Off");
+}
+
+bool LoadScaleFormat(ScaleState& r, const ScaleClass& settings)
+{
+    r.DateTimeScale = settings.FormatStyle() == fsDateTime;
+    if (r.DateTimeScale) {
+        r.DateTimeFormat = settings.DateTimeFormat();
+        r.NumericFormat.clear();
+    } else {
+        r.NumericFormat = settings.NumericFormat();
+        r.DateTimeFormat.clear();
+    }
+    return r.DateTimeScale;
 }
 
 void InitScaleSettings(ScaleStateArray& xScaleState, ScaleStateArray& yScaleState)

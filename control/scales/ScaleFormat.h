@@ -1,13 +1,16 @@
 #pragma once
-// Value texts of the scales: the reset of the scale records, the locale's decimal
-// separator, the decimals of the automatic number format, date-time texts with a
-// milliseconds field, and tick-label texts.
+// Value texts of the scales: the reset of the scale records, the label style a record
+// takes from its settings, the locale's decimal separator, the decimals of the
+// automatic number format, date-time texts with a milliseconds field, and tick-label
+// texts.
 
 #include "scales/ScaleState.h"
 
 #include <QString>
 
 namespace Orvane4_4 {
+
+class ScaleClass;
 
 // The automatic number format: decimals follow the tick interval.
 inline const QString& AutoNumericFormat()
@@ -18,6 +21,10 @@ inline const QString& AutoNumericFormat()
 
 // "True/False", "Yes/No" or "On/Off", compared exactly: the formats of a Boolean scale.
 bool IsBooleanNumericFormat(const QString& numericFormat);
+
+// Takes a record's label style from the scale's settings: the date-time flag and the
+// pattern of its FormatStyle, the other pattern cleared. True for a date-time scale.
+bool LoadScaleFormat(ScaleState& r, const ScaleClass& settings);
 
 // Resets the twenty scale records (Y first, then X) to their start values. Fields that
 // layout copies from the scale settings are left as they are.

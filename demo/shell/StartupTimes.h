@@ -26,7 +26,6 @@ protected:
 private:
     QElapsedTimer m_clock;
     frmMain* m_form = nullptr;
-    double m_shownAt = 0;
     bool m_done = false;
 };
 

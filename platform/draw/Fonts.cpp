@@ -243,11 +243,12 @@ int textWidthPx(const QFont& font, const QString& text)
 int textLineWidthPx(const QFont& font, const QString& line)
 {
     struct Advances {
+        explicit Advances(const QFont& f) : metrics(f) {}
         QFontMetrics metrics;
         KeptCache<QString, int> widths{kMaxKeptWidths, kMaxKeptWidthBytes};
     };
     thread_local RecentFonts<std::shared_ptr<Advances>> recent;
-    Advances& a = *recent.of(font, [](const QFont& f) { return std::make_shared<Advances>(QFontMetrics(f)); });
+    Advances& a = *recent.of(font, [](const QFont& f) { return std::make_shared<Advances>(f); });
     if (const std::optional<int> kept = a.widths.find(line))
         return *kept;
     const int width = a.metrics.horizontalAdvance(line);

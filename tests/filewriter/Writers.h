@@ -63,6 +63,7 @@ inline void PrintTo(const Writer& w, std::ostream* os)
 
 // Names the cases of a writer and a yes or no by the writer's name and a word for each.
 struct WriterAndChoiceName {
+    WriterAndChoiceName(const char* yes, const char* no) : yes(yes), no(no) {}
     const char* yes;
     const char* no;
     std::string operator()(const ::testing::TestParamInfo<std::tuple<Writer, bool>>& info) const

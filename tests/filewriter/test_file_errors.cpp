@@ -140,7 +140,8 @@ private:
 
 TEST_P(WaysOfWriting, TellTheSamePathsTroubleAlike)
 {
-    const auto& [way, trouble] = GetParam();
+    const Way& way = std::get<0>(GetParam());
+    const Trouble& trouble = std::get<1>(GetParam());
     const std::string path = trouble.lay(dir.path().toStdString());
     FifoWatch watch(path);
     EXPECT_EQ(testsupport::errorNumber([&] { way.write(QString::fromStdString(path)); }), trouble.error);
