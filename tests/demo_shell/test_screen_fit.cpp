@@ -11,6 +11,7 @@
 
 #include "platform/draw/Fonts.h"
 #include "support/AsUser.h"
+#include "support/OffscreenScreens.h"
 #include "support/ParamName.h"
 #include "support/XServer.h"
 
@@ -58,16 +59,9 @@ TEST_P(SmallScreen, TheWindowOpensInsideItAndTheOptionBarStaysWholeAtTheMinimumS
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString config = dir.filePath(QStringLiteral("screens.json"));
-        QFile file(config);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": %1, "height": %2,)"
-                                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                       .arg(c.width)
-                       .arg(c.height)
-                       .toUtf8());
-        file.close();
+        ASSERT_TRUE(testsupport::writeOffscreenScreens(config, {{"small", QSize(c.width, c.height), 1}}));
         const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
-            {{"QT_QPA_PLATFORM", "offscreen:configfile=" + config.toStdString()}, {"QT_SCALE_FACTOR", c.scale}});
+            {{"QT_QPA_PLATFORM", testsupport::offscreenWithScreens(config)}, {"QT_SCALE_FACTOR", c.scale}});
         EXPECT_TRUE(run.started) << run.output;
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return;

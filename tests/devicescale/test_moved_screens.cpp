@@ -11,7 +11,7 @@
 #include "Orvane4_4.h"
 #include "render/RenderFixture.h"
 #include "support/AsUser.h"
-#include "support/TwoOffscreenScreens.h"
+#include "support/OffscreenScreens.h"
 #include "support/PixelDifference.h"
 #include "support/ScopedDeviceRatio.h"
 

@@ -10,7 +10,7 @@
 #include "render/RenderFixture.h"
 #include "support/AsUser.h"
 #include "support/PixelDifference.h"
-#include "support/TwoOffscreenScreens.h"
+#include "support/OffscreenScreens.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -11,6 +11,7 @@
 #include "platform/Color.h"
 #include "platform/draw/PaintedPicture.h"
 #include "support/AsUser.h"
+#include "support/OffscreenScreens.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -194,13 +195,10 @@ TEST_F(ScreenRatioShown, AMoveToAScreenOfAnotherRatioDrawsThePointerAgain)
     const QString config = folder.filePath(QStringLiteral("screens.json"));
     if (!testsupport::inRerunChild()) {
         ASSERT_TRUE(folder.isValid());
-        QFile file(config);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(R"({"screens": [
-            {"name": "one", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 1},
-            {"name": "two", "x": 1024, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 2}]})");
+        ASSERT_TRUE(testsupport::writeOffscreenScreens(
+            config, {{"one", QSize(1024, 768), 1}, {"two", QSize(1024, 768), 2}}));
     }
-    if (!inChildWith({{"QT_QPA_PLATFORM", "offscreen:configfile=" + config.toStdString()}}))
+    if (!inChildWith({{"QT_QPA_PLATFORM", testsupport::offscreenWithScreens(config)}}))
         return;
     const QList<QScreen*> screens = QGuiApplication::screens();
     ASSERT_EQ(screens.size(), 2);

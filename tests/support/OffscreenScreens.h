@@ -3,6 +3,10 @@
 // read before the child's application object exists, and the QT_QPA_PLATFORM value
 // that names it (rerunWithEnvironment, support/AsUser.h).
 
+#include "support/AsUser.h"
+
+#include <QDir>
+
 #include <QFile>
 #include <QSize>
 #include <QString>
@@ -10,6 +14,8 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -26,7 +32,7 @@ inline bool writeOffscreenScreens(const QString& path, std::initializer_list<Off
     QStringList entries;
     int x = 0;
     for (const OffscreenScreen& s : screens) {
-        entries += QStringLiteral(R"({"name": "%1", "x": %2, "y": 0, "width": %3, "height": %4, "logicalDpi": 96, "dpr": %5})")
+        entries += QStringLiteral(R"({"name": "%1", "x": %2, "y": 0, "width": %3, "height": %4, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %5})")
                        .arg(QLatin1String(s.name))
                        .arg(x)
                        .arg(s.size.width())
@@ -43,6 +49,21 @@ inline bool writeOffscreenScreens(const QString& path, std::initializer_list<Off
 inline std::string offscreenWithScreens(const QString& path)
 {
     return "offscreen:configfile=" + path.toStdString();
+}
+
+// Runs the current test again in a child (rerunWithEnvironment) on two screens of
+// 1024 x 768 at 96 dots per inch, the first (the primary) of ratio `first`, the second
+// right of it of ratio `second`; the layout is written into `folder` as `name`.json,
+// and `env` is added to the child's environment.
+inline UserRunResult rerunOnTwoScreens(const QString& folder, const QString& name, const QString& first,
+                                       const QString& second, std::vector<std::pair<std::string, std::string>> env)
+{
+    const QString config = QDir(folder).filePath(name + QStringLiteral(".json"));
+    if (!writeOffscreenScreens(config, {{"first", QSize(1024, 768), first.toDouble()},
+                                        {"second", QSize(1024, 768), second.toDouble()}}))
+        return {false, -1, "the screens file could not be written: " + config.toStdString()};
+    env.emplace_back("QT_QPA_PLATFORM", offscreenWithScreens(config));
+    return rerunWithEnvironment(env);
 }
 
 } // namespace testsupport
