@@ -139,9 +139,7 @@ void CaptureChartImage(ChartState& s, double ratio)
     }
     if (ratioFromScreen) {
         s.RedrawPending = true;
-        UserControl_Paint(s);
-        if (s.CrosshairsMode && s.Legend->Visible())
-            RedrawLegendSamples(s);
+        UserControl_Paint(s); // in crosshair mode the legend's samples follow (FollowLegendSampleRatio)
     }
     // Only the crosshairs drawn into the plot's layer need taking out again: the plot
     // is composed anew from its pictures and the crosshairs go back over it. That
@@ -208,13 +206,8 @@ void captureAtRatio(ChartState& s, double ratio)
     copy(s.GraphPictureVisible);
     if (!s.Title.isEmpty())
         copy(s.TitleLabel);
-    if (s.Legend->Visible()) {
-        // A render in crosshair mode leaves the legend as it was, its samples drawn
-        // at the screen's ratio.
-        if (s.CrosshairsMode)
-            RedrawLegendSamples(s);
+    if (s.Legend->Visible())
         step([&] { captureLegend(s, ratio); });
-    }
     if (s.m_Scrollbars->VerticalVisible() && s.YZoomed)
         for (int i = 0; i < s.NumYStacks && i < kMaxStacks; ++i)
             if (!s.VScroll1[std::size_t(i)]->isHidden())

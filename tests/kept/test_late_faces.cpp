@@ -447,12 +447,10 @@ TEST_F(LateFaces, AChartRefreshedAfterAFontChangeDrawsAsOneMadeAfterIt)
         QCoreApplication::processEvents();
         const QImage after = chart.grab().toImage();
 
-        // Made after the change, and refreshed as well.
+        // Made after the change.
         Orvane4_4::Orvane4Ctl fresh(nullptr, &container);
         dress(fresh, family);
         fresh.show();
-        QCoreApplication::processEvents();
-        fresh.Refresh();
         QCoreApplication::processEvents();
         const QImage expected = fresh.grab().toImage();
         change.undo(id);
