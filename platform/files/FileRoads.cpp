@@ -4,6 +4,7 @@
 #include "platform/files/FileSpool.h"
 #include "platform/RuntimeError.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -11,11 +12,13 @@
 #include <chrono>
 #include <climits>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/fs.h>
 #include <map>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
@@ -37,18 +40,38 @@ bool giveName(int fd, int folder, const QByteArray& name)
     return ::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0;
 }
 
-// A hidden name beside the target that no other file has yet: the target's (shortened to
-// leave room within the system's limit of a name) with a dot before and six random
-// characters after. `make` makes the file or names it, and gives false with errno.
-bool nameBeside(const WriteTarget& target, QByteArray& name, const std::function<bool(const QByteArray&)>& make)
+// Whether this process can give an unnamed file a name: through /proc, or by the
+// descriptor itself, which asks the privilege to search every folder.
+bool mayNameUnnamedFiles()
+{
+    if (::faccessat(AT_FDCWD, "/proc/self/fd", X_OK, 0) == 0)
+        return true;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    return ::syscall(SYS_capget, &header, data) == 0 && (data[CAP_TO_INDEX(CAP_DAC_READ_SEARCH)].effective & CAP_TO_MASK(CAP_DAC_READ_SEARCH));
+}
+
+// Whether nothing stands at the name in the folder (a link to nothing counts).
+bool isFree(int folder, const QByteArray& name)
+{
+    struct stat st {};
+    return ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+}
+
+// A name beside the target that no other file has yet: the target's (shortened to
+// leave room within the system's limit of a name) with `before` in front and `after`
+// and six random characters behind. `make` makes the file or names it, and gives false
+// with errno.
+bool nameBeside(const WriteTarget& target, const char* before, const char* after, QByteArray& name,
+                const std::function<bool(const QByteArray&)>& make)
 {
     constexpr qsizetype kMaxName = NAME_MAX - 8;
     static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray unique = ".XXXXXX";
-        for (qsizetype i = 1; i < unique.size(); ++i)
-            unique[i] = kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
-        name = '.' + target.name.left(kMaxName) + unique;
+        QByteArray unique(6, Qt::Uninitialized);
+        for (char& c : unique)
+            c = kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
+        name = before + target.name.left(kMaxName) + after + unique;
         if (make(name))
             return true;
         if (errno != EEXIST)
@@ -58,49 +81,83 @@ bool nameBeside(const WriteTarget& target, QByteArray& name, const std::function
     return false;
 }
 
-// A new file beside the target, to take its place when whole. Where the system offers
-// it, the file has no name while it is written (O_TMPFILE), so that a save that is
-// killed leaves nothing; it is named only to be put in place. Elsewhere it has a hidden
-// name beside the target from the start, and a save killed before the rename leaves it
-// there. It is made with the mode a new file gets (the process' mask and the folder's
-// default access list applied), or with none for others while it stands in for an
-// existing file (until it is given that file's), and opened for reading too, so that
-// its content can be written into the existing file where it cannot take that file's
-// place. Whatever name it was given goes with it unless it took the target's place.
+// A hidden name beside the target: a dot before, a dot and six random characters after.
+bool hiddenNameBeside(const WriteTarget& target, QByteArray& name, const std::function<bool(const QByteArray&)>& make)
+{
+    return nameBeside(target, ".", ".", name, make);
+}
+
+// Where another program's file is left when it cannot go back to the target's name: a
+// name a user sees beside it, the target's with "~" and six random characters after.
+// Raises 70, saying where the file is, or that it stays under its hidden name.
+[[noreturn]] void keepAside(const WriteTarget& target, int folder, QByteArray& hidden)
+{
+    QByteArray kept;
+    const bool moved = nameBeside(target, "", "~", kept, [&](const QByteArray& name) {
+        return ::renameat2(folder, hidden.constData(), folder, name.constData(), RENAME_NOREPLACE) == 0;
+    });
+    const QByteArray where = moved ? kept : hidden;
+    hidden.clear();
+    throw RuntimeError(err::PermissionDenied,
+                       RuntimeError::describe(err::PermissionDenied) + QStringLiteral(": what another program put at ") +
+                           QFile::decodeName(target.name) + QStringLiteral(" while it was saved is kept beside it as ") +
+                           QFile::decodeName(where));
+}
+
+// A new file beside the target, to take its place when whole. Where this process can
+// name an unnamed file, the file has no name while it is written (O_TMPFILE), so that a
+// save that is killed leaves nothing; it is named only to be put in place. Elsewhere it
+// has a hidden name beside the target from the start, and a save killed before the
+// rename leaves it there. It is made with the mode a new file gets (the process' mask
+// and the folder's default access list applied), or with none for others while it
+// stands in for an existing file (until it is given that file's), and opened for
+// reading too, so that its content can be written into the existing file where it
+// cannot take that file's place. Whatever name it was given goes with it unless it took
+// the target's place.
 class NewFile {
 public:
     explicit NewFile(const WriteTarget& target) : m_folder(target.folder.get())
     {
         const mode_t mode = target.exists ? 0600 : 0666;
-        // Naming an unnamed file is open to every user through /proc; without it the file
-        // is named from the start.
-        if (::faccessat(AT_FDCWD, "/proc/self/fd", X_OK, 0) == 0) {
+        if (mayNameUnnamedFiles()) {
             fd.reset(::openat(m_folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
             // Anything but a file system without unnamed files is the system's answer.
             if (fd.valid() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
                 return;
         }
-        nameBeside(target, m_name, [this, mode](const QByteArray& name) {
-            fd.reset(::openat(m_folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-            return fd.valid();
-        });
+        makeNamed(target, mode);
     }
     ~NewFile() { release(); }
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
 
-    // Gives the file the target's name where nothing has it: true when it took it, false
-    // with the system's error (EEXIST for a name that is there) otherwise. A file system
-    // that cannot rename without replacing gets a second name for the file and the
-    // first taken away.
-    bool putInPlaceOfNothing(const QByteArray& name)
+    // Gives the file holding `length` bytes the target's name where nothing has it: true
+    // when it took it, false with the system's error (EEXIST for a name that is there)
+    // otherwise. An unnamed file that the system will not name after all is copied into
+    // a file with a hidden name first. A file system that cannot rename without replacing
+    // gets a second name for the file and the first taken away; one that makes no second
+    // name either has the name looked at just before a plain rename.
+    bool putInPlaceOfNothing(const WriteTarget& target, off_t length, Durability durability)
     {
-        if (m_name.isEmpty())
-            return giveName(fd.get(), m_folder, name);
-        if (::renameat2(m_folder, m_name.constData(), m_folder, name.constData(), RENAME_NOREPLACE) != 0) {
-            if ((errno != EINVAL && errno != ENOSYS) || ::linkat(m_folder, m_name.constData(), m_folder, name.constData(), 0) != 0)
+        if (m_name.isEmpty()) {
+            if (giveName(fd.get(), m_folder, target.name))
+                return true;
+            if (errno == EEXIST || !nameACopy(target, length, durability))
                 return false;
-            ::unlinkat(m_folder, m_name.constData(), 0);
+        }
+        if (::renameat2(m_folder, m_name.constData(), m_folder, target.name.constData(), RENAME_NOREPLACE) != 0) {
+            if (errno != EINVAL && errno != ENOSYS)
+                return false;
+            if (::linkat(m_folder, m_name.constData(), m_folder, target.name.constData(), 0) == 0) {
+                ::unlinkat(m_folder, m_name.constData(), 0);
+            } else {
+                if (errno == EEXIST || !isFree(m_folder, target.name)) {
+                    errno = EEXIST;
+                    return false;
+                }
+                if (::renameat(m_folder, m_name.constData(), m_folder, target.name.constData()) != 0)
+                    return false;
+            }
         }
         m_name.clear();
         return true;
@@ -109,36 +166,38 @@ public:
     // Puts the file in the existing target's place, and only in that file's: the two
     // names are swapped (RENAME_EXCHANGE), so that the name is never without a file, and
     // what comes out is looked at. Where it is not the target (the file went and another
-    // file, a link or a folder stands at the name), it goes back to its name at once and
-    // nothing was replaced: NameChanged. So it is where nothing stands at the name any
-    // more. A file system that cannot swap names has the name looked at just before a
-    // plain rename. CannotCarry where the system refuses (a file is mounted on the name,
-    // the folder's guard). An unnamed file is first named beside the target, for as
-    // short a time as the rename takes.
+    // file, a link or a folder stands at the name), it is swapped back at once, or put
+    // back where nothing stands at the name any more, and nothing was replaced:
+    // NameChanged. What another program put at the name between the two swaps cannot go
+    // back (the name is another's again): it is kept beside the target under a name a
+    // user sees, and the save raises 70 saying where. CannotCarry where the system
+    // refuses (a file is mounted on the name, the folder's guard) and where it cannot
+    // swap names: a plain rename would replace whatever appeared at the name. An
+    // unnamed file is first named beside the target, for as short a time as the swap
+    // takes.
     Outcome replace(const WriteTarget& target, const FileId& mine)
     {
-        if (m_name.isEmpty() && !nameBeside(target, m_name, [this](const QByteArray& name) { return giveName(fd.get(), m_folder, name); }))
+        if (m_name.isEmpty() && !hiddenNameBeside(target, m_name, [this](const QByteArray& name) { return giveName(fd.get(), m_folder, name); }))
             return {Outcome::CannotCarry};
         const FileId old = idOf(target.fileStat);
-        if (::renameat2(m_folder, m_name.constData(), m_folder, target.name.constData(), RENAME_EXCHANGE) == 0) {
-            if (holds(m_name, old)) {
-                ::unlinkat(m_folder, m_name.constData(), 0);
-                m_name.clear();
-                return {Outcome::Written, mine};
-            }
-            ::renameat2(m_folder, m_name.constData(), m_folder, target.name.constData(), RENAME_EXCHANGE);
-            return {Outcome::NameChanged};
+        if (::renameat2(m_folder, m_name.constData(), m_folder, target.name.constData(), RENAME_EXCHANGE) != 0)
+            return {errno == ENOENT ? Outcome::NameChanged : Outcome::CannotCarry};
+        if (holds(m_name, old)) {
+            ::unlinkat(m_folder, m_name.constData(), 0);
+            m_name.clear();
+            return {Outcome::Written, mine};
         }
-        if (errno == ENOENT)
-            return {Outcome::NameChanged};
-        if (errno != EINVAL && errno != ENOSYS)
-            return {Outcome::CannotCarry};
-        if (!holds(target.name, old))
-            return {Outcome::NameChanged};
-        if (::renameat(m_folder, m_name.constData(), m_folder, target.name.constData()) != 0)
-            return {Outcome::CannotCarry};
-        m_name.clear();
-        return {Outcome::Written, mine};
+        // What came out is another's; the name should hold this file.
+        if (::renameat2(m_folder, m_name.constData(), m_folder, target.name.constData(), RENAME_EXCHANGE) == 0) {
+            if (!holds(m_name, mine))
+                keepAside(target, m_folder, m_name);
+        } else if (errno != ENOENT ||
+                   ::renameat2(m_folder, m_name.constData(), m_folder, target.name.constData(), RENAME_NOREPLACE) != 0) {
+            keepAside(target, m_folder, m_name);
+        } else {
+            m_name.clear();
+        }
+        return {Outcome::NameChanged};
     }
 
     // The file, rid of any name it was given (where that name still holds it): its room
@@ -155,6 +214,30 @@ public:
     FileDescriptor fd;
 
 private:
+    // Makes the file under a hidden name beside the target.
+    bool makeNamed(const WriteTarget& target, mode_t mode)
+    {
+        return hiddenNameBeside(target, m_name, [this, mode](const QByteArray& name) {
+            fd.reset(::openat(m_folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+            return fd.valid();
+        });
+    }
+
+    // Copies the first `length` bytes of the unnamed file into a new one with a hidden
+    // name and the same mode, which takes its place: false with the system's error where
+    // it cannot be made. Raises 61 or 57 where the copy fails.
+    bool nameACopy(const WriteTarget& target, off_t length, Durability durability)
+    {
+        const FileDescriptor unnamed = std::move(fd);
+        struct stat st {};
+        if (::fstat(unnamed.get(), &st) != 0 || !makeNamed(target, st.st_mode & 07777))
+            return false;
+        if (const int error = copyFile(unnamed.get(), fd.get(), length))
+            throw RuntimeError(writeFailure(error));
+        sync(fd.get(), durability);
+        return true;
+    }
+
     // Whether the name in the folder is the file itself (a link is not followed).
     bool holds(const QByteArray& name, const FileId& file) const
     {
@@ -280,6 +363,30 @@ bool carriesWhatIsTheFilesOwn(int fd, const WriteTarget& target)
     return true;
 }
 
+// Whether the disk of the file or folder may have room for `bytes` more: false only
+// where it tells its free blocks and all of them cannot hold them.
+bool mayHaveRoomFor(int fd, off_t bytes)
+{
+    struct statvfs disk {};
+    return ::fstatvfs(fd, &disk) != 0 || disk.f_frsize == 0 || disk.f_blocks == 0 || bytes / off_t(disk.f_frsize) <= off_t(disk.f_bfree);
+}
+
+// Whether the disk of the file holding `length` bytes has room for them once more: the
+// room is reserved past its end and given back at once. A file system that cannot
+// reserve room answers by its free blocks.
+bool roomForACopy(int fd, off_t length)
+{
+    if (length <= 0)
+        return true;
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, length, length) != 0) {
+        const bool full = isFull(errno);
+        ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, length, length);
+        return !full && mayHaveRoomFor(fd, length);
+    }
+    ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, length, length);
+    return true;
+}
+
 // Whether the file has room for `length` bytes reserved: false where the disk is full,
 // with what was reserved past the old end before it filled given back. A file system
 // that cannot reserve room counts as having it. The file's own blocks count, so it
@@ -292,9 +399,7 @@ bool reserve(int fd, off_t length)
     struct stat old {};
     if (length <= 0 || ::fstat(fd, &old) != 0)
         return true;
-    struct statvfs disk {};
-    if (::fstatvfs(fd, &disk) == 0 && disk.f_frsize > 0 && disk.f_blocks > 0 &&
-        (length - off_t(old.st_blocks) * 512) / off_t(disk.f_frsize) > off_t(disk.f_bfree))
+    if (!mayHaveRoomFor(fd, length - off_t(old.st_blocks) * 512))
         return false;
     if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) == 0 || !isFull(errno))
         return true;
@@ -302,29 +407,20 @@ bool reserve(int fd, off_t length)
     return false;
 }
 
-// How long a save waits for a lock that another save or program holds on a file it
-// writes itself: long enough for another save's copy, short enough that a host's window
-// does not freeze behind a backup tool or an editor that holds it.
-constexpr std::chrono::milliseconds kLockWait(2000);
-
-// Takes the file's lock, trying again for kLockWait at most: false where another still
-// holds it then. A file system without these locks is written without.
-bool lockWithinWait(int fd)
+// Takes one kind of lock on the whole file without waiting: true, or false where
+// another holds it.
+bool tryLock(int fd, bool record)
 {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point until = Clock::now() + kLockWait;
-    for (std::chrono::milliseconds pause(1);;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    for (;;) {
+        struct flock range {};
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        if (record ? ::fcntl(fd, F_OFD_SETLK, &range) == 0 : ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             return true;
         if (errno == EINTR)
             continue;
-        if (errno != EWOULDBLOCK)
-            return true;
-        const Clock::time_point now = Clock::now();
-        if (now >= until)
-            return false;
-        std::this_thread::sleep_for(std::min<Clock::duration>(pause, until - now));
-        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+        // A file system without these locks is written without. (EWOULDBLOCK is EAGAIN.)
+        return errno != EAGAIN && errno != EACCES;
     }
 }
 
@@ -343,27 +439,43 @@ bool onOneDisk(int one, int other)
 // no room for it twice, it moves off (to the temporary folder, else to memory within
 // its bound) and gives its room there back, so that the file is written wherever the
 // disk has room for the content once, as writing the file after cutting it would be.
-// The file is locked for the copy (an advisory lock, as other saves of it take), so
-// that two saves that overlap leave one whole version, not one cut at the other's
-// length; a lock that another holds past kLockWait is 70, the file left whole.
+// The file is locked for the copy (lockForTheSave), so that two saves that overlap
+// leave one whole version, not one cut at the other's length.
 void writeInPlace(const WriteTarget& target, FileSink& content, Durability durability)
 {
+    lockForTheSave(target);
     const int fd = target.file.get();
-    if (!lockWithinWait(fd))
-        throw RuntimeError(err::PermissionDenied);
     const off_t length = content.length();
     while (!reserve(fd, length))
         if (!onOneDisk(content.fd(), fd) || content.moveOn() != 0)
             throw RuntimeError(err::DiskFull);
     if (const int error = copyFile(content.fd(), fd, length))
         throw RuntimeError(writeFailure(error));
-    if (::ftruncate(fd, length) != 0)
+    // Cut only where the old content was longer: some file systems (FAT through FUSE)
+    // refuse to set a length that is already the file's.
+    struct stat st {};
+    if ((::fstat(fd, &st) != 0 || st.st_size != length) && ::ftruncate(fd, length) != 0)
         throw RuntimeError(writeFailure(errno));
     sync(fd, durability);
-    // Closing the descriptor lets the lock go.
 }
 
 } // namespace
+
+void lockForTheSave(const WriteTarget& target)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + kLockWait;
+    const int fd = target.file.get();
+    for (bool record : {false, true}) {
+        for (std::chrono::milliseconds pause(1); !tryLock(fd, record);) {
+            const Clock::time_point now = Clock::now();
+            if (now >= until)
+                throw RuntimeError(err::PermissionDenied);
+            std::this_thread::sleep_for(std::min<Clock::duration>(pause, until - now));
+            pause = std::min(pause * 2, std::chrono::milliseconds(50));
+        }
+    }
+}
 
 off_t Content::into(int fd)
 {
@@ -407,9 +519,9 @@ Outcome writeThroughSpool(const WriteTarget& target, Content& content, Durabilit
 // A new file in a folder that only grows is made unnamed there, filled, and named only
 // when whole, so that a failure leaves nothing (a name given there stays for good).
 // Where the process cannot name an unnamed file (no /proc, no privilege), the file is
-// made at its name when the content is whole and the content copied in: a failure then
-// leaves the file there, as far as it was written. A name that appeared meanwhile is
-// not taken: NameChanged.
+// made at its name when the content is whole, and only where the disk tells room for
+// it, and the content copied in: a failure then leaves the file there, as far as it was
+// written. A name that appeared meanwhile is not taken: NameChanged.
 Outcome writeNewNamedWhenWhole(const WriteTarget& target, Content& content, Durability durability)
 {
     FileDescriptor fd(::openat(target.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
@@ -425,6 +537,9 @@ Outcome writeNewNamedWhenWhole(const WriteTarget& target, Content& content, Dura
             throw RuntimeError(openFailure(errno));
         if (errno == EEXIST) {
             outcome = {Outcome::NameChanged};
+        } else if (!roomForACopy(fd.get(), length)) {
+            // A name made there stays for good: not for a file its disk cannot fill.
+            throw RuntimeError(err::DiskFull);
         } else {
             const FileDescriptor named(::openat(target.folder.get(), target.name.constData(),
                                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
@@ -433,6 +548,8 @@ Outcome writeNewNamedWhenWhole(const WriteTarget& target, Content& content, Dura
             if (!named.valid()) {
                 outcome = {Outcome::NameChanged};
             } else {
+                if (!reserve(named.get(), length))
+                    throw RuntimeError(err::DiskFull);
                 if (const int error = copyFile(fd.get(), named.get(), length))
                     throw RuntimeError(writeFailure(error));
                 sync(named.get(), durability);
@@ -463,12 +580,10 @@ Outcome writeByRename(const WriteTarget& target, Content& content, Durability du
     // writer asked, so that a power loss leaves the old file or the whole new one.
     sync(fd, target.exists ? Durability::Synced : durability);
     struct stat st {};
-    ::fstat(fd, &st);
-    const FileId mine = idOf(st);
     Outcome outcome{Outcome::CannotCarry};
     if (!target.exists) {
-        if (made.putInPlaceOfNothing(target.name))
-            outcome = {Outcome::Written, mine};
+        if (made.putInPlaceOfNothing(target, length, durability) && ::fstat(made.fd.get(), &st) == 0)
+            outcome = {Outcome::Written, idOf(st)};
         else if (errno == EEXIST)
             outcome = {Outcome::NameChanged};
         else
@@ -478,8 +593,12 @@ Outcome writeByRename(const WriteTarget& target, Content& content, Durability du
         // Where it cannot be given, or the file not put in place, its content goes into
         // the existing file (the chooser's in-place road) from where it is.
         const mode_t mode = target.fileStat.st_mode & 07777;
-        if (::fchmod(fd, mode) == 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode)
-            outcome = made.replace(target, mine);
+        // The existing file's locks are taken when the content is whole, before it is
+        // replaced, as on the in-place road.
+        if (::fchmod(fd, mode) == 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode) {
+            lockForTheSave(target);
+            outcome = made.replace(target, idOf(st));
+        }
     }
     content.keep(SpoolFile{made.release()}, length);
     return outcome;

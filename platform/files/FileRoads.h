@@ -8,6 +8,7 @@
 
 #include <QIODevice>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -46,20 +47,36 @@ struct Outcome {
         // went or was replaced): nothing of another's was replaced, and the content waits.
         NameChanged,
         // The rename road only: a new file cannot stand in for the existing one (it cannot
-        // be made, carry all that is the file's own, or be put in its place). Nothing was
-        // replaced; the content waits where it was written.
+        // be made, carry all that is the file's own, or be put in its place by a swap of
+        // names). Nothing was replaced. Content written by then waits where it was
+        // written (Content); where the answer came first, nothing was written.
         CannotCarry,
     };
     Kind kind;
     FileId written{};
 };
 
+// How long a save waits for a lock that another save or program holds on the existing
+// file: long enough for another save's copy, short enough that a host's window does not
+// freeze behind a backup tool or an editor that holds it.
+inline constexpr std::chrono::milliseconds kLockWait(2000);
+
+// Takes the existing file's two kinds of advisory lock for the save, on every road,
+// once the content is whole and before the file is replaced or written:
+// flock and a lock on the whole file as fcntl takes it (an open file's own lock,
+// F_OFD_SETLK, which meets the locks of other processes). Tries again for kLockWait at
+// most, then raises 70, with nothing written. The locks go when the target's descriptor
+// is closed. A file system without such locks is written without.
+void lockForTheSave(const WriteTarget& target);
+
 // A new file is filled beside the target and takes its place when whole: unnamed while
-// it is written where the system offers it, forced to the disk before it replaces a
-// file. An existing file is replaced only where the new file carries all that is its
-// own (owner, group, mode, own flags, project, every extended attribute), and only that
-// file: the rename swaps the two names (RENAME_EXCHANGE), and anything else found at
-// the name is put back. A new name is taken only where nothing has it.
+// it is written where the system offers it and this process can name it, forced to the
+// disk before it replaces a file. An existing file is replaced only where the new file
+// carries all that is its own (owner, group, mode, own flags, project, every extended
+// attribute), and only that file: the rename swaps the two names (RENAME_EXCHANGE), and
+// anything else found at the name is put back; without the swap, CannotCarry. A new
+// name is taken only where nothing has it (a look just before a plain rename, where the
+// file system offers nothing else).
 Outcome writeByRename(const WriteTarget& target, Content& content, Durability durability);
 
 // The content is written whole into spool files first (Content::spool), so that its

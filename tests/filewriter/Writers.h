@@ -21,8 +21,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -82,11 +84,13 @@ protected:
         // The control shows one box until a host clears it; each write here starts afresh.
         s().log.ErrorMsgShown = false;
         boxes.clear();
+        raised.clear();
         QFile::remove(dir.filePath(QStringLiteral("OrvaneERR.log")));
         try {
             writer.write(*ctl, path);
         } catch (const platform::RuntimeError& e) {
             EXPECT_FALSE(writer.procedure) << "the control reports, it does not raise";
+            raised = e.description();
             return e.number();
         }
         if (boxes.calls().isEmpty())
@@ -99,6 +103,12 @@ protected:
         ADD_FAILURE() << "unexpected report: " << boxText();
         return -1;
     }
+
+    // What the host was told of the last save's failure: the box's text, or the
+    // description of what the bag raised.
+    std::string toldOf() const { return boxText() + raised.toStdString(); }
+
+    QString raised; // the description of what the bag raised
 };
 
 // What a file holds before a writer writes over it.
@@ -180,6 +190,40 @@ inline bool setOnlyGrows(const std::string& folder, bool on)
         ::close(fd);
     return set;
 }
+
+// A file system made and mounted once for a suite (`Disk`: its make() answers empty, or
+// why it cannot be had here; its mountPoint), each test working in a folder of its own
+// on it, removed after; elsewhere the tests are skipped.
+template <class Disk>
+class OnAFileSystem : public WriterTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        disk = std::make_unique<Disk>();
+        unavailable = disk->make();
+    }
+    static void TearDownTestSuite() { disk.reset(); }
+
+    void SetUp() override
+    {
+        WriterTest::SetUp();
+        if (!unavailable.empty())
+            GTEST_SKIP() << unavailable;
+        folder = disk->mountPoint + "/case";
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0) << std::strerror(errno);
+    }
+    void TearDown() override
+    {
+        if (!folder.empty()) {
+            setOnlyGrows(folder, false);
+            std::filesystem::remove_all(folder);
+        }
+    }
+
+    static inline std::unique_ptr<Disk> disk;
+    static inline std::string unavailable;
+    std::string folder;
+};
 
 // For a test run again in a child that gives up its view of /proc (unshare the mounts,
 // then take /proc away): the child's environment, with the leak check off, which reads

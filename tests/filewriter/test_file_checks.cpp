@@ -24,22 +24,18 @@ namespace {
 // each road: a new file, a file replaced, a file written itself (it has a second name).
 enum class Target { New, Replaced, WrittenItself };
 
-class AKilledSave : public ::testing::TestWithParam<Target> {
-protected:
-    QTemporaryDir dir;
-};
-
-TEST_P(AKilledSave, LeavesNothingBeside)
+// Lays out the target in the folder, kills a save halfway through its content, and
+// checks that the folder is as it was.
+void killASaveOf(const QString& folder, Target target)
 {
-    const std::string folder = dir.path().toStdString();
-    const std::string file = folder + "/f.txt";
-    if (GetParam() != Target::New) {
+    const std::string file = folder.toStdString() + "/f.txt";
+    if (target != Target::New) {
         ASSERT_TRUE(makeOld(file, 0644));
     }
-    if (GetParam() == Target::WrittenItself) {
-        ASSERT_EQ(::link(file.c_str(), (folder + "/g.txt").c_str()), 0);
+    if (target == Target::WrittenItself) {
+        ASSERT_EQ(::link(file.c_str(), (folder.toStdString() + "/g.txt").c_str()), 0);
     }
-    const Snapshot before = snapshot(dir.path());
+    const Snapshot before = snapshot(folder);
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
@@ -65,13 +61,38 @@ TEST_P(AKilledSave, LeavesNothingBeside)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
 
-    EXPECT_EQ(snapshot(dir.path()), before);
+    EXPECT_EQ(snapshot(folder), before);
+}
+
+class AKilledSave : public ::testing::TestWithParam<Target> {
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_P(AKilledSave, LeavesNothingBeside)
+{
+    killASaveOf(dir.path(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, AKilledSave, ::testing::Values(Target::New, Target::Replaced, Target::WrittenItself),
                          [](const auto& info) {
                              return std::string(info.param == Target::New ? "NewFile" : info.param == Target::Replaced ? "Replaced" : "WrittenItself");
                          });
+
+// In this process: runs the test again in a child that takes /proc away, checks how it
+// ended, and answers false. In that child: answers true once /proc is gone.
+bool runsWithoutProc()
+{
+    if (!testsupport::inRerunChild()) {
+        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(childWithoutProc());
+        EXPECT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return false;
+    }
+    const std::string left = leaveProc();
+    EXPECT_EQ(left, "");
+    return left.empty();
+}
 
 // Without /proc (a container, a chroot) the writers write as the system writes, in a
 // folder that only grows too (a new file is made there, as `touch` makes it): a new
@@ -81,13 +102,8 @@ TEST(WithoutProc, FilesAreWrittenAsTheSystemWritesThem)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can take /proc away";
-    if (!testsupport::inRerunChild()) {
-        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(childWithoutProc());
-        ASSERT_TRUE(run.started) << run.output;
-        EXPECT_EQ(run.exitCode, 0) << run.output;
+    if (!runsWithoutProc())
         return;
-    }
-    ASSERT_EQ(leaveProc(), "");
     QTemporaryDir dir;
     for (const bool grows : {false, true}) {
         SCOPED_TRACE(grows ? "a folder that only grows" : "a folder");
@@ -117,6 +133,21 @@ TEST(WithoutProc, FilesAreWrittenAsTheSystemWritesThem)
             EXPECT_EQ(readAll(file), "NEW");
         }
         EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 3u) << "nothing left beside";
+    }
+}
+
+// Without /proc, root still makes and names files without a name (by their
+// descriptor): a killed save of a new file or of a file replaced leaves nothing beside.
+TEST(WithoutProc, AKilledSaveOfRootLeavesNothingBeside)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can take /proc away";
+    if (!runsWithoutProc())
+        return;
+    for (const Target target : {Target::New, Target::Replaced}) {
+        SCOPED_TRACE(target == Target::New ? "a new file" : "a file replaced");
+        QTemporaryDir dir;
+        killASaveOf(dir.path(), target);
     }
 }
 

@@ -60,6 +60,12 @@ extern "C" int ioctl(int fd, unsigned long request, ...) noexcept
     return real(fd, request, argument);
 }
 
+// While set, every link the library makes is refused, as where a process without the
+// privilege has no /proc (the stand-in for linkat is in test_file_races.cpp).
+namespace race_shims {
+extern std::atomic<bool> linksRefused;
+} // namespace race_shims
+
 namespace file_writer_test::disk_test {
 namespace {
 
@@ -130,35 +136,7 @@ private:
 };
 
 // One disk for the suite; each test works in a folder of its own on it, removed after.
-class RealDiskTest : public WriterTest {
-protected:
-    static void SetUpTestSuite()
-    {
-        disk = std::make_unique<Ext4Disk>();
-        unavailable = disk->make();
-    }
-    static void TearDownTestSuite() { disk.reset(); }
-
-    void SetUp() override
-    {
-        WriterTest::SetUp();
-        if (!unavailable.empty())
-            GTEST_SKIP() << unavailable;
-        folder = disk->mountPoint + "/case";
-        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
-    }
-    void TearDown() override
-    {
-        if (!folder.empty()) {
-            setOnlyGrows(folder, false);
-            std::filesystem::remove_all(folder);
-        }
-    }
-
-    static inline std::unique_ptr<Ext4Disk> disk;
-    static inline std::string unavailable;
-    std::string folder;
-};
+using RealDiskTest = OnAFileSystem<Ext4Disk>;
 
 // Writers whose output is larger than the room left (the export of 5,000 samples).
 const Writer kLargeWriters[] = {kWriters[0], kWriters[1], kWriters[2]};
@@ -214,6 +192,35 @@ TEST_P(WritersInAFolderThatOnlyGrows, WriteAsTheSystemDoesAndLeaveNothingBeside)
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, WritersInAFolderThatOnlyGrows, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool()),
                          WriterAndChoiceName("ExistingFile", "NewFile"));
+
+// A new file in a folder that only grows, where the system names no file without a
+// name (no /proc and no privilege: every link refused), on a disk with room for its
+// content once but not twice: the content is whole in a file without a name, and the
+// name, which would stay for good, is not made for a copy the disk cannot hold. The
+// save is a full disk's, and nothing is left.
+class WritersInAFolderThatOnlyGrowsWithoutLinks : public RealDiskTest, public ::testing::WithParamInterface<Writer> {};
+
+TEST_P(WritersInAFolderThatOnlyGrowsWithoutLinks, MakeNoNameForAFileTheDiskCannotHold)
+{
+    setSine(5000);
+    disk->leaveFree(4 << 20);
+    const std::string probe = folder + "/probe" + GetParam().extension;
+    ASSERT_EQ(save(GetParam(), QString::fromStdString(probe)), std::nullopt) << boxText();
+    const off_t length = off_t(readAll(probe).size());
+    ASSERT_EQ(::unlink(probe.c_str()), 0) << std::strerror(errno);
+    disk->leaveFree(length + length / 2);
+    ASSERT_TRUE(setOnlyGrows(folder, true)) << std::strerror(errno);
+    struct Refused {
+        Refused() { race_shims::linksRefused = true; }
+        ~Refused() { race_shims::linksRefused = false; }
+    } refused;
+
+    EXPECT_EQ(save(GetParam(), QString::fromStdString(folder + "/f" + GetParam().extension)), 61) << boxText();
+
+    EXPECT_EQ(snapshot(QString::fromStdString(folder)), Snapshot()) << "no name made";
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, WritersInAFolderThatOnlyGrowsWithoutLinks, ::testing::ValuesIn(kLargeWriters), testsupport::ParamName());
 
 // A disk with no file slots left (every inode used, the room not): a new file is
 // refused as a full disk, and an existing one is written, as the system writes it.

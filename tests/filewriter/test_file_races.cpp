@@ -13,6 +13,7 @@
 #include "Writers.h"
 
 #include "support/AsUser.h"
+#include "support/ParamName.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -24,40 +25,48 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
 
-// Stand-ins for the system's calls that name a file and lock one, for the library. A
-// race armed for a name runs once, in the call that names a file so (linkat,
-// renameat2), or in the first lock taken (flock), before the call itself. Two switches
-// force the roads the writer takes where /proc is missing: `procLinksFail` makes
-// linking through /proc/self/fd find no file (the writer links by the descriptor), and
-// `procHidden` makes /proc/self/fd look missing (the writer names its new file from
-// the start and renames it without replacing).
+// Stand-ins for the system's calls that name a file and lock one, for the library. The
+// races armed for a name run in turn, one in each call that names a file so (linkat,
+// renameat2, renameat), or one in each lock taken (flock), before the call itself; a
+// race armed at the plain rename runs only in renameat. Three switches force the roads
+// the writer takes where /proc is missing or the file system lacks a call:
+// `procLinksFail` makes linking through /proc/self/fd find no file (the writer links by
+// the descriptor); `procHidden` makes /proc/self/fd look missing and unnamed files
+// refused (the writer names its new file from the start and renames it without
+// replacing); `swapRefused` refuses the swap of two names (RENAME_EXCHANGE), as file
+// systems without it do; `linksRefused` refuses every link (ENOENT), as where a
+// process without the privilege to name a file by its descriptor has no /proc.
 namespace race_shims {
 std::mutex guard;
 std::string armedName; // empty: no race armed at a name
-bool armedAtLock = false;
-std::function<void()> race;
+enum class At { Name, Lock, PlainRename } armedAt = At::Name;
+std::deque<std::function<void()>> races;
 std::atomic<bool> procLinksFail{false};
 std::atomic<bool> procHidden{false};
+std::atomic<bool> swapRefused{false};
+std::atomic<bool> linksRefused{false};
 
-void runRace(const char* name, bool lock)
+void runRace(const char* name, At at)
 {
     std::function<void()> run;
     {
         const std::lock_guard<std::mutex> hold(guard);
-        if (!race || (lock ? !armedAtLock : (!name || armedName.empty() || armedName != name)))
+        if (races.empty() || (armedAt == At::Lock) != (at == At::Lock) || (armedAt == At::PlainRename && at != At::PlainRename) ||
+            (at != At::Lock && (!name || armedName != name)))
             return;
-        run = std::move(race);
-        race = nullptr;
-        armedName.clear();
-        armedAtLock = false;
+        run = std::move(races.front());
+        races.pop_front();
     }
     const int saved = errno;
     run();
@@ -69,11 +78,12 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
 {
     using Link = int (*)(int, const char*, int, const char*, int);
     static const auto real = reinterpret_cast<Link>(::dlsym(RTLD_NEXT, "linkat"));
-    if (race_shims::procLinksFail && fromFolder == AT_FDCWD && std::strncmp(from, "/proc/self/fd/", 14) == 0) {
+    if (race_shims::linksRefused ||
+        (race_shims::procLinksFail && fromFolder == AT_FDCWD && std::strncmp(from, "/proc/self/fd/", 14) == 0)) {
         errno = ENOENT;
         return -1;
     }
-    race_shims::runRace(to, false);
+    race_shims::runRace(to, race_shims::At::Name);
     return real(fromFolder, from, toFolder, to, flags);
 }
 
@@ -81,7 +91,11 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
 {
     using Rename = int (*)(int, const char*, int, const char*, unsigned);
     static const auto real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "renameat2"));
-    race_shims::runRace(to, false);
+    race_shims::runRace(to, race_shims::At::Name);
+    if (race_shims::swapRefused && (flags & RENAME_EXCHANGE)) {
+        errno = EINVAL;
+        return -1;
+    }
     return real(fromFolder, from, toFolder, to, flags);
 }
 
@@ -89,7 +103,7 @@ extern "C" int renameat(int fromFolder, const char* from, int toFolder, const ch
 {
     using Rename = int (*)(int, const char*, int, const char*);
     static const auto real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "renameat"));
-    race_shims::runRace(to, false);
+    race_shims::runRace(to, race_shims::At::PlainRename);
     return real(fromFolder, from, toFolder, to);
 }
 
@@ -104,12 +118,30 @@ extern "C" int faccessat(int folder, const char* path, int mode, int flags) noex
     return real(folder, path, mode, flags);
 }
 
+extern "C" int openat(int folder, const char* path, int flags, ...) noexcept
+{
+    using Open = int (*)(int, const char*, int, ...);
+    static const auto real = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "openat"));
+    mode_t mode = 0;
+    if (flags & (O_CREAT | __O_TMPFILE)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    if (race_shims::procHidden && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return real(folder, path, flags, mode);
+}
+
 extern "C" int flock(int fd, int operation) noexcept
 {
     using Lock = int (*)(int, int);
     static const auto real = reinterpret_cast<Lock>(::dlsym(RTLD_NEXT, "flock"));
     if (operation & LOCK_EX)
-        race_shims::runRace(nullptr, true);
+        race_shims::runRace(nullptr, race_shims::At::Lock);
     return real(fd, operation);
 }
 
@@ -136,27 +168,32 @@ void inAnotherProcess(uid_t uid, const std::function<bool()>& action)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process could not act";
 }
 
-// Arms a race: at the writer's call that names `name` (or at its lock), `action` runs.
+// Arms races: at the writer's calls that name `name` (or at its locks, or at its plain
+// renames), the actions run in turn, one in each call.
 struct ArmedRace {
-    ArmedRace(const std::string& name, bool atLock, std::function<void()> action)
+    ArmedRace(const std::string& name, race_shims::At at, std::initializer_list<std::function<void()>> actions)
     {
         const std::lock_guard<std::mutex> hold(race_shims::guard);
         race_shims::armedName = name;
-        race_shims::armedAtLock = atLock;
-        race_shims::race = std::move(action);
+        race_shims::armedAt = at;
+        race_shims::races.assign(actions.begin(), actions.end());
+    }
+    ArmedRace(const std::string& name, bool atLock, std::function<void()> action)
+        : ArmedRace(name, atLock ? race_shims::At::Lock : race_shims::At::Name, {std::move(action)})
+    {
     }
     ~ArmedRace()
     {
         const std::lock_guard<std::mutex> hold(race_shims::guard);
-        race_shims::race = nullptr;
+        race_shims::races.clear();
         race_shims::armedName.clear();
-        race_shims::armedAtLock = false;
+        race_shims::armedAt = race_shims::At::Name;
     }
-    // Whether the race ran.
+    // Whether every race ran.
     static bool ran()
     {
         const std::lock_guard<std::mutex> hold(race_shims::guard);
-        return !race_shims::race;
+        return race_shims::races.empty();
     }
 };
 
@@ -350,6 +387,136 @@ INSTANTIATE_TEST_SUITE_P(FileWriter, AFileReplacedBeforeTheSave,
                              return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "WrittenItself" : "Replaced") +
                                     std::get<2>(info.param).name;
                          });
+
+// Another program acts twice on an existing file's name: it puts a file of its own
+// there (X) just before the save swaps its new file in, and, between that swap and the
+// swap that puts X back, takes the name away or puts another file (Z) or a link there.
+// Nothing of the other program's is left under a hidden name: X goes back to the name
+// and the save meets it as `cat` would; a Z that cannot go back too is kept beside the
+// name where a user sees it, and the save says so (70).
+struct BetweenTheSwaps {
+    const char* name;
+    // Acts on the name, which holds the saving file; `other` is a free name beside it.
+    bool (*act)(const std::string& at, const std::string& other);
+    bool keptBeside; // what it put there is kept beside the name, the save answers 70
+};
+
+constexpr char kTheirs[] = "THEIRS\n";
+
+const BetweenTheSwaps kBetweenTheSwaps[] = {
+    {"TakesTheNameAway", [](const std::string& at, const std::string&) { return ::unlink(at.c_str()) == 0; }, false},
+    {"PutsAFileThere",
+     [](const std::string& at, const std::string& other) {
+         const int fd = ::open(other.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+         const bool written = fd >= 0 && ::write(fd, kTheirs, sizeof kTheirs - 1) == ssize_t(sizeof kTheirs - 1);
+         if (fd >= 0)
+             ::close(fd);
+         return written && ::rename(other.c_str(), at.c_str()) == 0;
+     },
+     true},
+    {"PutsALinkThere",
+     [](const std::string& at, const std::string& other) {
+         return ::symlink("elsewhere", other.c_str()) == 0 && ::rename(other.c_str(), at.c_str()) == 0;
+     },
+     true},
+};
+
+void PrintTo(const BetweenTheSwaps& act, std::ostream* os)
+{
+    *os << act.name;
+}
+
+class AnotherProgramBetweenTheSwaps : public RaceTest, public ::testing::WithParamInterface<std::tuple<Writer, bool, BetweenTheSwaps>> {};
+
+TEST_P(AnotherProgramBetweenTheSwaps, LeavesNothingOfItsUnderAHiddenName)
+{
+    const auto& [writer, asAnotherUser, act] = GetParam();
+    const uid_t by = asAnotherUser ? kNobody : 0;
+    const std::string name = nameOf(writer);
+    const std::string file = folder + "/" + name;
+    ASSERT_TRUE(makeOld(file, 0644));
+    std::optional<int> error;
+    {
+        const ArmedRace armed(name, race_shims::At::Name,
+                              {[&] {
+                                   inAnotherProcess(by, [&] { return ::unlink(file.c_str()) == 0 && makeOld(file, 0600); });
+                               },
+                               [&] {
+                                   inAnotherProcess(by, [&] { return act.act(file, folder + "/other"); });
+                               }});
+        error = save(writer, QString::fromStdString(file));
+        EXPECT_TRUE(ArmedRace::ran()) << "the races never ran";
+    }
+    std::string keptAs;
+    for (const auto& [node, what] : snapshot(QString::fromStdString(folder))) {
+        EXPECT_NE(node.front(), '.') << "left under a hidden name: " << node;
+        if (node != name)
+            keptAs = node;
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, by) << "the file at the name is the other program's";
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    if (act.keptBeside) {
+        EXPECT_EQ(error, 70) << boxText();
+        EXPECT_EQ(readAll(file), kOld) << "the file it found went back to the name";
+        ASSERT_EQ(keptAs.rfind(name + "~", 0), 0u) << "what it put there is kept beside, where a user sees it: " << keptAs;
+        EXPECT_NE(toldOf().find(keptAs), std::string::npos) << "the save says where: " << toldOf();
+        struct stat kept {};
+        ASSERT_EQ(::lstat((folder + "/" + keptAs).c_str(), &kept), 0);
+        EXPECT_EQ(kept.st_uid, by);
+    } else {
+        EXPECT_EQ(error, std::nullopt) << boxText();
+        EXPECT_EQ(readAll(file).rfind(writer.starts.toStdString(), 0), 0u) << "the name holds the saved content";
+        EXPECT_EQ(keptAs, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, AnotherProgramBetweenTheSwaps,
+                         ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool(), ::testing::ValuesIn(kBetweenTheSwaps)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "AsAnotherUser" : "AsRoot") +
+                                    std::get<2>(info.param).name;
+                         });
+
+// A file system that cannot swap two names: an existing file is never replaced by a
+// plain rename, which would replace whatever another program put at the name after the
+// writer last looked (here a file of another user, with another mode). The race is
+// armed at the plain rename: where none is made, it cannot run, and the file is
+// written itself, as `cat` writes it.
+class WithoutTheSwap : public RaceTest, public ::testing::WithParamInterface<Writer> {};
+
+TEST_P(WithoutTheSwap, AnExistingFileIsNeverReplacedByAPlainRename)
+{
+    const Writer& writer = GetParam();
+    const std::string name = nameOf(writer);
+    const std::string file = folder + "/" + name;
+    ASSERT_TRUE(makeOld(file, 0600));
+    struct Refused {
+        Refused() { race_shims::swapRefused = true; }
+        ~Refused() { race_shims::swapRefused = false; }
+    } refused;
+    const Appearing& theirs = kAppearing[2];
+    bool raced = false;
+    std::optional<int> error;
+    {
+        const ArmedRace armed(name, race_shims::At::PlainRename, {[&] {
+                                  raced = true;
+                                  inAnotherProcess(theirs.by, [&] { return ::unlink(file.c_str()) == 0 && theirs.make(file, ""); });
+                              }});
+        error = save(writer, QString::fromStdString(file));
+    }
+    EXPECT_FALSE(raced) << "a plain rename was made over the name";
+    if (raced) {
+        check(writer, theirs, file, "", error, std::nullopt);
+    } else {
+        EXPECT_EQ(error, std::nullopt) << boxText();
+        EXPECT_EQ(readAll(file).rfind(writer.starts.toStdString(), 0), 0u);
+        EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 1u) << "nothing left beside";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, WithoutTheSwap, ::testing::ValuesIn(kWriters), testsupport::ParamName());
 
 } // namespace
 } // namespace file_writer_test::file_races
