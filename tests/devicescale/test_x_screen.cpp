@@ -12,8 +12,10 @@
 #include "support/AsUser.h"
 #include "support/ParamName.h"
 #include "support/PixelDifference.h"
+#include "support/Waits.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QProcess>
@@ -49,7 +51,8 @@ public:
                                   QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                                   QStringLiteral("1600x1200x24")});
         QByteArray out;
-        for (int k = 0; k < 100 && !out.contains('\n'); ++k) {
+        const QDeadlineTimer ready(testsupport::kHangGuardMs);
+        while (!out.contains('\n') && !ready.hasExpired() && m_process.state() != QProcess::NotRunning) {
             m_process.waitForReadyRead(100);
             out += m_process.readAllStandardOutput();
         }
@@ -80,8 +83,7 @@ private:
 // user. A grab asks the server for pixels, which it answers after what Qt sent.
 void settle()
 {
-    for (int k = 0; k < 3; ++k)
-        QTest::qWait(15);
+    testsupport::settleEvents();
 }
 
 QImage screenOf(QWidget& window)
@@ -268,7 +270,7 @@ TEST_P(XScreen, AWalkOfStepsShowsWhatARefreshDraws)
 
     Host host;
     host.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window, testsupport::kHangGuardMs));
     ASSERT_EQ(host.window.devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     host.chart->Refresh();
     settle();

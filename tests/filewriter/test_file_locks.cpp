@@ -7,6 +7,7 @@
 #include "Writers.h"
 
 #include "support/ParamName.h"
+#include "support/Waits.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -67,14 +68,14 @@ TEST_P(ALockOfAnotherProgram, HeldLongIsNotWaitedFor)
     const std::string file = this->file();
     ASSERT_TRUE(makeOld(file, 0644));
     ASSERT_EQ(::link(file.c_str(), path(QStringLiteral("g")).toStdString().c_str()), 0);
+    // The other program holds the lock until it is stopped (at the end of the test),
+    // or for as long as a hang takes: the save must give up while it still holds it.
     Holder holder;
-    hold(holder, file, 30);
+    hold(holder, file, std::chrono::duration<double>(testsupport::kHangGuard).count());
 
-    const auto start = std::chrono::steady_clock::now();
     const std::optional<int> error = save(GetParam(), QString::fromStdString(file));
-    const auto waited = std::chrono::steady_clock::now() - start;
 
-    EXPECT_LT(waited, std::chrono::seconds(8)) << "the save waited for the other program's lock";
+    EXPECT_EQ(::waitpid(holder.pid, nullptr, WNOHANG), 0) << "the save waited for the other program's lock";
     EXPECT_EQ(error, 70) << boxText();
     EXPECT_EQ(readAll(file), kOld) << "the file stays whole";
 }
