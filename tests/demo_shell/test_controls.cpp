@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 using tallowby::Timer;
@@ -46,7 +47,7 @@ TEST(TimerTest, EnablingARunningTimerKeepsItsCountAndANewIntervalAppliesAtOnce)
     QThread::msleep(500);
     timer.setEnabled(true);
     const qint64 slept = sinceStart.elapsed();
-    EXPECT_LE(timer.remainingTime(), 1000 - slept + 1) << "enabling a running timer keeps its count";
+    EXPECT_LE(timer.remainingTime(), std::max<qint64>(1000 - slept, 0) + 1) << "enabling a running timer keeps its count";
     QElapsedTimer sinceNewInterval;
     sinceNewInterval.start();
     timer.setInterval(1000);
