@@ -59,11 +59,15 @@ endfunction()
 # translation unit (CMake's unity build), as the test programs do: each translation unit
 # of the library pays about a second for loading its precompiled header and compiles
 # the Qt and standard inline functions it uses once more, which for most of the
-# library's short files is more than their own code costs. A file that defines a helper
-# under a name another file of its target also uses for one of its own (in its anonymous
-# namespace) is left out of the units (SKIP_UNITY_BUILD_INCLUSION, in the target's
-# CMakeLists.txt) and compiles on its own. ORVANE_UNITY_LIBRARIES=OFF compiles every
-# file on its own, to check that a file still includes what it uses.
+# library's short files is more than their own code costs. ORVANE_UNITY_LIBRARIES=OFF
+# compiles every file on its own, to check that a file still includes what it uses.
+#
+# A file that defines a helper under a name another file of its target also uses for
+# one of its own (in its anonymous namespace) cannot share a unit with that file. Such
+# files are named after APART, one quoted list of files per unit, each list of files
+# that do not clash with one another; the target's other files go
+# ORVANE_UNITY_LIBRARY_FILES to a unit in their order. A clash shows as a redefinition
+# or an ambiguous call.
 option(ORVANE_UNITY_LIBRARIES "Compile the libraries' files a few to a translation unit" ON)
 # GCC takes the files of a unit for headers and warns of a class with a member or a base
 # whose type lies in an anonymous namespace, a warning meant for headers included by
@@ -72,8 +76,40 @@ option(ORVANE_UNITY_LIBRARIES "Compile the libraries' files a few to a translati
 set(ORVANE_UNITY_WARNING_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 set(ORVANE_UNITY_LIBRARY_FILES 8 CACHE STRING "Source files per translation unit of a library's unity build")
 function(orvane_unity_library target)
-  if(ORVANE_UNITY_LIBRARIES)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVANE_UNITY_LIBRARY_FILES})
-    target_compile_options(${target} PRIVATE ${ORVANE_UNITY_WARNING_OPTIONS})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "APART")
+  if(NOT ORVANE_UNITY_LIBRARIES)
+    return()
   endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVANE_UNITY_LIBRARY_FILES})
+  target_compile_options(${target} PRIVATE ${ORVANE_UNITY_WARNING_OPTIONS})
+  if(NOT arg_APART)
+    return()
+  endif()
+  # Every file is given its unit by name (CMake's GROUP mode).
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(apart)
+  set(unit 0)
+  foreach(files IN LISTS arg_APART)
+    separate_arguments(files)
+    foreach(file IN LISTS files)
+      cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${dir})
+      if(NOT EXISTS ${file})
+        message(FATAL_ERROR "orvane_unity_library(${target}): no file ${file}")
+      endif()
+      list(APPEND apart ${file})
+      set_source_files_properties(${file} PROPERTIES UNITY_GROUP apart_${unit})
+    endforeach()
+    math(EXPR unit "${unit} + 1")
+  endforeach()
+  get_target_property(srcs ${target} SOURCES)
+  set(n 0)
+  foreach(src IN LISTS srcs)
+    cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${dir})
+    if(src MATCHES "\\.cpp$" AND NOT src IN_LIST apart)
+      math(EXPR batch "${n} / ${ORVANE_UNITY_LIBRARY_FILES}")
+      set_source_files_properties(${src} PROPERTIES UNITY_GROUP batch_${batch})
+      math(EXPR n "${n} + 1")
+    endif()
+  endforeach()
 endfunction()

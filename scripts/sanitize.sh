@@ -17,8 +17,10 @@ test_flags="-fsanitize=address -fno-sanitize-recover=all -fno-omit-frame-pointer
 # and the platform layer compile with -g1, which gives reports their lines there; the
 # test programs' own code without (a report names its functions): on two cores their
 # compile takes 251 s against 317 s with -g1.
+# The installed package's test (two hosts built against an installation) is the plain
+# build's: it checks the package, not the library's code (tests/CMakeLists.txt).
 BUILD_DIR=build-sanitize BUILD_TYPE=Sanitize bash scripts/build.sh \
-  -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_DEMO=OFF \
+  -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_DEMO=OFF -DORVANE_TEST_INSTALLED_PACKAGE=OFF \
   -DCMAKE_CXX_FLAGS_SANITIZE="-O0 -g1 $flags" \
   -DORVANE_TEST_CXX_FLAGS_SANITIZE="-O0 $test_flags" \
   -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$flags" -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="$flags"
@@ -26,6 +28,5 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_strin
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd build-sanitize
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
-# Each test program is one ctest entry or a few shards (see tests/CMakeLists.txt), the installed-package
-# test another.
+# Each test program is one ctest entry or a few shards (see tests/CMakeLists.txt).
 ctest --output-on-failure -j"$(nproc)" "$@"

@@ -3,6 +3,7 @@
 #include "shell/DataFileShapes.h"
 #include "shell/DataFiles.h"
 #include "support/ParamName.h"
+#include "support/Waits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -215,7 +216,7 @@ TEST_P(DataFileSpecial, IsReportedAsABadFileWithoutBeingRead)
     QString fault;
     // Bounded: a reader stuck on the pipe is set free by opening its other end.
     auto load = std::async(std::launch::async, [&] { return LoadDataFile(a, path, 73, 4, &fault); });
-    if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    if (load.wait_for(testsupport::kHangGuard) != std::future_status::ready) {
         const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
         if (writer >= 0)
             ::close(writer);

@@ -2,6 +2,7 @@
 // and each file in the ranges its example relies on.
 #include "shell/DataFileShapes.h"
 #include "shell/DataFiles.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,7 @@ int RunGenerator(const QStringList& arguments)
 {
     QProcess process;
     process.start(QStringLiteral(TALLOWBY_DATAGEN), arguments);
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(testsupport::kHangGuardMs))
         return -1;
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }

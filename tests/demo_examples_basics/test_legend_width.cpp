@@ -4,6 +4,7 @@
 
 #include "ExamplesFixture.h"
 #include "support/ItemViews.h"
+#include "support/Waits.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ TEST_F(ShellTest, CrosshairValuesAreWholeInTheLegend)
         if (!form->chkLegendVisible->isChecked())
             QTest::mouseClick(form->chkLegendVisible, Qt::LeftButton);
         ASSERT_TRUE(form->chkProfileValuesInLegend->isChecked()) << key;
-        QTest::qWait(50);
+        testsupport::settleEvents();
         auto* grid = chart().findChild<QTableWidget*>(QStringLiteral("LegendGrid"));
         auto* crosshairs = chart().findChild<QWidget*>(QStringLiteral("PicToolbar"))->findChild<QWidget*>(QStringLiteral("Crosshairs"));
         auto* plot = chart().findChild<QWidget*>(QStringLiteral("GraphPictureVisible"));
@@ -54,9 +55,11 @@ TEST_F(ShellTest, CrosshairValuesAreWholeInTheLegend)
         const int y = plot->height() / 2;
         QTest::mousePress(plot, Qt::LeftButton, {}, QPoint(plot->width() / 8, y));
         for (int step = 2; step <= 7; ++step) {
+            // The chart passes over a move that comes within a hundredth of a second of
+            // the last one; a busy machine only lengthens the gap.
             QTest::qWait(20);
             QTest::mouseMove(plot, QPoint(plot->width() * step / 8, y));
-            QTest::qWait(30);
+            testsupport::settleEvents();
             for (int r = 0; r < grid->rowCount(); ++r) {
                 const QTableWidgetItem* value = grid->item(r, 3);
                 if (!value || value->text().isEmpty())
@@ -67,13 +70,13 @@ TEST_F(ShellTest, CrosshairValuesAreWholeInTheLegend)
             }
         }
         QTest::mouseRelease(plot, Qt::LeftButton, {}, QPoint(plot->width() * 7 / 8, y));
-        QTest::qWait(50);
+        testsupport::settleEvents();
         EXPECT_GT(values, 0) << key;
         EXPECT_LE(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width()) << key;
         EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << key;
 
         QTest::mouseClick(crosshairs, Qt::LeftButton);
-        QTest::qWait(50);
+        testsupport::settleEvents();
         EXPECT_EQ(grid->columnWidth(3), 1) << key;
         EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << key;
     }

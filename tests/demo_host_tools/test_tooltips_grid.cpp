@@ -7,6 +7,8 @@
 
 #include "platform/Color.h"
 
+#include "support/Waits.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -52,7 +54,9 @@ TEST_F(TooltipTest, DataPointTickShowsLabelAndValuesAtTheCursor)
 class TooltipMouseTest : public TooltipTest {
 protected:
     // The tests that wait on the real timers run them at a quarter of Tallowby's second:
-    // what comes at the tick and what does not are the same at any interval. Tests that
+    // what comes at the tick and what does not are the same at any interval. They wait
+    // for the ticks themselves (the timer's Tick, or what the tick shows), never for a
+    // time, so that a busy machine makes them longer but not different. Tests that
     // fire a timer themselves keep the second, so that no real tick comes between their
     // steps.
     void useShortTicks()
@@ -111,13 +115,12 @@ TEST_F(TooltipMouseTest, LeavingThePlotTakesTheDataPointTooltipAway)
     });
     const QPoint point = onPlot(50, 10);
     useShortTicks();
-    const int tick = form->tmrDataPointTooltip->Interval();
     const auto restOnPoint = [&] {
         // Come from a little way off: the chart passes over a move to where the last
         // one on the plot already was.
         moveTo(point + QPoint(0, 2));
         moveTo(point);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return box().isVisible(); }, tick + 500));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box().isVisible(); }, testsupport::kHangGuardMs));
         EXPECT_TRUE(box().text().startsWith(QStringLiteral("Profile1: ")));
         expectBelow(point);
     };
@@ -148,11 +151,13 @@ TEST_F(TooltipMouseTest, LeavingThePlotTakesTheDataPointTooltipAway)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QSignalSpy plotMoves(&chart(), &Orvane4Ctl::PlotMouseMove);
+        QSignalSpy ticks(form->tmrDataPointTooltip, &tallowby::Timer::Tick);
         moveTo(c.place());
         ASSERT_EQ(plotMoves.size(), 0);
-        QTest::qWait(tick + 300);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ticks.isEmpty(); }, testsupport::kHangGuardMs));
         EXPECT_FALSE(box().isVisible()) << "after the tick";
-        EXPECT_FALSE(QTest::qWaitFor([&] { return box().isVisible(); }, tick + 300)) << "over the next tick";
+        testsupport::waitPast(form->tmrDataPointTooltip->Interval() + 300);
+        EXPECT_FALSE(box().isVisible()) << "over the next tick";
         restOnPoint();
     }
     form->HideTooltip();
@@ -213,8 +218,7 @@ TEST_F(TooltipMouseTest, RestingOnALegendRowShowsItsLabelAtTheTick)
             moveTo(rowPoint(r));
         ASSERT_EQ(moves.size(), int(c.rowsBeforeRest.size()));
         const QPoint rest = rowPoint(c.rowsBeforeRest.back());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->LegendTooltipShown; },
-                                    form->tmrLegendTooltip->Interval() + 500));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->LegendTooltipShown; }, testsupport::kHangGuardMs));
         EXPECT_EQ(moves.size(), int(c.rowsBeforeRest.size())); // no move came while resting
         EXPECT_EQ(box().text(), label(c.rowsBeforeRest.back()));
         expectBelow(rest);

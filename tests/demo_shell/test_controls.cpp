@@ -4,6 +4,10 @@
 
 #include "platform/MessageBox.h"
 
+#include "support/Waits.h"
+
+#include <QElapsedTimer>
+
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 using tallowby::Timer;
@@ -23,7 +28,7 @@ TEST(TimerTest, IntervalZeroNeverTicks)
     QSignalSpy ticks(&timer, &Timer::Tick);
     EXPECT_FALSE(timer.isRunning());
     EXPECT_FALSE(timer.fire());
-    QTest::qWait(30);
+    testsupport::waitPast(30);
     EXPECT_EQ(ticks.count(), 0);
     timer.setInterval(5);
     EXPECT_TRUE(timer.isRunning());
@@ -33,12 +38,21 @@ TEST(TimerTest, IntervalZeroNeverTicks)
 
 TEST(TimerTest, EnablingARunningTimerKeepsItsCountAndANewIntervalAppliesAtOnce)
 {
+    // The bounds come from the time each step took, so a busy machine that stretches
+    // a step changes the bound with it: a count kept runs on from before the sleep, a
+    // new one starts at setInterval.
     Timer timer(nullptr, 1000, true);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     QThread::msleep(500);
     timer.setEnabled(true);
-    EXPECT_LT(timer.remainingTime(), 600);
+    const qint64 slept = sinceStart.elapsed();
+    EXPECT_LE(timer.remainingTime(), std::max<qint64>(1000 - slept, 0) + 1) << "enabling a running timer keeps its count";
+    QElapsedTimer sinceNewInterval;
+    sinceNewInterval.start();
     timer.setInterval(1000);
-    EXPECT_GT(timer.remainingTime(), 700) << "a new interval starts a new count";
+    const int remaining = timer.remainingTime();
+    EXPECT_GE(remaining, 1000 - sinceNewInterval.elapsed() - 1) << "a new interval starts a new count";
     timer.setInterval(50);
     EXPECT_LE(timer.remainingTime(), 50);
     timer.setEnabled(false);
@@ -54,10 +68,10 @@ TEST(TimerTest, NoTickStartsWhileThePreviousOneRuns)
         ++ticks;
         deepest = std::max(deepest, ++depth);
         if (ticks == 1)
-            QTest::qWait(60); // an event loop inside the tick, as a modal box runs one
+            testsupport::waitPast(60); // an event loop inside the tick, as a modal box runs one, past the next tick
         --depth;
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, testsupport::kHangGuardMs));
     EXPECT_EQ(deepest, 1);
 }
 

@@ -13,6 +13,7 @@
 #ifdef ORVANE_DESIGNER_FORMS
 #include "platform/MessageBox.h"
 #include "support/ParamName.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -225,7 +226,7 @@ protected:
         file.close();
         QProcess uic;
         uic.start(QStringLiteral(ORVANE_UIC), {path});
-        if (!uic.waitForFinished(60000) || uic.exitCode() != 0)
+        if (!uic.waitForFinished(testsupport::kHangGuardMs) || uic.exitCode() != 0)
             return {};
         const QString code = QString::fromUtf8(uic.readAllStandardOutput());
         const auto body = [&](const char* function) {

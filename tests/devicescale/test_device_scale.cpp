@@ -9,6 +9,7 @@
 #include "support/AsUser.h"
 #include "support/ParamName.h"
 #include "support/ScopedDeviceRatio.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -209,7 +210,7 @@ TEST_F(RatioChange, DrawsTheChartAnewAtTheNewRatio)
     // A paint finds the layers at another ratio than the screen's; the chart is
     // drawn anew from the event queue.
     plot().update();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return plot().image().devicePixelRatio() == 2.0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plot().image().devicePixelRatio() == 2.0; }, testsupport::kHangGuardMs));
     EXPECT_EQ(st().picXScalesVisible->image().devicePixelRatio(), 2.0);
     EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
 }

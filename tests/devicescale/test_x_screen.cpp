@@ -12,6 +12,7 @@
 #include "support/AsUser.h"
 #include "support/ParamName.h"
 #include "support/PixelDifference.h"
+#include "support/Waits.h"
 #include "support/XServer.h"
 
 #include <QApplication>
@@ -37,8 +38,7 @@ using namespace Orvane4_4;
 // user. A grab asks the server for pixels, which it answers after what Qt sent.
 void settle()
 {
-    for (int k = 0; k < 3; ++k)
-        QTest::qWait(15);
+    testsupport::settleEvents();
 }
 
 QImage screenOf(QWidget& window)
@@ -225,7 +225,7 @@ TEST_P(XScreen, AWalkOfStepsShowsWhatARefreshDraws)
 
     Host host;
     host.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window, testsupport::kHangGuardMs));
     ASSERT_EQ(host.window.devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     host.chart->Refresh();
     settle();

@@ -3,6 +3,7 @@
 // log that cannot be written (its name a FIFO that nobody reads) is passed over at
 // once: the report still reaches the user, and the drawing never waits on it.
 #include "interact/InteractFixture.h"
+#include "support/Waits.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -94,11 +95,12 @@ TEST_F(DrawingLog, ALogThatIsAFifoDoesNotHoldUpARefreshThatReportsAnError)
     x.setMax(1000);
     assignZeros(n);
 
-    // Should the log be waited on, a reader comes after a few seconds, and says so.
+    // Should the log be waited on, a reader comes when the wait has become a hang, and
+    // says so.
     std::promise<void> refreshed;
     std::future<void> done = refreshed.get_future();
     std::future<bool> unblocked = std::async(std::launch::async, [&] {
-        if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+        if (done.wait_for(testsupport::kHangGuard) == std::future_status::ready)
             return false;
         const int reader = ::open(log.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         done.wait();

@@ -10,6 +10,7 @@
 
 #include "support/ParamName.h"
 #include "support/ScopedPlatform.h"
+#include "support/Waits.h"
 
 #include "platform/files/TextFile.h"
 #include "platform/files/WholeFile.h"
@@ -93,14 +94,14 @@ protected:
     QTemporaryDir dir;
 };
 
-// Opens a FIFO at the path for reading when a write has waited on it for seconds, so
-// that a way of writing that waits for a reader ends, and tells it.
+// Opens a FIFO at the path for reading when a write has waited on it for as long as a
+// hang takes (kHangGuard), so that a way of writing that waits for a reader ends, and tells it.
 class FifoWatch {
 public:
     explicit FifoWatch(std::string path)
         : m_path(std::move(path)), m_watch([this] {
               std::unique_lock<std::mutex> lock(m_guard);
-              if (m_woken.wait_for(lock, std::chrono::seconds(5), [this] { return m_done; }))
+              if (m_woken.wait_for(lock, testsupport::kHangGuard, [this] { return m_done; }))
                   return;
               struct stat st {};
               if (::lstat(m_path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) {

@@ -8,6 +8,7 @@
 #include "FolderSnapshot.h"
 #include "Writers.h"
 
+#include "support/Waits.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -87,14 +88,14 @@ TEST_P(ALockOfAnotherProgram, HeldLongIsNotWaitedFor)
     makeTheFile(file);
     struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    // The other program holds the lock until it is stopped (at the end of the test),
+    // or for as long as a hang takes: the save must give up while it still holds it.
     Holder holder;
-    hold(holder, file, 30);
+    hold(holder, file, std::chrono::duration<double>(testsupport::kHangGuard).count());
 
-    const auto start = std::chrono::steady_clock::now();
     const std::optional<int> error = save(writer(), QString::fromStdString(file));
-    const auto waited = std::chrono::steady_clock::now() - start;
 
-    EXPECT_LT(waited, std::chrono::seconds(8)) << "the save waited for the other program's lock";
+    EXPECT_EQ(::waitpid(holder.pid, nullptr, WNOHANG), 0) << "the save waited for the other program's lock";
     EXPECT_EQ(error, 70) << boxText();
     EXPECT_EQ(readAll(file), kOld) << "the file stays whole";
     struct stat after {};

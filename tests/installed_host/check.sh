@@ -46,7 +46,11 @@ if [ -n "$foreign" ]; then
 fi
 cmake -S "$here" -B "$work/build" -DCMAKE_PREFIX_PATH="$work/prefix" "$@" >/dev/null
 cmake --build "$work/build"
+# How long this host takes to start, draw its chart and end, on this machine as busy
+# as it is now: the measure of the README example's run below.
+started=$(date +%s%N)
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$work/build/installed_host"
+host_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 
 # The README's indented block that follows the first line holding $1.
 readme_block() {
@@ -72,10 +76,14 @@ printf '%s\n' "$program" > "$work/readme_host/main.cpp"
 } > "$work/readme_host/CMakeLists.txt"
 cmake -S "$work/readme_host" -B "$work/readme_build" -DCMAKE_PREFIX_PATH="$work/prefix" "$@" >/dev/null
 cmake --build "$work/readme_build"
-# The example shows its chart until it is closed: still running after a few seconds
-# (ended by the timeout, 124) is a chart shown without a crash.
+# The example shows its chart until it is closed: still running (ended by the timeout,
+# 124) after three times as long as the host above took to start, draw its chart and
+# end, and two seconds more, is a chart shown without a crash. The time follows the
+# machine's load, so a busy machine does not end the example before it has drawn.
+limit_ms=$(( 3 * host_ms + 2000 ))
 status=0
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} timeout 5 "$work/readme_build/myprogram" || status=$?
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} timeout "$((limit_ms / 1000)).$(printf %03d $((limit_ms % 1000)))" \
+  "$work/readme_build/myprogram" || status=$?
 if [ "$status" -ne 124 ]; then
   echo "README host: the example program ended with $status instead of showing its chart" >&2
   exit 1

@@ -10,6 +10,7 @@
 #include "platform/draw/Label.h"
 #include "support/ItemViews.h"
 #include "support/ParamName.h"
+#include "support/Waits.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -363,7 +364,7 @@ protected:
 
     // Lets the events a user's event loop would handle run: the grid lays out its
     // resized columns on a timer and shows or hides its scroll bars after that.
-    static void settle() { QTest::qWait(50); }
+    static void settle() { testsupport::settleEvents(); }
 
     void setCrosshairs(bool on)
     {

@@ -10,6 +10,8 @@
 
 #include "platform/CommonDialog.h"
 
+#include "support/Waits.h"
+
 #include <QPointer>
 #include <QTimer>
 
@@ -204,7 +206,7 @@ TEST_F(Modes, OutputButtonsRaiseTheirEventAndOverridesStopTheAction)
         }
         EXPECT_EQ(dialogs, overridden ? 0 : 2) << "the export and save-image actions run unless overridden";
         EXPECT_EQ(st().PrintWait->isActive(), !overridden);
-        QTest::qWait(kPrintWaitMs + 200);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !st().PrintWait->isActive(); }, testsupport::kHangGuardMs));
         EXPECT_EQ(st().PrintRunCount, overridden ? 0u : 1u);
         st().PrintRunCount = 0;
     }
@@ -214,11 +216,14 @@ TEST_F(Modes, OutputButtonsRaiseTheirEventAndOverridesStopTheAction)
 TEST_F(Modes, ASecondPrintClickDuringTheWaitStartsNoSecondPrint)
 {
     loadLine();
+    // No event loop runs between the clicks, so the wait cannot end between them
+    // however busy the machine is.
     clickButton(QStringLiteral("PrintChart"));
-    QTest::qWait(kPrintWaitMs / 2);
+    ASSERT_TRUE(st().PrintWait->isActive());
     clickButton(QStringLiteral("PrintChart"));
     EXPECT_EQ(events, (QStringList{"PrintButtonSelected", "PrintButtonSelected"}));
-    QTest::qWait(kPrintWaitMs + 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !st().PrintWait->isActive(); }, testsupport::kHangGuardMs));
+    testsupport::waitPast(kPrintWaitMs + 200); // no second print comes after the first
     EXPECT_EQ(st().PrintRunCount, 1u);
 }
 
@@ -230,7 +235,7 @@ TEST_F(Modes, AControlDestroyedDuringThePrintWaitPrintsNothing)
     ASSERT_TRUE(wait && wait->isActive());
     ctl.reset();
     EXPECT_TRUE(wait.isNull()) << "the wait belongs to the control";
-    QTest::qWait(kPrintWaitMs + 200); // nothing left to fire
+    testsupport::waitPast(kPrintWaitMs + 200); // nothing is left to fire
 }
 
 TEST_F(Modes, ZoomPointerOnABlackPlot)

@@ -9,14 +9,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
 #include <link.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -78,7 +75,7 @@ void writeText(int fd, const char* text)
 
 // Runs the current test again in `exe` (this program or a copy of it) with the
 // parent's environment changed by `own`, as `user` when given (else as this process'
-// user), in `workdir` when given, and waits for it (at most two minutes).
+// user), in `workdir` when given, and waits for it to end.
 UserRunResult runTestAgain(const std::string& exe, const std::vector<std::pair<std::string, std::string>>& own, const UserRun* user,
                            const std::string& workdir)
 {
@@ -149,17 +146,12 @@ UserRunResult runTestAgain(const std::string& exe, const std::vector<std::pair<s
     ::close(out[1]);
     result.started = true;
 
-    // The child's output until it closes, for at most two minutes.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    // The child's output until it closes. No time limit of its own: a child's run takes
+    // as long as the machine's load makes it (minutes for a scaled demonstration on a
+    // busy machine). ctest's timeout of the entry guards a hang; the child shares its
+    // parent's process group, and ctest stops the whole group.
     char buffer[4096];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd p{out[0], POLLIN, 0};
-        if (left.count() <= 0 || ::poll(&p, 1, int(left.count())) == 0) {
-            ::kill(pid, SIGKILL);
-            result.output += "\n[the child did not end within two minutes]\n";
-            break;
-        }
         const ssize_t n = ::read(out[0], buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;

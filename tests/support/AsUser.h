@@ -52,7 +52,8 @@ bool inUserChild();
 // Whether this process may become another user (it runs as root).
 bool canRunAsAnotherUser();
 
-// Runs the current test again as `run.uid` and waits for it (at most two minutes).
+// Runs the current test again as `run.uid` and waits for it to end (a hang is left to
+// ctest's timeout, which stops the child with its parent).
 // The child's temporary folder (TMPDIR) is its home, a folder of its own.
 UserRunResult rerunAsUser(const UserRun& run = {});
 
@@ -61,7 +62,7 @@ bool inRerunChild();
 
 // Runs the current test again in a child process of this program, as this process'
 // user, with these variables added to (or replacing those of) its environment, and
-// waits for it (at most two minutes): for what must be set before the application
+// waits for it to end: for what must be set before the application
 // object exists, such as the screen's scale factor.
 UserRunResult rerunWithEnvironment(const std::vector<std::pair<std::string, std::string>>& env);
 

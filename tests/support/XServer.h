@@ -3,7 +3,10 @@
 // picks itself, with one screen of the given size in device pixels. When Xvfb is
 // missing or gives no display, display() is empty and why() says what went wrong.
 
+#include "support/Waits.h"
+
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QSize>
 #include <QStandardPaths>
@@ -27,7 +30,8 @@ public:
                                   QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                                   QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height())});
         QByteArray out;
-        for (int k = 0; k < 100 && !out.contains('\n'); ++k) {
+        const QDeadlineTimer ready(kHangGuardMs);
+        while (!out.contains('\n') && !ready.hasExpired() && m_process.state() != QProcess::NotRunning) {
             m_process.waitForReadyRead(100);
             out += m_process.readAllStandardOutput();
         }
