@@ -118,7 +118,8 @@ extern "C" int faccessat(int folder, const char* path, int mode, int flags) noex
     return real(folder, path, mode, flags);
 }
 
-extern "C" int openat(int folder, const char* path, int flags, ...) noexcept
+// glibc declares openat without a throw specification (it is a cancellation point).
+extern "C" int openat(int folder, const char* path, int flags, ...)
 {
     using Open = int (*)(int, const char*, int, ...);
     static const auto real = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "openat"));
@@ -430,7 +431,10 @@ class AnotherProgramBetweenTheSwaps : public RaceTest, public ::testing::WithPar
 
 TEST_P(AnotherProgramBetweenTheSwaps, LeavesNothingOfItsUnderAHiddenName)
 {
-    const auto& [writer, asAnotherUser, act] = GetParam();
+    // Named apart, not bound: a lambda below uses them.
+    const auto& writer = std::get<0>(GetParam());
+    const bool asAnotherUser = std::get<1>(GetParam());
+    const auto& act = std::get<2>(GetParam());
     const uid_t by = asAnotherUser ? kNobody : 0;
     const std::string name = nameOf(writer);
     const std::string file = folder + "/" + name;
