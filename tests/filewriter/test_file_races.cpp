@@ -118,7 +118,8 @@ extern "C" int faccessat(int folder, const char* path, int mode, int flags) noex
     return real(folder, path, mode, flags);
 }
 
-// glibc declares openat without a throw specification (it is a cancellation point).
+// glibc declares openat without noexcept (it is a cancellation point), and clang
+// refuses a definition whose noexcept differs from the declaration.
 extern "C" int openat(int folder, const char* path, int flags, ...)
 {
     using Open = int (*)(int, const char*, int, ...);
