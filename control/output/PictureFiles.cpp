@@ -19,12 +19,14 @@ const QImage& capturedPicture(const platform::PictureBox* surface)
 
 namespace {
 
-// Captures, then runs the save as one step under the procedure's name.
+// Captures, then runs the save as one step under the procedure's name. The capture's
+// drawing steps leave their step text behind; a failed save names no step of theirs.
 template <class Save>
 void captureAndSave(ChartState& s, const QString& procedure, Save&& save)
 {
     s.log.StepText.clear();
     CaptureChartImage(s);
+    s.log.StepText.clear();
     RunStep(s.log, procedure, s.log.ErrorMsgShown, std::forward<Save>(save));
 }
 

@@ -101,6 +101,26 @@ QString readOnly(const QTemporaryDir& d, const char* name)
     return testsupport::readOnlyFile(d, QString::fromLatin1(name));
 }
 
+// The capture before a save draws the legend, whose steps leave their text behind: a
+// failed save names no step of the capture's.
+TEST_F(CaptureTest, AFailedSaveNamesNoStepOfTheCapture)
+{
+    ctl->Legend()->setVisible(true);
+    ctl->Refresh();
+    for (const bool metafile : {false, true}) {
+        SCOPED_TRACE(metafile ? "metafile" : "bitmap");
+        boxes.clear();
+        s().log.ErrorMsgShown = false;
+        const QString target = readOnly(dir, metafile ? "legend.emf" : "legend.bmp");
+        if (metafile)
+            ctl->SaveChartImageToMetafile(target);
+        else
+            ctl->SaveChartImageToBitmap(target);
+        ASSERT_TRUE(reported(70)) << boxText();
+        EXPECT_FALSE(QString::fromStdString(boxText()).contains(QStringLiteral("Top index"))) << boxText();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     CaptureTest, BadTargets,
     ::testing::Values(
