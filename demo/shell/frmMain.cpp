@@ -526,8 +526,10 @@ void frmMain::TreeView_NodeClick(QTreeWidgetItem* node)
 bool frmMain::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
+        fitToLateFrame();
         RunGuarded(QStringLiteral("Form_Activate"), [this] { Form_Activate(); });
+    }
     return handled;
 }
 
@@ -542,6 +544,9 @@ void frmMain::showEvent(QShowEvent* event)
         const QSize frame = frameGeometry().size() - size();
         resize(designedSize());
         fitToScreen(frame);
+        m_fittedFrame = frame;
+        m_fittedSize = size();
+        m_fitFollowsFrame = true;
     }
     m_shown = true;
     // A session without a window manager may never activate the window; the first
@@ -550,6 +555,27 @@ void frmMain::showEvent(QShowEvent* event)
         if (!FormActivated && isVisible())
             RunGuarded(QStringLiteral("Form_Activate"), [this] { Form_Activate(); });
     });
+}
+
+void frmMain::fitToLateFrame()
+{
+    // On X11 the window manager frames the window after it is shown, so the first
+    // showing may have seen no frame and taken the whole screen, its title bar above
+    // the screen's top. The frame is known once the manager activates the window:
+    // fit the designed size again with it, once, unless the window was resized
+    // meanwhile.
+    if (!m_fitFollowsFrame)
+        return;
+    if (size() != m_fittedSize) {
+        m_fitFollowsFrame = false;
+        return;
+    }
+    const QSize frame = frameGeometry().size() - size();
+    if (frame == m_fittedFrame)
+        return;
+    m_fitFollowsFrame = false;
+    resize(designedSize());
+    fitToScreen(frame);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)

@@ -294,6 +294,13 @@ private:
     // The size the window was given at its start, and whether it was shown.
     QSize m_startSize;
     bool m_shown = false;
+    // The frame the first showing fitted the window with, and the size it gave; while
+    // the window keeps that size, a frame the window manager reports later (on X11,
+    // by the window's first activation) fits the window again (fitToLateFrame).
+    void fitToLateFrame();
+    QSize m_fittedFrame;
+    QSize m_fittedSize;
+    bool m_fitFollowsFrame = false;
     // The chart options' controls of the second line, with their places (pixels)
     // in one line and in two, and the chart options' width in twips in one line and
     // in two.
