@@ -33,8 +33,12 @@ constexpr double ChartOptionsLeft = 3540;
 // the top line of their frame where the view frame's bottom line now shows.
 constexpr double WrappedChartOptionsTop = 315;
 constexpr double WrappedViewFrameHeight = 450;
-// The Swap Scales button: its left this far from the bar's right end.
+// The Swap Scales button: its left this far from the bar's right end, its top this far
+// below its row's.
 constexpr double SwapScalesFromRight = 1335;
+constexpr double SwapScalesTop = 30;
+constexpr double SwapScalesWidth = 1275;
+constexpr double SwapScalesHeight = 315;
 } // namespace
 
 View frmMain::currentView() const
@@ -81,22 +85,55 @@ void frmMain::placeOptionRows(double innerWidth, View view)
     using namespace twips;
     // The chart options hold every box and the trend panel in one line. Where the
     // inner area is too narrow for them beside the view options, they go to a
-    // second row; where it is too narrow for them in one line, they take two lines
-    // there. So no control of the bar is cut off. The text view, which hides them,
-    // keeps one row.
-    const bool oneLine = innerWidth >= m_optionsOneLineWidth;
-    placeChartOptionLines(oneLine);
-    const double optionsWidth = oneLine ? m_optionsOneLineWidth : m_optionsTwoLinesWidth;
-    if (view == View::Text || innerWidth >= ChartOptionsLeft + m_optionsOneLineWidth) {
+    // second row; narrower, they take two lines beside the view options, which
+    // keeps the bar two rows high and leaves the panes below it their height (on a
+    // laptop's screen at scale 2 the chart needs every row of it); narrower still,
+    // they take two lines below the view options. So no control of the bar is cut
+    // off. The text view, which hides them, keeps one row.
+    const OptionBar bar = optionBarFor(innerWidth, view);
+    placeChartOptionLines(bar == OptionBar::OneRow || bar == OptionBar::Wrapped);
+    switch (bar) {
+    case OptionBar::OneRow:
         Move(frameViewSelect, 0, OptionFrameTop, Width(frameViewSelect), OptionFrameHeight);
-        Move(frameChartOptions, ChartOptionsLeft, OptionFrameTop, optionsWidth, OptionFrameHeight);
+        Move(frameChartOptions, ChartOptionsLeft, OptionFrameTop, m_optionsOneLineWidth, OptionFrameHeight);
         setHeight(picSelectContainer, OptionRowHeight);
-    } else {
+        break;
+    case OptionBar::BesideInTwoLines:
+        // Both frames reach below the bar, so that no bottom line shows under the
+        // view options' row.
+        Move(frameViewSelect, 0, OptionFrameTop, Width(frameViewSelect), OptionFrameHeight + OptionRowHeight);
+        Move(frameChartOptions, ChartOptionsLeft, OptionFrameTop, m_optionsTwoLinesWidth, OptionFrameHeight + OptionRowHeight);
+        setHeight(picSelectContainer, 2 * OptionRowHeight);
+        break;
+    case OptionBar::Wrapped:
+    case OptionBar::WrappedInTwoLines: {
+        const bool oneLine = bar == OptionBar::Wrapped;
         const double lines = oneLine ? 1 : 2;
         Move(frameViewSelect, 0, OptionFrameTop, Width(frameViewSelect), WrappedViewFrameHeight);
-        Move(frameChartOptions, 0, WrappedChartOptionsTop, optionsWidth, OptionFrameHeight + (lines - 1) * OptionRowHeight);
+        Move(frameChartOptions, 0, WrappedChartOptionsTop, oneLine ? m_optionsOneLineWidth : m_optionsTwoLinesWidth,
+             OptionFrameHeight + (lines - 1) * OptionRowHeight);
         setHeight(picSelectContainer, (1 + lines) * OptionRowHeight);
+        break;
     }
+    }
+    // The Swap Scales button sits at the right end of the bar's first row; where the
+    // chart options take that row's right part in two lines, it sits below the view
+    // options instead, as far from their right end.
+    if (bar == OptionBar::BesideInTwoLines)
+        Move(cmdSwapScales, ChartOptionsLeft - SwapScalesFromRight, SwapScalesTop + OptionRowHeight, SwapScalesWidth, SwapScalesHeight);
+    else
+        Move(cmdSwapScales, innerWidth - SwapScalesFromRight, SwapScalesTop, SwapScalesWidth, SwapScalesHeight);
+}
+
+frmMain::OptionBar frmMain::optionBarFor(double innerWidth, View view) const
+{
+    if (view == View::Text || innerWidth >= ChartOptionsLeft + m_optionsOneLineWidth)
+        return OptionBar::OneRow;
+    if (innerWidth >= m_optionsOneLineWidth)
+        return OptionBar::Wrapped;
+    if (innerWidth >= ChartOptionsLeft + m_optionsTwoLinesWidth)
+        return OptionBar::BesideInTwoLines;
+    return OptionBar::WrappedInTwoLines;
 }
 
 void frmMain::measureChartOptionLines()
@@ -242,8 +279,6 @@ void frmMain::LayoutForm()
         setWidth(picSelectContainer, innerWidth);
         setWidth(imgSplitter, innerWidth);
         setWidth(picSplitter, Width(imgSplitter));
-        // The Swap Scales button sits at the right end of the option bar.
-        Move(cmdSwapScales, innerWidth - SwapScalesFromRight, 30, 1275, 315);
     }
     // 10.
     if (DataPointLabelsMode)

@@ -217,13 +217,14 @@ public:
 
     // The least height in twips the text-and-chart view gives the chart panel, and
     // the tree and description at the window's minimum size: the chart keeps its
-    // toolbar and part of its plot, the tree a few rows.
+    // toolbar and part of its plot, the tree two rows.
     static constexpr double MinChartHeight = 2400;
-    static constexpr double MinPaneHeight = 600;
+    static constexpr double MinPaneHeight = 420;
     // The height in twips the chart panel starts with, where the window is too short
     // for the splitter's designed place to leave it as much (the tree keeping
-    // MinPaneHeight): enough for a chart of two stacks to show its scales.
-    static constexpr double StartChartHeight = 3600;
+    // MinPaneHeight): enough for the trend example of two stacks to show its
+    // scales' captions whole.
+    static constexpr double StartChartHeight = 3900;
 
     // The folders the data files were searched in, and the files that failed.
     const QStringList& dataFolders() const { return m_dataFolders; }
@@ -247,6 +248,13 @@ private:
     void createOptionBar();
     // The option bar in one row, or in two or three where the inner area is too
     // narrow for the chart options that `view` shows.
+    enum class OptionBar {
+        OneRow,            // the chart options in one line beside the view options
+        Wrapped,           // in one line below them
+        BesideInTwoLines,  // in two lines beside them
+        WrappedInTwoLines, // in two lines below them
+    };
+    OptionBar optionBarFor(double innerWidth, View view) const;
     void placeOptionRows(double innerWidth, View view);
     // Notes where the chart options' controls lie in one line and in two.
     void measureChartOptionLines();

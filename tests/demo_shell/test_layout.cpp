@@ -123,10 +123,13 @@ TEST_F(LayoutTest, TheOptionBarWrapsWhereTheWindowIsTooNarrowForOneRow)
     EXPECT_EQ(tw::Top(form->TreeView), 375);
 }
 
-// Too narrow for the chart options in one line, they take two in the bar's second
-// and third rows: "Profile Values", "Scroll Bars" and the trend panel go below the
-// first box, one row lower, and come back to their places when the window widens.
-// The text view, without the chart options, keeps a bar of one row.
+// Too narrow for the chart options in one line, they take two: "Profile Values",
+// "Scroll Bars" and the trend panel go below the first box, one row lower, and come
+// back to their places when the window widens. Where the two lines fit beside the
+// view options the bar keeps two rows and the Swap Scales button goes below the view
+// options; narrower, the two lines take the bar's second and third rows. The Swap
+// Scales button covers no option. The text view, without the chart options, keeps a
+// bar of one row.
 TEST_F(LayoutTest, TheChartOptionsTakeTwoLinesWhereTheWindowIsTooNarrowForOne)
 {
     form->ShowExample(81);
@@ -136,21 +139,46 @@ TEST_F(LayoutTest, TheChartOptionsTakeTwoLinesWhereTheWindowIsTooNarrowForOne)
     for (QWidget* control : moved)
         places.push_back(control->geometry());
     const int shift = form->chkProfileValuesInLegend->x() - form->chkVertVisible->x();
+    QList<QWidget*> options = form->frameChartOptions->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* view : form->optView)
+        options << view;
 
+    // At the window's least width the bar is in three rows; that gives the two
+    // lines' width.
+    form->resize(100, form->height());
+    QCoreApplication::processEvents();
+    const int twoLines = form->frameChartOptions->width();
+    const int besideView = tw::toPixelsX(3540);
+    ASSERT_LT(besideView + twoLines, oneLine - 1) << "the widths below lie in this order";
+
+    struct Case {
+        int width;
+        double barHeight; // twips
+        int optionsLeft;
+    };
+    const Case cases[] = {{oneLine - 1, 750, besideView}, {besideView + twoLines, 750, besideView}, {besideView + twoLines - 1, 1125, 0}};
     // Back and forth twice: the places do not drift.
     for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        form->resize(oneLine - 1, form->height());
-        QCoreApplication::processEvents();
-        ASSERT_EQ(form->client->width(), oneLine - 1);
-        EXPECT_EQ(tw::Height(form->picSelectContainer), 1125);
-        EXPECT_EQ(tw::Top(form->TreeView), 1125);
-        EXPECT_EQ(form->frameChartOptions->x(), 0);
-        EXPECT_LE(form->frameChartOptions->width(), form->client->width());
-        for (std::size_t i = 0; i < moved.size(); ++i) {
-            SCOPED_TRACE(moved[i]->objectName().toStdString());
-            EXPECT_EQ(moved[i]->geometry(), places[i].translated(-shift, tw::toPixelsY(375)));
-            EXPECT_LE(moved[i]->geometry().right(), form->frameChartOptions->width() - 1);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", width " << c.width);
+            form->resize(c.width, form->height());
+            QCoreApplication::processEvents();
+            ASSERT_EQ(form->client->width(), c.width);
+            EXPECT_EQ(tw::Height(form->picSelectContainer), c.barHeight);
+            EXPECT_EQ(tw::Top(form->TreeView), c.barHeight);
+            EXPECT_EQ(form->frameChartOptions->x(), c.optionsLeft);
+            EXPECT_EQ(form->frameChartOptions->width(), twoLines);
+            EXPECT_LE(form->frameChartOptions->geometry().right(), form->client->width() - 1);
+            for (std::size_t i = 0; i < moved.size(); ++i) {
+                SCOPED_TRACE(moved[i]->objectName().toStdString());
+                EXPECT_EQ(moved[i]->geometry(), places[i].translated(-shift, tw::toPixelsY(375)));
+                EXPECT_LE(moved[i]->geometry().right(), form->frameChartOptions->width() - 1);
+            }
+            const QRect swap = form->cmdSwapScales->geometry();
+            EXPECT_TRUE(form->picSelectContainer->geometry().contains(swap));
+            for (const QWidget* option : options)
+                EXPECT_FALSE(swap.intersects(QRect(option->mapTo(form->client, QPoint(0, 0)), option->size())))
+                    << option->objectName().toStdString();
         }
 
         form->resize(oneLine, form->height());
@@ -162,7 +190,7 @@ TEST_F(LayoutTest, TheChartOptionsTakeTwoLinesWhereTheWindowIsTooNarrowForOne)
     }
 
     // The text view hides the chart options: its bar is one row at any width.
-    form->resize(oneLine - 1, form->height());
+    form->resize(besideView + twoLines - 1, form->height());
     QCoreApplication::processEvents();
     setView(1);
     EXPECT_EQ(tw::Height(form->picSelectContainer), 375);

@@ -2,10 +2,10 @@
 // the application exists): 800 x 600 logical pixels at scales 1, 1.5 and 2, a
 // laptop's 1366 x 768 at 1.5 and 2 (683 x 384 logical), and 1024 x 768 at 1. It
 // opens inside the screen's available area, where a trend example of two stacks
-// keeps the tick labels of its smaller stack apart. Its smallest size fits there,
-// and at that size a trend example's panel and the option boxes show every control
-// whole, nothing of them cut off, the tree a few rows, and the chart its toolbar
-// and part of its plot above the status bar.
+// keeps the tick labels of its smaller stack apart and the caption of its larger
+// one whole. Its smallest size fits there, and at that size a trend example's panel
+// and the option boxes show every control whole, nothing of them cut off, the tree
+// a few rows, and the chart its toolbar and part of its plot above the status bar.
 
 #include "ShellFixture.h"
 
@@ -120,6 +120,18 @@ void checkTheWindowOnTheScreen(const ScreenCase& c)
         const auto ticks = form.Orvane4Ctl1->YScale(2)->TicksFont();
         const QFont font = platform::makeFont(platform::FontSpec{ticks->Name(), ticks->Size(), ticks->Bold(), ticks->Italic()});
         EXPECT_GE(tallowby::twips::toPixelsY(form.Orvane4Ctl1->YStack(2)->Height()), platform::textHeightPx(font, QStringLiteral("On")));
+    }
+    // Its first stack is high enough for its caption, "Room Temperature", printed
+    // upward along the scale's picture: the caption is whole. (The second stack's
+    // caption needs more height than the chart has on the smallest screens.)
+    {
+        const auto scale = form.Orvane4Ctl1->YScale(1);
+        const auto label = scale->LabelFont();
+        const QFont font = platform::makeFont(platform::FontSpec{label->Name(), label->Size(), label->Bold(), label->Italic()});
+        // The scales' pictures, in the order of their scales.
+        const QList<QWidget*> pictures = form.Orvane4Ctl1->findChildren<QWidget*>(QStringLiteral("picYScale"));
+        ASSERT_FALSE(pictures.isEmpty());
+        EXPECT_GE(pictures.front()->height(), platform::textWidthPx(font, scale->Label())) << scale->Label().toStdString();
     }
 
     form.ShowExample(81);
