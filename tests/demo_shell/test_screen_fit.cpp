@@ -13,6 +13,7 @@
 #include "support/AsUser.h"
 #include "support/OffscreenScreens.h"
 #include "support/ParamName.h"
+#include "support/Sanitizers.h"
 #include "support/XServer.h"
 
 #include <QComboBox>
@@ -74,11 +75,11 @@ TEST_P(SmallScreen, TheWindowOpensInsideItAndTheOptionBarStaysWholeAtTheMinimumS
 // what the layout works from.
 TEST_P(SmallScreen, OnAnXServerTheWindowOpensInsideItAndTheOptionBarStaysWholeAtTheMinimumSize)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // The X platform's own libraries trip the address and leak checks; the offscreen
-    // case above runs the same steps there.
-    GTEST_SKIP() << "the X server's case runs in the plain build";
-#endif
+    if (testsupport::underAddressSanitizer()) {
+        // The X platform's own libraries trip the address and leak checks; the offscreen
+        // case above runs the same steps there.
+        GTEST_SKIP() << "the X server's case runs in the plain build";
+    }
     const ScreenCase& c = GetParam();
     if (!testsupport::inRerunChild()) {
         const testsupport::XServer server(QSize(c.width, c.height));

@@ -6,6 +6,7 @@
 // A text edited in the property editor that the chart cannot read whole is reported
 // once the edit is finished, and the property editor then shows what the form saves.
 #include "Orvane4_4.h"
+#include "PluginPath.h"
 #include "platform/ModalDialog.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ protected:
     {
         if (core)
             return;
-        QCoreApplication::addLibraryPath(QFileInfo(QStringLiteral(ORVANE_DESIGNER_PLUGIN)).dir().absoluteFilePath(QStringLiteral("..")));
+        QCoreApplication::addLibraryPath(QFileInfo(designerPluginPath()).dir().absoluteFilePath(QStringLiteral("..")));
         QDesignerComponents::initializeResources();
         core = QDesignerComponents::createFormEditor(nullptr);
         QDesignerComponents::initializePlugins(core);

@@ -2,6 +2,7 @@
 // file that forms name, and controls made in design mode. Its task menu is tried in
 // Designer's own form editor (test_form_editor.cpp).
 #include "ContextMenuProbe.h"
+#include "PluginPath.h"
 #include "Orvane4_4.h"
 
 #include <QPluginLoader>
@@ -20,7 +21,7 @@ class DesignerPlugin : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        loader.setFileName(QStringLiteral(ORVANE_DESIGNER_PLUGIN));
+        loader.setFileName(designerPluginPath());
         plugin = qobject_cast<QDesignerCustomWidgetInterface*>(loader.instance());
         ASSERT_TRUE(plugin) << loader.errorString().toStdString();
     }

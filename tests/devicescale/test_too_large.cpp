@@ -8,6 +8,7 @@
 #include "support/AsUser.h"
 #include "support/OffscreenScreens.h"
 #include "support/ParamName.h"
+#include "support/Sanitizers.h"
 #include "platform/MessageBox.h"
 
 #include <QDir>
@@ -25,17 +26,7 @@ using namespace Orvane4_4;
 
 // A sanitizer build reserves terabytes of address space for its shadow memory, so
 // it cannot run under an address limit at all.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
+const bool kAddressSanitizer = testsupport::underAddressSanitizer();
 
 using devicescale_test::ScaleCase;
 

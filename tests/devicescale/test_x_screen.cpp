@@ -11,6 +11,7 @@
 #include "Orvane4_4.h"
 #include "support/AsUser.h"
 #include "support/ParamName.h"
+#include "support/Sanitizers.h"
 #include "support/PixelDifference.h"
 #include "support/Waits.h"
 #include "support/XServer.h"
@@ -196,12 +197,12 @@ class XScreen : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(XScreen, AWalkOfStepsShowsWhatARefreshDraws)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // What this walk adds is what the X server shows; the library's code on its way is
-    // checked by the offscreen tests. The X platform's own libraries (keyboard maps,
-    // the session bus) trip the address and leak checks.
-    GTEST_SKIP() << "the X server's walk runs in the plain build";
-#endif
+    if (testsupport::underAddressSanitizer()) {
+        // What this walk adds is what the X server shows; the library's code on its way is
+        // checked by the offscreen tests. The X platform's own libraries (keyboard maps,
+        // the session bus) trip the address and leak checks.
+        GTEST_SKIP() << "the X server's walk runs in the plain build";
+    }
     if (!testsupport::inRerunChild()) {
         const testsupport::XServer server;
         if (server.display().empty())
