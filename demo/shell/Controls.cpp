@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -245,6 +246,13 @@ void ExampleTree::keyPressEvent(QKeyEvent* event)
     QTreeWidget::keyPressEvent(event);
     if (QTreeWidgetItem* after = currentItem(); after && after != before)
         emit NodeClick(after);
+}
+
+void ExampleTree::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    if (event->size().height() < event->oldSize().height() && currentItem())
+        scrollToItem(currentItem());
 }
 
 // ---- RichTextBox ----

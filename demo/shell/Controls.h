@@ -144,6 +144,10 @@ protected:
     // A key that moves the current node (arrows, Home, End, pages, typed letters)
     // raises NodeClick for the node it lands on.
     void keyPressEvent(QKeyEvent* event) override;
+    // Made shorter, the tree scrolls the current node into view: at the window's
+    // least height it shows two rows, and the rows kept from the top would often
+    // leave the current example out.
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 class RichTextBox : public QTextEdit {

@@ -11,6 +11,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
+
+#include <functional>
 
 using namespace shelltest;
 namespace tw = tallowby::twips;
@@ -289,6 +292,49 @@ TEST_F(LayoutTest, ADraggedSplitterRisesInAShorterWindowAndComesBackWhenItGrows)
     }
     EXPECT_EQ(form->splitterTop(), dropped);
     expectSharedHeight();
+}
+
+// Wherever the tree gets shorter (back from the text view, in a smaller window,
+// above a raised splitter) it keeps the current example in view: at its least
+// height it shows two rows, and rows kept from the top would leave the current
+// example out of them.
+TEST_F(LayoutTest, TheTreeKeepsTheCurrentExampleInViewWhereItGetsShorter)
+{
+    tallowby::ExampleTree* tree = form->TreeView;
+    QTreeWidgetItem* swap = tree->node(QStringLiteral("C079"));
+    tree->scrollToItem(swap);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(swap).center());
+    ASSERT_EQ(tree->currentItem(), swap);
+    auto inView = [&] { return tree->viewport()->rect().contains(tree->visualItemRect(swap)); };
+
+    const QSize start = form->size();
+    struct Case {
+        const char* what;
+        std::function<void()> shorten;
+    };
+    const Case cases[] = {
+        {"back from the text view",
+         [&] {
+             setView(1);
+             setView(0);
+         }},
+        {"a smaller window",
+         [&] {
+             form->resize(form->width(), 1);
+             QCoreApplication::processEvents();
+         }},
+        {"a raised splitter", [&] { dragSplitter(-1500); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->resize(start);
+        QCoreApplication::processEvents();
+        // The current example in the tree's bottom row, the rows above it before it.
+        tree->scrollToItem(swap, QAbstractItemView::PositionAtBottom);
+        ASSERT_TRUE(inView());
+        c.shorten();
+        EXPECT_TRUE(inView());
+    }
 }
 
 TEST_F(LayoutTest, HostToolbarSitsAboveTheChartAndChartViewLeavesIt)
