@@ -1,7 +1,9 @@
 // A host of the installed control: one chart, three samples, a Refresh, and a look
-// at what came of it. Prints what is wrong and answers 1 when anything is.
+// at what came of it; its settings saved to a property bag's text and a second chart
+// made from them. Prints what is wrong and answers 1 when anything is.
 
 #include <Orvane4_4.h>
+#include <platform/PropertyBag.h>
 
 #include <QApplication>
 #include <QImage>
@@ -49,6 +51,13 @@ int main(int argc, char** argv)
             colours.insert(image.pixel(x, y));
     check(image.width() == 400 && image.height() == 300, "the chart's picture has the wrong size");
     check(colours.size() > 2, "the chart drew nothing");
+
+    chart.setNumProfiles(3);
+    platform::PropertyBag bag;
+    chart.WriteProperties(bag);
+    const platform::PropertyBag loaded = platform::PropertyBag::fromText(bag.toText());
+    const Orvane4_4::Orvane4Ctl again(loaded);
+    check(again.NumProfiles() == 3, "a chart made from the saved property bag lost its number of profiles");
     check(boxes.calls().isEmpty(), "a message box came up");
 
     if (failures == 0)
