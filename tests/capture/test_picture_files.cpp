@@ -4,6 +4,7 @@
 #include "CaptureFixture.h"
 #include "support/ParamName.h"
 #include "support/TempFiles.h"
+#include "support/Waits.h"
 
 #include "output/PictureFiles.h"
 #include "platform/CommonDialog.h"
@@ -270,7 +271,7 @@ TEST_F(CaptureTest, SaveImageThroughTheRealDialog)
     QStringList shown;
     platform::ScopedModalDialogHook hook([&](QDialog& dlg) {
         dlg.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg, testsupport::kHangGuardMs));
         auto* types = dlg.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         auto* buttons = dlg.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
@@ -301,7 +302,7 @@ TEST_F(CaptureTest, ExportDataOffersNoPicturesNameButTheLastExportsName)
 {
     const auto previous = platform::CommonDialog::setTestHook({});
     ctl->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get(), testsupport::kHangGuardMs));
     struct Shown {
         QString title, offered;
     };
@@ -309,7 +310,7 @@ TEST_F(CaptureTest, ExportDataOffersNoPicturesNameButTheLastExportsName)
     QString toType; // empty: cancel
     platform::ScopedModalDialogHook hook([&](QDialog& dlg) {
         dlg.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg, testsupport::kHangGuardMs));
         auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         auto* buttons = dlg.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         EXPECT_TRUE(name && buttons);

@@ -12,6 +12,7 @@
 #include "platform/Printer.h"
 #include "platform/draw/PictureBox.h"
 #include "support/ScopedDeviceRatio.h"
+#include "support/Waits.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -159,7 +160,7 @@ TEST_F(Printing, ThroughTheDialogsPdfFileOutput)
     QStringList offered;
     platform::ScopedModalDialogHook hook([&](QDialog& dlg) {
         dlg.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg, testsupport::kHangGuardMs));
         auto* printers = dlg.findChild<QComboBox*>(QStringLiteral("printers"));
         auto* fileName = dlg.findChild<QLineEdit*>(QStringLiteral("filename"));
         auto* buttons = dlg.findChild<QDialogButtonBox*>();

@@ -7,6 +7,7 @@
 #include "support/AsUser.h"
 #include "support/OffscreenScreens.h"
 #include "support/ParamName.h"
+#include "support/Waits.h"
 
 #include "platform/Printer.h"
 
@@ -121,7 +122,7 @@ void expectEveryCaptureLeavesTheScreen(QScreen* screen, int printerDpi)
         ctl.Refresh();
         look.setUp(ctl);
         ctl.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ctl));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ctl, testsupport::kHangGuardMs));
         ctl.Refresh();
         ctl.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&ctl));

@@ -14,6 +14,7 @@
 #include "support/OffscreenScreens.h"
 #include "support/ParamName.h"
 #include "support/Sanitizers.h"
+#include "support/Waits.h"
 #include "support/XServer.h"
 
 #include <QComboBox>
@@ -105,7 +106,7 @@ void checkTheWindowOnTheScreen(const ScreenCase& c)
     platform::RecordingMessageSink boxes;
     tallowby::frmMain form(shelltest::BuildDataFolders());
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, testsupport::kHangGuardMs));
     form.Form_Activate();
     const QRect area = screen->availableGeometry();
     EXPECT_TRUE(area.contains(form.frameGeometry()))

@@ -15,6 +15,7 @@
 #include "support/AsUser.h"
 #include "support/ParamName.h"
 #include "support/PixelDifference.h"
+#include "support/Waits.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ std::unique_ptr<Orvane4Ctl> makeChart()
     ctl->Profile(1)->setNumSamples(201);
     ctl->setProfileData(1, xy.data(), 201);
     ctl->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(ctl.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(ctl.get(), testsupport::kHangGuardMs));
     ctl->Refresh();
     settle();
     return ctl;
@@ -350,7 +351,7 @@ TEST_P(ScreenSeams, PartOfASurfacePaintsAsTheWholeDid)
         ASSERT_EQ(box->geometry(), QRect(c.place, QSize(100, 80)));
         drawLines(*box);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testsupport::kHangGuardMs));
         window.repaint();
         settle();
         if (!c.moveBy.isNull()) {

@@ -316,7 +316,7 @@ TEST_F(CrosshairsTest, OnBeforeTheControlIsFirstShownWaitsForTheLayout)
     EXPECT_TRUE(logLines().isEmpty()) << qPrintable(logLines().join(u'|'));
 
     ctl->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get(), testsupport::kHangGuardMs));
     QApplication::processEvents();
     auto& s = st();
     EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(u'|'));
@@ -338,7 +338,7 @@ TEST_F(CrosshairsTest, OnBeforeTheControlIsFirstShownWaitsForTheLayout)
     ctl->SetCrosshairs(true);
     ctl->SetCrosshairs(false);
     ctl->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get(), testsupport::kHangGuardMs));
     QApplication::processEvents();
     EXPECT_FALSE(st().CrosshairsDataKnown);
     EXPECT_FALSE(boxShown(0));

@@ -10,6 +10,7 @@
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
 #include "platform/Color.h"
+#include "support/Waits.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -185,7 +186,7 @@ TEST_P(PagesResult, SaysWhetherTheControlChanged)
             return int(QDialog::Accepted); // a picker a page opened, confirmed as shown
         PropertyPagesDialog& dialog = *pages;
         dialog.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog, testsupport::kHangGuardMs));
         // Every page shown once, as a user looking through them.
         auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("PropertyPageTabs"));
         for (int i = 0; i < tabs->count(); ++i)

@@ -8,6 +8,7 @@
 #include "render/Layout.h"
 #include "render/RedrawRoad.h"
 #include "render/RenderDriver.h"
+#include "support/Waits.h"
 
 #include <QPaintEvent>
 #include <QRegion>
@@ -190,7 +191,7 @@ TEST_F(RedrawRoad, AFailingPartIsReportedAndTheOtherPendingWorkStillRuns)
     s.ToolbarActionPending = true;
     s.CrosshairsOnPending = true;
     ctl->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get(), testsupport::kHangGuardMs));
     EXPECT_NO_THROW(ctl->repaint());
     EXPECT_FALSE(s.ToolbarActionPending);
 }
@@ -216,7 +217,7 @@ TEST_F(RedrawRoad, RefreshRepaintsTheControlsSurfaceOnlyForANewBackColor)
 {
     ctl->resize(400, 300);
     ctl->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get(), testsupport::kHangGuardMs));
     ctl->Refresh();
     QCoreApplication::processEvents();
     // A point of the control's own surface, under no child.
