@@ -11,6 +11,7 @@
 
 #include "render/RenderFixture.h"
 #include "support/AsUser.h"
+#include "support/LegendChart.h"
 #include "support/OffscreenScreens.h"
 #include "support/Waits.h"
 
@@ -21,8 +22,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
-#include <vector>
 
 namespace legend_as_left {
 
@@ -41,35 +40,11 @@ QTableWidget& legendOf(Orvane4Ctl& c)
     return *state(c).LegendGrid;
 }
 
-// Each profile a line of its own height, shifted by `shift`.
-void setData(Orvane4Ctl& c, double shift)
-{
-    std::vector<double> block;
-    for (int r = 0; r < kSamples; ++r)
-        for (short p = 0; p < kProfiles; ++p) {
-            block.push_back(r);
-            block.push_back(p + r * 0.1 + shift);
-        }
-    c.setChartData(block.data(), kSamples, 2 * kProfiles);
-}
-
 // Thirty profiles over two labelled Y scales: a legend of 32 rows, about half of
 // which show beside the plot.
 void dress(Orvane4Ctl& c)
 {
-    c.resize(700, 400);
-    c.setNumProfiles(kProfiles);
-    c.setNumYScales(2);
-    c.YScale(1)->setLabel(QStringLiteral("Volts"));
-    c.YScale(2)->setLabel(QStringLiteral("Amps"));
-    for (short p = 1; p <= kProfiles; ++p) {
-        c.Profile(p)->setYScale(short(p % 2 ? 1 : 2));
-        c.Profile(p)->setNumSamples(kSamples);
-        c.Profile(p)->setDisplayInLegend(true);
-    }
-    setData(c, 0);
-    c.Legend()->setVisible(true);
-    c.Legend()->setYScaleVisible(true);
+    testsupport::dressLegendChart(c, QSize(700, 400), kProfiles, kSamples);
 }
 
 // A row as the user knows it: by what it shows.
@@ -181,7 +156,7 @@ const Change kChanges[] = {
      true, false},
     {"NewDataInTheSameRows", nothing,
      [](Orvane4Ctl& c, short) {
-         setData(c, 0.5);
+         testsupport::setLegendChartData(c, kSamples, 0.5);
          c.Redraw();
      },
      false, false},

@@ -5,12 +5,12 @@
 #include "render/RenderFixture.h"
 
 #include "platform/Color.h"
+#include "support/LegendChart.h"
 
 #include <QImage>
 #include <QTableWidget>
 #include <QTest>
 
-#include <functional>
 #include <vector>
 
 namespace legend_rows {
@@ -21,27 +21,11 @@ constexpr short kProfiles = 6;
 
 void dress(Orvane4Ctl& c)
 {
-    c.resize(640, 400);
-    c.setNumProfiles(kProfiles);
-    c.setNumYScales(2);
-    c.YScale(1)->setLabel(QStringLiteral("Volts"));
-    c.YScale(2)->setLabel(QStringLiteral("Amps"));
-    std::vector<double> block;
-    for (int r = 0; r < 10; ++r)
-        for (short p = 0; p < kProfiles; ++p) {
-            block.push_back(r);
-            block.push_back(p + r * 0.1);
-        }
+    testsupport::dressLegendChart(c, QSize(640, 400), kProfiles, 10);
     for (short p = 1; p <= kProfiles; ++p) {
-        c.Profile(p)->setYScale(short(p % 2 ? 1 : 2));
-        c.Profile(p)->setNumSamples(10);
-        c.Profile(p)->setDisplayInLegend(true);
         c.Profile(p)->setMarkerOption(loCustom);
         c.Profile(p)->setMarkerStyle(short(1 + p % 4));
     }
-    c.setChartData(block.data(), 10, 2 * kProfiles);
-    c.Legend()->setVisible(true);
-    c.Legend()->setYScaleVisible(true);
 }
 
 // The changes, each kept by the charts of the steps after it.
