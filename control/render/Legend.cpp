@@ -295,18 +295,28 @@ void matchRows(QTableWidget& grid, const std::vector<PlannedRow>& plan)
     }
 }
 
-// The grid's scrolling while the fill changes its rows is the fill's, not the user's
-// (LegendGrid_Scroll keeps only the user's).
+// While the fill changes the grid: the grid's scrolling is the fill's, not the user's
+// (LegendGrid_Scroll keeps only the user's), and the grid paints nothing (a message box
+// that reports a failure lets the event loop run) until its rows are all written.
 class Filling {
 public:
-    explicit Filling(ChartState& s) : m_s(s), m_was(s.LegendFilling) { m_s.LegendFilling = true; }
+    explicit Filling(ChartState& s)
+        : m_s(s), m_was(s.LegendFilling), m_updates(s.LegendGrid->updatesEnabled())
+    {
+        m_s.LegendFilling = true;
+        m_s.LegendGrid->setUpdatesEnabled(false);
+    }
     Filling(const Filling&) = delete;
     Filling& operator=(const Filling&) = delete;
-    ~Filling() { m_s.LegendFilling = m_was; }
+    ~Filling()
+    {
+        m_s.LegendGrid->setUpdatesEnabled(m_updates);
+        m_s.LegendFilling = m_was;
+    }
 
 private:
     ChartState& m_s;
-    const bool m_was;
+    const bool m_was, m_updates;
 };
 
 } // namespace
