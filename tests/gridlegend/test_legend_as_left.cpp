@@ -114,20 +114,21 @@ struct Change {
     void (*change)(Orvane4Ctl&, short clicked); // then
     bool toFirstRow;                            // Refresh: the first row at the top
     bool clickedRowGoes;
+    bool movesTheView = false; // the first X scale shows another range
 };
 
 void nothing(Orvane4Ctl&) {}
 
 const Change kChanges[] = {
     {"Zoom", [](Orvane4Ctl& c) { c.SetZoom(true); },
-     [](Orvane4Ctl& c, short) { dragOnPlot(c, {0.2, 0.2}, {0.6, 0.7}); }, false, false},
+     [](Orvane4Ctl& c, short) { dragOnPlot(c, {0.2, 0.2}, {0.6, 0.7}); }, false, false, true},
     {"Pan",
      [](Orvane4Ctl& c) {
          c.SetZoom(true);
          dragOnPlot(c, {0.2, 0.2}, {0.6, 0.7});
          c.SetPan(true);
      },
-     [](Orvane4Ctl& c, short) { dragOnPlot(c, {0.5, 0.5}, {0.4, 0.6}); }, false, false},
+     [](Orvane4Ctl& c, short) { dragOnPlot(c, {0.5, 0.5}, {0.4, 0.6}); }, false, false, true},
     {"MoveToAScreenOfAnotherRatio", nothing,
      [](Orvane4Ctl& c, short) { c.move(QGuiApplication::screens().at(1)->geometry().topLeft() + QPoint(20, 20)); }, false,
      false},
@@ -204,8 +205,10 @@ void runChanges(rendertest::ModeContainer& container)
         testsupport::settleEvents();
         const short clicked = clickAndScroll(c);
         const Seen user = seen(c);
+        const double shownFrom = c.MinXValue(1);
         change.change(c, clicked);
         testsupport::settleEvents();
+        EXPECT_EQ(c.MinXValue(1) != shownFrom, change.movesTheView);
         Seen expected = user;
         if (change.toFirstRow)
             expected.top = rowName(c, 0);
