@@ -262,6 +262,8 @@ struct ChartState {
     // redraw that draws the same sample hands the grid the same image again.
     std::vector<QImage> LegendSamples;
     std::int32_t LegendTopRow = 0;
+    // While the legend is filled: its scrolling then is the fill's, not the user's.
+    bool LegendFilling = false;
     // The legend's column widths in pixels as layout gave them, before they give way
     // to the grid's frame and vertical scroll bar.
     std::array<int, 5> LegendColumnWidths{};

@@ -160,6 +160,10 @@ void CreateChildWindows(ChartState& s, QWidget* control)
     s.LegendGrid->setFont(legendFont);
     s.LegendGrid->horizontalHeader()->setVisible(false);
     s.LegendGrid->verticalHeader()->setVisible(false);
+    // The Tab key moves the focus on to the next control rather than from cell to
+    // cell: a focused item view hidden with tab-key navigation on takes its hiding as
+    // a Tab press, which moves the current cell and selects it.
+    s.LegendGrid->setTabKeyNavigation(false);
     InstallLegendSampleDelegate(*s.LegendGrid);
 
     s.LegendPB = picture(control, "LegendPB", false, true);

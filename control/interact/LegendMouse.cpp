@@ -179,9 +179,9 @@ void LegendGrid_DblClick(ChartState& s)
 
 void LegendGrid_Scroll(ChartState& s)
 {
-    // A fill scrolls the hidden grid back and forth; only the user's scrolling of
-    // the shown grid is kept.
-    if (!s.LegendGrid->isHidden())
+    // Only the user's scrolling of the shown grid is kept, not a fill's as it changes
+    // the rows and scrolls to the kept top row.
+    if (!s.LegendFilling && !s.LegendGrid->isHidden())
         s.LegendTopRow = s.LegendGrid->verticalScrollBar()->value();
 }
 

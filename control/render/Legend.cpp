@@ -26,6 +26,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
+#include <QItemSelectionModel>
+#include <QPersistentModelIndex>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -34,6 +36,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace Orvane4_4 {
 namespace {
@@ -77,8 +81,11 @@ QTableWidgetItem& cell(QTableWidget& grid, int row, int col)
     return *item;
 }
 
+// An empty text leaves a cell without an item as it is.
 void writeText(QTableWidget& grid, int row, int col, const QString& text, int color)
 {
+    if (text.isEmpty() && !grid.item(row, col))
+        return;
     QTableWidgetItem& item = cell(grid, row, col);
     item.setForeground(platform::toQColor(color));
     item.setText(text);
@@ -179,45 +186,137 @@ bool verticalBarShows(const QTableWidget& grid)
     }
 }
 
-// The grid's current cell, its selection and its focus, which a refill of the grid
-// (a hidden grid, cleared, given its rows again) would drop: a grid with the focus
-// marks its current cell, a one-pixel column included, and a redraw (a capture's
-// among them) leaves that mark, and any selected cell, where it was. Put back where
-// the cells still exist.
-class CursorGuard {
-public:
-    explicit CursorGuard(QTableWidget& grid)
-        : m_grid(grid), m_current(grid.currentColumn(), grid.currentRow()), m_selected(grid.selectedRanges()),
-          m_focused(grid.hasFocus())
-    {
+// What a row of the legend shows: a Y scale's header or a profile, by its number from
+// 1, and which showing of it this is (a list may name a profile more than once). The
+// row keeps it as data of its vertical header's item, which moves with the row.
+struct RowKey {
+    bool isProfile = false;
+    short number = 0;
+    int occurrence = 0;
+
+    qint64 packed() const { return (qint64(isProfile) << 48) | (qint64(quint16(number)) << 32) | quint32(occurrence); }
+};
+
+constexpr int kRowKeyRole = Qt::UserRole;
+
+// A row the fill writes: what it shows, and where it comes from (the Y scale, and the
+// item of that scale's list for a profile row, -1 for a header).
+struct PlannedRow {
+    RowKey key;
+    int scale = 0;
+    int item = -1;
+};
+
+qint64 rowKeyOf(const QTableWidget& grid, int row)
+{
+    const QTableWidgetItem* header = grid.verticalHeaderItem(row);
+    const QVariant key = header ? header->data(kRowKeyRole) : QVariant();
+    return key.isValid() ? key.toLongLong() : -1;
+}
+
+// The rows of the old grid that stay, as the longest run of its rows that the new rows
+// name in the same order: stays[k] is the old row that new row k keeps, or -1 where a
+// row comes. An old row named by no new row, or named out of that order, goes.
+std::vector<int> rowsThatStay(const QTableWidget& grid, const std::vector<PlannedRow>& plan)
+{
+    std::unordered_map<qint64, int> oldRow;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        const qint64 key = rowKeyOf(grid, r);
+        if (key >= 0)
+            oldRow.emplace(key, r);
     }
-    CursorGuard(const CursorGuard&) = delete;
-    CursorGuard& operator=(const CursorGuard&) = delete;
-    ~CursorGuard()
+    std::vector<int> found(plan.size(), -1);
+    for (std::size_t k = 0; k < plan.size(); ++k)
+        if (const auto it = oldRow.find(plan[k].key.packed()); it != oldRow.end())
+            found[k] = it->second;
+    // The longest increasing run of old rows over the new rows (patience sorting):
+    // tails[n] is the new row ending the best run of length n + 1 found so far.
+    std::vector<int> tails, before(plan.size(), -1);
+    for (int k = 0; k < int(plan.size()); ++k) {
+        if (found[std::size_t(k)] < 0)
+            continue;
+        const auto at = std::lower_bound(tails.begin(), tails.end(), k,
+                                         [&](int t, int kk) { return found[std::size_t(t)] < found[std::size_t(kk)]; });
+        if (at != tails.begin())
+            before[std::size_t(k)] = *(at - 1);
+        if (at == tails.end())
+            tails.push_back(k);
+        else
+            *at = k;
+    }
+    std::vector<int> stays(plan.size(), -1);
+    for (int k = tails.empty() ? -1 : tails.back(); k >= 0; k = before[std::size_t(k)])
+        stays[std::size_t(k)] = found[std::size_t(k)];
+    return stays;
+}
+
+// Makes the grid's rows those of the plan: the rows that stay are left as they are,
+// with their cells, and the view keeps its current cell, selection and scroll over
+// them as it does over any change of rows; the rows that go are removed, a current
+// cell among them with them, and the rows that come are inserted empty.
+void matchRows(QTableWidget& grid, const std::vector<PlannedRow>& plan)
+{
+    const std::vector<int> stays = rowsThatStay(grid, plan);
+    std::vector<bool> kept(std::size_t(grid.rowCount()), false);
+    for (int r : stays)
+        if (r >= 0)
+            kept[std::size_t(r)] = true;
+    QAbstractItemModel& model = *grid.model();
+    QItemSelectionModel* selection = grid.selectionModel();
+    const int current = grid.currentRow();
+    if (current >= 0 && !kept[std::size_t(current)] && selection)
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    for (int r = grid.rowCount() - 1; r >= 0;) {
+        if (kept[std::size_t(r)]) {
+            --r;
+            continue;
+        }
+        int first = r;
+        while (first > 0 && !kept[std::size_t(first - 1)])
+            --first;
+        model.removeRows(first, r - first + 1);
+        r = first - 1;
+    }
+    for (int k = 0; k < int(plan.size());) {
+        if (stays[std::size_t(k)] >= 0) {
+            ++k;
+            continue;
+        }
+        int end = k;
+        while (end < int(plan.size()) && stays[std::size_t(end)] < 0)
+            ++end;
+        model.insertRows(k, end - k);
+        for (int r = k; r < end; ++r) {
+            auto* header = new QTableWidgetItem;
+            header->setData(kRowKeyRole, plan[std::size_t(r)].key.packed());
+            grid.setVerticalHeaderItem(r, header);
+        }
+        k = end;
+    }
+}
+
+// While the fill changes the grid: the grid's scrolling is the fill's, not the user's
+// (LegendGrid_Scroll keeps only the user's), and the grid paints nothing (a message box
+// that reports a failure lets the event loop run) until its rows are all written.
+class Filling {
+public:
+    explicit Filling(ChartState& s)
+        : m_s(s), m_was(s.LegendFilling), m_updates(s.LegendGrid->updatesEnabled())
     {
-        platform::quietly([&] {
-            if (m_focused && !m_grid.hasFocus() && m_grid.isVisible())
-                m_grid.setFocus(Qt::OtherFocusReason);
-            QItemSelectionModel* selection = m_grid.selectionModel();
-            if (!selection)
-                return;
-            const auto inside = [&](int row, int column) {
-                return row >= 0 && column >= 0 && row < m_grid.rowCount() && column < m_grid.columnCount();
-            };
-            selection->clear();
-            for (const QTableWidgetSelectionRange& r : m_selected)
-                if (inside(r.bottomRow(), r.rightColumn()))
-                    m_grid.setRangeSelected(r, true);
-            if (inside(m_current.y(), m_current.x()))
-                selection->setCurrentIndex(m_grid.model()->index(m_current.y(), m_current.x()), QItemSelectionModel::NoUpdate);
-        });
+        m_s.LegendFilling = true;
+        m_s.LegendGrid->setUpdatesEnabled(false);
+    }
+    Filling(const Filling&) = delete;
+    Filling& operator=(const Filling&) = delete;
+    ~Filling()
+    {
+        m_s.LegendGrid->setUpdatesEnabled(m_updates);
+        m_s.LegendFilling = m_was;
     }
 
 private:
-    QTableWidget& m_grid;
-    const QPoint m_current; // column, row
-    const QList<QTableWidgetSelectionRange> m_selected;
-    const bool m_focused;
+    ChartState& m_s;
+    const bool m_was, m_updates;
 };
 
 } // namespace
@@ -378,11 +477,9 @@ void DrawLegendPB(ChartState& s, short p)
 void DisplayLegend(ChartState& s, bool yValues)
 {
     QTableWidget& grid = *s.LegendGrid;
-    const CursorGuard cursor(grid);
+    const Filling filling(s);
     s.log.StepText.clear();
     s.log.StepText = QStringLiteral("Populate Legend");
-    trap(s, [&] { grid.setVisible(false); });
-    trap(s, [&] { grid.clear(); });
     trap(s, [&] {
         grid.setVerticalScrollMode(QAbstractItemView::ScrollPerItem); // the scroll value is the top row
         grid.verticalScrollBar()->setTracking(true);
@@ -399,76 +496,97 @@ void DisplayLegend(ChartState& s, bool yValues)
     auto hasHeader = [&](int i) { return headers && !s.YAxis[std::size_t(i)].Scale->Label().isEmpty(); };
     auto shown = [&](int p) { return profileAt(s, p).DisplayInLegend(); };
 
-    int rows = 0;
+    // The rows, in order: a header per labelled Y scale, then its listed profiles
+    // shown in the legend. None when there are more than a 16-bit count holds.
+    std::vector<PlannedRow> plan;
     trap(s, [&] {
-        int count = 0;
-        for (int i = 0; i < numYScales; ++i)
-            count += hasHeader(i) ? 1 : 0;
+        std::vector<PlannedRow> rows;
+        std::unordered_map<qint64, int> showings;
+        const auto add = [&](bool isProfile, int number, int scale, int item) {
+            RowKey key{isProfile, short(number), 0};
+            key.occurrence = showings[key.packed()]++;
+            rows.push_back(PlannedRow{key, scale, item});
+        };
         for (int i = 0; i < numYScales; ++i) {
+            if (hasHeader(i))
+                add(false, i + 1, i, -1);
             const LegendDisplayScale& d = s.LegendDisplay[std::size_t(i)];
             for (int j = 0; j < listedCount(d); ++j) {
+                const short p = d.Item[std::size_t(j)].ProfileIndex;
                 bool inLegend = false;
-                trap(s, [&] { inLegend = shown(d.Item[std::size_t(j)].ProfileIndex); });
-                count += inLegend ? 1 : 0;
+                trap(s, [&] { inLegend = shown(p); });
+                if (inLegend)
+                    add(true, p + 1, i, j);
             }
         }
-        rows = platform::CheckedInt16(count);
+        platform::CheckedInt16(int(rows.size()));
+        plan = std::move(rows);
     });
+    const int rows = int(plan.size());
     trap(s, [&] { setRowHeights(grid); });
-    trap(s, [&] { grid.setRowCount(rows); });
+    trap(s, [&] {
+        // The row shown at the top stays at the top where it stays (the first row
+        // stays first).
+        const QPersistentModelIndex top = s.LegendTopRow > 0 && s.LegendTopRow < grid.rowCount()
+                                              ? QPersistentModelIndex(grid.model()->index(s.LegendTopRow, 0))
+                                              : QPersistentModelIndex();
+        matchRows(grid, plan);
+        if (top.isValid())
+            s.LegendTopRow = top.row();
+    });
 
     s.log.StepText = QStringLiteral("Display contents of LegendDisplay");
     int row = 0;
-    for (int i = 0; i < numYScales && row < rows; ++i) {
+    for (const PlannedRow& planned : plan) {
+        const int i = planned.scale;
         const ScaleClass& scale = *s.YAxis[std::size_t(i)].Scale;
         const int color = scale.LabelFont()->Color();
-        if (hasHeader(i)) {
+        if (!planned.key.isProfile) {
             const QString label = QString(scale.Label()).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
             s.log.StepText = QStringLiteral("Y Scale (") + QString::number(i + 1) + QStringLiteral(") Label");
             trap(s, [&] { writeText(grid, row, 1, label, color); });
+            trap(s, [&] { writeText(grid, row, 3, QString(), color); });
             recordRow(s, row, false, i + 1);
             ++row;
+            continue;
         }
-        const LegendDisplayScale& d = s.LegendDisplay[std::size_t(i)];
-        for (int j = 0; j < listedCount(d) && row < rows; ++j) {
-            const LegendDisplayItem& item = d.Item[std::size_t(j)];
-            const short p = item.ProfileIndex;
-            bool inLegend = false;
-            trap(s, [&] { inLegend = shown(p); });
-            if (!inLegend)
-                continue;
-            const QString number = QString::number(p);
-            s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") Label");
-            trap(s, [&] { writeText(grid, row, 1, item.Label + QStringLiteral("   "), color); });
+        const LegendDisplayItem& item = s.LegendDisplay[std::size_t(i)].Item[std::size_t(planned.item)];
+        const short p = item.ProfileIndex;
+        const QString number = QString::number(p);
+        s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") Label");
+        trap(s, [&] { writeText(grid, row, 1, item.Label + QStringLiteral("   "), color); });
 
-            s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") line/marker");
+        s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") line/marker");
+        QVariant sample;
+        trap(s, [&] {
+            DrawLegendPB(s, p);
+            sample = keptSample(s, p, s.LegendPB->image());
+        });
+        trap(s, [&] { cell(grid, row, 2).setData(Qt::DecorationRole, sample); });
+
+        // The value at the crosshair with the value column on, else none; a value
+        // that cannot be had leaves the cell empty.
+        QString value;
+        if (yValues) {
+            s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") y-coordinate");
             trap(s, [&] {
-                DrawLegendPB(s, p);
-                cell(grid, row, 2).setData(Qt::DecorationRole, keptSample(s, p, s.LegendPB->image()));
+                const int x = profileAt(s, p).XScale() - 1;
+                if (x < 0 || x >= kMaxScales)
+                    throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+                const double c = s.CrosshairsXValues[std::size_t(x)];
+                const double v = s.XLogScale[std::size_t(x)] ? std::pow(10.0, c) : c;
+                const QString text = valueLookup()(s, p, v);
+                if (!text.isEmpty()) {
+                    const std::optional<double> n = platform::parseNumber(text);
+                    if (!n)
+                        throw platform::RuntimeError(platform::err::TypeMismatch);
+                    value = valueText(s, i, *n);
+                }
             });
-
-            if (yValues) {
-                s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") y-coordinate");
-                trap(s, [&] {
-                    const int x = profileAt(s, p).XScale() - 1;
-                    if (x < 0 || x >= kMaxScales)
-                        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
-                    const double c = s.CrosshairsXValues[std::size_t(x)];
-                    const double v = s.XLogScale[std::size_t(x)] ? std::pow(10.0, c) : c;
-                    const QString text = valueLookup()(s, p, v);
-                    QString shownText;
-                    if (!text.isEmpty()) {
-                        const std::optional<double> n = platform::parseNumber(text);
-                        if (!n)
-                            throw platform::RuntimeError(platform::err::TypeMismatch);
-                        shownText = valueText(s, i, *n);
-                    }
-                    writeText(grid, row, 3, shownText, color);
-                });
-            }
-            recordRow(s, row, true, p + 1);
-            ++row;
         }
+        trap(s, [&] { writeText(grid, row, 3, value, color); });
+        recordRow(s, row, true, p + 1);
+        ++row;
     }
 
     if (row > 0) {

@@ -14,8 +14,10 @@ struct ChartState;
 // then a row per listed profile shown in the legend with its label, its sample and,
 // with yValues, its value at the crosshair. Records each row in LegendRowMap, cuts
 // the grid's height to whole rows beside the plot, scrolls to LegendTopRow and shows
-// the grid. The grid's current cell, selection and focus stay where they were
-// (where those cells remain). Reports its failures under "DisplayLegend" and goes on.
+// the grid. Rows that show what they showed before stay and have their cells written
+// in place, so the grid's current cell, selection and focus stay on them as the user
+// left them; rows that go take those with them. LegendTopRow follows the row at the
+// top where it stays. Reports its failures under "DisplayLegend" and goes on.
 void DisplayLegend(ChartState& s, bool yValues);
 
 // Widths in pixels of the legend's last column, the margin right of the values, and
