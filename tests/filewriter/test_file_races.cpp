@@ -48,7 +48,9 @@
 // refused (the writer names its new file from the start and renames it without
 // replacing); `swapRefused` refuses the swap of two names (RENAME_EXCHANGE), as file
 // systems without it do; `linksRefused` refuses every link (ENOENT), as where a
-// process without the privilege to name a file by its descriptor has no /proc.
+// process without the privilege to name a file by its descriptor has no /proc;
+// `linksDenied` refuses every link (EPERM), as a security module's policy that lets a
+// program make and rename files but not link them.
 namespace race_shims {
 std::mutex guard;
 std::string armedName; // empty: no race armed at a name
@@ -58,6 +60,7 @@ std::atomic<bool> procLinksFail{false};
 std::atomic<bool> procHidden{false};
 std::atomic<bool> swapRefused{false};
 std::atomic<bool> linksRefused{false};
+std::atomic<bool> linksDenied{false};
 
 void runRace(const char* name, At at)
 {
@@ -83,6 +86,10 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
     if (race_shims::linksRefused ||
         (race_shims::procLinksFail && fromFolder == AT_FDCWD && std::strncmp(from, "/proc/self/fd/", 14) == 0)) {
         errno = ENOENT;
+        return -1;
+    }
+    if (race_shims::linksDenied) {
+        errno = EPERM;
         return -1;
     }
     race_shims::runRace(to, race_shims::At::Name);
@@ -473,7 +480,7 @@ TEST_P(AnotherProgramBetweenTheSwaps, LeavesNothingOfItsUnderAHiddenName)
     EXPECT_EQ(st.st_mode & 07777, 0600u);
     if (act.keptBeside) {
         EXPECT_EQ(error, 70) << boxText();
-        EXPECT_EQ(readAll(file), kOld) << "the file it found went back to the name";
+        EXPECT_EQ(digest(readAll(file)), digest(kOld)) << "the file it found went back to the name";
         ASSERT_EQ(keptAs.rfind(name + "~", 0), 0u) << "what it put there is kept beside, where a user sees it: " << keptAs;
         EXPECT_NE(toldOf().find(keptAs), std::string::npos) << "the save says where: " << toldOf();
         struct stat kept {};
@@ -492,6 +499,26 @@ INSTANTIATE_TEST_SUITE_P(FileWriter, AnotherProgramBetweenTheSwaps,
                              return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "AsAnotherUser" : "AsRoot") +
                                     std::get<2>(info.param).name;
                          });
+
+// Where the system makes unnamed files but a policy lets no file be linked, a new file
+// is still saved, under its name and whole, with nothing left beside: the unnamed file,
+// which cannot be named, is copied into one with a hidden name that is then renamed.
+class WhereLinksAreDenied : public RaceTest, public ::testing::WithParamInterface<Writer> {};
+
+TEST_P(WhereLinksAreDenied, ANewFileIsSaved)
+{
+    const Writer& writer = GetParam();
+    const std::string file = folder + "/" + nameOf(writer);
+    race_shims::linksDenied = true;
+    const std::optional<int> error = save(writer, QString::fromStdString(file));
+    race_shims::linksDenied = false;
+
+    EXPECT_EQ(error, std::nullopt) << boxText();
+    EXPECT_EQ(readAll(file).rfind(writer.starts.toStdString(), 0), 0u) << "the name holds the saved content";
+    EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 1u) << "nothing left beside";
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, WhereLinksAreDenied, ::testing::ValuesIn(kWriters), testsupport::ParamName());
 
 // A file system that cannot swap two names (refused here as such file systems refuse
 // it). An existing file of one name is replaced by a plain rename after a look at the
