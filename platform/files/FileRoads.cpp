@@ -15,6 +15,7 @@
 #include <linux/capability.h>
 #include <linux/fs.h>
 #include <map>
+#include <optional>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/statvfs.h>
@@ -51,11 +52,11 @@ bool mayNameUnnamedFiles()
     return ::syscall(SYS_capget, &header, data) == 0 && (data[CAP_TO_INDEX(CAP_DAC_READ_SEARCH)].effective & CAP_TO_MASK(CAP_DAC_READ_SEARCH));
 }
 
-// Whether nothing stands at the name in the folder (a link to nothing counts).
-bool isFree(int folder, const QByteArray& name)
+// Whether the system's answer to a swap of two names (RENAME_EXCHANGE) says that the
+// file system cannot swap names at all.
+bool refusesTheSwap(int error)
 {
-    struct stat st {};
-    return ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
 // A name beside the target that no other file has yet: the target's (shortened to
@@ -136,7 +137,7 @@ public:
     // otherwise. An unnamed file that the system will not name after all is copied into
     // a file with a hidden name first. A file system that cannot rename without replacing
     // gets a second name for the file and the first taken away; one that makes no second
-    // name either has the name looked at just before a plain rename.
+    // name either renames it after a look.
     bool putInPlaceOfNothing(const WriteTarget& target, off_t length, Durability durability)
     {
         if (m_name.isEmpty()) {
@@ -148,16 +149,10 @@ public:
         if (::renameat2(m_folder, m_name.constData(), m_folder, target.name.constData(), RENAME_NOREPLACE) != 0) {
             if (errno != EINVAL && errno != ENOSYS)
                 return false;
-            if (::linkat(m_folder, m_name.constData(), m_folder, target.name.constData(), 0) == 0) {
+            if (::linkat(m_folder, m_name.constData(), m_folder, target.name.constData(), 0) == 0)
                 ::unlinkat(m_folder, m_name.constData(), 0);
-            } else {
-                if (errno == EEXIST || !isFree(m_folder, target.name)) {
-                    errno = EEXIST;
-                    return false;
-                }
-                if (::renameat(m_folder, m_name.constData(), m_folder, target.name.constData()) != 0)
-                    return false;
-            }
+            else
+                return errno != EEXIST && renameAfterALook(target, std::nullopt);
         }
         m_name.clear();
         return true;
@@ -170,18 +165,27 @@ public:
     // back where nothing stands at the name any more, and nothing was replaced:
     // NameChanged. What another program put at the name between the two swaps cannot go
     // back (the name is another's again): it is kept beside the target under a name a
-    // user sees, and the save raises 70 saying where. CannotCarry where the system
-    // refuses (a file is mounted on the name, the folder's guard) and where it cannot
-    // swap names: a plain rename would replace whatever appeared at the name. An
-    // unnamed file is first named beside the target, for as short a time as the swap
-    // takes.
+    // user sees, and the save raises 70 saying where. Where the file system cannot swap
+    // names, the file is renamed after a look, but where the path reaches the target
+    // through a link. CannotCarry where the system refuses (a file is mounted on the
+    // name, the folder's guard). An unnamed file is first named beside the target, for
+    // as short a time as the swap takes.
     Outcome replace(const WriteTarget& target, const FileId& mine)
     {
         if (m_name.isEmpty() && !hiddenNameBeside(target, m_name, [this](const QByteArray& name) { return giveName(fd.get(), m_folder, name); }))
             return {Outcome::CannotCarry};
         const FileId old = idOf(target.fileStat);
-        if (::renameat2(m_folder, m_name.constData(), m_folder, target.name.constData(), RENAME_EXCHANGE) != 0)
-            return {errno == ENOENT ? Outcome::NameChanged : Outcome::CannotCarry};
+        if (::renameat2(m_folder, m_name.constData(), m_folder, target.name.constData(), RENAME_EXCHANGE) != 0) {
+            if (errno == ENOENT)
+                return {Outcome::NameChanged};
+            if (!refusesTheSwap(errno))
+                return {Outcome::CannotCarry};
+            if (target.throughALink)
+                return {Outcome::CannotCarry};
+            if (renameAfterALook(target, old))
+                return {Outcome::Written, mine};
+            return {errno == EEXIST || errno == ENOENT ? Outcome::NameChanged : Outcome::CannotCarry};
+        }
         if (holds(m_name, old)) {
             ::unlinkat(m_folder, m_name.constData(), 0);
             m_name.clear();
@@ -235,6 +239,28 @@ private:
         if (const int error = copyFile(unnamed.get(), fd.get(), length))
             throw RuntimeError(writeFailure(error));
         sync(fd.get(), durability);
+        return true;
+    }
+
+    // The one rename after a look, where the file system offers no rename that keeps from
+    // replacing: just before a plain rename, the name is looked at, and it must hold what
+    // the save found there (nothing, or the file opened as the target). True when the
+    // file took the name; false with EEXIST where the name holds anything else, or with
+    // the system's error. What another program puts at the name between the look and the
+    // rename is replaced, as `cat` would overwrite it.
+    bool renameAfterALook(const WriteTarget& target, const std::optional<FileId>& found)
+    {
+        struct stat st {};
+        const bool there = ::fstatat(m_folder, target.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!there && errno != ENOENT)
+            return false;
+        if (there != found.has_value() || (there && idOf(st) != *found)) {
+            errno = EEXIST;
+            return false;
+        }
+        if (::renameat(m_folder, m_name.constData(), m_folder, target.name.constData()) != 0)
+            return false;
+        m_name.clear();
         return true;
     }
 
@@ -461,6 +487,24 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
 
 } // namespace
 
+bool swapsNames(const WriteTarget& target)
+{
+    const int folder = target.folder.get();
+    QByteArray one, other;
+    const auto make = [folder](const QByteArray& name) {
+        return FileDescriptor(::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)).valid();
+    };
+    if (!hiddenNameBeside(target, one, make))
+        return true;
+    bool refused = false;
+    if (hiddenNameBeside(target, other, make)) {
+        refused = ::renameat2(folder, one.constData(), folder, other.constData(), RENAME_EXCHANGE) != 0 && refusesTheSwap(errno);
+        ::unlinkat(folder, other.constData(), 0);
+    }
+    ::unlinkat(folder, one.constData(), 0);
+    return !refused;
+}
+
 void lockForTheSave(const WriteTarget& target)
 {
     using Clock = std::chrono::steady_clock;
@@ -477,15 +521,23 @@ void lockForTheSave(const WriteTarget& target)
     }
 }
 
-off_t Content::into(int fd)
+off_t Content::into(int fd, SpoolFiles offTheDisk)
 {
+    const bool mayMoveOff = bool(offTheDisk);
     if (!m_kept.fd.valid()) {
-        FileSink sink(fd);
+        FileSink sink(fd, std::move(offTheDisk));
         fill(sink, m_write);
-        return sink.length();
+        if (sink.fd() == fd)
+            return sink.length();
+        keep(sink);
+        return -1;
     }
-    if (const int error = copyFile(m_kept.fd.get(), fd, m_length))
+    if (const int error = copyFile(m_kept.fd.get(), fd, m_length)) {
+        // The content waits whole where it is kept.
+        if (mayMoveOff && isFull(error))
+            return -1;
         throw RuntimeError(writeFailure(error));
+    }
     return m_length;
 }
 
@@ -575,7 +627,13 @@ Outcome writeByRename(const WriteTarget& target, Content& content, Durability du
     // user may not give it included) is given up before it takes any room.
     if (target.exists && !carriesWhatIsTheFilesOwn(fd, target))
         return {Outcome::CannotCarry};
-    const off_t length = content.into(fd);
+    // Where the disk has no room for a whole new file beside an existing one, the
+    // content goes on off that disk, and the existing file is written itself (the
+    // chooser's in-place road), wherever the content fits in its place, as `cp` writes
+    // it: the new file goes, its room the disk's again.
+    const off_t length = content.into(fd, target.exists ? spoolFiles(-1) : SpoolFiles{});
+    if (length < 0)
+        return {Outcome::CannotCarry};
     // A file that takes another's place is on the disk before it does, whatever the
     // writer asked, so that a power loss leaves the old file or the whole new one.
     sync(fd, target.exists ? Durability::Synced : durability);

@@ -22,8 +22,9 @@ public:
     explicit Content(const std::function<bool(QIODevice&)>& write) : m_write(write) {}
 
     // Fills the empty file with the content and gives its length: 61 or 57 where it
-    // cannot be written.
-    off_t into(int fd);
+    // cannot be written. Given spool files off the file's disk, a content that fills
+    // the disk goes on there instead and is kept, whole, in them: -1.
+    off_t into(int fd, SpoolFiles offTheDisk = {});
     // The content in a spool: the file that keeps it, else spool files (spoolFiles of
     // the folder) filled now.
     std::unique_ptr<FileSink> spool(int folder);
@@ -47,9 +48,10 @@ struct Outcome {
         // went or was replaced): nothing of another's was replaced, and the content waits.
         NameChanged,
         // The rename road only: a new file cannot stand in for the existing one (it cannot
-        // be made, carry all that is the file's own, or be put in its place by a swap of
-        // names). Nothing was replaced. Content written by then waits where it was
-        // written (Content); where the answer came first, nothing was written.
+        // be made, carry all that is the file's own, or be put in its place), or its disk
+        // has no room for it beside the existing one. Nothing was replaced. Content
+        // written by then waits where it was written (Content), off the disk where it
+        // filled; where the answer came first, nothing was written.
         CannotCarry,
     };
     Kind kind;
@@ -69,14 +71,20 @@ inline constexpr std::chrono::milliseconds kLockWait(2000);
 // is closed. A file system without such locks is written without.
 void lockForTheSave(const WriteTarget& target);
 
+// Whether the file system of the target's folder swaps two names (RENAME_EXCHANGE),
+// tried on two empty files made beside the target and removed at once. Where it cannot
+// be tried, it counts as offered, and the swap itself tells.
+bool swapsNames(const WriteTarget& target);
+
 // A new file is filled beside the target and takes its place when whole: unnamed while
 // it is written where the system offers it and this process can name it, forced to the
 // disk before it replaces a file. An existing file is replaced only where the new file
 // carries all that is its own (owner, group, mode, own flags, project, every extended
 // attribute), and only that file: the rename swaps the two names (RENAME_EXCHANGE), and
-// anything else found at the name is put back; without the swap, CannotCarry. A new
-// name is taken only where nothing has it (a look just before a plain rename, where the
-// file system offers nothing else).
+// anything else found at the name is put back; without the swap, by a rename after a
+// look (renameAfterALook in FileRoads.cpp). A new name is taken only where nothing has
+// it. CannotCarry where the existing file's disk has no room for the new one beside it:
+// the content is then kept off that disk.
 Outcome writeByRename(const WriteTarget& target, Content& content, Durability durability);
 
 // The content is written whole into spool files first (Content::spool), so that its

@@ -40,8 +40,12 @@ using SpoolFiles = std::function<SpoolFile()>;
 // one they give, and the writing goes on there.
 class FileSink final : public QIODevice {
 public:
-    // Writes into a file that another owns.
-    explicit FileSink(int fd) : m_fd(fd) { QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    // Writes into a file that another owns; where its disk fills, into the spool files
+    // that `next` gives, if any.
+    explicit FileSink(int fd, SpoolFiles next = {}) : m_fd(fd), m_next(std::move(next))
+    {
+        QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
     // Writes into the first spool file, which holds `length` bytes written already.
     FileSink(SpoolFile first, SpoolFiles next, off_t length = 0)
         : m_fd(first.fd.get()), m_room(first.room), m_next(std::move(next)), m_end(length)

@@ -12,16 +12,18 @@ constexpr int kSaveTries = 4;
 // The one place that chooses the road, for the target as it stands.
 file::Outcome writeTo(const file::WriteTarget& target, file::Content& content, Durability durability)
 {
-    // A file that a new file cannot stand in for is written itself; so is a file in a
-    // folder that only grows, where a file made beside could never go again. A new file
-    // there is named when whole.
+    // A file that a new file cannot stand in for is written itself: one with another
+    // name, one in a folder that only grows (where a file made beside could never go
+    // again), and one the path reaches through a link where the file system cannot swap
+    // names. A new file in a folder that only grows is named when whole.
     const bool grows = file::onlyGrows(target);
-    if (target.exists && (file::hasAnotherName(target) || grows))
+    if (target.exists && (file::hasAnotherName(target) || grows || (target.throughALink && !file::swapsNames(target))))
         return file::writeThroughSpool(target, content, durability);
     if (grows)
         return file::writeNewNamedWhenWhole(target, content, durability);
     // Otherwise a new file beside the target takes its place only when it is whole, and
-    // where it cannot carry the existing file, that file is written itself.
+    // where it cannot carry the existing file, or finds no room beside it, that file is
+    // written itself.
     const file::Outcome renamed = file::writeByRename(target, content, durability);
     if (renamed.kind != file::Outcome::CannotCarry)
         return renamed;

@@ -16,46 +16,54 @@ namespace platform {
 // the disk before it does, either way.
 enum class Durability { Plain, Synced };
 
-// Writes the whole file at the path as `cat new > path` writes it, but so that a failure
-// leaves an existing file as it was.
+// Writes the whole file at the path as `cat new > path` writes it, with one promise:
+// success means the name holds what was written; a failure leaves an existing file as
+// it was; a crash leaves the old file or the new one. One fallback breaks the last: an
+// existing file written in place, which keeps all but its content, can tear.
 //
-// - The path is resolved as the system resolves it. Links stay links; the file they
-//   reach is written. Names are the file system's bytes.
-// - The system answers every check for this user (permissions, flags, the guards in
-//   sticky folders), with or without /proc. One rule is the writer's own: a file or
-//   folder without any write bit is refused to every user, root included.
-// - `write` fills the content. It answers false for a write that fell short. An
+// How the name gets the new file, by what the file system offers:
+//
+//   offers                          a new file                 an existing file of one name
+//   the swap of two names           named without replacing    swap; what came out is looked at
+//   no swap, a rename that does     named without replacing    rename after a look
+//     not replace
+//   second names only               second name, first gone    rename after a look
+//   none of them (FAT, exFAT)       rename after a look        rename after a look
+//
+//   Unnamed files: the new file has no name until it is whole, and a killed save leaves
+//   nothing beside. Without them, or where this process cannot name one (no /proc), it
+//   has a hidden name ".name.XXXXXX" from the start, which a killed save leaves. In a
+//   folder that only grows, a new file is named only when whole.
+//
+// A rename after a look: just before a plain rename, the name must hold what the save
+// found there (nothing, or the file it opened); else the save starts again and meets
+// what stands there as `cat` would. What appears between the look and the rename is
+// replaced, as `cat` would overwrite it. Through a network or FUSE mount the look can
+// miss a change made beside the mount for as long as the mount caches names (a second
+// on bindfs).
+//
+// Written in place (the fallback): a file with another name, one in a folder that
+// only grows, one with something of its own this user may not give a new file (owner,
+// group, mode, own flags, project, extended attributes), one the path reaches through a
+// link where names cannot be swapped, and one whose disk has room for the content in
+// its place but not for a whole copy beside it, as `cp` would write it. The road is
+// chosen before anything is written beside the file. Room for the content is reserved
+// before the old content is cut, the content waiting off the file's disk, so that a
+// full disk leaves the old content.
+//
+// Also:
+// - The path is resolved as the system resolves it; links stay links. Names are the
+//   file system's bytes for names the locale decodes: a path arrives as a QString.
+// - The system answers every check for this user, with or without /proc. The writer's
+//   own rule: a file or folder without any write bit is refused to every user.
+// - `write` fills the content; it answers false for a write that fell short. An
 //   exception from it leaves nothing behind.
-// - A new file is made beside the target and named only when whole. Where the file
-//   system renames only by replacing and makes no second name, the name is looked at
-//   just before the rename. In a folder that only grows, where this process cannot name
-//   a file without a name, the file is made at its name when whole, only where the disk
-//   tells room for it, and filled there.
-// - It replaces an existing file only where it carries all that is the file's own
-//   (owner, group, mode, own flags, project, extended attributes), and only by swapping
-//   the two names.
-// - Elsewhere the existing file is written itself and keeps all but its content: a
-//   file with another name, in a folder that only grows, on a file system that cannot
-//   swap names, or with something of its own this user may not give a new file.
 // - A file that replaces another is forced to the disk first.
-// - An existing file is locked for the save on every road (flock, and fcntl's lock on
-//   the whole file). A lock another program holds is waited for kLockWait (FileRoads.h) at most.
-// - Success means that, at the end, the name holds what was written.
-// - Where the name changes meanwhile, the save meets what stands there as `cat` would.
-//   It tries kSaveTries (WholeFile.cpp) times at most.
-// - What another program puts at the name between the swap and the swap back cannot
-//   always go back: it is then kept beside the target as "name~XXXXXX".
-// - A killed save leaves nothing beside the target, but for an instant around the swap
-//   of names (from naming the new file beside the target to removing the old one), or
-//   where the file system makes no unnamed files or this process cannot name one (a
-//   hidden name from the start).
-//
-// Kept as they are:
-// - Writing in place needs room for a copy where the temporary folder is on the
-//   target's disk. That keeps the old content whole when the disk fills.
-// - Replacing a file by a rename needs room for old and new on a full disk.
-// - Writing in place can tear on a crash. It is used only where a rename cannot carry
-//   the file's own or cannot keep from replacing another's file.
+// - An existing file is locked for the save (flock, and fcntl's lock on the whole
+//   file); another program's lock is waited for kLockWait (FileRoads.h) at most.
+// - A name that changes under the save is tried kSaveTries (WholeFile.cpp) times.
+//   What another program puts at the name between the swap and the swap back is kept
+//   beside the target as "name~XXXXXX".
 //
 // Errors:
 // - 52: an empty name, or one holding a NUL character.
@@ -65,7 +73,8 @@ enum class Durability { Plain, Synced };
 // - 70: what the system refuses this user; a name that keeps changing; a lock held
 //   past the wait; another program's file kept beside the target (the description
 //   names where).
-// - 61: a full disk (no room, no file slot, content past its bound in memory).
+// - 61: a full disk (no room for the content even in the file's place, no file slot,
+//   content past its bound in memory).
 // - 57: any other failure to write.
 void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write,
                     Durability durability = Durability::Plain);

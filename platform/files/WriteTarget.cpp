@@ -61,6 +61,7 @@ WriteTarget resolveWriteTarget(QByteArray path)
         if (!target.folder.valid() || ::fstat(target.folder.get(), &target.folderStat) != 0)
             throw RuntimeError(runtimeError(errno, err::PathNotFound));
         target.name = name;
+        target.throughALink = links > 0;
         struct stat st {};
         if (::fstatat(target.folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT)

@@ -20,7 +20,8 @@ struct WriteTarget {
     QByteArray name;
     struct stat folderStat {};
     bool exists = false;
-    FileDescriptor file; // the existing file, open for writing
+    bool throughALink = false; // the path's last name is a link, followed to this name
+    FileDescriptor file;       // the existing file, open for writing
     struct stat fileStat {};
 };
 

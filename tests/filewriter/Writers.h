@@ -7,12 +7,17 @@
 
 #include "platform/PropertyBag.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/WholeFile.h"
+
+#include "support/ScopedPlatform.h"
 
 #include <fcntl.h>
 #include <sched.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -171,6 +176,45 @@ inline std::string mountSmallDisk(const std::string& at, const char* options)
     if (::mount("tmpfs", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) != 0)
         return std::string("no small file system can be mounted here: ") + std::strerror(errno);
     return {};
+}
+
+// The room a user may take on the disk of the file, as the system tells it once
+// everything is on the disk.
+inline off_t freeBytes(int fd)
+{
+    ::syncfs(fd);
+    struct statvfs st {};
+    ::fstatvfs(fd, &st);
+    return off_t(st.f_bavail) * off_t(st.f_frsize);
+}
+
+// Grows or cuts the filler file so that about `bytes` are left free on its disk.
+inline void leaveFree(int filler, off_t bytes)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        struct stat st {};
+        ::fstat(filler, &st);
+        const off_t size = std::max<off_t>(st.st_size + freeBytes(filler) - bytes, 0);
+        if (size < st.st_size)
+            ::ftruncate(filler, size);
+        else if (size > st.st_size)
+            ::fallocate(filler, 0, 0, size);
+    }
+}
+
+// Writes content of the length ('n' bytes) through the file writer: the error number,
+// 0 for none.
+inline int writeContent(const std::string& file, off_t length)
+{
+    return testsupport::errorNumber([&] {
+        platform::writeWholeFile(QString::fromStdString(file), [length](QIODevice& out) {
+            const QByteArray block(1 << 16, 'n');
+            for (off_t at = 0; at < length; at += block.size())
+                if (out.write(block.constData(), std::min<off_t>(block.size(), length - at)) <= 0)
+                    return false;
+            return true;
+        });
+    });
 }
 
 // Unmounts what a test mounted when it goes, whatever the test's end.

@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 namespace file_writer_test::file_checks {
@@ -74,10 +75,18 @@ TEST_P(AKilledSave, LeavesNothingBeside)
     killASaveOf(dir.path(), GetParam());
 }
 
+const char* nameOf(Target target)
+{
+    return target == Target::New ? "NewFile" : target == Target::Replaced ? "Replaced" : "WrittenItself";
+}
+
+void PrintTo(Target target, std::ostream* os)
+{
+    *os << nameOf(target);
+}
+
 INSTANTIATE_TEST_SUITE_P(FileWriter, AKilledSave, ::testing::Values(Target::New, Target::Replaced, Target::WrittenItself),
-                         [](const auto& info) {
-                             return std::string(info.param == Target::New ? "NewFile" : info.param == Target::Replaced ? "Replaced" : "WrittenItself");
-                         });
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 // In this process: runs the test again in a child that takes /proc away, checks how it
 // ended, and answers false. In that child: answers true once /proc is gone.

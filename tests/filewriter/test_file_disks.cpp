@@ -105,27 +105,10 @@ public:
     }
 
     // The room a user may take, as the system tells it once everything is on the disk.
-    off_t freeBytes() const
-    {
-        ::syncfs(m_filler);
-        struct statvfs st {};
-        ::fstatvfs(m_filler, &st);
-        return off_t(st.f_bavail) * off_t(st.f_frsize);
-    }
+    off_t freeBytes() const { return file_writer_test::freeBytes(m_filler); }
 
     // Grows or cuts the filler so that about `bytes` are left free.
-    void leaveFree(off_t bytes)
-    {
-        for (int pass = 0; pass < 2; ++pass) {
-            struct stat st {};
-            ::fstat(m_filler, &st);
-            const off_t size = std::max<off_t>(st.st_size + freeBytes() - bytes, 0);
-            if (size < st.st_size)
-                ::ftruncate(m_filler, size);
-            else if (size > st.st_size)
-                ::fallocate(m_filler, 0, 0, size);
-        }
-    }
+    void leaveFree(off_t bytes) { file_writer_test::leaveFree(m_filler, bytes); }
 
     std::string mountPoint;
 
@@ -283,20 +266,6 @@ void PrintTo(const RoomCase& c, std::ostream* os)
 }
 
 constexpr char kFileVariable[] = "ORVANE_TEST_ROOM_FILE";
-
-// Writes the content of the case's length: the error number, 0 for none.
-int writeContent(const std::string& file, off_t length)
-{
-    return testsupport::errorNumber([&] {
-        platform::writeWholeFile(QString::fromStdString(file), [length](QIODevice& out) {
-            const QByteArray block(1 << 16, 'n');
-            for (off_t at = 0; at < length; at += block.size())
-                if (out.write(block.constData(), std::min<off_t>(block.size(), length - at)) <= 0)
-                    return false;
-            return true;
-        });
-    });
-}
 
 class AFileWrittenItselfOnANearlyFullDisk : public RealDiskTest,
                                             public ::testing::WithParamInterface<std::tuple<RoomCase, bool, bool>> {

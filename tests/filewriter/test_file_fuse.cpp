@@ -1,30 +1,68 @@
-// The file writers on a file system in user space that makes no unnamed file, no second
+// The file writers on file systems in user space. One makes no unnamed file, no second
 // name for a file and no rename with flags, as a USB stick with FAT is mounted on many
 // desktops: a FAT image mounted through fusefat. Every writer makes a new file there
 // wherever `cp` makes one, and saves over an existing one, with nothing left beside.
-// The image is made and mounted by root for the suite (mkfs.fat, fusefat, /dev/fuse);
-// elsewhere the tests are skipped, saying what is missing.
+// Another passes a folder through without the swap of two names, as many FUSE and
+// network file systems do: a small tmpfs mounted again through bindfs. A save killed
+// at any instant there leaves the old file or the new one whole at the name, and a
+// reader never reads a mix; on a nearly full disk, a save works wherever `cp` of the
+// same content works. The file systems are made and mounted by root for the suite
+// (mkfs.fat, fusefat, bindfs, /dev/fuse); elsewhere the tests are skipped, saying what
+// is missing.
 #include "FolderSnapshot.h"
 #include "Writers.h"
 
 #include "support/ParamName.h"
 
+#include "platform/files/WholeFile.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <ostream>
+#include <random>
 #include <string>
+#include <tuple>
 
 namespace file_writer_test::fuse_test {
 namespace {
+
+constexpr long kFuseMagic = 0x65735546;
+
+// Whether root may mount through FUSE here and the programs are there: empty, or why not.
+std::string fuseUnavailable(std::initializer_list<const char*> programs)
+{
+    if (::geteuid() != 0)
+        return "only root mounts a file system in user space here";
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        return "no /dev/fuse";
+    for (const char* program : programs)
+        if (QStandardPaths::findExecutable(QString::fromLatin1(program), {"/usr/sbin", "/usr/bin", "/sbin", "/bin"}).isEmpty())
+            return std::string("no ") + program + " (scripts/deps.sh installs dosfstools, fusefat and bindfs)";
+    return {};
+}
+
+// Whether the folder is mounted through FUSE.
+bool throughFuse(const std::string& folder)
+{
+    struct statfs st {};
+    return ::statfs(folder.c_str(), &st) == 0 && st.f_type == kFuseMagic;
+}
 
 // A FAT image of 8 MB mounted through fusefat on a folder of its own; unmounted and
 // removed when it goes.
@@ -33,13 +71,8 @@ public:
     // Makes and mounts it: empty, or why it cannot be had here.
     std::string make()
     {
-        if (::geteuid() != 0)
-            return "only root mounts a file system in user space here";
-        if (::access("/dev/fuse", R_OK | W_OK) != 0)
-            return "no /dev/fuse";
-        for (const char* program : {"mkfs.fat", "fusefat"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(program), {"/usr/sbin", "/usr/bin", "/sbin", "/bin"}).isEmpty())
-                return std::string("no ") + program + " (scripts/deps.sh installs dosfstools and fusefat)";
+        if (std::string why = fuseUnavailable({"mkfs.fat", "fusefat"}); !why.empty())
+            return why;
         if (!m_folder.isValid())
             return "no temporary folder";
         const QString image = m_folder.filePath(QStringLiteral("image"));
@@ -54,10 +87,7 @@ public:
             QProcess::execute(QStringLiteral("fusefat"), {"-o", "rw+", image, QString::fromStdString(mountPoint)}) != 0)
             return "fusefat could not mount the image";
         m_mounted = true;
-        struct statfs st {};
-        if (::statfs(mountPoint.c_str(), &st) != 0 || st.f_type != kFuseMagic)
-            return "the image is not mounted through FUSE";
-        return {};
+        return throughFuse(mountPoint) ? std::string() : "the image is not mounted through FUSE";
     }
     ~FatThroughFuse()
     {
@@ -68,7 +98,6 @@ public:
     std::string mountPoint;
 
 private:
-    static constexpr long kFuseMagic = 0x65735546;
     QTemporaryDir m_folder;
     bool m_mounted = false;
 };
@@ -88,6 +117,211 @@ TEST_P(WritersOnFatThroughFuse, MakeANewFileAndSaveOverIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, WritersOnFatThroughFuse, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+
+// A tmpfs of 16 MB mounted again through bindfs, which swaps no names and makes no
+// unnamed files: `mountPoint` is the folder through bindfs, `under` the tmpfs itself, with
+// a filler file that takes all the room but what a test leaves free. Unmounted and
+// removed when it goes.
+class TmpfsThroughBindfs {
+public:
+    // Makes and mounts it: empty, or why it cannot be had here.
+    std::string make()
+    {
+        if (std::string why = fuseUnavailable({"bindfs"}); !why.empty())
+            return why;
+        if (!m_folder.isValid())
+            return "no temporary folder";
+        under = m_folder.filePath(QStringLiteral("tmpfs")).toStdString();
+        mountPoint = m_folder.filePath(QStringLiteral("bindfs")).toStdString();
+        if (std::string why = mountSmallDisk(under, "size=16m"); !why.empty())
+            return why;
+        m_tmpfs = true;
+        if (::mkdir(mountPoint.c_str(), 0755) != 0 ||
+            QProcess::execute(QStringLiteral("bindfs"), {QString::fromStdString(under), QString::fromStdString(mountPoint)}) != 0)
+            return "bindfs could not mount the folder";
+        m_bindfs = true;
+        if (!throughFuse(mountPoint))
+            return "the folder is not mounted through FUSE";
+        m_filler = ::open((under + "/filler").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        return m_filler >= 0 ? std::string() : "no filler";
+    }
+    ~TmpfsThroughBindfs()
+    {
+        if (m_filler >= 0)
+            ::close(m_filler);
+        if (m_bindfs && ::umount2(mountPoint.c_str(), 0) != 0)
+            ::umount2(mountPoint.c_str(), MNT_DETACH);
+        if (m_tmpfs)
+            ::umount2(under.c_str(), MNT_DETACH);
+    }
+
+    off_t freeBytes() const { return file_writer_test::freeBytes(m_filler); }
+    void leaveFree(off_t bytes) { file_writer_test::leaveFree(m_filler, bytes); }
+
+    std::string mountPoint, under;
+
+private:
+    QTemporaryDir m_folder;
+    bool m_tmpfs = false, m_bindfs = false;
+    int m_filler = -1;
+};
+
+using OnBindfs = OnAFileSystem<TmpfsThroughBindfs>;
+
+// Writes the bytes as the whole content of the file: whether all were written.
+bool writeFile(const std::string& file, const std::string& bytes)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+    if (fd >= 0)
+        ::close(fd);
+    return written;
+}
+
+// A save of an existing file, killed at random instants, 30 times: after every kill
+// the name holds the old content or the new one, whole; a reader that reads the name in
+// a loop all the while never reads anything else. The saves alternate between two
+// contents of different lengths, so that a file torn or cut at the other's length
+// shows. A killed save may leave its new file beside under a hidden name.
+TEST_F(OnBindfs, AKilledSaveLeavesTheOldFileOrTheNewOne)
+{
+    constexpr int kKills = 30;
+    disk->leaveFree(off_t(12) << 20);
+    const std::string file = folder + "/chart.txt";
+    const std::string contents[] = {std::string(1 << 20, 'a'), std::string((1 << 20) + 5000, 'b')};
+    const auto whole = [&contents](const std::string& read) { return read == contents[0] || read == contents[1]; };
+    ASSERT_TRUE(writeFile(file, contents[0]));
+    const auto save = [&file](const std::string& content) {
+        platform::writeWholeFile(QString::fromStdString(file), [&content](QIODevice& out) {
+            return out.write(content.data(), qint64(content.size())) == qint64(content.size());
+        });
+    };
+    // How long one save takes here: the kills fall within the first three.
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(testsupport::errorNumber([&] { save(contents[1]); }), 0);
+    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+
+    // The reader: reads the name until the pipe is closed, then tells how many reads it
+    // made and how many were neither content whole.
+    int stop[2], counts[2];
+    ASSERT_EQ(::pipe(stop), 0);
+    ASSERT_EQ(::pipe(counts), 0);
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        ::close(stop[1]);
+        long read[2] = {0, 0};
+        for (struct pollfd stopped{stop[0], POLLIN, 0}; ::poll(&stopped, 1, 0) == 0; ++read[0])
+            read[1] += !whole(readAll(file));
+        ::_exit(::write(counts[1], read, sizeof read) == ssize_t(sizeof read) ? 0 : 1);
+    }
+    ::close(stop[0]);
+    ::close(counts[1]);
+
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<long> instant(0, 3 * oneSave.count());
+    for (int kill = 0; kill < kKills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            [[maybe_unused]] const ssize_t n = ::write(ready[1], "s", 1);
+            for (int turn = 0;; ++turn)
+                if (testsupport::errorNumber([&] { save(contents[turn % 2]); }) != 0)
+                    ::_exit(1);
+        }
+        ::close(ready[1]);
+        char mark = 0;
+        EXPECT_EQ(::read(ready[0], &mark, 1), 1);
+        ::close(ready[0]);
+        const long wait = instant(random);
+        const struct timespec rest = {time_t(wait / 1000000), (wait % 1000000) * 1000};
+        ::nanosleep(&rest, nullptr);
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the saves stopped by themselves";
+        const std::string read = readAll(file);
+        EXPECT_TRUE(whole(read)) << "kill " << kill << " after " << wait << " us: the name holds " << digest(read);
+        for (const auto& [node, what] : snapshot(QString::fromStdString(folder))) {
+            if (node.front() == '.')
+                ::unlink((folder + "/" + node).c_str());
+            else
+                EXPECT_EQ(node, "chart.txt") << "left beside where a user sees it";
+        }
+    }
+    ::close(stop[1]);
+    long read[2] = {0, 0};
+    EXPECT_EQ(::read(counts[0], read, sizeof read), ssize_t(sizeof read));
+    ::close(counts[0]);
+    ASSERT_EQ(::waitpid(reader, nullptr, 0), reader);
+    EXPECT_GT(read[0], 0) << "the reader read nothing";
+    EXPECT_EQ(read[1], 0) << "reads of neither content whole, of " << read[0];
+}
+
+// A save of an existing file on a nearly full disk, through bindfs and on the tmpfs
+// itself: it works wherever `cp` of the same content over the file works (the old
+// file's room counts), writing the file itself where the disk has no room for a whole
+// copy beside it. Where `cp` fails, the save reports a full disk, and the old content,
+// the room and the folder stay as they were.
+struct NearlyFull {
+    const char* name;
+    off_t old;     // the old file's length
+    off_t content; // the new content's length
+    off_t free;    // the room left on the disk
+};
+
+constexpr off_t kK = 1024;
+
+const NearlyFull kNearlyFull[] = {
+    {"ShorterWithNothingFree", 600 * kK, 400 * kK, 0},
+    {"ShorterWith16kFree", 600 * kK, 500 * kK, 16 * kK},
+    {"ShorterWith600kFree", 1000 * kK, 900 * kK, 600 * kK},
+    {"GrownBy48kWith200kFree", 500 * kK, 548 * kK, 200 * kK},
+    {"GrownPastTheRoom", 100 * kK, 400 * kK, 200 * kK},
+};
+
+void PrintTo(const NearlyFull& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ASaveOnANearlyFullDisk : public OnBindfs, public ::testing::WithParamInterface<std::tuple<NearlyFull, bool>> {};
+
+TEST_P(ASaveOnANearlyFullDisk, WorksWhereCpWorks)
+{
+    const auto& [c, throughBindfs] = GetParam();
+    const std::string here = throughBindfs ? folder : disk->under + "/case";
+    const std::string file = here + "/f.txt";
+    const std::string old(std::size_t(c.old), 'o');
+    const std::string spooled = path(QStringLiteral("content")).toStdString();
+    ASSERT_TRUE(writeFile(spooled, std::string(std::size_t(c.content), 'n')));
+    disk->leaveFree(off_t(8) << 20);
+    ASSERT_TRUE(writeFile(file, old));
+    disk->leaveFree(c.free);
+    const bool cpWorks = QProcess::execute(QStringLiteral("cp"), {QString::fromStdString(spooled), QString::fromStdString(file)}) == 0;
+    ASSERT_TRUE(writeFile(file, old));
+    disk->leaveFree(c.free);
+    const QString where = QString::fromStdString(here);
+    const Snapshot before = snapshot(where);
+    const off_t free = disk->freeBytes();
+
+    const int error = writeContent(file, c.content);
+
+    if (cpWorks) {
+        EXPECT_EQ(error, 0);
+        EXPECT_TRUE(readAll(file) == std::string(std::size_t(c.content), 'n')) << "the new content whole";
+        EXPECT_EQ(snapshot(where).size(), before.size()) << "nothing left beside";
+    } else {
+        EXPECT_EQ(error, 61);
+        EXPECT_EQ(snapshot(where), before) << "the old content whole, nothing left beside";
+        EXPECT_EQ(disk->freeBytes(), free) << "the room the save took is given back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveOnANearlyFullDisk, ::testing::Combine(::testing::ValuesIn(kNearlyFull), ::testing::Bool()),
+                         [](const auto& info) { return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "ThroughBindfs" : "OnTheTmpfs"); });
 
 } // namespace
 } // namespace file_writer_test::fuse_test

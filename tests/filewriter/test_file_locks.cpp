@@ -96,8 +96,9 @@ TEST_P(ALockOfAnotherProgram, HeldLongIsNotWaitedFor)
     const std::optional<int> error = save(writer(), QString::fromStdString(file));
 
     EXPECT_EQ(::waitpid(holder.pid, nullptr, WNOHANG), 0) << "the save waited for the other program's lock";
-    EXPECT_EQ(error, 70) << boxText();
-    EXPECT_EQ(readAll(file), kOld) << "the file stays whole";
+    EXPECT_EQ(error, 70) << (error ? "the save reported another failure: " + boxText()
+                                   : std::string("the save wrote over the file while another program held its lock"));
+    EXPECT_EQ(digest(readAll(file)), digest(kOld)) << "the file does not stay whole (its length and hash, then the old ones')";
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the file locked stays at its name";
@@ -110,8 +111,9 @@ TEST_P(ALockOfAnotherProgram, LetGoSoonIsWaitedFor)
     Holder holder;
     hold(holder, file, 0.3);
 
-    EXPECT_EQ(save(writer(), QString::fromStdString(file)), std::nullopt) << boxText();
-    EXPECT_EQ(readAll(file).rfind(writer().starts.toStdString(), 0), 0u);
+    EXPECT_EQ(save(writer(), QString::fromStdString(file)), std::nullopt)
+        << "the save gave up on a lock let go within the wait: " << boxText();
+    EXPECT_EQ(readAll(file).rfind(writer().starts.toStdString(), 0), 0u) << "the name does not hold the saved content";
 }
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, ALockOfAnotherProgram,

@@ -8,6 +8,7 @@
 // The files are laid out by root. Root's cases are written by this process; the
 // user's by a child process that has given up root and runs as "nobody", a member of
 // the group "users" too.
+#include "FolderSnapshot.h"
 #include "Writers.h"
 
 #include "support/AsUser.h"
@@ -207,7 +208,7 @@ TEST_P(WritersAsAnotherUser, WriteWhatTheSystemLetsTheUserWriteAndKeepWhatIsTheF
         EXPECT_EQ(accessListOf(file), was.list);
         EXPECT_EQ(st.st_nlink, was.st.st_nlink);
         if (c.secondName) {
-            EXPECT_EQ(fileBytes(QString::fromStdString(root + "/" + c.name + "/g")), content) << "both names show one file";
+            EXPECT_EQ(digest(readAll(root + "/" + c.name + "/g")), digest(content.toStdString())) << "both names show one file";
         }
         if (!c.error) {
             EXPECT_EQ(st.st_ino != was.st.st_ino, c.road == Road::Renamed) << "a new file took its place, or it was written itself";
@@ -244,7 +245,7 @@ TEST_P(WritersOnAFullDisk, LeaveTheOldContentWhole)
     ::close(filler);
 
     EXPECT_EQ(save(writer, QString::fromStdString(file)), 61) << boxText();
-    EXPECT_EQ(fileBytes(QString::fromStdString(file)), QByteArray(kOld));
+    EXPECT_EQ(digest(readAll(file)), digest(kOld)) << "the old content whole";
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_nlink, secondName ? 2u : 1u);
@@ -273,7 +274,7 @@ TEST_P(WritersOverAMountedFile, WriteTheFileTheSystemReaches)
         EXPECT_TRUE(fileBytes(QString::fromStdString(file)).startsWith(GetParam().starts));
     }
     EXPECT_TRUE(fileBytes(QString::fromStdString(mounted)).startsWith(GetParam().starts));
-    EXPECT_EQ(fileBytes(QString::fromStdString(file)), QByteArray(kOld)) << "the name under the mount is left alone";
+    EXPECT_EQ(digest(readAll(file)), digest(kOld)) << "the name under the mount is left alone";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "nothing left beside";
 }
 

@@ -33,8 +33,10 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 // Stand-ins for the system's calls that name a file and lock one, for the library. The
 // races armed for a name run in turn, one in each call that names a file so (linkat,
@@ -46,7 +48,9 @@
 // refused (the writer names its new file from the start and renames it without
 // replacing); `swapRefused` refuses the swap of two names (RENAME_EXCHANGE), as file
 // systems without it do; `linksRefused` refuses every link (ENOENT), as where a
-// process without the privilege to name a file by its descriptor has no /proc.
+// process without the privilege to name a file by its descriptor has no /proc;
+// `linksDenied` refuses every link (EPERM), as a security module's policy that lets a
+// program make and rename files but not link them.
 namespace race_shims {
 std::mutex guard;
 std::string armedName; // empty: no race armed at a name
@@ -56,6 +60,7 @@ std::atomic<bool> procLinksFail{false};
 std::atomic<bool> procHidden{false};
 std::atomic<bool> swapRefused{false};
 std::atomic<bool> linksRefused{false};
+std::atomic<bool> linksDenied{false};
 
 void runRace(const char* name, At at)
 {
@@ -81,6 +86,10 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
     if (race_shims::linksRefused ||
         (race_shims::procLinksFail && fromFolder == AT_FDCWD && std::strncmp(from, "/proc/self/fd/", 14) == 0)) {
         errno = ENOENT;
+        return -1;
+    }
+    if (race_shims::linksDenied) {
+        errno = EPERM;
         return -1;
     }
     race_shims::runRace(to, race_shims::At::Name);
@@ -146,6 +155,13 @@ extern "C" int flock(int fd, int operation) noexcept
         race_shims::runRace(nullptr, race_shims::At::Lock);
     return real(fd, operation);
 }
+
+// Every file forced to the disk, by its device and number (the stand-in for fsync is in
+// test_file_roads.cpp).
+namespace file_roads_shims {
+extern std::mutex guard;
+extern std::set<std::pair<dev_t, ino_t>> synced;
+} // namespace file_roads_shims
 
 namespace file_writer_test::file_races {
 namespace {
@@ -464,7 +480,7 @@ TEST_P(AnotherProgramBetweenTheSwaps, LeavesNothingOfItsUnderAHiddenName)
     EXPECT_EQ(st.st_mode & 07777, 0600u);
     if (act.keptBeside) {
         EXPECT_EQ(error, 70) << boxText();
-        EXPECT_EQ(readAll(file), kOld) << "the file it found went back to the name";
+        EXPECT_EQ(digest(readAll(file)), digest(kOld)) << "the file it found went back to the name";
         ASSERT_EQ(keptAs.rfind(name + "~", 0), 0u) << "what it put there is kept beside, where a user sees it: " << keptAs;
         EXPECT_NE(toldOf().find(keptAs), std::string::npos) << "the save says where: " << toldOf();
         struct stat kept {};
@@ -484,41 +500,98 @@ INSTANTIATE_TEST_SUITE_P(FileWriter, AnotherProgramBetweenTheSwaps,
                                     std::get<2>(info.param).name;
                          });
 
-// A file system that cannot swap two names: an existing file is never replaced by a
-// plain rename, which would replace whatever another program put at the name after the
-// writer last looked (here a file of another user, with another mode). The race is
-// armed at the plain rename: where none is made, it cannot run, and the file is
-// written itself, as `cat` writes it.
-class WithoutTheSwap : public RaceTest, public ::testing::WithParamInterface<Writer> {};
+// Where the system makes unnamed files but a policy lets no file be linked, a new file
+// is still saved, under its name and whole, with nothing left beside: the unnamed file,
+// which cannot be named, is copied into one with a hidden name that is then renamed.
+class WhereLinksAreDenied : public RaceTest, public ::testing::WithParamInterface<Writer> {};
 
-TEST_P(WithoutTheSwap, AnExistingFileIsNeverReplacedByAPlainRename)
+TEST_P(WhereLinksAreDenied, ANewFileIsSaved)
+{
+    const Writer& writer = GetParam();
+    const std::string file = folder + "/" + nameOf(writer);
+    race_shims::linksDenied = true;
+    const std::optional<int> error = save(writer, QString::fromStdString(file));
+    race_shims::linksDenied = false;
+
+    EXPECT_EQ(error, std::nullopt) << boxText();
+    EXPECT_EQ(readAll(file).rfind(writer.starts.toStdString(), 0), 0u) << "the name holds the saved content";
+    EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 1u) << "nothing left beside";
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, WhereLinksAreDenied, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+
+// A file system that cannot swap two names (refused here as such file systems refuse
+// it). An existing file of one name is replaced by a plain rename after a look at the
+// name, so that a crash leaves the old file or the new one; what another program put at
+// the name before the look (here a file of another user, with another mode, put there
+// while the save takes its locks) is not replaced but met as `cat` meets it. A file the
+// path reaches through a link is written itself, and the link stays; that road is
+// chosen before a new file is written beside it.
+class WithoutTheSwap : public RaceTest, public ::testing::WithParamInterface<Writer> {
+protected:
+    struct Refused {
+        Refused() { race_shims::swapRefused = true; }
+        ~Refused() { race_shims::swapRefused = false; }
+    };
+};
+
+TEST_P(WithoutTheSwap, AFileOfOneNameIsReplacedAfterALook)
 {
     const Writer& writer = GetParam();
     const std::string name = nameOf(writer);
     const std::string file = folder + "/" + name;
     ASSERT_TRUE(makeOld(file, 0600));
-    struct Refused {
-        Refused() { race_shims::swapRefused = true; }
-        ~Refused() { race_shims::swapRefused = false; }
-    } refused;
-    const Appearing& theirs = kAppearing[2];
-    bool raced = false;
+    const Refused refused;
     std::optional<int> error;
     {
-        const ArmedRace armed(name, race_shims::At::PlainRename, {[&] {
-                                  raced = true;
-                                  inAnotherProcess(theirs.by, [&] { return ::unlink(file.c_str()) == 0 && theirs.make(file, ""); });
-                              }});
+        SCOPED_TRACE("another user's file put at the name before the look");
+        const Appearing& theirs = kAppearing[2];
+        const ArmedRace armed(name, true, [&] {
+            inAnotherProcess(theirs.by, [&] { return ::unlink(file.c_str()) == 0 && theirs.make(file, ""); });
+        });
         error = save(writer, QString::fromStdString(file));
-    }
-    EXPECT_FALSE(raced) << "a plain rename was made over the name";
-    if (raced) {
+        EXPECT_TRUE(ArmedRace::ran()) << "the race never ran";
         check(writer, theirs, file, "", error, std::nullopt);
-    } else {
-        EXPECT_EQ(error, std::nullopt) << boxText();
-        EXPECT_EQ(readAll(file).rfind(writer.starts.toStdString(), 0), 0u);
-        EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 1u) << "nothing left beside";
     }
+    SCOPED_TRACE("nothing put there");
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    EXPECT_EQ(save(writer, QString::fromStdString(file)), std::nullopt) << boxText();
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the name";
+    EXPECT_EQ(readAll(file).rfind(writer.starts.toStdString(), 0), 0u);
+    EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 1u) << "nothing left beside";
+}
+
+TEST_P(WithoutTheSwap, AFileReachedThroughALinkIsWrittenItself)
+{
+    const Writer& writer = GetParam();
+    const std::string file = folder + "/" + nameOf(writer);
+    const std::string link = folder + "/link" + writer.extension;
+    ASSERT_TRUE(makeOld(file, 0600));
+    ASSERT_EQ(::symlink(nameOf(writer).c_str(), link.c_str()), 0);
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const Refused refused;
+    {
+        const std::lock_guard<std::mutex> lock(file_roads_shims::guard);
+        file_roads_shims::synced.clear();
+    }
+
+    EXPECT_EQ(save(writer, QString::fromStdString(link)), std::nullopt) << boxText();
+
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file itself was written";
+    {
+        const std::lock_guard<std::mutex> lock(file_roads_shims::guard);
+        for (const auto& [device, number] : file_roads_shims::synced) {
+            EXPECT_EQ(number, after.st_ino) << "a new file was written beside it and forced to the disk";
+        }
+    }
+    EXPECT_EQ(readAll(file).rfind(writer.starts.toStdString(), 0), 0u);
+    const Snapshot nodes = snapshot(QString::fromStdString(folder));
+    EXPECT_EQ(nodes.size(), 2u) << "nothing left beside";
+    EXPECT_EQ(nodes.at("link" + std::string(writer.extension)), "L" + nameOf(writer)) << "the link stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, WithoutTheSwap, ::testing::ValuesIn(kWriters), testsupport::ParamName());
