@@ -58,6 +58,9 @@ void drawBand(ChartState& s, double x, double y)
     const double mx = s.TwipsPerPixelX, my = s.TwipsPerPixelY;
     auto cx = [&](double v) { return std::isfinite(v) ? std::clamp(v, -mx, p.ScaleWidth() + mx) : 0.0; };
     auto cy = [&](double v) { return std::isfinite(v) ? std::clamp(v, -my, p.ScaleHeight() + my) : 0.0; };
+    s.ZoomBandX = x;
+    s.ZoomBandY = y;
+    s.ZoomBandShown = true;
     p.setAutoRedraw(false);
     p.Cls();
     p.setDrawWidth(1);
@@ -303,6 +306,7 @@ void GraphPictureVisible_MouseDown(ChartState& s, short button, short, double x,
         s.ZoomStartY = y;
         s.CrosshairsStack = hit.stack;
         s.ZoomStarted = true;
+        s.ZoomBandShown = false;
         platform::quietly([&] { emit s.ctl->ZoomInSelected(); });
     }
     if (button == 1 && s.PanMode && hit.inside) {
@@ -403,6 +407,12 @@ void GraphPictureVisible_Paint(ChartState& s)
 {
     if (s.CrosshairsMode)
         platform::quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+}
+
+void RedrawZoomBand(ChartState& s)
+{
+    if (s.ZoomStarted && s.ZoomBandShown)
+        platform::quietly([&] { drawBand(s, s.ZoomBandX, s.ZoomBandY); });
 }
 
 } // namespace Orvane4_4

@@ -152,6 +152,10 @@ void CaptureChartImage(ChartState& s, double ratio)
         if (title.pixelGeometry().size() == titleBefore.size())
             RunStep(s.log, proc, s.log.ErrorMsgShown, [&] { title.Move(titleLeft, titleTop); });
     }
+    // The capture's render cleared the band of a zoom drag under way from the plot's
+    // drawing over the chart (the picture holds no band): it is drawn there again from
+    // the drag's state, as the next move would draw it.
+    RedrawZoomBand(s);
 }
 
 namespace {

@@ -9,11 +9,8 @@
 #include "support/ParamName.h"
 #include "support/Waits.h"
 
-#include "platform/Printer.h"
-
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTableWidget>
@@ -24,19 +21,9 @@
 namespace screen_after_capture {
 
 using namespace Orvane4_4;
+using capture_test::Capture;
 using capture_test::differing;
-
-// A capture of one kind, its files in `folder`.
-struct Capture {
-    const char* name;
-    void (*take)(Orvane4Ctl&, const QString& folder);
-};
-const Capture kCaptures[] = {
-    {"Image", [](Orvane4Ctl& c, const QString&) { c.Image(); }},
-    {"Bitmap", [](Orvane4Ctl& c, const QString& f) { c.SaveChartImageToBitmap(f + QStringLiteral("/chart.bmp")); }},
-    {"Metafile", [](Orvane4Ctl& c, const QString& f) { c.SaveChartImageToMetafile(f + QStringLiteral("/chart.emf")); }},
-    {"PrintChart", [](Orvane4Ctl& c, const QString&) { c.PrintChart(); }},
-};
+using capture_test::kCaptures;
 
 // What the chart shows: as set up, then what the user did on the screen.
 struct Look {
@@ -95,12 +82,7 @@ void expectEveryCaptureLeavesTheScreen(QScreen* screen, int printerDpi)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const platform::RecordingMessageSink boxes;
-    const platform::ScopedPrinterSetup printer([&](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(folder.filePath(QStringLiteral("page.pdf")));
-        p.setPageSize(QPageSize(QPageSize::Letter));
-        p.setResolution(printerDpi);
-    });
+    const capture_test::PdfPrinter printer(folder.path(), printerDpi);
     for (const Look& look : kLooks) {
         Orvane4Ctl ctl;
         ctl.PrintSettings()->setShowDialog(false);
