@@ -4,19 +4,13 @@
 // two screens of different ratios (Qt's offscreen platform, screens from a file, in
 // a child of this program).
 #include "CaptureFixture.h"
-#include "support/AsUser.h"
-#include "support/OffscreenScreens.h"
-#include "support/ParamName.h"
-#include "support/Waits.h"
+#include "support/ScreenDesks.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTest>
-
-#include <functional>
 
 namespace screen_after_capture {
 
@@ -107,7 +101,7 @@ void expectEveryCaptureLeavesTheScreen(QScreen* screen, int printerDpi)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ctl, testsupport::kHangGuardMs));
         ctl.Refresh();
         ctl.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&ctl));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ctl, testsupport::kHangGuardMs));
         // The legend takes the focus, as from the Tab key, and marks its current cell.
         QTableWidget& grid = *Orvane4Ctl::Internal::state(ctl).LegendGrid;
         grid.clearFocus();
@@ -116,7 +110,7 @@ void expectEveryCaptureLeavesTheScreen(QScreen* screen, int printerDpi)
         ASSERT_TRUE(grid.currentIndex().isValid());
         look.onScreen(grid);
         for (const Capture& capture : kCaptures) {
-            QCoreApplication::processEvents();
+            testsupport::settleEvents();
             const QImage before = shownNow(ctl);
             capture.take(ctl, folder.path());
 
@@ -135,43 +129,22 @@ TEST(ScreenAfterCapture, IsAsBeforeOnAScreenAlone)
 
 // Screens of ratios 1 and 2, either one first: the application's ratio is 2 (the
 // highest), and a page of 200 dpi is drawn at that ratio; a picture at ratio 1.
-struct Desk {
-    const char* name;
-    int first, second;
-};
-const Desk kDesks[] = {{"OneThenTwo", 1, 2}, {"TwoThenOne", 2, 1}};
+const testsupport::Desk kDesks[] = {{"one-then-two", 1, 2}, {"two-then-one", 2, 1}};
 
-constexpr char kDeskVariable[] = "SCREEN_AFTER_CAPTURE_DESK";
-
-class ScreenAfterCaptureBesideAnother : public ::testing::TestWithParam<Desk> {};
-
-TEST_P(ScreenAfterCaptureBesideAnother, IsAsBeforeOnEitherScreen)
+TEST(ScreenAfterCapture, IsAsBeforeOnEitherOfTwoScreens)
 {
-    const Desk& desk = GetParam();
-    if (testsupport::inRerunChild()) {
-        if (qEnvironmentVariable(kDeskVariable) != QLatin1String(desk.name))
-            return;
-        const QList<QScreen*> screens = QGuiApplication::screens();
-        ASSERT_EQ(screens.size(), 2);
-        ASSERT_EQ(screens[0]->devicePixelRatio(), desk.first);
-        ASSERT_EQ(screens[1]->devicePixelRatio(), desk.second);
-        for (QScreen* screen : screens) {
+    if (testsupport::deskOfThisChild(kDesks)) {
+        for (QScreen* screen : QGuiApplication::screens()) {
             SCOPED_TRACE(screen->name().toStdString());
             expectEveryCaptureLeavesTheScreen(screen, 200);
         }
         return;
     }
+    if (testsupport::inRerunChild())
+        return;
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    ASSERT_TRUE(testsupport::writeOffscreenScreens(
-        config, {{"first", QSize(1024, 768), double(desk.first)}, {"second", QSize(1024, 768), double(desk.second)}}));
-    const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
-        {{"QT_QPA_PLATFORM", testsupport::offscreenWithScreens(config)}, {kDeskVariable, desk.name}});
-    ASSERT_TRUE(run.started) << run.output;
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    testsupport::runOnEveryDesk(kDesks, folder.path());
 }
-
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenAfterCaptureBesideAnother, ::testing::ValuesIn(kDesks), testsupport::ParamName());
 
 } // namespace screen_after_capture
