@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace capture_mid_drag {
+using testsupport::PrintTo;
 
 using namespace Orvane4_4;
 using capture_test::Capture;

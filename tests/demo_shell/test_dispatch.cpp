@@ -8,6 +8,7 @@
 
 #include "core/OrvaneCtlInternal.h"
 #include "platform/draw/PictureBox.h"
+#include "support/ParamName.h"
 
 #include <QLabel>
 #include <QTest>
@@ -21,6 +22,7 @@ using tallowby::frmMain;
 using tallowby::ScopedExample;
 
 namespace {
+using testsupport::PrintTo;
 
 using namespace Orvane4_4;
 

@@ -29,6 +29,7 @@
 #include <vector>
 
 namespace screen_seams {
+using testsupport::PrintTo;
 
 using namespace Orvane4_4;
 
