@@ -8,13 +8,13 @@
 
 #include "core/OrvaneCtlInternal.h"
 #include "platform/draw/PictureBox.h"
-#include "support/ParamName.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidgetItem>
 
 #include <map>
+#include <ostream>
 #include <stdexcept>
 
 using namespace shelltest;
@@ -22,7 +22,6 @@ using tallowby::frmMain;
 using tallowby::ScopedExample;
 
 namespace {
-using testsupport::PrintTo;
 
 using namespace Orvane4_4;
 
@@ -55,6 +54,11 @@ struct Alias {
     const char* key;
     int example;
 };
+
+void PrintTo(const Alias& alias, std::ostream* os)
+{
+    *os << alias.key << " runs example " << alias.example;
+}
 
 class AliasTest : public DispatchTest, public ::testing::WithParamInterface<Alias> {};
 
