@@ -44,9 +44,4 @@ void RaiseCrossHairsLeave(ChartState& s);
 // Draws the crosshairs again at their last place while crosshair mode is on.
 void GraphPictureVisible_Paint(ChartState& s);
 
-// Draws the zoom band of a drag under way again, from the press point to the corner
-// the last move drew, over the visible plot: for after a drawing that cleared the
-// plot's transient layer (a capture's), so that the screen shows the drag as before.
-void RedrawZoomBand(ChartState& s);
-
 } // namespace Orvane4_4

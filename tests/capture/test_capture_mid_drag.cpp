@@ -1,9 +1,9 @@
 // A capture in the middle of a drag: with the mouse held down over the plot (a zoom
 // band drawn, the plot panned, the crosshairs following, a data point moved by the
-// host), a picture taken, saved or printed leaves the control showing what it
-// showed before, pixel for pixel, the drag's own drawing included. At ratio 1 and 2
-// (Qt's offscreen platform, a screen of that ratio from a file, in a child of this
-// program).
+// host), a picture taken, saved or printed, or the chart redrawn or refreshed by its
+// host (as on a timer), leaves the control showing what it showed before, pixel for
+// pixel, the drag's own drawing included. At ratio 1 and 2 (Qt's offscreen platform,
+// a screen of that ratio from a file, in a child of this program).
 #include "CaptureFixture.h"
 #include "support/AsUser.h"
 #include "support/OffscreenScreens.h"
@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <iterator>
 #include <vector>
 
 namespace capture_mid_drag {
@@ -29,11 +30,13 @@ using capture_test::kCaptures;
 
 // A mouse drag over the plot: the mode set up first, then the left button pressed at
 // `from` and moved through `to` (shares of the plot's width and height), where the
-// capture comes.
+// host acts. A drag that changes only what is drawn over the chart (a zoom band)
+// leaves the chart's picture as it was before the press.
 struct Drag {
     const char* name;
     void (*setUp)(Orvane4Ctl&);
     QPointF from, to;
+    bool pictureAsBefore = false;
 };
 
 // A host that moves a data point as the user drags it: the middle sample of the
@@ -52,7 +55,7 @@ void moveDataPoints(Orvane4Ctl& c)
 }
 
 const Drag kDrags[] = {
-    {"ZoomBand", [](Orvane4Ctl& c) { c.SetZoom(true); }, {0.2, 0.2}, {0.6, 0.7}},
+    {"ZoomBand", [](Orvane4Ctl& c) { c.SetZoom(true); }, {0.2, 0.2}, {0.6, 0.7}, true},
     {"Pan",
      [](Orvane4Ctl& c) {
          c.SetZoom(true);
@@ -90,8 +93,17 @@ void dress(Orvane4Ctl& c)
     c.Refresh();
 }
 
-// Every drag, each captured in every way in its middle: the control's pixels before
-// and after the capture, and that the drag showed at all.
+// What a host does while the user drags: every capture, a Redraw and a Refresh.
+std::vector<Capture> hostActions()
+{
+    std::vector<Capture> actions(std::begin(kCaptures), std::end(kCaptures));
+    actions.push_back({"Redraw", [](Orvane4Ctl& c, const QString&) { c.Redraw(); }});
+    actions.push_back({"Refresh", [](Orvane4Ctl& c, const QString&) { c.Refresh(); }});
+    return actions;
+}
+
+// Every drag, each with every host action in its middle: the control's pixels before
+// and after the action, that the drag showed at all, and what the release leaves.
 void expectCapturesMidDragLeaveTheScreen()
 {
     QTemporaryDir folder;
@@ -99,7 +111,7 @@ void expectCapturesMidDragLeaveTheScreen()
     const platform::RecordingMessageSink boxes;
     const capture_test::PdfPrinter printer(folder.path(), 200);
     for (const Drag& drag : kDrags) {
-        for (const Capture& capture : kCaptures) {
+        for (const Capture& capture : hostActions()) {
             SCOPED_TRACE(std::string(drag.name) + ", " + capture.name);
             Orvane4Ctl ctl;
             ctl.PrintSettings()->setShowDialog(false);
@@ -113,19 +125,29 @@ void expectCapturesMidDragLeaveTheScreen()
                 return QPoint(int(share.x() * plot.width()), int(share.y() * plot.height()));
             };
             const QImage still = ctl.grab().toImage();
+            const QImage stillPicture = ctl.Image();
             QTest::mousePress(&plot, Qt::LeftButton, {}, at(drag.from));
             QTest::mouseMove(&plot, (at(drag.from) + at(drag.to)) / 2);
             QTest::mouseMove(&plot, at(drag.to));
             testsupport::settleEvents();
             const QImage before = ctl.grab().toImage();
-            EXPECT_GT(capture_test::differing(before, still), 0) << "the drag shows nothing " << ctl.MinXValue(1) << " " << Orvane4Ctl::Internal::state(ctl).PanMode << Orvane4Ctl::Internal::state(ctl).PlotPanDrag;
+            ASSERT_GT(capture_test::differing(before, still), 0) << "the drag shows nothing";
 
             capture.take(ctl, folder.path());
-
             const testsupport::PixelDifference d = testsupport::pixelDifference(ctl.grab().toImage(), before);
             EXPECT_FALSE(d.sizesDiffer);
             EXPECT_EQ(d.count, 0) << "at ratio " << ctl.devicePixelRatioF() << ": " << testsupport::describe(d).toStdString();
+            if (drag.pictureAsBefore) {
+                EXPECT_EQ(capture_test::differing(ctl.Image(), stillPicture), 0) << "the picture holds the drag's drawing";
+            }
+            // The release leaves on the screen what a redraw draws: the drag's own
+            // drawing ends with it.
             QTest::mouseRelease(&plot, Qt::LeftButton, {}, at(drag.to));
+            testsupport::settleEvents();
+            const QImage released = ctl.grab().toImage();
+            ctl.Redraw();
+            testsupport::settleEvents();
+            EXPECT_EQ(capture_test::differing(ctl.grab().toImage(), released), 0) << "after the release";
         }
     }
     EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
