@@ -350,9 +350,9 @@ void GraphPictureVisible_MouseUp(ChartState& s, short button, short, double x, d
         // The release ends the band: the zoom's render draws it no more.
         s.ZoomBandShown = false;
         zoomToBand(s, x, y);
-    }
-    else if (button == 2 && s.ZoomMode)
+    } else if (button == 2 && s.ZoomMode) {
         zoomOutStep(s);
+    }
     s.ZoomStarted = false;
     s.PlotPanDrag = false;
     if (!s.HitOutside)
