@@ -221,6 +221,9 @@ struct ChartState {
     bool PanMode = false;
     double ZoomStartX = 0, ZoomStartY = 0;
     bool ZoomStarted = false;
+    // The far corner of the zoom band shown now, drawn since the press (ZoomBandShown).
+    double ZoomBandX = 0, ZoomBandY = 0;
+    bool ZoomBandShown = false;
     double LastCrosshairsMoveTime = 0;
     bool CrossHairsLeaveRaised = false;
     double PanAnchorX = 0, PanAnchorY = 0;

@@ -169,9 +169,6 @@ void CreateChildWindows(ChartState& s, QWidget* control)
     s.LegendPB = picture(control, "LegendPB", false, true);
     s.LegendPB->setBorderStyle(1);
     s.LegendPB->Move(0, 0, 375, 255);
-    // The legend shows pictures taken from this hidden surface: on a screen of another
-    // ratio they are drawn anew at that ratio.
-    platform::setDeviceRatioHandler(*s.LegendPB, [&s] { FollowLegendSampleRatio(s); });
     s.LegendLabel = label(control, QStringLiteral("LegendLabel"));
     s.LegendLabel->setAutoSize(true);
     s.LegendLabel->setFontName(QStringLiteral("Arial"));

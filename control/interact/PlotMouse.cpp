@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/draw/PictureBox.h"
 #include "render/Layout.h"
+#include "render/PlotComposition.h"
 #include "render/RenderDriver.h"
 #include "scales/Ticks.h"
 
@@ -49,20 +50,14 @@ void hitForMoveOrRelease(ChartState& s, const PlotHit& hit)
         s.HitIndex = short(hit.stack + 1);
 }
 
-// The band from the press point to (x, y) on the plot picture's drawing over the
-// chart. The ends are kept within a pixel of the picture: beyond it nothing shows,
-// and a far-off release must not hand huge coordinates to the painter.
+// The band from the press point to (x, y), kept as the drag's state, so that every
+// composition of the plot (a redraw's, a capture's) draws it again.
 void drawBand(ChartState& s, double x, double y)
 {
-    platform::PictureBox& p = *s.GraphPictureVisible;
-    const double mx = s.TwipsPerPixelX, my = s.TwipsPerPixelY;
-    auto cx = [&](double v) { return std::isfinite(v) ? std::clamp(v, -mx, p.ScaleWidth() + mx) : 0.0; };
-    auto cy = [&](double v) { return std::isfinite(v) ? std::clamp(v, -my, p.ScaleHeight() + my) : 0.0; };
-    p.setAutoRedraw(false);
-    p.Cls();
-    p.setDrawWidth(1);
-    p.setFillStyle(platform::PictureBox::FillTransparent);
-    p.Line(cx(s.ZoomStartX), cy(s.ZoomStartY), cx(x), cy(y), s.ZoomWindowColor, platform::PictureBox::LineShape::Box);
+    s.ZoomBandX = x;
+    s.ZoomBandY = y;
+    s.ZoomBandShown = true;
+    DrawZoomBand(s);
 }
 
 void reloadAll(AxisArrays& ax)
@@ -303,6 +298,7 @@ void GraphPictureVisible_MouseDown(ChartState& s, short button, short, double x,
         s.ZoomStartY = y;
         s.CrosshairsStack = hit.stack;
         s.ZoomStarted = true;
+        s.ZoomBandShown = false;
         platform::quietly([&] { emit s.ctl->ZoomInSelected(); });
     }
     if (button == 1 && s.PanMode && hit.inside) {
@@ -350,10 +346,13 @@ void GraphPictureVisible_MouseUp(ChartState& s, short button, short, double x, d
         s.HitOutside = true;
         upStep(s, [&] { hitForMoveOrRelease(s, HitTestPlot(s, x, y)); });
     }
-    if (button == 1 && s.ZoomStarted)
+    if (button == 1 && s.ZoomStarted) {
+        // The release ends the band: the zoom's render draws it no more.
+        s.ZoomBandShown = false;
         zoomToBand(s, x, y);
-    else if (button == 2 && s.ZoomMode)
+    } else if (button == 2 && s.ZoomMode) {
         zoomOutStep(s);
+    }
     s.ZoomStarted = false;
     s.PlotPanDrag = false;
     if (!s.HitOutside)

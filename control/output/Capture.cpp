@@ -152,6 +152,9 @@ void CaptureChartImage(ChartState& s, double ratio)
         if (title.pixelGeometry().size() == titleBefore.size())
             RunStep(s.log, proc, s.log.ErrorMsgShown, [&] { title.Move(titleLeft, titleTop); });
     }
+    // The band of a zoom drag under way, which the capture took off the plot (the
+    // picture holds no band), is drawn there again from the drag's state.
+    platform::quietly([&] { DrawZoomBand(s); });
 }
 
 namespace {
@@ -188,8 +191,9 @@ void captureAtRatio(ChartState& s, double ratio)
     });
     step([&] {
         // Crosshairs drawn for the capture go into the plot's persistent layer, over
-        // the plot alone (not over the crosshairs shown on the screen).
-        if (s.CrosshairsMode)
+        // the plot alone (not over the crosshairs shown on the screen); the band of a
+        // zoom drag under way stays off the picture.
+        if (s.CrosshairsMode || (s.ZoomStarted && s.ZoomBandShown))
             ComposeVisiblePlot(s);
         s.CapturingImage = true;
         GraphPictureVisible_Paint(s);

@@ -229,6 +229,22 @@ void DisplayGraph(ChartState& s)
     ComposeVisiblePlot(s);
     if (s.CrosshairsMode)
         redisplayCrosshairs(s);
+    platform::quietly([&] { DrawZoomBand(s); }); // as the mouse's own drawing of the band
+}
+
+void DrawZoomBand(ChartState& s)
+{
+    if (!s.ZoomStarted || !s.ZoomBandShown)
+        return;
+    platform::PictureBox& p = *s.GraphPictureVisible;
+    const double mx = s.TwipsPerPixelX, my = s.TwipsPerPixelY;
+    auto cx = [&](double v) { return std::isfinite(v) ? std::clamp(v, -mx, p.ScaleWidth() + mx) : 0.0; };
+    auto cy = [&](double v) { return std::isfinite(v) ? std::clamp(v, -my, p.ScaleHeight() + my) : 0.0; };
+    p.setAutoRedraw(false);
+    p.Cls();
+    p.setDrawWidth(1);
+    p.setFillStyle(platform::PictureBox::FillTransparent);
+    p.Line(cx(s.ZoomStartX), cy(s.ZoomStartY), cx(s.ZoomBandX), cy(s.ZoomBandY), s.ZoomWindowColor, platform::PictureBox::LineShape::Box);
 }
 
 } // namespace Orvane4_4

@@ -91,7 +91,8 @@ void crosshairsOn(ChartState& s)
             x = platform::CInt32(t.Left());
             ++k;
         }
-        box.setHeight(h);
+        // The box takes its height from its labels when the crosshairs are first shown
+        // (DisplayCrosshairsNCoords, below), before anything reads it.
         for (int i = 0; i < s.NumYCoordTexts; ++i) {
             platform::Label& t = *s.YCoordText[std::size_t(i)];
             t.setTop(h / 2 - t.Height() / 2);

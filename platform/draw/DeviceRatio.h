@@ -59,8 +59,7 @@ public:
 QCursor ratioCursor(const QPixmap& picture, int hotX, int hotY);
 
 // Called when a surface that holds a drawing is painted on a screen of another ratio
-// than its layers' (the window moved to another screen), or a hidden one that holds a
-// drawing changes to such a screen: the owner draws it anew.
+// than its layers' (the window moved to another screen): the owner draws it anew.
 // An empty handler removes it; a surface forgets its handler when destroyed.
 void setDeviceRatioHandler(QWidget& surface, std::function<void()> handler);
 

@@ -41,16 +41,12 @@ void PictureBox::followScreenRatio()
 }
 
 // A change of screen asks a shown surface for a paint, which compares the ratios. A
-// hidden one is never painted, while what it holds may be shown elsewhere (a picture
-// taken from it): it compares them at once.
+// hidden one is compared when it is painted next; one that is never shown and draws
+// for others is drawn anew with them by its owner.
 bool PictureBox::event(QEvent* event)
 {
-    if (event->type() == QEvent::ScreenChangeInternal) {
-        if (isVisible())
-            update();
-        else
-            followScreenRatio();
-    }
+    if (event->type() == QEvent::ScreenChangeInternal && isVisible())
+        update();
     return TwipsWidget::event(event);
 }
 

@@ -22,6 +22,7 @@
 using namespace Orvane4_4;
 
 namespace {
+using testsupport::PrintTo;
 
 // The version in the file name of the loaded control library, e.g. "4.0" of
 // libOrvane4_4.so.4.0, as major.minor.revision.

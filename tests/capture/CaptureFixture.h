@@ -6,9 +6,12 @@
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
 #include "platform/MessageBox.h"
+#include "platform/Printer.h"
 
 #include <QFile>
 #include <QImage>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -92,6 +95,37 @@ inline qint64 differing(const QImage& a, const QImage& b)
     }
     return n;
 }
+
+// Every way a host takes the chart as a picture: a copy (Image), the two picture
+// files (written into `folder`) and a print (through a PdfPrinter, below).
+struct Capture {
+    const char* name;
+    void (*take)(Orvane4Ctl&, const QString& folder);
+};
+inline const Capture kCaptures[] = {
+    {"Image", [](Orvane4Ctl& c, const QString&) { c.Image(); }},
+    {"Bitmap", [](Orvane4Ctl& c, const QString& f) { c.SaveChartImageToBitmap(f + QStringLiteral("/chart.bmp")); }},
+    {"Metafile", [](Orvane4Ctl& c, const QString& f) { c.SaveChartImageToMetafile(f + QStringLiteral("/chart.emf")); }},
+    {"PrintChart", [](Orvane4Ctl& c, const QString&) { c.PrintChart(); }},
+};
+
+// While it lives, a print goes to a PDF file `page.pdf` in `folder`, a Letter page at
+// `dpi`, without a dialog when the control's print settings ask for none.
+class PdfPrinter {
+public:
+    PdfPrinter(const QString& folder, int dpi)
+        : setup([file = folder + QStringLiteral("/page.pdf"), dpi](QPrinter& p) {
+              p.setOutputFormat(QPrinter::PdfFormat);
+              p.setOutputFileName(file);
+              p.setPageSize(QPageSize(QPageSize::Letter));
+              p.setResolution(dpi);
+          })
+    {
+    }
+
+private:
+    platform::ScopedPrinterSetup setup;
+};
 
 inline qint64 countColour(const QImage& img, QRgb colour, const QRect& within = QRect())
 {

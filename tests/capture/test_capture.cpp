@@ -18,6 +18,7 @@
 
 namespace capture_test {
 namespace {
+using testsupport::PrintTo;
 
 // Records the widgets that paint themselves while it watches (a control that is
 // never shown paints only when a capture renders it).

@@ -31,6 +31,7 @@
 
 namespace capture_test {
 namespace {
+using testsupport::PrintTo;
 
 std::uint32_t u32(const QByteArray& b, qsizetype at)
 {

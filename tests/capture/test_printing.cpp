@@ -32,6 +32,7 @@
 
 namespace capture_test {
 namespace {
+using testsupport::PrintTo;
 
 class Printing : public CaptureTest {
 protected:

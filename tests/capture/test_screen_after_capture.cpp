@@ -4,39 +4,20 @@
 // two screens of different ratios (Qt's offscreen platform, screens from a file, in
 // a child of this program).
 #include "CaptureFixture.h"
-#include "support/AsUser.h"
-#include "support/OffscreenScreens.h"
-#include "support/ParamName.h"
-#include "support/Waits.h"
+#include "support/ScreenDesks.h"
 
-#include "platform/Printer.h"
-
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTest>
 
-#include <functional>
-
 namespace screen_after_capture {
 
 using namespace Orvane4_4;
+using capture_test::Capture;
 using capture_test::differing;
-
-// A capture of one kind, its files in `folder`.
-struct Capture {
-    const char* name;
-    void (*take)(Orvane4Ctl&, const QString& folder);
-};
-const Capture kCaptures[] = {
-    {"Image", [](Orvane4Ctl& c, const QString&) { c.Image(); }},
-    {"Bitmap", [](Orvane4Ctl& c, const QString& f) { c.SaveChartImageToBitmap(f + QStringLiteral("/chart.bmp")); }},
-    {"Metafile", [](Orvane4Ctl& c, const QString& f) { c.SaveChartImageToMetafile(f + QStringLiteral("/chart.emf")); }},
-    {"PrintChart", [](Orvane4Ctl& c, const QString&) { c.PrintChart(); }},
-};
+using capture_test::kCaptures;
 
 // What the chart shows: as set up, then what the user did on the screen.
 struct Look {
@@ -95,12 +76,7 @@ void expectEveryCaptureLeavesTheScreen(QScreen* screen, int printerDpi)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const platform::RecordingMessageSink boxes;
-    const platform::ScopedPrinterSetup printer([&](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(folder.filePath(QStringLiteral("page.pdf")));
-        p.setPageSize(QPageSize(QPageSize::Letter));
-        p.setResolution(printerDpi);
-    });
+    const capture_test::PdfPrinter printer(folder.path(), printerDpi);
     for (const Look& look : kLooks) {
         Orvane4Ctl ctl;
         ctl.PrintSettings()->setShowDialog(false);
@@ -125,7 +101,7 @@ void expectEveryCaptureLeavesTheScreen(QScreen* screen, int printerDpi)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ctl, testsupport::kHangGuardMs));
         ctl.Refresh();
         ctl.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&ctl));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ctl, testsupport::kHangGuardMs));
         // The legend takes the focus, as from the Tab key, and marks its current cell.
         QTableWidget& grid = *Orvane4Ctl::Internal::state(ctl).LegendGrid;
         grid.clearFocus();
@@ -134,7 +110,7 @@ void expectEveryCaptureLeavesTheScreen(QScreen* screen, int printerDpi)
         ASSERT_TRUE(grid.currentIndex().isValid());
         look.onScreen(grid);
         for (const Capture& capture : kCaptures) {
-            QCoreApplication::processEvents();
+            testsupport::settleEvents();
             const QImage before = shownNow(ctl);
             capture.take(ctl, folder.path());
 
@@ -153,43 +129,22 @@ TEST(ScreenAfterCapture, IsAsBeforeOnAScreenAlone)
 
 // Screens of ratios 1 and 2, either one first: the application's ratio is 2 (the
 // highest), and a page of 200 dpi is drawn at that ratio; a picture at ratio 1.
-struct Desk {
-    const char* name;
-    int first, second;
-};
-const Desk kDesks[] = {{"OneThenTwo", 1, 2}, {"TwoThenOne", 2, 1}};
+const testsupport::Desk kDesks[] = {{"one-then-two", 1, 2}, {"two-then-one", 2, 1}};
 
-constexpr char kDeskVariable[] = "SCREEN_AFTER_CAPTURE_DESK";
-
-class ScreenAfterCaptureBesideAnother : public ::testing::TestWithParam<Desk> {};
-
-TEST_P(ScreenAfterCaptureBesideAnother, IsAsBeforeOnEitherScreen)
+TEST(ScreenAfterCapture, IsAsBeforeOnEitherOfTwoScreens)
 {
-    const Desk& desk = GetParam();
-    if (testsupport::inRerunChild()) {
-        if (qEnvironmentVariable(kDeskVariable) != QLatin1String(desk.name))
-            return;
-        const QList<QScreen*> screens = QGuiApplication::screens();
-        ASSERT_EQ(screens.size(), 2);
-        ASSERT_EQ(screens[0]->devicePixelRatio(), desk.first);
-        ASSERT_EQ(screens[1]->devicePixelRatio(), desk.second);
-        for (QScreen* screen : screens) {
+    if (testsupport::deskOfThisChild(kDesks)) {
+        for (QScreen* screen : QGuiApplication::screens()) {
             SCOPED_TRACE(screen->name().toStdString());
             expectEveryCaptureLeavesTheScreen(screen, 200);
         }
         return;
     }
+    if (testsupport::inRerunChild())
+        return;
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    ASSERT_TRUE(testsupport::writeOffscreenScreens(
-        config, {{"first", QSize(1024, 768), double(desk.first)}, {"second", QSize(1024, 768), double(desk.second)}}));
-    const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
-        {{"QT_QPA_PLATFORM", testsupport::offscreenWithScreens(config)}, {kDeskVariable, desk.name}});
-    ASSERT_TRUE(run.started) << run.output;
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    testsupport::runOnEveryDesk(kDesks, folder.path());
 }
-
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenAfterCaptureBesideAnother, ::testing::ValuesIn(kDesks), testsupport::ParamName());
 
 } // namespace screen_after_capture

@@ -25,6 +25,7 @@
 using namespace tallowby;
 
 namespace {
+using testsupport::PrintTo;
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {

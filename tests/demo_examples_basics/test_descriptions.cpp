@@ -9,6 +9,7 @@
 using namespace examplestest;
 
 namespace {
+using testsupport::PrintTo;
 
 // The shape of a description, one letter per line: '_' blank, 't' text, '-' an
 // item beginning "- ", 'n' a point beginning with a digit and ". ", 'a' a sub-item

@@ -12,6 +12,7 @@ using namespace examplestest;
 using tallowby::frmMain;
 
 namespace {
+using testsupport::PrintTo;
 
 using namespace Orvane4_4;
 

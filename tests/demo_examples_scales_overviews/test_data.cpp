@@ -12,6 +12,7 @@ using namespace ex2test;
 using namespace Orvane4_4;
 
 namespace {
+using testsupport::PrintTo;
 
 // A random source that hands out a fixed sequence and counts its draws.
 class CountingRnd {

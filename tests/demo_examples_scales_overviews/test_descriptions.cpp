@@ -9,6 +9,7 @@
 using namespace ex2test;
 
 namespace {
+using testsupport::PrintTo;
 
 struct Description {
     std::string name;

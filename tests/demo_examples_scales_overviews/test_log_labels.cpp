@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace {
+using testsupport::PrintTo;
 
 using platform::PictureBox;
 

@@ -11,6 +11,7 @@ using namespace Orvane4_4;
 using tallowby::frmMain;
 
 namespace {
+using testsupport::PrintTo;
 
 struct ExampleTable {
     std::string name;

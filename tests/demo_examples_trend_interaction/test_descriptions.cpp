@@ -8,6 +8,7 @@
 using namespace examples3;
 
 namespace {
+using testsupport::PrintTo;
 
 const char* const TimerTail = "TrendSample = TrendSample + 1\r\n"
                               "With Orvane\r\n"

@@ -15,6 +15,7 @@
 using namespace examples3;
 
 namespace {
+using testsupport::PrintTo;
 
 constexpr int rgb(int r, int g, int b)
 {

@@ -12,6 +12,7 @@
 using namespace examples3;
 
 namespace {
+using testsupport::PrintTo;
 
 // r * scale + offset as the generators compute it, in single precision.
 double single(float r, float scale, float offset)

@@ -10,6 +10,7 @@
 using namespace examples3;
 
 namespace {
+using testsupport::PrintTo;
 
 struct TimeText {
     const char* name;

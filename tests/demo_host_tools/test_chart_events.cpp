@@ -8,6 +8,7 @@
 using namespace shell2test;
 
 namespace {
+using testsupport::PrintTo;
 
 class ZoomStepTest : public Shell2Test {
 protected:

@@ -10,6 +10,7 @@
 #include <limits>
 
 namespace {
+using testsupport::PrintTo;
 
 struct Case {
     const char* name;

@@ -31,6 +31,7 @@
 #include <vector>
 
 namespace example_pictures {
+using testsupport::PrintTo;
 
 using Orvane4_4::Orvane4Ctl;
 

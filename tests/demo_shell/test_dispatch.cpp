@@ -14,6 +14,7 @@
 #include <QTreeWidgetItem>
 
 #include <map>
+#include <ostream>
 #include <stdexcept>
 
 using namespace shelltest;
@@ -53,6 +54,11 @@ struct Alias {
     const char* key;
     int example;
 };
+
+void PrintTo(const Alias& alias, std::ostream* os)
+{
+    *os << alias.key << " runs example " << alias.example;
+}
 
 class AliasTest : public DispatchTest, public ::testing::WithParamInterface<Alias> {};
 

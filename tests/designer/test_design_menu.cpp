@@ -12,6 +12,7 @@
 using namespace Orvane4_4;
 
 namespace {
+using testsupport::PrintTo;
 
 // Every dialog is cancelled, so nothing is applied.
 int cancelAll(QDialog&)

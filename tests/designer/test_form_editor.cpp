@@ -55,6 +55,7 @@
 using namespace Orvane4_4;
 
 namespace {
+using testsupport::PrintTo;
 
 const char* const kForm = R"(<ui version="4.0"><class>Form</class>
  <widget class="QWidget" name="Form"><widget class="Orvane4_4::Orvane4Ctl" name="chart"/></widget>
@@ -327,7 +328,7 @@ protected:
         core->propertyEditor()->setObject(chart);
         host->show();
         host->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(host));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host, testsupport::kHangGuardMs));
         tree = core->propertyEditor()->findChild<QTreeWidget*>();
         ASSERT_TRUE(tree);
         const QList<QTreeWidgetItem*> items = tree->findItems(QStringLiteral("PropertyBag"), Qt::MatchExactly | Qt::MatchRecursive);
@@ -372,7 +373,7 @@ protected:
             }
             tree->setCurrentItem(bagItem);
             tree->editItem(bagItem, 1);
-            QCoreApplication::processEvents();
+            testsupport::settleEvents();
             collectUnownedModels();
         }
         return nullptr;
@@ -410,7 +411,7 @@ protected:
         case BagEntry::TypedThenReturn:
         case BagEntry::TypedThenLeft:
             QTest::keyClicks(edit, line);
-            QCoreApplication::processEvents();
+            testsupport::settleEvents();
             EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.calls().size() << " boxes while typing";
             if (GetParam().entry == BagEntry::TypedThenReturn)
                 QTest::keyClick(edit, Qt::Key_Return);
@@ -442,7 +443,7 @@ protected:
             break;
         }
         }
-        QCoreApplication::processEvents();
+        testsupport::settleEvents();
     }
 
     QTreeWidget* tree = nullptr;

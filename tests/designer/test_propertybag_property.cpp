@@ -11,6 +11,7 @@
 using namespace Orvane4_4;
 
 namespace {
+using testsupport::PrintTo;
 
 QMetaProperty bagProperty()
 {

@@ -48,6 +48,7 @@ TEST(DesignedForm, SetupUiRestoresTheSavedSettingsAndReportsADamagedText)
 }
 
 namespace {
+using testsupport::PrintTo;
 
 // Answers the control's file dialogs with Cancel, counting them by title.
 class CountedFileDialogs {

@@ -22,6 +22,7 @@
 #include <memory>
 
 namespace devicescale_test {
+using testsupport::PrintTo;
 
 using namespace Orvane4_4;
 using interacttest::InteractTest;

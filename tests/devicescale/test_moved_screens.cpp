@@ -1,22 +1,19 @@
-// A chart shown on one screen and moved to a screen of another device pixel ratio
-// draws as the same chart made on a primary screen of that ratio, device pixel for
-// device pixel, and as it was once moved back: every part, the legend's line and
-// marker samples (drawn on a surface never shown) included. Both orders of the
-// ratios 1, 1.5 and 2.
+// Two screens of different device pixel ratios, in either order: a chart on the second
+// screen draws every part (markers, text, lines, the legend) pixel for pixel as the
+// same chart made on a first (primary) screen of that ratio; a chart made on the first
+// screen and moved to the second draws as one made there, and as it was once moved
+// back: every part, the legend's line and marker samples (drawn on a surface never
+// shown) included.
 //
-// The screens are those of Qt's offscreen platform, read from a file named before the
-// application object exists: each desk runs in a child of this program, which saves
-// its pictures; the parent compares them across the desks.
+// Each desk of two screens runs in a child of this program, which saves its pictures;
+// the parent compares them across the desks (support/ScreenDesks.h).
 
 #include "Orvane4_4.h"
 #include "render/RenderFixture.h"
-#include "support/AsUser.h"
-#include "support/OffscreenScreens.h"
-#include "support/PixelDifference.h"
+#include "support/PrintQString.h"
 #include "support/ScopedDeviceRatio.h"
+#include "support/ScreenDesks.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -25,172 +22,196 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 namespace moved_screens {
 
 using MovedScreens = rendertest::RenderTest;
+using testsupport::Desk;
 
-// Two screens side by side: the chart is made on the first (the primary) and moved
-// to the second.
-struct Desk {
+// What the chart is made of, set up on a control of 600 x 400 and refreshed.
+struct Look {
     const char* name;
-    const char* first;
-    const char* second;
-};
-const Desk kDesks[] = {
-    {"1-then-2", "1", "2"},     {"2-then-1", "2", "1"},     {"1-then-1.5", "1", "1.5"},
-    {"1.5-then-1", "1.5", "1"}, {"1.5-then-2", "1.5", "2"}, {"2-then-1.5", "2", "1.5"},
+    void (*setUp)(Orvane4_4::Orvane4Ctl&);
 };
 
-// The chart in either mode: in crosshair mode a render leaves the legend's rows as
-// they are.
-struct Mode {
-    const char* name;
-    bool crosshairs;
-};
-const Mode kModes[] = {{"legend", false}, {"legend-in-crosshair-mode", true}};
-
-// Profiles with lines and every marker style, each of its own size, fill and pen, all
-// listed in a bordered legend beside the plot.
-void dress(Orvane4_4::Orvane4Ctl& ctl, const Mode& mode)
+void samples(Orvane4_4::Orvane4Ctl& ctl, short profiles)
 {
     ctl.resize(600, 400);
-    constexpr short kProfiles = 4;
+    ctl.setNumProfiles(profiles);
     constexpr int kRows = 12;
-    ctl.setNumProfiles(kProfiles);
     std::vector<double> block;
     for (int r = 0; r < kRows; ++r)
-        for (short p = 0; p < kProfiles; ++p) {
+        for (short p = 0; p < profiles; ++p) {
             block.push_back(r);
             block.push_back((r * (p + 3)) % 7 + p * 0.37);
         }
+    for (short p = 1; p <= profiles; ++p)
+        ctl.Profile(p)->setNumSamples(kRows);
+    ctl.setChartData(block.data(), kRows, 2 * profiles);
+}
+
+// One profile per marker style, each its own size, fill and border.
+void markers(Orvane4_4::Orvane4Ctl& ctl)
+{
+    samples(ctl, 4);
     const int fills[] = {0x00C000, 0xFF0000, 0x0000FF, 0x00FFFF};
-    const int styles[] = {Orvane4_4::soSolid, Orvane4_4::soDash, Orvane4_4::soDot, Orvane4_4::soDashDot};
-    for (short p = 1; p <= kProfiles; ++p) {
+    for (short p = 1; p <= 4; ++p) {
         const auto prof = ctl.Profile(p);
-        prof->setNumSamples(kRows);
-        prof->setLineOption(Orvane4_4::loCustom);
-        prof->setLineStyle(styles[p - 1]);
-        prof->setLineColor(0x400000 * p);
+        prof->setLineOption(Orvane4_4::loNone);
         prof->setMarkerOption(Orvane4_4::loCustom);
         prof->setMarkerStyle(p); // circle, square, diamond, triangle
         prof->setMarkerSize(3 + p);
         prof->setMarkerFillcolor(fills[p - 1]);
         prof->setMarkerBordercolor(0x000000);
+    }
+    ctl.Refresh();
+}
+
+void text(Orvane4_4::Orvane4Ctl& ctl)
+{
+    ctl.resize(600, 400);
+    ctl.setTitle(QStringLiteral("Title on a screen Wj 0123"));
+    ctl.TitleFont()->setSize(14);
+    ctl.TitleFont()->setItalic(true);
+    ctl.XScale(1)->setLabel(QStringLiteral("Seconds"));
+    ctl.YScale(1)->setLabelVertical(QStringLiteral("Volts"));
+    ctl.Refresh();
+}
+
+// Solid and styled lines of several widths.
+void lines(Orvane4_4::Orvane4Ctl& ctl)
+{
+    samples(ctl, 3);
+    const int styles[] = {Orvane4_4::soSolid, Orvane4_4::soDash, Orvane4_4::soDashDot};
+    for (short p = 1; p <= 3; ++p) {
+        const auto prof = ctl.Profile(p);
+        prof->setLineOption(Orvane4_4::loCustom);
+        prof->setLineStyle(styles[p - 1]);
+        prof->setLineWidth(p == 1 ? 3 : 1);
+        prof->setLineColor(0x400000 * p);
+        prof->setMarkerOption(Orvane4_4::loNone);
+    }
+    ctl.Refresh();
+}
+
+// Profiles with lines and every marker style, each of its own size, fill and pen, all
+// listed with their samples in a bordered legend beside the plot.
+void legend(Orvane4_4::Orvane4Ctl& ctl)
+{
+    markers(ctl);
+    const int styles[] = {Orvane4_4::soSolid, Orvane4_4::soDash, Orvane4_4::soDot, Orvane4_4::soDashDot};
+    for (short p = 1; p <= 4; ++p) {
+        const auto prof = ctl.Profile(p);
+        prof->setLineOption(Orvane4_4::loCustom);
+        prof->setLineStyle(styles[p - 1]);
+        prof->setLineColor(0x400000 * p);
         prof->setDisplayInLegend(true);
     }
-    ctl.setChartData(block.data(), kRows, 2 * kProfiles);
     ctl.Legend()->setVisible(true);
     ctl.Legend()->setBorderVisible(true);
     ctl.Refresh();
-    if (mode.crosshairs)
-        ctl.SetCrosshairs(true);
 }
 
-// The pictures a child saves: the chart made on the first screen, and a chart made
-// there, moved to the second screen and moved back.
-enum class Shot { Made, Moved, Back };
-
-QString fileOf(const QString& folder, const Desk& desk, const Mode& mode, Shot shot)
+// The same in crosshair mode, where a render leaves the legend's rows as they are.
+void legendInCrosshairMode(Orvane4_4::Orvane4Ctl& ctl)
 {
-    static const char* const names[] = {"made", "moved", "back"};
-    return QDir(folder).filePath(
-        QStringLiteral("%1-%2-%3.png").arg(QLatin1String(desk.name), QLatin1String(mode.name), QLatin1String(names[int(shot)])));
+    legend(ctl);
+    ctl.SetCrosshairs(true);
 }
 
-constexpr char kFolderVariable[] = "MOVED_SCREENS_FOLDER";
-constexpr char kDeskVariable[] = "MOVED_SCREENS_DESK";
+// Each part of a chart on its own, so that a difference names the part: on the two
+// desks of ratios 1 and 2.
+const Look kParts[] = {{"markers", markers}, {"text", text}, {"lines", lines}, {"legend", legend}};
+const Desk kOneAndTwo[] = {{"one-then-two", 1, 2}, {"two-then-one", 2, 1}};
 
-// Events, paints and the calls they queue, as between two actions of a user.
-QImage shown(Orvane4_4::Orvane4Ctl& ctl)
-{
-    for (int k = 0; k < 3; ++k)
-        QCoreApplication::processEvents();
-    return ctl.grab().toImage();
-}
+// The legend in either mode, on every pair of the ratios 1, 1.5 and 2.
+const Look kLegends[] = {{"legend", legend}, {"legend-in-crosshair-mode", legendInCrosshairMode}};
+const Desk kEveryPair[] = {
+    {"1-then-2", 1, 2},     {"2-then-1", 2, 1},     {"1-then-1.5", 1, 1.5},
+    {"1.5-then-1", 1.5, 1}, {"1.5-then-2", 1.5, 2}, {"2-then-1.5", 2, 1.5},
+};
 
-void moveTo(Orvane4_4::Orvane4Ctl& ctl, QScreen* screen)
-{
-    ctl.move(screen->geometry().topLeft() + QPoint(20, 20));
-    shown(ctl);
-}
+// The pictures a desk's child saves of each look.
+constexpr char kFirst[] = "first";         // made on the first screen
+constexpr char kSecond[] = "second";       // made on the second screen
+constexpr char kMoved[] = "moved";         // made on the first, moved to the second
+constexpr char kBack[] = "back";           // and moved back to the first
 
-// The child: the desk of its screens file.
-void drawDesk(rendertest::ModeContainer& container, const QString& folder, const Desk& desk)
+// The child: every look on its desk, each picture saved.
+void drawDesk(rendertest::ModeContainer& container, const Desk& desk, std::span<const Look> looks)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
-    ASSERT_EQ(screens.size(), 2);
-    ASSERT_EQ(screens[0]->devicePixelRatio(), QString::fromLatin1(desk.first).toDouble());
-    ASSERT_EQ(screens[1]->devicePixelRatio(), QString::fromLatin1(desk.second).toDouble());
-    for (const Mode& mode : kModes) {
-        SCOPED_TRACE(mode.name);
-        const auto save = [&](QImage image, Shot shot) {
-            image.setDevicePixelRatio(1); // the file keeps the device pixels
-            ASSERT_TRUE(image.save(fileOf(folder, desk, mode, shot)));
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        const auto save = [&](Orvane4_4::Orvane4Ctl& ctl, const char* shot) {
+            ASSERT_TRUE(testsupport::settledShot(ctl).save(testsupport::shotFile(testsupport::deskFolder(), desk, look.name, shot)));
         };
-        // Made, shown on a screen and refreshed there.
-        const auto made = [&](Orvane4_4::Orvane4Ctl& ctl) {
-            dress(ctl, mode);
+        const auto make = [&](Orvane4_4::Orvane4Ctl& ctl, QScreen* screen) {
+            testsupport::placeOn(ctl, screen);
+            look.setUp(ctl);
             ctl.show();
-            moveTo(ctl, screens[0]);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&ctl, testsupport::kHangGuardMs));
             ctl.Refresh();
+            testsupport::settleEvents();
         };
-        {
-            Orvane4_4::Orvane4Ctl fresh(nullptr, &container);
-            made(fresh);
-            save(shown(fresh), Shot::Made);
+        for (const auto& [screen, shot] : {std::pair(screens[0], kFirst), std::pair(screens[1], kSecond)}) {
+            Orvane4_4::Orvane4Ctl ctl(nullptr, &container);
+            make(ctl, screen);
+            save(ctl, shot);
         }
         Orvane4_4::Orvane4Ctl ctl(nullptr, &container);
-        made(ctl);
-        shown(ctl);
-        moveTo(ctl, screens[1]);
-        save(shown(ctl), Shot::Moved);
-        moveTo(ctl, screens[0]);
-        save(shown(ctl), Shot::Back);
+        make(ctl, screens[0]);
+        testsupport::placeOn(ctl, screens[1]);
+        save(ctl, kMoved);
+        testsupport::placeOn(ctl, screens[0]);
+        save(ctl, kBack);
     }
 }
 
-TEST_F(MovedScreens, AMovedChartDrawsAsOneMadeOnAPrimaryScreenOfItsScreensRatio)
+// Every look on every desk: on the second screen, made there or moved there, as made
+// on a primary screen of that ratio; moved back, as made on the first.
+template <std::size_t Desks, std::size_t Looks>
+void expectChartsAsMadeOnTheirScreen(rendertest::ModeContainer& container, const Desk (&desks)[Desks], const Look (&looks)[Looks])
 {
-    if (testsupport::inRerunChild()) {
-        for (const Desk& desk : kDesks)
-            if (qEnvironmentVariable(kDeskVariable) == QLatin1String(desk.name))
-                drawDesk(container, qEnvironmentVariable(kFolderVariable), desk);
+    if (const Desk* desk = testsupport::deskOfThisChild(desks)) {
+        drawDesk(container, *desk, looks);
         return;
     }
+    if (testsupport::inRerunChild())
+        return;
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    for (const Desk& desk : kDesks) {
-        const testsupport::UserRunResult run = testsupport::rerunOnTwoScreens(
-            folder.path(), QLatin1String(desk.name), QLatin1String(desk.first), QLatin1String(desk.second),
-            {{kFolderVariable, folder.path().toStdString()}, {kDeskVariable, desk.name}});
-        ASSERT_TRUE(run.started) << run.output;
-        ASSERT_EQ(run.exitCode, 0) << desk.name << ": " << run.output;
-    }
-    for (const Desk& desk : kDesks) {
-        // A chart made on a primary screen of the second screen's ratio.
-        const Desk* primary = nullptr;
-        for (const Desk& other : kDesks)
-            if (QLatin1String(other.first) == QLatin1String(desk.second))
-                primary = &other;
-        ASSERT_NE(primary, nullptr);
-        for (const Mode& mode : kModes) {
+    testsupport::runOnEveryDesk(desks, folder.path());
+    for (const Desk& desk : desks) {
+        const Desk* primary = testsupport::deskWithPrimaryOf(desks, desk.second);
+        ASSERT_NE(primary, nullptr) << desk.name;
+        for (const Look& look : looks) {
             const struct {
-                Shot shot;
+                const char* shot;
                 const Desk& expected;
                 const char* what;
-            } checks[] = {{Shot::Moved, *primary, "moved to the second screen"}, {Shot::Back, desk, "moved back to the first screen"}};
-            for (const auto& c : checks) {
-                const testsupport::PixelDifference d = testsupport::pixelDifference(
-                    QImage(fileOf(folder.path(), desk, mode, c.shot)), QImage(fileOf(folder.path(), c.expected, mode, Shot::Made)));
-                EXPECT_FALSE(d.sizesDiffer) << desk.name << ", " << mode.name << ": " << c.what;
-                EXPECT_EQ(d.count, 0) << desk.name << ", " << mode.name << ": " << c.what
-                                      << ", against a chart made on a primary screen of its ratio: "
-                                      << testsupport::describe(d).toStdString();
-            }
+            } checks[] = {{kSecond, *primary, "made on the second screen"},
+                          {kMoved, *primary, "moved to the second screen"},
+                          {kBack, desk, "moved back to the first screen"}};
+            for (const auto& c : checks)
+                testsupport::expectSamePictures(testsupport::shotFile(folder.path(), desk, look.name, c.shot),
+                                                testsupport::shotFile(folder.path(), c.expected, look.name, kFirst),
+                                                std::string(desk.name) + ", " + look.name + ": " + c.what
+                                                    + ", against a chart made on a primary screen of its ratio");
         }
     }
+}
+
+TEST_F(MovedScreens, EveryPartDrawsAsOnAPrimaryScreenOfTheRatioOfTheScreenItIsOn)
+{
+    expectChartsAsMadeOnTheirScreen(container, kOneAndTwo, kParts);
+}
+
+TEST_F(MovedScreens, AMovedLegendDrawsAsOneMadeOnAPrimaryScreenOfItsScreensRatio)
+{
+    expectChartsAsMadeOnTheirScreen(container, kEveryPair, kLegends);
 }
 
 // The ratio the surfaces draw at changes without a change of screen (the override that
@@ -199,7 +220,6 @@ TEST_F(MovedScreens, AMovedChartDrawsAsOneMadeOnAPrimaryScreenOfItsScreensRatio)
 // chart made at that ratio shows them.
 TEST_F(MovedScreens, ARefreshInCrosshairModeDrawsTheLegendsSamplesAtTheRatioDrawnAtNow)
 {
-    const Mode& crosshairs = kModes[1];
     const auto samples = [](Orvane4_4::Orvane4Ctl& chart) {
         const QTableWidget& grid = *Orvane4_4::Orvane4Ctl::Internal::state(chart).LegendGrid;
         std::vector<QImage> shown;
@@ -208,12 +228,12 @@ TEST_F(MovedScreens, ARefreshInCrosshairModeDrawsTheLegendsSamplesAtTheRatioDraw
                 shown.push_back(item->data(Qt::DecorationRole).value<QImage>());
         return shown;
     };
-    dress(*ctl, crosshairs);
+    legendInCrosshairMode(*ctl);
     ASSERT_EQ(samples(*ctl).size(), 4u);
     const testsupport::ScopedDeviceRatio two(2);
     ctl->Refresh();
     Orvane4_4::Orvane4Ctl fresh(nullptr, &container);
-    dress(fresh, crosshairs);
+    legendInCrosshairMode(fresh);
     const std::vector<QImage> expected = samples(fresh);
     const std::vector<QImage> refreshed = samples(*ctl);
     ASSERT_EQ(refreshed.size(), expected.size());

@@ -11,6 +11,7 @@
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
 #include "platform/Screen.h"
+#include "platform/ScrollBar.h"
 #include "platform/draw/PictureBox.h"
 #include "support/AsUser.h"
 #include "support/ParamName.h"
@@ -29,6 +30,7 @@
 #include <vector>
 
 namespace screen_seams {
+using testsupport::PrintTo;
 
 using namespace Orvane4_4;
 

@@ -21,6 +21,7 @@
 #include <ostream>
 
 namespace too_large {
+using testsupport::PrintTo;
 
 using namespace Orvane4_4;
 

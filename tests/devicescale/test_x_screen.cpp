@@ -32,6 +32,7 @@
 #include <vector>
 
 namespace x_screen {
+using testsupport::PrintTo;
 
 using namespace Orvane4_4;
 

@@ -12,6 +12,7 @@
 
 namespace export_test {
 namespace {
+using testsupport::PrintTo;
 
 QString boxNumber(int number)
 {

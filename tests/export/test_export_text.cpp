@@ -7,6 +7,7 @@
 
 namespace export_test {
 namespace {
+using testsupport::PrintTo;
 
 const ProfileSpec kP1{"P1", {0, 1, 2}, {0.5, 1.5, 2.5}};
 const ProfileSpec kP2{"P2", {0, 1}, {10, 20}};

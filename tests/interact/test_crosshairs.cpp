@@ -23,6 +23,7 @@ using namespace Orvane4_4;
 using interacttest::InteractTest;
 
 namespace {
+using testsupport::PrintTo;
 
 class CrosshairsTest : public InteractTest {
 protected:

@@ -13,6 +13,7 @@ using namespace Orvane4_4;
 using interacttest::InteractTest;
 
 namespace {
+using testsupport::PrintTo;
 
 class PanTest : public InteractTest {
 protected:

@@ -19,6 +19,7 @@ using namespace Orvane4_4;
 using interacttest::InteractTest;
 
 namespace {
+using testsupport::PrintTo;
 
 class PlotFollowTest : public InteractTest {
 protected:
@@ -167,11 +168,13 @@ TEST_F(PlotFollowTest, APlotPanByMouseMovesTheContentWithThePointer)
 // the user never asked for. Where that user may write the folder the empty log is made.
 // Real mouse events through the window, in a child process that has given up root,
 // running a copy of this program whose library lies in a folder of root's.
+namespace {
 struct PanFolderCase {
     const char* name;
     unsigned libraryFolderMode;
     bool logMade;
 };
+} // namespace
 
 class PanAsAnotherUser : public PlotFollowTest, public ::testing::WithParamInterface<PanFolderCase> {};
 

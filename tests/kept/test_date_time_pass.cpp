@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace date_time_pass {
+using testsupport::PrintTo;
 
 using namespace Orvane4_4;
 

@@ -8,6 +8,7 @@
 #include "core/ChartState.h"
 #include "core/OrvaneCtlInternal.h"
 #include "platform/draw/PictureBox.h"
+#include "support/ParamName.h"
 
 #include <QColorDialog>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 
 namespace pages_test {
 namespace {
+using testsupport::PrintTo;
 
 class AxesTest : public PageTest {
 protected:

@@ -11,6 +11,7 @@
 #include "core/OrvaneCtlInternal.h"
 #include "platform/Color.h"
 #include "support/Waits.h"
+#include "support/ParamName.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -21,6 +22,7 @@
 
 namespace pages_test {
 namespace {
+using testsupport::PrintTo;
 
 class FrameTest : public PageTest {
 protected:

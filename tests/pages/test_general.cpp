@@ -3,9 +3,11 @@
 
 #include "PageFixture.h"
 #include "pages/GeneralPage.h"
+#include "support/ParamName.h"
 
 namespace pages_test {
 namespace {
+using testsupport::PrintTo;
 
 class GeneralTest : public PageTest {
 protected:

@@ -5,12 +5,14 @@
 #include "pages/ProfilePage.h"
 #include "platform/Color.h"
 #include "platform/draw/PictureBox.h"
+#include "support/ParamName.h"
 
 #include <QColorDialog>
 #include <QSpinBox>
 
 namespace pages_test {
 namespace {
+using testsupport::PrintTo;
 
 class ProfilesTest : public PageTest {
 protected:

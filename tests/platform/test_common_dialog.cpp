@@ -17,6 +17,7 @@
 #include <optional>
 
 namespace {
+using testsupport::PrintTo;
 
 // Sets an environment variable while alive and puts the old value back.
 class ScopedEnv {

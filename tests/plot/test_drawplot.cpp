@@ -14,6 +14,7 @@ using plottest::PlotTest;
 using plottest::Series;
 
 namespace {
+using testsupport::PrintTo;
 
 constexpr int kLineA = 0x1E90C8; // colours as the control stores them (BGR), unlike any default
 constexpr int kLineB = 0xB4329C;

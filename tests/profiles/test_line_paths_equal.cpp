@@ -11,6 +11,7 @@
 #include "Orvane4_4/TrendClass.h"
 #include "platform/KeptCache.h"
 #include "platform/Variant.h"
+#include "support/ParamName.h"
 
 #include <cmath>
 #include <functional>
@@ -21,6 +22,7 @@
 using namespace Orvane4_4;
 
 namespace line_paths_equal_test {
+using testsupport::PrintTo;
 
 constexpr double kNull = 1.79E+308;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

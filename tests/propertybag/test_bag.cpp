@@ -18,6 +18,7 @@ using platform::Variant;
 using platform::VarType;
 
 namespace {
+using testsupport::PrintTo;
 
 QByteArray header()
 {

@@ -22,6 +22,7 @@ using platform::Variant;
 using platform::VarType;
 
 namespace {
+using testsupport::PrintTo;
 
 class BagTest : public ::testing::Test {
 protected:

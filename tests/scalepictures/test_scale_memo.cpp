@@ -10,6 +10,7 @@
 #include "scales/ScaleMemo.h"
 #include "scales/ScaleStrips.h"
 #include "scales/Ticks.h"
+#include "support/ParamName.h"
 
 #include <QLocale>
 
@@ -24,6 +25,7 @@ using namespace Orvane4_4;
 using namespace scalepictures_test;
 
 namespace {
+using testsupport::PrintTo;
 
 struct MemoInput {
     std::string name;

@@ -6,6 +6,7 @@
 #include "Orvane4_4/ScaleClass.h"
 #include "scales/ScaleMemo.h"
 #include "scales/Ticks.h"
+#include "support/ParamName.h"
 
 #include <QFile>
 
@@ -16,6 +17,7 @@ using namespace Orvane4_4;
 using namespace scalepictures_test;
 
 namespace {
+using testsupport::PrintTo;
 
 struct IntervalCase {
     const char* name;

@@ -11,6 +11,7 @@ using namespace Orvane4_4;
 using namespace scalepictures_test;
 
 namespace {
+using testsupport::PrintTo;
 
 class XScalePictureTest : public ScalePictureTest {
 protected:

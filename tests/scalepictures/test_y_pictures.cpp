@@ -12,6 +12,7 @@ using namespace Orvane4_4;
 using namespace scalepictures_test;
 
 namespace {
+using testsupport::PrintTo;
 
 class YScalePictureTest : public ScalePictureTest {};
 
