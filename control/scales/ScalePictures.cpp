@@ -116,6 +116,10 @@ bool intervalFits(const ScaleOf& of, const ScaleState& r, double span, double pi
         g.intervalReported = false;
         return true;
     }
+    if (of.s.ScalePictureUnplaced) {
+        g.reportWithheld = true;
+        return false;
+    }
     if (g.intervalReported && SameBits(g.reportedInterval, r.ScaleInterval))
         return false;
     g.intervalReported = true;
@@ -171,6 +175,7 @@ void ScaleSteps::makeTicks(const ScaleOf& of, ScaleState& r, std::int16_t n, boo
                                                         r.FullMin, r.FullMax, n)
                                        : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, previousStep,
                                                         r.Min, r.Max, n));
+        (of.xAxis ? of.s.XScaleGeneration : of.s.YScaleGeneration)[std::size_t(of.index)].ticksMade = true;
     });
     if (log)
         applyLogScaleInterval(of, r, pixels);
