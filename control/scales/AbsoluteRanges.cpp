@@ -255,14 +255,13 @@ ScaleRangeSettings rangeSettingsOf(const ScaleClass& sc)
     }
     r.type = sc.ScaleType();
     r.formatStyle = sc.FormatStyle();
-    r.interval = sc.ScaleInterval();
     return r;
 }
 
 bool sameScale(const ScaleRangeSettings& a, const ScaleRangeSettings& b)
 {
     return a.mode == b.mode && SameBits(a.min, b.min) && SameBits(a.max, b.max) && a.type == b.type
-        && a.formatStyle == b.formatStyle && SameBits(a.interval, b.interval);
+        && a.formatStyle == b.formatStyle;
 }
 
 bool sameProfile(const ProfileRangeSettings& a, const ProfileRangeSettings& b)

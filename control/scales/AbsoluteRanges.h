@@ -8,16 +8,16 @@ namespace Orvane4_4 {
 
 struct ChartState;
 
-// The settings of one scale that the range pass reads: the mode, the manual range
-// (held only in manual mode, the only mode that reads it), the type, the format style
-// and the interval the scale is generated with.
+// The settings of one scale that its range is made from: the mode, the manual range
+// (held only in manual mode, the only mode that reads it), the type and the format
+// style. The interval is not among them: it shapes the ticks, which every generation
+// makes afresh, and not the range.
 struct ScaleRangeSettings {
     std::int32_t mode = 0;
     double min = 0;
     double max = 0;
     std::int32_t type = 0;
     std::int32_t formatStyle = 0;
-    double interval = 0;
 };
 
 // The scales a profile is drawn on, and its sample count.
