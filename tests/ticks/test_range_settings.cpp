@@ -37,6 +37,18 @@ void setSamples(Orvane4Ctl& c, short profile, const std::vector<double>& x, cons
     c.setProfileData(profile, rows.data(), int(x.size()));
 }
 
+// X from 10 to 45,038 (the numbers of the days from 1900 to 2023) against Y from 0 to 70.3.
+void wideX(Orvane4Ctl& c)
+{
+    setSamples(c, 1, series(10, (45038.0 - 10) / 19, 20), series(0, 3.7, 20));
+}
+
+// X from 0 to 19 against Y from 0 to 70.3.
+void narrowY(Orvane4Ctl& c)
+{
+    setSamples(c, 1, series(0, 1, 20), series(0, 3.7, 20));
+}
+
 // A scale property written late-bound, as a script does.
 void letScale(ScaleClass& scale, const char* property, const platform::Variant& value)
 {
@@ -88,8 +100,7 @@ struct Sequence {
 
 const Sequence kSequences[] = {
     {"X numeric, then date-time",
-     {[](Orvane4Ctl& c) { setSamples(c, 1, series(10, (45038.0 - 10) / 19, 20), series(0, 1, 20)); },
-      [](Orvane4Ctl& c) { c.XScale(1)->setFormatStyle(fsDateTime); }}},
+     {wideX, [](Orvane4Ctl& c) { c.XScale(1)->setFormatStyle(fsDateTime); }}},
     {"X near one date numeric, then date-time",
      {[](Orvane4Ctl& c) { setSamples(c, 1, series(45000, 0.3, 20), series(0, 1, 20)); },
       [](Orvane4Ctl& c) { c.XScale(1)->setFormatStyle(fsDateTime); }}},
@@ -114,16 +125,30 @@ const Sequence kSequences[] = {
           setSamples(c, 1, {0, 1E+280, 1E+300}, {0, 1, 2});
       }}},
     {"Y interval that the unplaced picture cannot hold",
-     {[](Orvane4Ctl& c) { setSamples(c, 1, series(0, 1, 20), series(0, 3.7, 20)); },
-      [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(0.5); }}},
-    {"X interval that no picture can hold",
-     {[](Orvane4Ctl& c) { setSamples(c, 1, series(10, (45038.0 - 10) / 19, 20), series(0, 1, 20)); },
-      [](Orvane4Ctl& c) { c.XScale(1)->setScaleInterval(1); }}},
+     {narrowY, [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(0.5); }}},
+    {"Y interval wider than the range", {wideX, [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(100); }}},
+    {"a second Y scale over +-1E+300, the first's interval wider than its range",
+     {[](Orvane4Ctl& c) {
+          c.setNumProfiles(2);
+          c.setNumYScales(2);
+          c.Profile(2)->setYScale(2);
+          narrowY(c);
+          setSamples(c, 2, {0, 19}, {-1E+300, 1E+300});
+      },
+      [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(100); }}},
+    {"X interval that no picture can hold", {wideX, [](Orvane4Ctl& c) { c.XScale(1)->setScaleInterval(1); }}},
+    {"X manual through a Redraw that takes a new scale factor",
+     {narrowY,
+      [](Orvane4Ctl& c) {
+          setManual(*c.XScale(1), 5, 15);
+          c.setXScaleFactor(1, 2);
+          c.Redraw();
+      }}},
     {"a profile moved to the second Y scale",
      {[](Orvane4Ctl& c) {
           c.setNumProfiles(2);
           c.setNumYScales(2);
-          setSamples(c, 1, series(0, 1, 20), series(0, 3.7, 20));
+          narrowY(c);
           setSamples(c, 2, series(0, 1, 20), series(-500, 60, 20));
       },
       [](Orvane4Ctl& c) { c.Profile(2)->setYScale(2); }}},
@@ -163,6 +188,7 @@ TEST(RangeFollowsSettings, AZoomOutlivesARefreshAfterSettingsTheRangeIsNotMadeOf
         [](Orvane4Ctl& c) { c.XScale(1)->setNumericFormat(QStringLiteral("0.000")); },
         [](Orvane4Ctl& c) { c.YScale(1)->setLabel(QStringLiteral("Pressure")); },
         [](Orvane4Ctl& c) { c.XScale(1)->setTickLabelSpacing(2); },
+        [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(2.5); },
         [](Orvane4Ctl& c) { // a manual range kept while automatic is not read
             setManual(*c.XScale(1), 3, 9);
             c.XScale(1)->setScaleMode(smAuto);
@@ -174,7 +200,7 @@ TEST(RangeFollowsSettings, AZoomOutlivesARefreshAfterSettingsTheRangeIsNotMadeOf
         SCOPED_TRACE(k);
         Orvane4Ctl c;
         c.resize(500, 350);
-        setSamples(c, 1, series(0, 1, 20), series(0, 3.7, 20));
+        narrowY(c);
         c.Refresh();
         c.SetZoom(true);
         c.SetZoomWindow(2, 6, 1, 10, 20, 1);
