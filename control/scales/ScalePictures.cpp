@@ -108,10 +108,9 @@ namespace {
 // the scale has pixels along its usable length: a tiny interval would otherwise
 // measure and print millions of labels. An interval that gives more is reported
 // once, until the scale takes an interval again, and the automatic one stays.
-// An interval wider than the ticks' span gives one tick, which shows no range and
-// leaves the picture undrawn (and as an earlier drawing left it): the automatic
-// interval stays then too, unreported, as a zoom into a window narrower than the
-// interval is a user's ordinary step.
+// An interval wider than the ticks' span gives a single tick, which shows no range:
+// the automatic interval stays then too, unreported, as a zoom into a window
+// narrower than the interval is a user's ordinary step.
 bool intervalFits(const ScaleOf& of, const ScaleState& r, double span, double pixels)
 {
     const double ticks = std::trunc(span / r.ScaleInterval) + 1;

@@ -144,6 +144,15 @@ const Sequence kSequences[] = {
           c.setXScaleFactor(1, 2);
           c.Redraw();
       }}},
+    {"second Y scale given a Boolean format over a range wider than its one step",
+     {[](Orvane4Ctl& c) {
+          c.setNumProfiles(2);
+          c.setNumYScales(2);
+          c.Profile(2)->setYScale(2);
+          narrowY(c);
+          setSamples(c, 2, series(0, 1, 20), series(-500, 60, 20));
+      },
+      [](Orvane4Ctl& c) { c.YScale(2)->setNumericFormat(QStringLiteral("On/Off")); }}},
     {"a profile moved to the second Y scale",
      {[](Orvane4Ctl& c) {
           c.setNumProfiles(2);
