@@ -4,6 +4,7 @@
 
 #include "core/ErrorLog.h"
 #include "core/SampleFacts.h"
+#include "scales/AbsoluteRanges.h"
 #include "scales/ScaleMemo.h"
 #include "scales/ScaleState.h"
 
@@ -167,6 +168,12 @@ struct ChartState {
     // Set while the range pass generates the scales: a generation then may leave out a
     // drawing owed to a picture cleared since (OwesOnlyItsDrawing).
     bool RangePassGenerating = false;
+    // Set while a scale is generated on a picture not yet placed for the range: by the
+    // range pass and by the layout's first generation of each X scale. A scale interval
+    // that gives more ticks than such a picture has pixels is not reported from it, and
+    // the generation is not stored, so that the generation on the placed picture runs
+    // and reports it with the scale's own pixels.
+    bool ScalePictureUnplaced = false;
     StripComposition XStripComposition;
     StripComposition YStripComposition;
     QString DecimalSeparator;
@@ -210,10 +217,10 @@ struct ChartState {
     bool PlotScrolled = false;
     bool CapturingImage = false;
     bool UpdatingScrollbars = false;
-    Ten<std::int32_t> SavedXScaleMode{};
-    Ten<double> SavedXScaleMin{}, SavedXScaleMax{};
-    Ten<std::int32_t> SavedYScaleMode{};
-    Ten<double> SavedYScaleMin{}, SavedYScaleMax{};
+    // The settings the shown ranges were made from: those the range pass last ran with
+    // (a Redraw that keeps the shown ranges keeps these too). Refresh asks for new
+    // ranges when the settings differ from them.
+    RangeInputs RangesMadeFrom;
 
     // Modes and mouse state
     bool CrosshairsMode = false;

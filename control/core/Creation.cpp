@@ -220,12 +220,7 @@ void InitChartVariables(ChartState& s)
 
     s.log.StepText = QStringLiteral("Variables init");
     s.RescaleNeeded = true;
-    s.SavedXScaleMode.fill(0);
-    s.SavedXScaleMin.fill(0);
-    s.SavedXScaleMax.fill(0);
-    s.SavedYScaleMode.fill(0);
-    s.SavedYScaleMin.fill(0);
-    s.SavedYScaleMax.fill(0);
+    s.RangesMadeFrom = RangeInputs{};
     s.ChartDataLoaded = false;
     s.ChartInitialised = true;
     s.TrendModeActive = false;

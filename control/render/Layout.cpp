@@ -84,6 +84,8 @@ void LoadXScaleInfo(ChartState& s)
                  r.LabelFontStrikethru, r.LabelFontUnderline, r.LabelFontColor);
         r.Label = sc.Label();
         s.XLogScale[std::size_t(i)] = loadSettings(r, sc);
+        // This generation measures the label overhang the picture is placed by.
+        const RaisedFlag unplaced{s.ScalePictureUnplaced};
         GenerateXScale(s, i);
     }
     for (int i = std::max<int>(s.NumXScales, 0); i < kMaxScales; ++i)

@@ -28,29 +28,6 @@ namespace {
 // Runs one part of the paint handler; a failure is reported and the next part runs.
 const StepTrap paintPart{QStringLiteral("UserControl_Paint"), Overflow::Reported};
 
-// Compares one axis's scale settings with those seen at the last refresh; a
-// changed scale is saved anew. Returns whether any changed.
-bool noteScaleChanges(ChartState& s, Ten<AxisSettings>& axis, Ten<std::int32_t>& mode, Ten<double>& min, Ten<double>& max)
-{
-    bool changed = false;
-    for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
-        platform::quietly([&] {
-            const ScaleClass& sc = *axis[i].Scale;
-            const std::int32_t m = sc.ScaleMode();
-            const bool differs =
-                m != mode[i] || (m == smManual && (sc.Min() != min[i] || sc.Max() != max[i]));
-            if (differs) {
-                mode[i] = m;
-                min[i] = sc.Min();
-                max[i] = sc.Max();
-                changed = true;
-            }
-        });
-    }
-    (void)s;
-    return changed;
-}
-
 // Crosshairs switched on: lays out the coordinate read-outs and shows the crosshairs
 // in the middle of the first shown plot.
 void crosshairsOn(ChartState& s)
@@ -206,10 +183,12 @@ void UserControl_Paint(ChartState& s)
 void RefreshChart(ChartState& s)
 {
     s.log.ErrorMsgShown = false;
-    const bool xChanged = noteScaleChanges(s, s.XAxis, s.SavedXScaleMode, s.SavedXScaleMin, s.SavedXScaleMax);
-    const bool yChanged = noteScaleChanges(s, s.YAxis, s.SavedYScaleMode, s.SavedYScaleMin, s.SavedYScaleMax);
-    if (xChanged || yChanged)
-        s.RescaleNeeded = true;
+    // Settings the shown ranges were not made from ask for new ones; while none
+    // changed, the shown ranges (a user's zoom) stay.
+    platform::quietly([&] {
+        if (!SameRangeInputs(CurrentRangeInputs(s), s.RangesMadeFrom))
+            s.RescaleNeeded = true;
+    });
 
     platform::quietly([&] {
         if (s.m_Trend->Enable()) {
@@ -233,7 +212,11 @@ void RedrawChart(ChartState& s)
 {
     if (s.ScaleFactorChanged) {
         s.ScaleFactorChanged = false;
+        // The shown ranges stay, and with them the settings they were made from: a
+        // Refresh still makes new ranges for settings changed since.
+        const RangeInputs shownFrom = s.RangesMadeFrom;
         platform::quietly([&] { CalculateAbsXY(s); });
+        s.RangesMadeFrom = shownFrom;
         for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
             ScaleState& r = s.XScaleState[i];
             r.Min = s.MinX[i];

@@ -81,6 +81,8 @@ struct ScaleGeneration {
     double clearRatio = 1; // the device pixel ratio of the picture's last clear
     bool intervalReported = false;
     double reportedInterval = 0;
+    bool reportWithheld = false; // the running generation left a report to a placed picture
+    bool ticksMade = false;      // the last generation run (the stored one when valid) made ticks
 };
 
 using ScaleGenerationArray = std::array<ScaleGeneration, 10>;

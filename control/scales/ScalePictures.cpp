@@ -108,13 +108,22 @@ namespace {
 // the scale has pixels along its usable length: a tiny interval would otherwise
 // measure and print millions of labels. An interval that gives more is reported
 // once, until the scale takes an interval again, and the automatic one stays.
+// An interval wider than the ticks' span gives a single tick, which shows no range:
+// the automatic interval stays then too, unreported, as a zoom into a window
+// narrower than the interval is a user's ordinary step.
 bool intervalFits(const ScaleOf& of, const ScaleState& r, double span, double pixels)
 {
     const double ticks = std::trunc(span / r.ScaleInterval) + 1;
+    if (!(ticks >= 2))
+        return false;
     ScaleGeneration& g = (of.xAxis ? of.s.XScaleGeneration : of.s.YScaleGeneration)[std::size_t(of.index)];
     if (ticks <= pixels) {
         g.intervalReported = false;
         return true;
+    }
+    if (of.s.ScalePictureUnplaced) {
+        g.reportWithheld = true;
+        return false;
     }
     if (g.intervalReported && SameBits(g.reportedInterval, r.ScaleInterval))
         return false;
@@ -171,6 +180,7 @@ void ScaleSteps::makeTicks(const ScaleOf& of, ScaleState& r, std::int16_t n, boo
                                                         r.FullMin, r.FullMax, n)
                                        : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, previousStep,
                                                         r.Min, r.Max, n));
+        (of.xAxis ? of.s.XScaleGeneration : of.s.YScaleGeneration)[std::size_t(of.index)].ticksMade = true;
     });
     if (log)
         applyLogScaleInterval(of, r, pixels);

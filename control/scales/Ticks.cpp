@@ -293,8 +293,8 @@ void repairAndDraw(ChartState& s, short i, bool xAxis, ScaleState& r)
 
 // A generation with the inputs of the last stored one, on a picture left as that one
 // left it, takes back its record: the picture already shows what it would paint.
-// A generation that reported anything, or failed, is not stored, so the next one
-// runs (and reports) again.
+// A generation that reported anything, withheld a report, or failed, is not stored,
+// so the next one runs (and reports) again.
 void generateScale(ChartState& s, short i, bool xAxis)
 {
     if (i < 0 || i >= kMaxScales)
@@ -313,10 +313,12 @@ void generateScale(ChartState& s, short i, bool xAxis)
     g.valid = false;
     g.blank = false;
     g.cleared = false;
+    g.reportWithheld = false;
+    g.ticksMade = false;
     ++g.runs;
     const std::uint64_t reports = s.log.Reports;
     repairAndDraw(s, i, xAxis, r);
-    if (s.log.Reports != reports)
+    if (s.log.Reports != reports || g.reportWithheld)
         return;
     g.in = std::move(in);
     g.out = r;

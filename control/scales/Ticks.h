@@ -30,4 +30,17 @@ double MajorTickValue(const ScaleTicks& ticks, int k);
 void GenerateXScale(ChartState& s, short i);
 void GenerateYScale(ChartState& s, short i);
 
+// Raises one of the chart's generation flags (RangePassGenerating, ScalePictureUnplaced)
+// for as long as it lives.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~RaisedFlag() { m_flag = false; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+private:
+    bool& m_flag;
+};
+
 } // namespace Orvane4_4

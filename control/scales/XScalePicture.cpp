@@ -240,7 +240,10 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
 
     // Step 3: ticks.
     steps.makeTicks({s, true, index}, r, x.n, booleanFormat, x.U / s.TwipsPerPixelX);
-    if (r.Ticks.NumTicks < 2)
+    // Ticks that could not be made leave the picture alone. A single tick (a Boolean
+    // format over a range wider than its one step) is drawn as any other, so that the
+    // picture shows this range and not what an earlier drawing left.
+    if (r.Ticks.NumTicks < 1)
         return;
 
     const ScaleTicks& tk = r.Ticks;

@@ -228,7 +228,10 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
 
     // Step 2: ticks.
     steps.makeTicks({s, false, index}, r, y.n, booleanFormat, y.H / s.TwipsPerPixelY);
-    if (r.Ticks.NumTicks < 2)
+    // Ticks that could not be made leave the picture alone. A single tick (a Boolean
+    // format over a range wider than its one step) is drawn as any other, so that the
+    // picture shows this range and not what an earlier drawing left.
+    if (r.Ticks.NumTicks < 1)
         return;
 
     // Step 3: spacing; values grow upwards from the bottom of the band.

@@ -108,9 +108,9 @@ TEST_F(RedrawRoad, RefreshNotesScaleChangesOnce)
         c.change();
         EXPECT_EQ(rescaled(), c.rescale) << c.what;
     }
-    EXPECT_EQ(s.SavedXScaleMin[0], -5); // saved only with the switch to manual
-    EXPECT_EQ(s.SavedYScaleMax[0], 50);
-    EXPECT_EQ(s.SavedXScaleMin[7], -3);
+    EXPECT_EQ(s.RangesMadeFrom.x[0].min, -5); // held only in manual mode
+    EXPECT_EQ(s.RangesMadeFrom.y[0].max, 50);
+    EXPECT_EQ(s.RangesMadeFrom.x[7].min, -3);
 }
 
 TEST_F(RedrawRoad, RedrawKeepsTheDisplayedRangesAndDropsARescale)

@@ -142,21 +142,21 @@ TEST_F(XScalePictureTest, NoRoomLeavesThePictureUntouched)
     EXPECT_EQ(r.Ticks.NumTicks, 0);
 }
 
-TEST_F(XScalePictureTest, FewerThanTwoTicksLeaveThePictureCleared)
+// An interval wider than the ticks' span would leave one tick, which shows no range:
+// the automatic ticks are drawn, afresh, whatever the picture held before.
+TEST_F(XScalePictureTest, ScaleIntervalWiderThanTheTicksDrawsTheAutomaticOnes)
 {
     ScaleState& r = setUpX(6000, 0, 100);
     renderPlaced(DrawXScaleLinear, 6000);
+    const QImage automatic = xPic().image();
     const double height = xPic().Height();
-    const short overhang = r.LabelOverhang;
     xPic().PSet(150, 150, kCaption);
     r.ScaleInterval = 500;
     DrawXScaleLinear(*s, 0);
-    EXPECT_EQ(r.Ticks.NumTicks, 1);
-    EXPECT_NE(xPic().Point(150, 150), kCaption);
-    EXPECT_FALSE(hasInk(xPic().image(), kInk, xPic().image().rect()));
+    EXPECT_EQ(r.Ticks.NumTicks, 6);
+    EXPECT_EQ(r.Ticks.Interval, 20);
     EXPECT_EQ(xPic().Height(), height);
-    EXPECT_EQ(r.LabelOverhang, overhang);
-    EXPECT_DOUBLE_EQ(r.Ticks.TickSpacing, 1200);
+    EXPECT_EQ(xPic().image(), automatic);
 }
 
 TEST_F(XScalePictureTest, LinearMinorTicksOnlyAboveFiveHundredTwips)

@@ -190,21 +190,21 @@ TEST_F(YScalePictureTest, ScaleIntervalOverridesTheStep)
     EXPECT_DOUBLE_EQ(r.Ticks.TickSpacing, 750);
 }
 
-TEST_F(YScalePictureTest, ScaleIntervalWiderThanTheTicksKeepsThePreviousDrawing)
+// An interval wider than the ticks' span would leave one tick, which shows no range:
+// the automatic ticks are drawn, afresh, whatever the picture held before.
+TEST_F(YScalePictureTest, ScaleIntervalWiderThanTheTicksDrawsTheAutomaticOnes)
 {
     ScaleState& r = setUpY(3180, 0, 100);
     DrawYScaleLinear(*s, 0);
+    const QImage automatic = yPic().image();
     const double width = yPic().Width();
-    const double wp = width;
+    yPic().PSet(150, 150, kCaption);
     r.ScaleInterval = 500;
-    r.ScaleWidthHeight = 3000;
     DrawYScaleLinear(*s, 0);
-    EXPECT_EQ(r.Ticks.NumTicks, 1);
-    EXPECT_EQ(r.Ticks.Interval, 500);
-    EXPECT_DOUBLE_EQ(r.Ticks.TickSpacing, 600) << "the positions keep their values";
-    EXPECT_DOUBLE_EQ(r.Ticks.FirstTickPos, 3090);
+    EXPECT_EQ(r.Ticks.NumTicks, 6);
+    EXPECT_EQ(r.Ticks.Interval, 20);
     EXPECT_EQ(yPic().Width(), width);
-    EXPECT_TRUE(inkAt(yPic(), wp - 45, 3090)) << "the old drawing stays";
+    EXPECT_EQ(yPic().image(), automatic);
 }
 
 TEST_F(YScalePictureTest, WidthIsFixedOrKeptWhenAsked)

@@ -1,0 +1,224 @@
+// A scale's range follows every setting it is made of: scale settings changed between
+// two Refreshes (by their setters, late-bound, or restored from a property bag) leave
+// the chart as a new control given the final settings and data shows it.
+
+#include "Orvane4_4.h"
+#include "Orvane4_4/Dispatch.h"
+#include "core/TypeLibrary.h"
+#include "platform/MessageBox.h"
+#include "platform/PropertyBag.h"
+
+#include "support/PixelDifference.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Orvane4_4;
+
+namespace range_settings {
+
+using Step = void (*)(Orvane4Ctl&);
+
+std::vector<double> series(double from, double step, int n)
+{
+    std::vector<double> v;
+    for (int k = 0; k < n; ++k)
+        v.push_back(from + step * k);
+    return v;
+}
+
+void setSamples(Orvane4Ctl& c, short profile, const std::vector<double>& x, const std::vector<double>& y)
+{
+    std::vector<double> rows;
+    for (std::size_t k = 0; k < x.size(); ++k)
+        rows.insert(rows.end(), {x[k], y[k]});
+    c.Profile(profile)->setNumSamples(int(x.size()));
+    c.setProfileData(profile, rows.data(), int(x.size()));
+}
+
+// X from 10 to 45,038 (the numbers of the days from 1900 to 2023) against Y from 0 to 70.3.
+void wideX(Orvane4Ctl& c)
+{
+    setSamples(c, 1, series(10, (45038.0 - 10) / 19, 20), series(0, 3.7, 20));
+}
+
+// X from 0 to 19 against Y from 0 to 70.3.
+void narrowY(Orvane4Ctl& c)
+{
+    setSamples(c, 1, series(0, 1, 20), series(0, 3.7, 20));
+}
+
+// A scale property written late-bound, as a script does.
+void letScale(ScaleClass& scale, const char* property, const platform::Variant& value)
+{
+    const std::int32_t id = *typelib::dispIdOfName(*typelib::findInterface("_ScaleClass"), property);
+    Invoke(scale, id, InvokeKind::Let, {value});
+}
+
+// The control saves its settings and takes them back, as a form does.
+void ownBag(Orvane4Ctl& c)
+{
+    platform::PropertyBag bag;
+    c.WriteProperties(bag);
+    c.ReadProperties(bag);
+}
+
+void setManual(ScaleClass& scale, double min, double max)
+{
+    scale.setScaleMode(smManual);
+    scale.setMin(min);
+    scale.setMax(max);
+}
+
+// The read-backs of every scale, the picture and the boxes of the last Refresh.
+struct Outcome {
+    std::vector<double> ranges;
+    QImage image;
+    QStringList boxes;
+};
+
+Outcome refreshed(Orvane4Ctl& c, platform::RecordingMessageSink& sink)
+{
+    sink.clear();
+    c.Refresh();
+    Outcome o;
+    o.boxes = sink.texts();
+    for (short i = 1; i <= c.NumXScales(); ++i)
+        o.ranges.insert(o.ranges.end(), {c.MinXValue(i), c.MaxXValue(i), c.AbsMinXValue(i), c.AbsMaxXValue(i)});
+    for (short i = 1; i <= c.NumYScales(); ++i)
+        o.ranges.insert(o.ranges.end(), {c.MinYValue(i), c.MaxYValue(i), c.AbsMinYValue(i), c.AbsMaxYValue(i)});
+    o.image = c.Image();
+    return o;
+}
+
+// The first step gives the first settings and the data; a Refresh follows each step.
+struct Sequence {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+const Sequence kSequences[] = {
+    {"X numeric, then date-time",
+     {wideX, [](Orvane4Ctl& c) { c.XScale(1)->setFormatStyle(fsDateTime); }}},
+    {"X near one date numeric, then date-time",
+     {[](Orvane4Ctl& c) { setSamples(c, 1, series(45000, 0.3, 20), series(0, 1, 20)); },
+      [](Orvane4Ctl& c) { c.XScale(1)->setFormatStyle(fsDateTime); }}},
+    {"X date-time, then numeric",
+     {[](Orvane4Ctl& c) {
+          c.XScale(1)->setFormatStyle(fsDateTime);
+          setSamples(c, 1, series(1, 50, 20), series(0, 1, 20));
+      },
+      [](Orvane4Ctl& c) { c.XScale(1)->setFormatStyle(fsNumeric); }}},
+    {"Y beyond the date-time days numeric, date-time, numeric again",
+     {[](Orvane4Ctl& c) { setSamples(c, 1, series(0, 1, 20), series(0, 300000, 20)); },
+      [](Orvane4Ctl& c) { c.YScale(1)->setFormatStyle(fsDateTime); },
+      [](Orvane4Ctl& c) { c.YScale(1)->setFormatStyle(fsNumeric); }}},
+    {"X linear, then log (late-bound) over samples down to -5",
+     {[](Orvane4Ctl& c) { setSamples(c, 1, {-5, 0, 5}, {1, 2, 3}); },
+      [](Orvane4Ctl& c) { letScale(*c.XScale(1), "ScaleType", platform::Variant(std::int32_t(stLog))); }}},
+    {"X automatic over 1E+300, then manual 5..15 through the own bag and the data again",
+     {[](Orvane4Ctl& c) { setSamples(c, 1, {0, 1E+280, 1E+300}, {0, 1, 2}); },
+      [](Orvane4Ctl& c) {
+          setManual(*c.XScale(1), 5, 15);
+          ownBag(c);
+          setSamples(c, 1, {0, 1E+280, 1E+300}, {0, 1, 2});
+      }}},
+    {"Y interval that the unplaced picture cannot hold",
+     {narrowY, [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(0.5); }}},
+    {"Y interval wider than the range", {wideX, [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(100); }}},
+    {"a second Y scale over +-1E+300, the first's interval wider than its range",
+     {[](Orvane4Ctl& c) {
+          c.setNumProfiles(2);
+          c.setNumYScales(2);
+          c.Profile(2)->setYScale(2);
+          narrowY(c);
+          setSamples(c, 2, {0, 19}, {-1E+300, 1E+300});
+      },
+      [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(100); }}},
+    {"X interval that no picture can hold", {wideX, [](Orvane4Ctl& c) { c.XScale(1)->setScaleInterval(1); }}},
+    {"X manual through a Redraw that takes a new scale factor",
+     {narrowY,
+      [](Orvane4Ctl& c) {
+          setManual(*c.XScale(1), 5, 15);
+          c.setXScaleFactor(1, 2);
+          c.Redraw();
+      }}},
+    {"second Y scale given a Boolean format over a range wider than its one step",
+     {[](Orvane4Ctl& c) {
+          c.setNumProfiles(2);
+          c.setNumYScales(2);
+          c.Profile(2)->setYScale(2);
+          narrowY(c);
+          setSamples(c, 2, series(0, 1, 20), series(-500, 60, 20));
+      },
+      [](Orvane4Ctl& c) { c.YScale(2)->setNumericFormat(QStringLiteral("On/Off")); }}},
+    {"a profile moved to the second Y scale",
+     {[](Orvane4Ctl& c) {
+          c.setNumProfiles(2);
+          c.setNumYScales(2);
+          narrowY(c);
+          setSamples(c, 2, series(0, 1, 20), series(-500, 60, 20));
+      },
+      [](Orvane4Ctl& c) { c.Profile(2)->setYScale(2); }}},
+};
+
+TEST(RangeFollowsSettings, SettingsBetweenRefreshesDrawAsANewControlGivenThemAtOnce)
+{
+    platform::RecordingMessageSink sink;
+    for (const Sequence& seq : kSequences) {
+        SCOPED_TRACE(seq.name);
+        Orvane4Ctl changed;
+        changed.resize(500, 350);
+        Outcome got;
+        for (const Step step : seq.steps) {
+            step(changed);
+            got = refreshed(changed, sink);
+        }
+
+        Orvane4Ctl fresh;
+        fresh.resize(500, 350);
+        for (const Step step : seq.steps)
+            step(fresh);
+        const Outcome want = refreshed(fresh, sink);
+
+        EXPECT_EQ(got.ranges, want.ranges);
+        EXPECT_EQ(got.boxes, want.boxes);
+        const testsupport::PixelDifference d = testsupport::pixelDifference(got.image, want.image);
+        EXPECT_EQ(d.count, 0) << testsupport::describe(d).toStdString();
+    }
+}
+
+// Settings the range is not made of leave a user's zoom through a Refresh.
+TEST(RangeFollowsSettings, AZoomOutlivesARefreshAfterSettingsTheRangeIsNotMadeOf)
+{
+    const Step changes[] = {
+        [](Orvane4Ctl&) {},
+        [](Orvane4Ctl& c) { c.XScale(1)->setNumericFormat(QStringLiteral("0.000")); },
+        [](Orvane4Ctl& c) { c.YScale(1)->setLabel(QStringLiteral("Pressure")); },
+        [](Orvane4Ctl& c) { c.XScale(1)->setTickLabelSpacing(2); },
+        [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(2.5); },
+        [](Orvane4Ctl& c) { // a manual range kept while automatic is not read
+            setManual(*c.XScale(1), 3, 9);
+            c.XScale(1)->setScaleMode(smAuto);
+        },
+        [](Orvane4Ctl& c) { c.setTitle(QStringLiteral("Zoomed")); },
+    };
+    platform::RecordingMessageSink sink;
+    for (std::size_t k = 0; k < std::size(changes); ++k) {
+        SCOPED_TRACE(k);
+        Orvane4Ctl c;
+        c.resize(500, 350);
+        narrowY(c);
+        c.Refresh();
+        c.SetZoom(true);
+        c.SetZoomWindow(2, 6, 1, 10, 20, 1);
+        const std::vector<double> zoomed = {c.MinXValue(1), c.MaxXValue(1), c.MinYValue(1), c.MaxYValue(1)};
+        ASSERT_EQ(zoomed, (std::vector<double>{2, 6, 10, 20}));
+        changes[k](c);
+        c.Refresh();
+        EXPECT_EQ((std::vector<double>{c.MinXValue(1), c.MaxXValue(1), c.MinYValue(1), c.MaxYValue(1)}), zoomed);
+    }
+}
+
+} // namespace range_settings
