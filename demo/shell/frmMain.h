@@ -32,6 +32,7 @@
 #include "shell/HostToolbar.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 
@@ -270,8 +271,8 @@ private:
     // status bar.
     double lowestSplitterTop() const;
     // Makes the window no larger than the primary screen's available area holds
-    // with a frame of this size, and centres it there.
-    void fitToScreen(QSize frame);
+    // with a frame of these margins (device pixels), and centres it there.
+    void fitToScreen(QMargins frame);
     void createMenus();
     void connectHandlers();
     void buildExampleTree();
@@ -306,7 +307,7 @@ private:
     // the window keeps that size, a frame the window manager reports later (on X11,
     // by the window's first activation) fits the window again (fitToLateFrame).
     void fitToLateFrame();
-    QSize m_fittedFrame;
+    QMargins m_fittedFrame;
     QSize m_fittedSize;
     bool m_fitFollowsFrame = false;
     // The chart options' controls of the second line, with their places (pixels)
