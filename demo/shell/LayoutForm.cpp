@@ -278,6 +278,7 @@ void frmMain::LayoutForm()
             Orvane4Ctl1->Refresh();
             break;
         }
+        ShowSwapScales(SwapScalesWanted);
         // 9.
         setWidth(picSelectContainer, innerWidth);
         setWidth(imgSplitter, innerWidth);
@@ -323,6 +324,12 @@ void frmMain::imgSplitter_MouseUp(short, short, float, float)
 }
 
 // ---- views ----
+
+void frmMain::ShowSwapScales(bool show)
+{
+    SwapScalesWanted = show;
+    cmdSwapScales->setVisible(show && currentView() != View::Text);
+}
 
 void frmMain::optView_Click(int index)
 {

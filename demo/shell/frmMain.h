@@ -134,6 +134,8 @@ public:
     // ---- form state ----
     bool FormActivated = false;
     bool ChartZoomedIn = false;
+    // Whether the example shows the Swap Scales button (ShowSwapScales).
+    bool SwapScalesWanted = false;
     bool CrosshairValuesGridMode = false;
     bool ChartCrosshairsOn = false;
     short CurrentExample = 0;
@@ -169,6 +171,9 @@ public:
     void LayoutForm();
     void SyncOptionChecks();
     void HideTooltip();
+    // Shows the Swap Scales button for an example that has it, or hides it. The text
+    // view, which hides the chart and its options, hides the button while it lasts.
+    void ShowSwapScales(bool show);
     void UpdateCrosshairValuesGrid();
     void PositionDataPointLabels();
     // Data-point labels (DataPointLabels.cpp): makes picLabel hold members 1 to

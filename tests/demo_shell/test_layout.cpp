@@ -231,6 +231,34 @@ TEST_F(LayoutTest, TheTrendPanelsBorderedControlsEndAboveThePanesInEveryArrangem
     }
 }
 
+// The Swap Scales button goes with the chart: the text view, which hides the chart
+// and its options, hides it, and the views with the chart show it again while its
+// example lasts.
+TEST_F(LayoutTest, TheTextViewHidesTheSwapScalesButtonWithTheChart)
+{
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool shown;
+    };
+    const Step steps[] = {
+        {"its example", [&] { form->ShowExample(79); }, true},
+        {"the text view", [&] { setView(1); }, false},
+        {"text and chart", [&] { setView(0); }, true},
+        {"the chart view", [&] { setView(2); }, true},
+        {"the text view again", [&] { setView(1); }, false},
+        {"its example chosen in the text view", [&] { form->ShowExample(79); }, false},
+        {"the chart view after it", [&] { setView(2); }, true},
+        {"another example", [&] { form->ShowExample(78); }, false},
+        {"text and chart with that example", [&] { setView(0); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(form->cmdSwapScales->isVisible(), step.shown);
+    }
+}
+
 TEST_F(LayoutTest, ViewsShowTheirPanesAndMarkTheirMenuItem)
 {
     setView(1);
