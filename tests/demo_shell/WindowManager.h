@@ -5,6 +5,7 @@
 // it to logical pixels. Where openbox or the utilities are missing, why() says so.
 
 #include "support/Waits.h"
+#include "support/XServer.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -62,13 +63,7 @@ public:
         }
         m_why = "openbox did not start: " + m_process.readAllStandardError().toStdString();
     }
-    ~WindowManager()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(1000);
-    }
+    ~WindowManager() { testsupport::XServer::stop(m_process); }
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
 
