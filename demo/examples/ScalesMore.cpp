@@ -598,7 +598,7 @@ void SetupSwapScales(frmMain& form)
         return;
     Orvane4Ctl& chart = *form.Orvane4Ctl1;
     HostPanels(form, false);
-    form.cmdSwapScales->setVisible(true);
+    form.ShowSwapScales(true);
     Counts(chart, 4, 1);
     LegendAndToolbar(chart);
     chart.setTitle(QStringLiteral("Motor Torque Performance"));

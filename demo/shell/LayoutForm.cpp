@@ -30,9 +30,12 @@ constexpr double OptionFrameTop = -120;
 constexpr double OptionFrameHeight = 525;
 constexpr double ChartOptionsLeft = 3540;
 // Wrapped in two rows: the chart options start below the view options' buttons,
-// the top line of their frame where the view frame's bottom line now shows.
-constexpr double WrappedChartOptionsTop = 315;
-constexpr double WrappedViewFrameHeight = 450;
+// the top line of their frame where the view frame's bottom line now shows. So low
+// that the trend panel's buttons and update-time box end a pixel above the bar's
+// bottom: on its last row their bottom line met the panes' line below, and at scale
+// 1.25 the two merged into one.
+constexpr double WrappedChartOptionsTop = 300;
+constexpr double WrappedViewFrameHeight = 435;
 // The Swap Scales button: its left this far from the bar's right end, its top this far
 // below its row's.
 constexpr double SwapScalesFromRight = 1335;
@@ -275,6 +278,7 @@ void frmMain::LayoutForm()
             Orvane4Ctl1->Refresh();
             break;
         }
+        ShowSwapScales(SwapScalesWanted);
         // 9.
         setWidth(picSelectContainer, innerWidth);
         setWidth(imgSplitter, innerWidth);
@@ -320,6 +324,12 @@ void frmMain::imgSplitter_MouseUp(short, short, float, float)
 }
 
 // ---- views ----
+
+void frmMain::ShowSwapScales(bool show)
+{
+    SwapScalesWanted = show;
+    cmdSwapScales->setVisible(show && currentView() != View::Text);
+}
 
 void frmMain::optView_Click(int index)
 {

@@ -95,7 +95,7 @@ void frmMain::ShowExample(short n)
 
 void frmMain::resetHost()
 {
-    cmdSwapScales->hide();
+    ShowSwapScales(false);
     ChartZoomedIn = false;
     HideTooltip();
     HoverValuesMode = false;

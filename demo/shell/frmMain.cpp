@@ -3,6 +3,7 @@
 #include "shell/frmMain.h"
 
 #include "shell/ExampleRegistry.h"
+#include "shell/ScreenFit.h"
 #include "shell/ScaleUnits.h"
 #include "shell/Twips.h"
 
@@ -15,12 +16,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -265,20 +264,22 @@ void frmMain::createControls()
     // in for it, and the first showing fits the window again with its real frame.
     resize(designedSize());
     const int frameWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    fitToScreen(QSize(2 * frameWidth, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * frameWidth));
+    fitToScreen(toDevice(
+        QMargins(frameWidth, style()->pixelMetric(QStyle::PM_TitleBarHeight) + frameWidth, frameWidth, frameWidth)));
     m_startSize = size();
 }
 
-void frmMain::fitToScreen(QSize frame)
+void frmMain::fitToScreen(QMargins frame)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const DeviceScreen screen = primaryDeviceScreen();
+    if (screen.factor <= 0)
         return;
-    const QRect area = screen->availableGeometry();
-    const QSize inner = size().boundedTo(area.size() - frame);
-    const QSize outer = inner + frame;
-    resize(inner);
-    move(area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2));
+    // The window's minimum size holds it back from a smaller fit.
+    const WindowPlace place = fitInside(size(), minimumSize(), frame, screen);
+    // Size and place in one request: a window manager may take a lone move to the
+    // place where the inner area already lies for a program's mistake and ignore it
+    // (openbox does), which left the frame above the screen.
+    setGeometry(QRect(place.position, place.inner));
 }
 
 QSize frmMain::designedSize()
@@ -541,7 +542,7 @@ void frmMain::showEvent(QShowEvent* event)
     // frame: where the frame is thinner than the style's stand-in (or none, as
     // without a window manager), the window takes the room the stand-in kept.
     if (!m_shown && size() == m_startSize) {
-        const QSize frame = frameGeometry().size() - size();
+        const QMargins frame = deviceFrame(*this);
         resize(designedSize());
         fitToScreen(frame);
         m_fittedFrame = frame;
@@ -563,14 +564,17 @@ void frmMain::fitToLateFrame()
     // showing may have seen no frame and taken the whole screen, its title bar above
     // the screen's top. The frame is known once the manager activates the window:
     // fit the designed size again with it, once, unless the window was resized
-    // meanwhile.
+    // meanwhile. The window manager may have rounded the size down to the window's
+    // resize increment, a logical pixel in device pixels (two at scale 1.75), before
+    // that: a size at most a logical pixel smaller is still the fitted one.
     if (!m_fitFollowsFrame)
         return;
-    if (size() != m_fittedSize) {
+    const QSize shrunk = m_fittedSize - size();
+    if (shrunk.width() < 0 || shrunk.width() > 1 || shrunk.height() < 0 || shrunk.height() > 1) {
         m_fitFollowsFrame = false;
         return;
     }
-    const QSize frame = frameGeometry().size() - size();
+    const QMargins frame = deviceFrame(*this);
     if (frame == m_fittedFrame)
         return;
     m_fitFollowsFrame = false;

@@ -32,6 +32,7 @@
 #include "shell/HostToolbar.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 
@@ -133,6 +134,8 @@ public:
     // ---- form state ----
     bool FormActivated = false;
     bool ChartZoomedIn = false;
+    // Whether the example shows the Swap Scales button (ShowSwapScales).
+    bool SwapScalesWanted = false;
     bool CrosshairValuesGridMode = false;
     bool ChartCrosshairsOn = false;
     short CurrentExample = 0;
@@ -168,6 +171,9 @@ public:
     void LayoutForm();
     void SyncOptionChecks();
     void HideTooltip();
+    // Shows the Swap Scales button for an example that has it, or hides it. The text
+    // view, which hides the chart and its options, hides the button while it lasts.
+    void ShowSwapScales(bool show);
     void UpdateCrosshairValuesGrid();
     void PositionDataPointLabels();
     // Data-point labels (DataPointLabels.cpp): makes picLabel hold members 1 to
@@ -270,8 +276,8 @@ private:
     // status bar.
     double lowestSplitterTop() const;
     // Makes the window no larger than the primary screen's available area holds
-    // with a frame of this size, and centres it there.
-    void fitToScreen(QSize frame);
+    // with a frame of these margins (device pixels), and centres it there.
+    void fitToScreen(QMargins frame);
     void createMenus();
     void connectHandlers();
     void buildExampleTree();
@@ -306,7 +312,7 @@ private:
     // the window keeps that size, a frame the window manager reports later (on X11,
     // by the window's first activation) fits the window again (fitToLateFrame).
     void fitToLateFrame();
-    QSize m_fittedFrame;
+    QMargins m_fittedFrame;
     QSize m_fittedSize;
     bool m_fitFollowsFrame = false;
     // The chart options' controls of the second line, with their places (pixels)

@@ -203,6 +203,62 @@ TEST_F(LayoutTest, TheChartOptionsTakeTwoLinesWhereTheWindowIsTooNarrowForOne)
     EXPECT_EQ(tw::Top(form->TreeView), 1125);
 }
 
+// In each arrangement of the option bar the trend panel's buttons and update-time box
+// end a pixel above the bar's bottom at least, so that their bottom line does not
+// meet the line of the panes below (at scale 1.25 it merged with it).
+TEST_F(LayoutTest, TheTrendPanelsBorderedControlsEndAboveThePanesInEveryArrangement)
+{
+    form->ShowExample(81);
+    const int oneRow = tw::toPixelsX(3540) + form->frameChartOptions->width();
+    form->resize(100, form->height());
+    QCoreApplication::processEvents();
+    const int besideInTwoLines = tw::toPixelsX(3540) + form->frameChartOptions->width();
+    struct Case {
+        const char* arrangement;
+        int width;
+    };
+    for (const Case& c : {Case{"one row", oneRow}, Case{"wrapped", oneRow - 1}, Case{"beside in two lines", besideInTwoLines},
+                          Case{"wrapped in two lines", besideInTwoLines - 1}}) {
+        SCOPED_TRACE(c.arrangement);
+        form->resize(c.width, form->height());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form->client->width(), c.width);
+        for (const QWidget* control : {static_cast<QWidget*>(form->cmdStartTrend), static_cast<QWidget*>(form->cmdStopTrend),
+                                       static_cast<QWidget*>(form->cbTrendUpdateTime)}) {
+            const int bottom = control->mapTo(form->picSelectContainer, QPoint(0, control->height() - 1)).y();
+            EXPECT_LT(bottom, form->picSelectContainer->height() - 1) << control->objectName().toStdString();
+        }
+    }
+}
+
+// The Swap Scales button goes with the chart: the text view, which hides the chart
+// and its options, hides it, and the views with the chart show it again while its
+// example lasts.
+TEST_F(LayoutTest, TheTextViewHidesTheSwapScalesButtonWithTheChart)
+{
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool shown;
+    };
+    const Step steps[] = {
+        {"its example", [&] { form->ShowExample(79); }, true},
+        {"the text view", [&] { setView(1); }, false},
+        {"text and chart", [&] { setView(0); }, true},
+        {"the chart view", [&] { setView(2); }, true},
+        {"the text view again", [&] { setView(1); }, false},
+        {"its example chosen in the text view", [&] { form->ShowExample(79); }, false},
+        {"the chart view after it", [&] { setView(2); }, true},
+        {"another example", [&] { form->ShowExample(78); }, false},
+        {"text and chart with that example", [&] { setView(0); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(form->cmdSwapScales->isVisible(), step.shown);
+    }
+}
+
 TEST_F(LayoutTest, ViewsShowTheirPanesAndMarkTheirMenuItem)
 {
     setView(1);

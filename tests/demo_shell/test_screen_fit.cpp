@@ -8,8 +8,10 @@
 // a few rows, and the chart its toolbar and part of its plot above the status bar.
 
 #include "ShellFixture.h"
+#include "WindowManager.h"
 
 #include "platform/draw/Fonts.h"
+#include "shell/ScreenFit.h"
 #include "support/AsUser.h"
 #include "support/OffscreenScreens.h"
 #include "support/ParamName.h"
@@ -24,6 +26,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdlib>
+#include <vector>
 
 namespace screen_fit {
 
@@ -172,5 +177,139 @@ INSTANTIATE_TEST_SUITE_P(Scales, SmallScreen,
                                            ScreenCase{"LaptopTwo", "2", 1366, 768, {683, 384}},
                                            ScreenCase{"Xga", "1", 1024, 768, {1024, 768}}),
                          testsupport::ParamName());
+
+// Under a window manager (openbox on a private X server), which frames the window
+// after it is shown and may round its size to the window's resize increment before
+// it first activates it: the whole frame, as the X server has it in device pixels,
+// lies on the screen once the window has started. One X server a screen, one child
+// a scale. CI runs the scales at which the window once started with its title bar
+// above the screen or a device pixel over an edge, and a few others;
+// TALLOWBY_SCREEN_SWEEP=1 runs every scale from 1 to 2 in steps of 0.05 on each screen.
+struct FramedScreen {
+    const char* name;
+    int width, height; // device pixels
+    std::vector<const char*> scales;
+};
+
+void PrintTo(const FramedScreen& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FramedScreens : public ::testing::TestWithParam<FramedScreen> {};
+
+TEST_P(FramedScreens, TheWholeFrameLiesInsideTheScreenAtStart)
+{
+    if (testsupport::underAddressSanitizer())
+        GTEST_SKIP() << "the X server's case runs in the plain build";
+    const FramedScreen& c = GetParam();
+    const QRect screen(0, 0, c.width, c.height);
+    if (!testsupport::inRerunChild()) {
+        const testsupport::XServer server(screen.size());
+        if (server.display().empty())
+            GTEST_SKIP() << server.why();
+        const shelltest::WindowManager manager(server.display());
+        if (!manager.ready())
+            GTEST_SKIP() << manager.why();
+        for (const char* scale : c.scales) {
+            SCOPED_TRACE(std::string("scale ") + scale);
+            const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
+                {{"DISPLAY", server.display()}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", scale}});
+            EXPECT_TRUE(run.started) << run.output;
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+        }
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    platform::RecordingMessageSink boxes;
+    tallowby::frmMain form(shelltest::BuildDataFolders());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, testsupport::kHangGuardMs));
+    // The window manager answers what the window asked at its first activation in
+    // its own time: read until the frame lies inside and two readings agree.
+    std::optional<QRect> frame, last;
+    for (const QDeadlineTimer deadline(testsupport::kHangGuardMs); !deadline.hasExpired();) {
+        testsupport::settleEvents();
+        last = frame;
+        frame = shelltest::frameOnTheServer(form);
+        if (frame && frame == last && screen.contains(*frame))
+            break;
+        QThread::msleep(20);
+    }
+    ASSERT_TRUE(frame) << "no frame read back";
+    EXPECT_TRUE(screen.contains(*frame)) << "frame " << frame->x() << "," << frame->y() << " " << frame->width() << "x"
+                                         << frame->height() << " on " << c.width << "x" << c.height << " at scale "
+                                         << qgetenv("QT_SCALE_FACTOR").constData();
+}
+
+std::vector<FramedScreen> framedScreens()
+{
+    if (qEnvironmentVariableIsSet("TALLOWBY_SCREEN_SWEEP")) {
+        static std::vector<std::string> names;
+        if (names.empty())
+            for (int i = 0; i <= 20; ++i)
+                names.push_back(QString::number(1 + i * 0.05, 'f', 2).toStdString());
+        std::vector<const char*> every;
+        for (const std::string& name : names)
+            every.push_back(name.c_str());
+        return {{"Xga", 1024, 768, every},
+                {"Sxga", 1280, 1024, every},
+                {"Laptop", 1366, 768, every},
+                {"FullHd", 1920, 1080, every}};
+    }
+    // Every scale at which the window started outside the screen, and 1 and 2.
+    return {{"Xga", 1024, 768, {"1", "1.3", "1.45", "1.5", "1.55", "1.65", "1.7", "1.75", "2"}},
+            {"Sxga", 1280, 1024, {"1", "1.5", "1.55", "1.65", "1.7", "1.75", "1.95", "2"}},
+            {"Laptop", 1366, 768, {"1", "1.3", "1.45", "1.5", "1.55", "1.65", "1.75", "1.85", "2"}},
+            {"FullHd", 1920, 1080, {"1", "1.65", "1.75", "1.9", "2"}}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FramedScreens, ::testing::ValuesIn(framedScreens()), testsupport::ParamName());
+
+} // namespace screen_fit
+
+namespace screen_fit {
+
+// The fit's arithmetic on every screen and scale of the sweep above, with no frame
+// and with openbox's (1, 20, 1, 5): the frame, mapped to device pixels as Qt maps the
+// window's logical place, lies inside the area, and the window gives up at most a
+// logical pixel a side for it. A logical fit left a device pixel over the edge at
+// scales such as 1.5 (1366 / 1.5 is reported as 911 logical pixels).
+TEST(FitInside, TheFrameLiesInsideTheAreaInDevicePixelsAtEveryScale)
+{
+    const QSize designed = tallowby::frmMain::designedSize();
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(1366, 768), QSize(1920, 1080)})
+        for (const QMargins frame : {QMargins(), QMargins(1, 20, 1, 5)})
+            for (int step = 0; step <= 20; ++step) {
+                const double f = 1 + step * 0.05;
+                SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height() << " at " << f << ", frame "
+                                                << frame.left() << "," << frame.top());
+                const tallowby::DeviceScreen device{f, QPoint(), QRect(QPoint(), screen)};
+                const tallowby::WindowPlace place = tallowby::fitInside(designed, QSize(400, 300), frame, device);
+                const QRect inDevice(QPoint(qRound(place.position.x() * f), qRound(place.position.y() * f)) -
+                                         QPoint(frame.left(), frame.top()),
+                                     QSize(qRound(place.inner.width() * f) + frame.left() + frame.right(),
+                                           qRound(place.inner.height() * f) + frame.top() + frame.bottom()));
+                EXPECT_TRUE(device.area.contains(inDevice))
+                    << inDevice.x() << "," << inDevice.y() << " " << inDevice.width() << "x" << inDevice.height();
+                EXPECT_LE(place.inner.width(), designed.width());
+                EXPECT_LE(place.inner.height(), designed.height());
+                const QSize room = screen - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+                EXPECT_GE(place.inner.width() + 1, std::min(designed.width(), int(room.width() / f)));
+                EXPECT_GE(place.inner.height() + 1, std::min(designed.height(), int(room.height() / f)));
+            }
+}
+
+// A window whose least size is larger than the area keeps its frame's top-left
+// corner (and so its title bar) on the screen, as near the corner as Qt's rounding
+// of its logical position to device pixels lets it.
+TEST(FitInside, AWindowLargerThanTheAreaKeepsItsTopLeftOnIt)
+{
+    const tallowby::DeviceScreen device{1.75, QPoint(), QRect(0, 0, 640, 480)};
+    const tallowby::WindowPlace place = tallowby::fitInside(QSize(900, 700), QSize(600, 400), QMargins(1, 20, 1, 5), device);
+    EXPECT_EQ(place.inner, QSize(600, 400));
+    const QPoint frame = QPoint(qRound(place.position.x() * 1.75) - 1, qRound(place.position.y() * 1.75) - 20);
+    EXPECT_TRUE(QRect(0, 0, 2, 2).contains(frame)) << frame.x() << "," << frame.y();
+}
 
 } // namespace screen_fit

@@ -18,6 +18,16 @@ namespace testsupport {
 
 class XServer {
 public:
+    // Ends a server (or a program on it) this side started: asks it to end, then
+    // kills it if it has not ended in a few seconds.
+    static void stop(QProcess& process)
+    {
+        process.terminate();
+        if (!process.waitForFinished(3000))
+            process.kill();
+        process.waitForFinished(1000);
+    }
+
     explicit XServer(QSize screen = QSize(1600, 1200))
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
@@ -42,13 +52,7 @@ public:
         else
             m_why = "Xvfb gave no display: " + m_process.readAllStandardError().toStdString();
     }
-    ~XServer()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(1000);
-    }
+    ~XServer() { stop(m_process); }
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
