@@ -7,8 +7,8 @@
 #include "pages/PlotPage.h"
 #include "pages/PropertyPages.h"
 #include "pages/PropertyPagesDialog.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
 #include "platform/Color.h"
 #include "support/Waits.h"
 
