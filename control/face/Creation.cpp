@@ -57,13 +57,6 @@ void UserControl_Initialize(ChartState& s)
     s.RedrawPending = false;
 }
 
-bool DesignTime(const ChartState& s)
-{
-    bool runTime = true;
-    platform::quietly([&] { runTime = s.container->userMode(); });
-    return !runTime;
-}
-
 void InitLogFolderAndNames(ChartState& s)
 {
     platform::tryStep([&] { InitLogFolder(s.log); }, [](const platform::RuntimeError&) {});

@@ -36,9 +36,6 @@ void UserControl_Initialize(ChartState& s);
 // The log folder, and the names of the instance and its form from the container
 // (both empty when either cannot be read); failures are ignored.
 void InitLogFolderAndNames(ChartState& s);
-// True while a design environment edits the control (its container's user mode is
-// off); a container that cannot answer counts as run time.
-bool DesignTime(const ChartState& s);
 // A new instance: log folder, names, every member object with its defaults, the data
 // arrays, then InitChartVariables and the read-out labels.
 void InitProperties(ChartState& s);

@@ -14,12 +14,6 @@
 
 namespace Orvane4_4 {
 
-void ChartState::notify(const QString& propertyName)
-{
-    if (container)
-        container->propertyChanged(propertyName);
-}
-
 void AttachControl(ChartState& s, Orvane4Ctl* ctl, platform::Container* container)
 {
     s.ctl = ctl;

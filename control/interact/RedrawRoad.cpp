@@ -3,7 +3,6 @@
 
 #include "Orvane4_4.h"
 #include "state/ChartState.h"
-#include "face/Creation.h"
 #include "state/StepTrap.h"
 #include "render/Crosshairs.h"
 #include "interact/Scrollbars.h"

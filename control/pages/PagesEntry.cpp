@@ -2,7 +2,6 @@
 // control's context menu.
 #include "Orvane4_4.h"
 #include "state/ChartState.h"
-#include "face/Creation.h"
 #include "pages/PropertyPages.h"
 
 #include <QContextMenuEvent>

@@ -316,4 +316,8 @@ struct ChartState {
     void notify(const QString& propertyName);
 };
 
+// True while a design environment edits the control (its container's user mode is
+// off); a container that cannot answer counts as run time.
+bool DesignTime(const ChartState& s);
+
 } // namespace Orvane4_4
