@@ -1,6 +1,7 @@
 // Sample data through the public interface: whole arrays and single cells.
 #include "Orvane4_4.h"
 #include "state/ChartState.h"
+#include "face/DataArrays.h"
 #include "state/DataStore.h"
 #include "state/StepTrap.h"
 #include "platform/Str.h"
