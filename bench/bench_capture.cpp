@@ -10,8 +10,8 @@
 
 #include "BenchMain.h"
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 

@@ -4,9 +4,9 @@
 // rather than wall time, so that other work on the machine disturbs the ratios less).
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
-#include "core/ProfileClassInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
+#include "state/ProfileClassInternal.h"
 
 #include <QApplication>
 

@@ -12,8 +12,8 @@
 
 #include "BenchMain.h"
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
 #include "interact/PlotMouse.h"
 #include "interact/StripMouse.h"
 #include "platform/draw/PictureBox.h"

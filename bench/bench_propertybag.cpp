@@ -7,7 +7,7 @@
 // Prints the ratios at the end.
 #include "BenchMain.h"
 #include "Orvane4_4.h"
-#include "output/Persistence.h"
+#include "face/Persistence.h"
 #include "platform/PropertyBag.h"
 
 #include <QApplication>

@@ -5,10 +5,10 @@
 
 #include "BenchMain.h"
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
-#include "core/ProfileClassInternal.h"
-#include "core/TrendAppend.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
+#include "state/ProfileClassInternal.h"
+#include "face/TrendAppend.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>

@@ -10,9 +10,9 @@
 
 #include "BenchMain.h"
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
-#include "core/YStackClassInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
+#include "state/YStackClassInternal.h"
 #include "interact/PlotMouse.h"
 #include "platform/ScrollBar.h"
 

@@ -2,7 +2,7 @@
 // One view of the X or the Y arrays of the instance state, so that the procedures
 // that move windows are written once for both axes.
 
-#include "core/ChartState.h"
+#include "state/ChartState.h"
 #include "interact/WindowMath.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 // under the procedure's name and ignored, so no state is changed under the outer
 // call's feet and the stack cannot grow without bound.
 
-#include "core/ChartState.h"
+#include "state/ChartState.h"
 
 namespace Orvane4_4 {
 

@@ -1,7 +1,7 @@
 #include "interact/LegendMouse.h"
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
+#include "state/ChartState.h"
 #include "interact/PlotMouse.h"
 
 #include <QCoreApplication>

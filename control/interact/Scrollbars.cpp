@@ -1,9 +1,9 @@
 #include "interact/Scrollbars.h"
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/CheckedMath.h"
-#include "core/StepTrap.h"
+#include "state/ChartState.h"
+#include "state/CheckedMath.h"
+#include "state/StepTrap.h"
 #include "interact/Axes.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"

@@ -1,8 +1,8 @@
 #include "interact/StripMouse.h"
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/CheckedMath.h"
+#include "state/ChartState.h"
+#include "state/CheckedMath.h"
 #include "interact/Pan.h"
 #include "interact/PlotMouse.h"
 #include "platform/draw/PictureBox.h"

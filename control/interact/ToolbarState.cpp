@@ -1,9 +1,9 @@
 #include "interact/ToolbarState.h"
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "interact/Crosshairs.h"
-#include "core/ToolbarButtonClassInternal.h"
+#include "state/ChartState.h"
+#include "render/Crosshairs.h"
+#include "state/ToolbarButtonClassInternal.h"
 #include "platform/draw/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"

@@ -1,6 +1,6 @@
 #include "interact/WindowMath.h"
 
-#include "core/CheckedMath.h"
+#include "state/CheckedMath.h"
 #include "platform/Convert.h"
 
 #include <algorithm>

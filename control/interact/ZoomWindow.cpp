@@ -1,8 +1,8 @@
 #include "interact/ZoomWindow.h"
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/StepTrap.h"
+#include "state/ChartState.h"
+#include "state/StepTrap.h"
 #include "interact/Axes.h"
 #include "interact/CallGuard.h"
 #include "interact/Scrollbars.h"

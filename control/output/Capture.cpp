@@ -4,8 +4,8 @@
 #include "output/Capture.h"
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/StepTrap.h"
+#include "state/ChartState.h"
+#include "state/StepTrap.h"
 #include "interact/PlotMouse.h"
 #include "platform/Color.h"
 #include "platform/Screen.h"
@@ -16,7 +16,7 @@
 #include "platform/draw/PictureBox.h"
 #include "render/Legend.h"
 #include "render/PlotComposition.h"
-#include "render/RedrawRoad.h"
+#include "interact/RedrawRoad.h"
 #include "render/RenderDriver.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "output/Export.h"
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/DataStore.h"
+#include "state/ChartState.h"
+#include "state/DataStore.h"
 #include "output/OutputActions.h"
 #include "platform/CommonDialog.h"
 #include "platform/Str.h"

@@ -2,7 +2,7 @@
 #include "output/OutputActions.h"
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
+#include "state/ChartState.h"
 #include "output/PictureFiles.h"
 #include "platform/CommonDialog.h"
 #include "platform/ModuleDirectory.h"

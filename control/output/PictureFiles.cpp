@@ -1,6 +1,6 @@
 #include "output/PictureFiles.h"
 
-#include "core/ChartState.h"
+#include "state/ChartState.h"
 #include "output/Capture.h"
 #include "platform/files/WholeFile.h"
 #include "platform/draw/Gdi.h"

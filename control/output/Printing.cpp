@@ -1,9 +1,9 @@
 #include "output/Printing.h"
-#include "core/StepTrap.h"
+#include "state/StepTrap.h"
 #include "output/PictureFiles.h"
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
+#include "state/ChartState.h"
 #include "output/Capture.h"
 #include "output/OutputActions.h"
 #include "platform/CommonDialog.h"

@@ -1,6 +1,6 @@
 // Export, pictures and printing through the public interface.
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
+#include "state/ChartState.h"
 #include "output/Export.h"
 #include "output/PictureFiles.h"
 #include "output/Printing.h"

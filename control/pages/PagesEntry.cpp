@@ -1,8 +1,7 @@
 // How hosts reach the property pages: ShowPropertyPages, and at design time the
 // control's context menu.
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/Creation.h"
+#include "state/ChartState.h"
 #include "pages/PropertyPages.h"
 
 #include <QContextMenuEvent>

@@ -1,7 +1,7 @@
 #include "pages/ProfilePage.h"
 
 #include "Orvane4_4.h"
-#include "core/ProfileClassInternal.h"
+#include "state/ProfileClassInternal.h"
 #include "pages/Pickers.h"
 #include "platform/draw/PictureBox.h"
 

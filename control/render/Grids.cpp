@@ -9,8 +9,8 @@
 #include "render/Grids.h"
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/StepTrap.h"
+#include "state/ChartState.h"
+#include "state/StepTrap.h"
 #include "platform/ScrollBar.h"
 #include "platform/Str.h"
 #include "platform/draw/PictureBox.h"

@@ -3,7 +3,7 @@
 #include "render/Layout.h"
 
 #include "Orvane4_4.h"
-#include "core/YStackClassInternal.h"
+#include "state/YStackClassInternal.h"
 #include "render/LayoutSupport.h"
 #include "render/WidgetTwips.h"
 #include "platform/draw/Label.h"

@@ -3,7 +3,7 @@
 // and sizes every child of the control (twips) and writes the plot geometry and
 // the stack maps that drawing and mouse handling read.
 
-#include "core/ChartState.h"
+#include "state/ChartState.h"
 #include "platform/draw/Fonts.h"
 
 #include <cstdint>

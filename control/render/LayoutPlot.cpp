@@ -4,8 +4,8 @@
 #include "render/Layout.h"
 
 #include "Orvane4_4.h"
-#include "core/ToolbarClassInternal.h"
-#include "core/YStackClassInternal.h"
+#include "state/ToolbarClassInternal.h"
+#include "state/YStackClassInternal.h"
 #include "render/LayoutSupport.h"
 #include "render/Legend.h"
 #include "render/WidgetTwips.h"

@@ -2,8 +2,8 @@
 // Shared helpers of the layout files: the pass's failure trap and checked
 // whole-number arithmetic for the 16-bit layout values.
 
-#include "core/ChartState.h"
-#include "core/StepTrap.h"
+#include "state/ChartState.h"
+#include "state/StepTrap.h"
 #include "platform/Convert.h"
 
 namespace Orvane4_4::layout {

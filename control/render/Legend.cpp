@@ -4,12 +4,12 @@
 // the labels, the samples, the values and a margin (layout sets their widths).
 #include "render/Legend.h"
 
-#include "core/ProfileValue.h"
+#include "state/ProfileValue.h"
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/DataStore.h"
-#include "core/StepTrap.h"
+#include "state/ChartState.h"
+#include "state/DataStore.h"
+#include "state/StepTrap.h"
 #include "platform/Color.h"
 #include "platform/Convert.h"
 #include "platform/Format.h"

@@ -1,7 +1,7 @@
 #include "render/Markers.h"
 
 #include "Orvane4_4/Enums.h"
-#include "core/ChartState.h"
+#include "state/ChartState.h"
 #include "platform/KeptCache.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"

@@ -1,9 +1,9 @@
 #include "render/PlotComposition.h"
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/StepTrap.h"
-#include "interact/Crosshairs.h"
+#include "state/ChartState.h"
+#include "state/StepTrap.h"
+#include "render/Crosshairs.h"
 #include "platform/Convert.h"
 #include "platform/Screen.h"
 #include "platform/draw/PictureBox.h"

@@ -4,9 +4,9 @@
 
 #include "render/ProfileLinesShared.h"
 
-#include "core/ChartState.h"
-#include "core/SampleFacts.h"
-#include "core/WorkerPool.h"
+#include "state/ChartState.h"
+#include "state/SampleFacts.h"
+#include "state/WorkerPool.h"
 #include "platform/KeptCache.h"
 #include "platform/draw/PictureBox.h"
 

@@ -4,9 +4,9 @@
 // clipping to the plot box, and a reduced drawing for thin solid lines that sets
 // the same pixels with work bounded by the plot width.
 
-#include "core/ErrorLog.h"
-#include "core/SampleFacts.h"
-#include "core/WorkerPool.h"
+#include "state/ErrorLog.h"
+#include "state/SampleFacts.h"
+#include "state/WorkerPool.h"
 #include "platform/RuntimeError.h"
 #include "platform/draw/PixelRaster.h"
 #include "platform/draw/Stamps.h"

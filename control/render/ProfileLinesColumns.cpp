@@ -3,7 +3,7 @@
 
 #include "render/ProfileLinesShared.h"
 
-#include "core/SampleFacts.h"
+#include "state/SampleFacts.h"
 
 #include <algorithm>
 #include <cmath>

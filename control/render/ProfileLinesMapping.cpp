@@ -3,7 +3,7 @@
 
 #include "render/ProfileLinesShared.h"
 
-#include "core/DataStore.h"
+#include "state/DataStore.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include "render/ProfileLinesShared.h"
 
-#include "core/ChartState.h"
+#include "state/ChartState.h"
 
 #include <algorithm>
 #include <cmath>

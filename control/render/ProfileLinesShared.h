@@ -4,7 +4,7 @@
 
 #include "render/ProfileLines.h"
 
-#include "core/SampleFacts.h"
+#include "state/SampleFacts.h"
 #include "platform/draw/DeviceRaster.h"
 #include "platform/draw/PictureBox.h"
 

@@ -1,9 +1,9 @@
 #include "render/RenderDriver.h"
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/StepTrap.h"
-#include "core/YStackClassInternal.h"
+#include "state/ChartState.h"
+#include "state/StepTrap.h"
+#include "state/YStackClassInternal.h"
 #include "platform/draw/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "render/Grids.h"

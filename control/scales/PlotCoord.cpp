@@ -1,9 +1,9 @@
 #include "scales/PlotCoord.h"
 
 #include "Orvane4_4/ScaleClass.h"
-#include "core/CheckedMath.h"
-#include "core/ChartState.h"
-#include "core/StepTrap.h"
+#include "state/CheckedMath.h"
+#include "state/ChartState.h"
+#include "state/StepTrap.h"
 #include "platform/Format.h"
 #include "platform/OleDate.h"
 #include "platform/Str.h"

@@ -4,7 +4,7 @@
 // automatic number format, date-time texts with a milliseconds field, and tick-label
 // texts.
 
-#include "scales/ScaleState.h"
+#include "state/ScaleState.h"
 
 #include <QString>
 

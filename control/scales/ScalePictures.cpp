@@ -1,7 +1,7 @@
 #include "scales/ScalePictures.h"
 
-#include "core/ChartState.h"
-#include "core/ErrorLog.h"
+#include "state/ChartState.h"
+#include "state/ErrorLog.h"
 #include "platform/Convert.h"
 #include "platform/Format.h"
 #include "platform/RuntimeError.h"

@@ -11,7 +11,7 @@
 
 #include "platform/RuntimeError.h"
 #include "scales/ScalePictures.h"
-#include "scales/ScaleState.h"
+#include "state/ScaleState.h"
 
 #include <QStringList>
 

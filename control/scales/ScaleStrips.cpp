@@ -2,7 +2,7 @@
 
 #include "Orvane4_4/ScaleClass.h"
 #include "Orvane4_4/YStackClass.h"
-#include "core/ChartState.h"
+#include "state/ChartState.h"
 #include "platform/Convert.h"
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"

@@ -1,13 +1,13 @@
 #include "scales/Ticks.h"
 
-#include "core/ChartState.h"
-#include "core/ErrorLog.h"
+#include "state/ChartState.h"
+#include "state/ErrorLog.h"
 #include "platform/Convert.h"
 #include "platform/DecimalDigits.h"
 #include "platform/RuntimeError.h"
 #include "platform/Str.h"
 #include "scales/ScaleFormat.h"
-#include "scales/ScaleMemo.h"
+#include "state/ScaleMemo.h"
 #include "scales/ScalePictures.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // Range repair and tick generation of one scale.
 
-#include "scales/ScaleState.h"
+#include "state/ScaleState.h"
 
 namespace Orvane4_4 {
 
@@ -25,7 +25,7 @@ double MajorTickValue(const ScaleTicks& ticks, int k);
 // reversed or not positive on a log scale, limits a date-time range to the drawable
 // days (reporting when it had to), and redraws the scale picture. A generation with
 // the same inputs as the last one, on an untouched picture, only takes back the
-// record that one left (scales/ScaleMemo.h).
+// record that one left (state/ScaleMemo.h).
 // An index outside 0..9 raises error 9; a repair whose product overflows raises error 6.
 void GenerateXScale(ChartState& s, short i);
 void GenerateYScale(ChartState& s, short i);

@@ -1,6 +1,6 @@
 #include "scales/ScalePictures.h"
 
-#include "core/ChartState.h"
+#include "state/ChartState.h"
 #include "platform/Convert.h"
 #include "platform/Format.h"
 #include "platform/Screen.h"

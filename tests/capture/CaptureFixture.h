@@ -3,8 +3,8 @@
 // helpers to tell which failures were reported and what a picture holds.
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 

@@ -5,8 +5,8 @@
 // notification.
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
 #include "platform/Clock.h"
 #include "platform/Container.h"
 #include "platform/MessageBox.h"

@@ -3,7 +3,7 @@
 
 #include "ConfigFixture.h"
 
-#include "core/ProfileClassInternal.h"
+#include "state/ProfileClassInternal.h"
 
 #include <functional>
 

@@ -3,8 +3,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
 
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
 
 #include <QMainWindow>
 

@@ -3,9 +3,9 @@
 // the stacks' shares, the messages of rejected counts and the notifications.
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
-#include "core/YStackClassInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
+#include "state/YStackClassInternal.h"
 #include "platform/Container.h"
 #include "platform/MessageBox.h"
 #include "support/ScopedPlatform.h"

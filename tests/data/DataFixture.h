@@ -3,9 +3,9 @@
 // property-changed notifications counted, and a way to give it any set of profiles.
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
-#include "core/ProfileClassInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
+#include "state/ProfileClassInternal.h"
 #include "platform/Clock.h"
 #include "platform/Container.h"
 #include "platform/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "DataFixture.h"
 
-#include "core/DataStore.h"
+#include "state/DataStore.h"
 
 #include <cstdint>
 #include <cstring>

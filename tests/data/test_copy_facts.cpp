@@ -4,7 +4,7 @@
 
 #include "DataFixture.h"
 
-#include "core/SampleFacts.h"
+#include "state/SampleFacts.h"
 
 #include <cmath>
 #include <cstdint>

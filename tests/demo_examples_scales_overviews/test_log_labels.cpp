@@ -4,8 +4,8 @@
 // their own step, and no two read alike.
 #include "Examples2Fixture.h"
 
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
 #include "platform/draw/PictureBox.h"
 #include "scales/ScalePictures.h"
 #include "support/ParamName.h"

@@ -7,8 +7,8 @@
 
 #include "demo_shell/ShellFixture.h"
 
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
 #include "platform/CommonDialog.h"
 #include "platform/Toolbar.h"
 #include "platform/draw/PictureBox.h"

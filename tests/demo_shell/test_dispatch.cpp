@@ -6,7 +6,7 @@
 #include "shell/ExampleRegistry.h"
 #include "shell/Twips.h"
 
-#include "core/OrvaneCtlInternal.h"
+#include "state/OrvaneCtlInternal.h"
 #include "platform/draw/PictureBox.h"
 
 #include <QLabel>

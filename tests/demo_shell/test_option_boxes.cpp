@@ -4,7 +4,7 @@
 
 #include "shell/Twips.h"
 
-#include "core/OrvaneCtlInternal.h"
+#include "state/OrvaneCtlInternal.h"
 
 #include <QStyle>
 #include <QStyleOptionButton>

@@ -8,8 +8,8 @@
 
 #include "ScaleCases.h"
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
 #include "platform/Screen.h"
 #include "platform/ScrollBar.h"
 #include "platform/draw/PictureBox.h"

@@ -4,8 +4,8 @@
 #include "SurfaceTestSupport.h"
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
 #include "platform/draw/PixelRaster.h"
 #include "support/ScopedDeviceRatio.h"
 

@@ -1,4 +1,4 @@
-#include "core/ErrorLog.h"
+#include "state/ErrorLog.h"
 
 #include "Orvane4_4.h"
 #include "platform/MessageBox.h"

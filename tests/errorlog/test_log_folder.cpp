@@ -1,4 +1,4 @@
-#include "core/ErrorLog.h"
+#include "state/ErrorLog.h"
 
 #include "platform/MessageBox.h"
 #include "platform/ModuleDirectory.h"

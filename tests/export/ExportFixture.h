@@ -3,8 +3,8 @@
 // profiles labels, scales and samples through the public interface.
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "render/RenderFixture.h"
 
-#include "core/YStackClassInternal.h"
+#include "state/YStackClassInternal.h"
 #include "platform/Color.h"
 #include "platform/draw/PictureBox.h"
 #include "render/Grids.h"

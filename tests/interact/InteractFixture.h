@@ -4,9 +4,9 @@
 // profile on manual scales X 0..100 and Y 0..10, and a record of the events.
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
-#include "core/YStackClassInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
+#include "state/YStackClassInternal.h"
 #include "platform/Container.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"

@@ -5,7 +5,7 @@
 #include "InteractFixture.h"
 
 #include "Orvane4_4/CrossHairsClass.h"
-#include "interact/Crosshairs.h"
+#include "render/Crosshairs.h"
 #include "platform/Format.h"
 #include "platform/draw/Label.h"
 #include "support/ItemViews.h"

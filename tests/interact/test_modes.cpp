@@ -6,7 +6,7 @@
 #include "InteractFixture.h"
 
 #include "Orvane4_4/ToolbarButtonClass.h"
-#include "interact/Modes.h"
+#include "face/Modes.h"
 
 #include "platform/CommonDialog.h"
 

@@ -4,7 +4,7 @@
 
 #include "InteractFixture.h"
 
-#include "core/ErrorLog.h"
+#include "state/ErrorLog.h"
 #include "interact/PlotMouse.h"
 #include "platform/ModuleDirectory.h"
 #include "support/AsUser.h"

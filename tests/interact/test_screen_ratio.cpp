@@ -6,8 +6,8 @@
 // a window moved to a screen of another ratio gets its pointer at the new ratio.
 
 #include "InteractFixture.h"
-#include "core/Children.h"
-#include "interact/Modes.h"
+#include "face/Children.h"
+#include "face/Modes.h"
 #include "platform/Color.h"
 #include "platform/draw/PaintedPicture.h"
 #include "support/AsUser.h"

@@ -4,7 +4,7 @@
 
 #include "InteractFixture.h"
 
-#include "core/YStackClassInternal.h"
+#include "state/YStackClassInternal.h"
 #include "interact/Scrollbars.h"
 #include "scales/Ticks.h"
 

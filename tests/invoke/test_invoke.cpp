@@ -3,10 +3,10 @@
 #include "platform/ModalDialog.h"
 #include "platform/RuntimeError.h"
 
-#include "core/Invoke.h"
-#include "core/ProfileClassInternal.h"
-#include "core/TypeLibrary.h"
-#include "core/YStackClassInternal.h"
+#include "face/Invoke.h"
+#include "state/ProfileClassInternal.h"
+#include "face/TypeLibrary.h"
+#include "state/YStackClassInternal.h"
 
 #include <QDialog>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "pages/AxisPage.h"
 #include "pages/Pickers.h"
 #include "pages/PropertyPagesDialog.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
 #include "platform/draw/PictureBox.h"
 #include "support/ParamName.h"
 

@@ -6,7 +6,7 @@
 #include "ProfileFixture.h"
 #include "plot/PlotFixture.h"
 
-#include "core/SampleFacts.h"
+#include "state/SampleFacts.h"
 #include "render/ProfileLines.h"
 
 #include <cmath>

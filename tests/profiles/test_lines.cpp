@@ -4,7 +4,7 @@
 
 #include "ProfileFixture.h"
 
-#include "core/ErrorLog.h"
+#include "state/ErrorLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // pool called from one of its own parts runs the inner parts in turn, and a
 // failing part is reported to the caller once every part has run.
 
-#include "core/WorkerPool.h"
+#include "state/WorkerPool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Saving a control's settings to a bag and restoring a control from one.
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
-#include "output/Persistence.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
+#include "face/Persistence.h"
 #include "platform/MessageBox.h"
 #include "platform/PropertyBag.h"
 #include "support/AddressSpaceCap.h"

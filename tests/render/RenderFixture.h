@@ -3,8 +3,8 @@
 // sink, and one control with its instance state at hand.
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
 #include "platform/Container.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"

@@ -3,7 +3,7 @@
 
 #include "RenderFixture.h"
 
-#include "core/YStackClassInternal.h"
+#include "state/YStackClassInternal.h"
 #include "platform/Color.h"
 #include "platform/draw/PictureBox.h"
 #include "render/Layout.h"

@@ -4,7 +4,7 @@
 
 #include "RenderFixture.h"
 
-#include "core/YStackClassInternal.h"
+#include "state/YStackClassInternal.h"
 #include "platform/Convert.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"

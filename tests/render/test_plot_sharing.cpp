@@ -5,7 +5,7 @@
 
 #include "plot/PlotFixture.h"
 
-#include "core/YStackClassInternal.h"
+#include "state/YStackClassInternal.h"
 #include "render/Layout.h"
 #include "render/RenderDriver.h"
 

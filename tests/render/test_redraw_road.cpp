@@ -6,7 +6,7 @@
 #include "platform/draw/Label.h"
 #include "platform/draw/PictureBox.h"
 #include "render/Layout.h"
-#include "render/RedrawRoad.h"
+#include "interact/RedrawRoad.h"
 #include "render/RenderDriver.h"
 #include "support/Waits.h"
 

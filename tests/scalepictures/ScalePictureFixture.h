@@ -3,8 +3,8 @@
 // up scale records and pictures directly and to probe the pixels they end up with.
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
 #include "platform/Color.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"

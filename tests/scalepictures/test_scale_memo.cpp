@@ -7,7 +7,7 @@
 #include "Orvane4_4/FontClass.h"
 #include "Orvane4_4/ProfileClass.h"
 #include "Orvane4_4/ScaleClass.h"
-#include "scales/ScaleMemo.h"
+#include "state/ScaleMemo.h"
 #include "scales/ScaleStrips.h"
 #include "scales/Ticks.h"
 #include "support/ParamName.h"

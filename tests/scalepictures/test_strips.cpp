@@ -4,7 +4,7 @@
 
 #include "Orvane4_4/ScaleClass.h"
 #include "Orvane4_4/YStackClass.h"
-#include "core/YStackClassInternal.h"
+#include "state/YStackClassInternal.h"
 #include "scales/ScaleStrips.h"
 
 using namespace Orvane4_4;

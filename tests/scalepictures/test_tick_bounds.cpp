@@ -4,7 +4,7 @@
 #include "ScalePictureFixture.h"
 
 #include "Orvane4_4/ScaleClass.h"
-#include "scales/ScaleMemo.h"
+#include "state/ScaleMemo.h"
 #include "scales/Ticks.h"
 #include "support/ParamName.h"
 

@@ -5,7 +5,7 @@
 
 #include "support/PrintQString.h"
 #include "Orvane4_4.h"
-#include "core/SettingInternal.h"
+#include "state/SettingInternal.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 

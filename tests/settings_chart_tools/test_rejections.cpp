@@ -3,8 +3,8 @@
 
 #include "SettingsFixture.h"
 
-#include "core/ToolbarClassInternal.h"
-#include "core/YStackClassInternal.h"
+#include "state/ToolbarClassInternal.h"
+#include "state/YStackClassInternal.h"
 
 #include <QDir>
 

@@ -3,8 +3,8 @@
 
 #include "SettingsFixture.h"
 
-#include "core/ToolbarButtonClassInternal.h"
-#include "core/ToolbarClassInternal.h"
+#include "state/ToolbarButtonClassInternal.h"
+#include "state/ToolbarClassInternal.h"
 
 using namespace Orvane4_4;
 

@@ -3,7 +3,7 @@
 
 #include "SettingsFixture.h"
 
-#include "core/YStackClassInternal.h"
+#include "state/YStackClassInternal.h"
 
 using namespace Orvane4_4;
 

@@ -3,7 +3,7 @@
 // logs and shows boxes, a fixed clock, and a sink that records every message box.
 
 #include "Orvane4_4.h"
-#include "core/SettingInternal.h"
+#include "state/SettingInternal.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 

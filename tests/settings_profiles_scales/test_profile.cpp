@@ -3,7 +3,7 @@
 
 #include "SettingsFixture.h"
 
-#include "core/ProfileClassInternal.h"
+#include "state/ProfileClassInternal.h"
 #include "support/NewObjectDefaults.h"
 
 #include <functional>

@@ -4,9 +4,9 @@
 #include "Orvane4_4.h"
 #include "platform/MessageBox.h"
 
-#include "core/ChartState.h"
-#include "core/OrvaneCtlInternal.h"
-#include "core/ProfileClassInternal.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
+#include "state/ProfileClassInternal.h"
 #include "scales/AbsoluteRanges.h"
 #include "scales/Ticks.h"
 

@@ -3,11 +3,11 @@
 // an error log in a temporary folder at a fixed time, and a recording message sink.
 
 #include "Orvane4_4.h"
-#include "core/ChartState.h"
-#include "core/ErrorLog.h"
-#include "core/OrvaneCtlInternal.h"
-#include "core/ProfileClassInternal.h"
-#include "core/SettingInternal.h"
+#include "state/ChartState.h"
+#include "state/ErrorLog.h"
+#include "state/OrvaneCtlInternal.h"
+#include "state/ProfileClassInternal.h"
+#include "state/SettingInternal.h"
 #include "platform/MessageBox.h"
 #include "support/ScopedPlatform.h"
 

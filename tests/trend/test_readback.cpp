@@ -1,6 +1,6 @@
 #include "TrendFixture.h"
 
-#include "core/ProfileValue.h"
+#include "state/ProfileValue.h"
 #include "scales/PlotCoord.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // depend on: identifiers, slots, accessor pairs, event numbering, type
 // references and enumeration values.
 
-#include "core/TypeLibrary.h"
+#include "face/TypeLibrary.h"
 
 #include "Orvane4_4/Enums.h"
 

@@ -1,0 +1,298 @@
+// The redraw road: Refresh, Redraw and the control's paint, resize and show handlers.
+#include "interact/RedrawRoad.h"
+
+#include "Orvane4_4.h"
+#include "state/ChartState.h"
+#include "state/StepTrap.h"
+#include "render/Crosshairs.h"
+#include "interact/Scrollbars.h"
+#include "interact/ToolbarState.h"
+#include "platform/Color.h"
+#include "platform/Container.h"
+#include "platform/Convert.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/PictureBox.h"
+#include "render/Layout.h"
+#include "render/RenderDriver.h"
+#include "scales/AbsoluteRanges.h"
+#include "scales/Ticks.h"
+
+#include <QPainter>
+#include <QTimer>
+#include <QTableWidget>
+
+namespace Orvane4_4 {
+namespace {
+
+// Runs one part of the paint handler; a failure is reported and the next part runs.
+const StepTrap paintPart{QStringLiteral("UserControl_Paint"), Overflow::Reported};
+
+// Crosshairs switched on: lays out the coordinate read-outs and shows the crosshairs
+// in the middle of the first shown plot.
+void crosshairsOn(ChartState& s)
+{
+    s.NumYCoordTexts = 0;
+    double h = 0;
+    int first = 0, last = s.NumYScales - 1;
+    if (s.YStacking) {
+        first = s.FirstYScaleOfStack[std::size_t(s.FirstVisibleStack)];
+        last = first + s.YStack[std::size_t(s.FirstVisibleStack)]->NumYScales() - 1;
+    }
+    first = std::max(first, 0);
+    last = std::min(last, kMaxScales - 1);
+    for (int j = first; j <= last; ++j)
+        if (s.YAxis[std::size_t(j)].Scale->Visible())
+            ++s.NumYCoordTexts;
+
+    if (s.NumYCoordTexts > 0) {
+        platform::PictureBox& box = *s.YCoordsPB;
+        box.setLeft(s.picYScalesVisible->Left() - s.YScaleGap);
+        box.setWidth(s.picYScalesVisible->Width());
+        double x = platform::CInt32(box.Width());
+        int k = 0;
+        for (int j = first; j <= last; ++j) {
+            const ScaleClass& sc = *s.YAxis[std::size_t(j)].Scale;
+            if (!sc.Visible())
+                continue;
+            platform::Label& t = *s.YCoordText[std::size_t(k)];
+            t.setForeColor(sc.TicksFont()->Color());
+            t.setFontSpec(FontSpecOf(*sc.TicksFont()));
+            t.setAutoSize(false);
+            t.setCaption(QString());
+            t.setHeight(t.lineHeight());
+            if (t.Height() > h)
+                h = t.Height();
+            t.setWidth(s.YScaleGap + std::max(s.picYLabel[std::size_t(j)]->Width(), s.picYScale[std::size_t(j)]->Width()));
+            t.setLeft(x - t.Width());
+            x = platform::CInt32(t.Left());
+            ++k;
+        }
+        // The box takes its height from its labels when the crosshairs are first shown
+        // (DisplayCrosshairsNCoords, below), before anything reads it.
+        for (int i = 0; i < s.NumYCoordTexts; ++i) {
+            platform::Label& t = *s.YCoordText[std::size_t(i)];
+            t.setTop(h / 2 - t.Height() / 2);
+            t.setHeight(h);
+        }
+    }
+    for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i) {
+        const ScaleClass& sc = *s.XAxis[std::size_t(i)].Scale;
+        if (!sc.Visible())
+            continue;
+        platform::Label& t = *s.XCoordText[std::size_t(i)];
+        t.setForeColor(sc.TicksFont()->Color());
+        t.setCaption(QString());
+        t.setFontSpec(FontSpecOf(*sc.TicksFont()));
+        s.XCoordPB[std::size_t(i)]->setBackColor(s.CrossHairs->CoordsBackcolor());
+    }
+
+    const short stack = s.YStacking ? s.FirstVisibleStack : 0;
+    s.CrosshairsX = s.PlotWidth / 2;
+    s.CrosshairsY = s.PlotHeight[std::size_t(stack)] / 2;
+    s.CrosshairsStack = stack;
+    s.log.StepText = QStringLiteral("DisplayCrosshairsNCoords");
+    DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack);
+    if (s.CrossHairs->YCoordInLegend() && !s.LegendGrid->isHidden()) {
+        s.log.StepText = QStringLiteral("RedrawGridsNPlot");
+        RedrawGridsNPlot(s, RedrawReason::CrossHairsSelect);
+    }
+}
+
+void zoomOutAll(ChartState& s)
+{
+    if (s.ZoomOutAllCrosshairsOffPending) {
+        s.ZoomOutAllCrosshairsOffPending = false;
+        s.log.StepText = QStringLiteral("DisableCrosshairsNCoords");
+        paintPart(s, [&] { DisableCrosshairsNCoords(s, false); });
+    }
+    for (short i = 0; i < kMaxScales; ++i) {
+        paintPart(s, [&] {
+            s.XScaleState[std::size_t(i)].Min = s.AbsMinX[std::size_t(i)];
+            s.XScaleState[std::size_t(i)].Max = s.AbsMaxX[std::size_t(i)];
+            s.log.StepText = QStringLiteral("GenerateXScale ") + QString::number(i);
+            GenerateXScale(s, i);
+        });
+    }
+    for (short i = 0; i < kMaxScales; ++i) {
+        paintPart(s, [&] {
+            s.YScaleState[std::size_t(i)].Min = s.AbsMinY[std::size_t(i)];
+            s.YScaleState[std::size_t(i)].Max = s.AbsMaxY[std::size_t(i)];
+            s.log.StepText = QStringLiteral("GenerateYScale ") + QString::number(i);
+            GenerateYScale(s, i);
+        });
+    }
+    paintPart(s, [&] { SetScrollProps(s); });
+    paintPart(s, [&] { PosSizeControls(s); });
+    paintPart(s, [&] { GenerateChart(s); });
+}
+
+} // namespace
+
+bool PaintWorkPending(const ChartState& s)
+{
+    return s.RedrawPending || s.ToolbarActionPending;
+}
+
+void UserControl_Paint(ChartState& s)
+{
+    if (s.RedrawPending) {
+        s.RedrawPending = false;
+        if (s.RescaleNeeded)
+            paintPart(s, [&] { InitToolbarState(s); });
+        if (s.ScrollbarChangePending) {
+            s.ScrollbarChangePending = false;
+            paintPart(s, [&] { ApplyScrollbarSettings(s); });
+        }
+        paintPart(s, [&] { PosSizeControls(s); });
+        paintPart(s, [&] { GenerateChart(s); });
+    }
+
+    if (!s.ToolbarActionPending)
+        return;
+    s.ToolbarActionPending = false;
+    if (s.CrosshairsOnPending) {
+        if (!s.CrosshairsMode) {
+            // Switched off again while waiting for the layout.
+            s.CrosshairsOnPending = false;
+        } else if (s.PlotWidth > 0) {
+            s.CrosshairsOnPending = false;
+            paintPart(s, [&] { crosshairsOn(s); });
+        } else {
+            // Before the chart's first layout (a control not shown yet) the plot
+            // has no width to place the crosshairs in: they wait for a paint after it.
+            s.ToolbarActionPending = true;
+        }
+    }
+    if (s.CrosshairsOffPending) {
+        s.CrosshairsOffPending = false;
+        s.log.StepText = QStringLiteral("DisableCrosshairsNCoords");
+        paintPart(s, [&] { DisableCrosshairsNCoords(s, true); });
+    }
+    if (s.ZoomCrosshairsOffPending) {
+        s.ZoomCrosshairsOffPending = false;
+        s.log.StepText = QStringLiteral("DisableCrosshairsNCoords");
+        paintPart(s, [&] { DisableCrosshairsNCoords(s, true); });
+    }
+    if (s.ZoomOutAllPending) {
+        s.ZoomOutAllPending = false;
+        zoomOutAll(s);
+    }
+}
+
+void RefreshChart(ChartState& s)
+{
+    s.log.ErrorMsgShown = false;
+    // Settings the shown ranges were not made from ask for new ones; while none
+    // changed, the shown ranges (a user's zoom) stay.
+    platform::quietly([&] {
+        if (!SameRangeInputs(CurrentRangeInputs(s), s.RangesMadeFrom))
+            s.RescaleNeeded = true;
+    });
+
+    platform::quietly([&] {
+        if (s.m_Trend->Enable()) {
+            s.TrendModeActive = true;
+            platform::quietly([&] { InitToolbarState(s); });
+        } else if (s.TrendModeActive) {
+            // The bars take the trend's last window, unless new data or scale settings
+            // came since: then the windows are the trend's and the absolute ranges not
+            // yet the new ones, and the paint's rescale sets the bars over fresh ranges.
+            if (!s.RescaleNeeded && s.XScaleState[0].Ticks.Min > s.AbsMinX[0])
+                platform::quietly([&] { SetScrollProps(s); });
+            s.TrendModeActive = false;
+        }
+    });
+    s.LegendTopRow = 0;
+    s.RedrawPending = true;
+    UserControl_Paint(s);
+}
+
+void RedrawChart(ChartState& s)
+{
+    if (s.ScaleFactorChanged) {
+        s.ScaleFactorChanged = false;
+        // The shown ranges stay, and with them the settings they were made from: a
+        // Refresh still makes new ranges for settings changed since.
+        const RangeInputs shownFrom = s.RangesMadeFrom;
+        platform::quietly([&] { CalculateAbsXY(s); });
+        s.RangesMadeFrom = shownFrom;
+        for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
+            ScaleState& r = s.XScaleState[i];
+            r.Min = s.MinX[i];
+            r.Max = s.MaxX[i];
+            r.FullMin = r.Min;
+            r.FullMax = r.Max;
+        }
+        for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
+            ScaleState& r = s.YScaleState[i];
+            r.Min = s.MinY[i];
+            r.Max = s.MaxY[i];
+            r.FullMin = r.Min;
+            r.FullMax = r.Max;
+        }
+    }
+    s.RescaleNeeded = false;
+    platform::quietly([&] { PosSizeControls(s); });
+    platform::quietly([&] { GenerateChart(s); });
+}
+
+void UserControl_Show(ChartState& s)
+{
+    if (!s.ChartInitialised)
+        return;
+    platform::quietly([&] { PosSizeControls(s); });
+    platform::quietly([&] { GenerateChart(s); });
+}
+
+void UserControl_Resize(ChartState& s)
+{
+    if (!s.ChartInitialised)
+        return;
+    if (DesignTime(s)) {
+        platform::quietly([&] { PosSizeControls(s); });
+        platform::quietly([&] { GenerateChart(s); });
+    } else {
+        platform::quietly([&] { emit s.ctl->Resize(); });
+    }
+}
+
+void Orvane4Ctl::Refresh()
+{
+    RefreshChart(*d);
+}
+
+void Orvane4Ctl::Redraw()
+{
+    RedrawChart(*d);
+}
+
+// Qt paints the control whenever it must; the chart itself stays in the children's
+// layers, so a paint only fills the surface and does work that is pending.
+void Orvane4Ctl::paintEvent(QPaintEvent*)
+{
+    {
+        QPainter p(this);
+        p.fillRect(rect(), platform::toQColor(d->BackColor));
+        // No window buffer to paint on: reported once this paint is over.
+        if (!p.isActive())
+            QTimer::singleShot(0, this, [this] { ReportShortBuffers(*d, QStringLiteral("UserControl_Paint")); });
+    }
+    if (PaintWorkPending(*d))
+        UserControl_Paint(*d);
+}
+
+void Orvane4Ctl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Buffers that were short at the last size are looked at afresh.
+    d->ShortBuffersReported = false;
+    UserControl_Resize(*d);
+}
+
+void Orvane4Ctl::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    UserControl_Show(*d);
+}
+
+} // namespace Orvane4_4

@@ -1,0 +1,220 @@
+#include "state/ScaleMemo.h"
+
+#include "state/ChartState.h"
+#include "platform/KeptCache.h"
+#include "platform/Screen.h"
+#include "platform/draw/PictureBox.h"
+
+
+namespace Orvane4_4 {
+namespace {
+
+bool same(double a, double b)
+{
+    return SameBits(a, b);
+}
+
+bool same(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool sameTicks(const ScaleTicks& a, const ScaleTicks& b)
+{
+    return same(a.FirstTick, b.FirstTick) && same(a.LastTick, b.LastTick) && same(a.Min, b.Min) && same(a.Max, b.Max)
+        && a.NumTicks == b.NumTicks && same(a.Interval, b.Interval) && same(a.TickSpacing, b.TickSpacing)
+        && same(a.FirstTickPos, b.FirstTickPos) && same(a.TickEndPos, b.TickEndPos) && same(a.FirstDecade, b.FirstDecade)
+        && same(a.LastDecade, b.LastDecade) && same(a.LogMin, b.LogMin) && same(a.LogMax, b.LogMax)
+        && same(a.DecadeStep, b.DecadeStep);
+}
+
+bool sameFont(const platform::FontSpec& a, const platform::FontSpec& b)
+{
+    return a.name == b.name && same(a.size, b.size) && a.bold == b.bold && a.italic == b.italic
+        && a.underline == b.underline && a.strikethru == b.strikethru;
+}
+
+// The facts of a picture, all but its change count.
+bool sameState(const ScalePictureFacts& a, const ScalePictureFacts& b)
+{
+    return a.present == b.present && same(a.width, b.width) && same(a.height, b.height) && a.scaleMode == b.scaleMode
+        && same(a.scaleLeft, b.scaleLeft) && same(a.scaleTop, b.scaleTop) && same(a.scaleWidth, b.scaleWidth)
+        && same(a.scaleHeight, b.scaleHeight) && a.borderStyle == b.borderStyle && a.appearance == b.appearance
+        && a.backColor == b.backColor && a.autoRedraw == b.autoRedraw && a.backgroundPicture == b.backgroundPicture
+        && sameFont(a.font, b.font) && a.foreColor == b.foreColor && same(a.currentX, b.currentX)
+        && same(a.currentY, b.currentY) && a.drawStyle == b.drawStyle && a.drawWidth == b.drawWidth
+        && a.fillStyle == b.fillStyle && a.fillColor == b.fillColor && a.graphicsMode == b.graphicsMode
+        && a.selectedFont == b.selectedFont;
+}
+
+bool sameInputs(const ScaleGenerationInputs& a, const ScaleGenerationInputs& b)
+{
+    return SameScaleState(a.record, b.record) && a.decimalSeparator == b.decimalSeparator
+        && a.majorTickLength == b.majorTickLength && a.minorTickLength == b.minorTickLength
+        && a.tickLabelGap == b.tickLabelGap && same(a.twipsPerPixelX, b.twipsPerPixelX)
+        && same(a.twipsPerPixelY, b.twipsPerPixelY) && same(a.screenTwipsPerPixelX, b.screenTwipsPerPixelX)
+        && a.keptEpoch == b.keptEpoch && a.faces == b.faces && a.locale == b.locale && sameState(a.picture, b.picture);
+}
+
+} // namespace
+
+// Every field of ScaleState is compared here; a field added to the record must be
+// added below.
+static_assert(sizeof(ScaleState) == 344, "a field was added to ScaleState: compare it in SameScaleState");
+
+bool SameScaleState(const ScaleState& a, const ScaleState& b)
+{
+    return a.Visible == b.Visible && a.LogScale == b.LogScale && a.DateTimeScale == b.DateTimeScale
+        && a.DateTimeFormat == b.DateTimeFormat && a.NumericFormat == b.NumericFormat && a.KeepInterval == b.KeepInterval
+        && same(a.TickLabelSpacing, b.TickLabelSpacing) && same(a.ScaleInterval, b.ScaleInterval)
+        && same(a.ScaleWidthHeight, b.ScaleWidthHeight) && same(a.FullMax, b.FullMax) && same(a.Max, b.Max)
+        && same(a.Min, b.Min) && same(a.FullMin, b.FullMin) && a.ShowTickMarks == b.ShowTickMarks
+        && a.TicksFontName == b.TicksFontName && same(a.TicksFontSize, b.TicksFontSize)
+        && a.TicksFontItalic == b.TicksFontItalic && a.TicksFontBold == b.TicksFontBold
+        && a.TicksFontStrikethru == b.TicksFontStrikethru && a.TicksFontUnderline == b.TicksFontUnderline
+        && a.Label == b.Label && a.LabelFontName == b.LabelFontName && same(a.LabelFontSize, b.LabelFontSize)
+        && a.LabelFontItalic == b.LabelFontItalic && a.LabelFontBold == b.LabelFontBold
+        && a.LabelFontStrikethru == b.LabelFontStrikethru && a.LabelFontUnderline == b.LabelFontUnderline
+        && a.LabelFontColor == b.LabelFontColor && a.TicksFontColor == b.TicksFontColor
+        && a.LabelOverhang == b.LabelOverhang && sameTicks(a.Ticks, b.Ticks);
+}
+
+ScalePictureFacts CapturePictureFacts(const platform::PictureBox* pic)
+{
+    ScalePictureFacts f;
+    if (!pic)
+        return f;
+    f.present = true;
+    f.width = pic->Width();
+    f.height = pic->Height();
+    f.scaleMode = pic->ScaleMode();
+    f.scaleLeft = pic->ScaleLeft();
+    f.scaleTop = pic->ScaleTop();
+    f.scaleWidth = pic->ScaleWidth();
+    f.scaleHeight = pic->ScaleHeight();
+    f.borderStyle = pic->BorderStyle();
+    f.appearance = pic->Appearance();
+    f.backColor = pic->BackColor();
+    f.autoRedraw = pic->AutoRedraw();
+    f.backgroundPicture = pic->Picture().cacheKey();
+    f.font = pic->fontSpec();
+    f.foreColor = pic->ForeColor();
+    f.currentX = pic->CurrentX();
+    f.currentY = pic->CurrentY();
+    f.drawStyle = pic->DrawStyle();
+    f.drawWidth = pic->DrawWidth();
+    f.fillStyle = pic->FillStyle();
+    f.fillColor = pic->FillColor();
+    f.graphicsMode = pic->GraphicsMode();
+    f.selectedFont = pic->selectedFontHandle();
+    f.changeCount = pic->changeCount();
+    return f;
+}
+
+ScaleGenerationInputs CaptureScaleInputs(const ChartState& s, const ScaleState& r, const platform::PictureBox* pic)
+{
+    ScaleGenerationInputs in;
+    in.record = r;
+    in.decimalSeparator = s.DecimalSeparator;
+    in.majorTickLength = s.MajorTickLength;
+    in.minorTickLength = s.MinorTickLength;
+    in.tickLabelGap = s.TickLabelGap;
+    in.twipsPerPixelX = s.TwipsPerPixelX;
+    in.twipsPerPixelY = s.TwipsPerPixelY;
+    in.screenTwipsPerPixelX = platform::twipsPerPixelX();
+    in.keptEpoch = platform::kept::epoch();
+    in.picture = CapturePictureFacts(pic);
+    for (const QString& name : {r.TicksFontName, r.LabelFontName, in.picture.font.name})
+        in.faces += platform::substitutedFamilies(name);
+    return in;
+}
+
+bool CanReuse(const ScaleGeneration& g, const ScaleGenerationInputs& in)
+{
+    return g.valid && sameInputs(g.in, in) && sameState(g.pictureOut, in.picture)
+        && g.pictureOut.changeCount == in.picture.changeCount;
+}
+
+bool OwesOnlyItsDrawing(const ScaleGeneration& g, const ScaleGenerationInputs& in)
+{
+    return g.valid && g.blank && !g.clearPending && in.picture.changeCount == g.blankChanges && sameInputs(g.in, in)
+        && sameState(g.pictureOut, in.picture);
+}
+
+namespace {
+
+ScaleGeneration& generationOf(ChartState& s, bool xAxis, short i)
+{
+    return (xAxis ? s.XScaleGeneration : s.YScaleGeneration).at(std::size_t(i));
+}
+
+platform::PictureBox* pictureOf(ChartState& s, bool xAxis, short i)
+{
+    return (xAxis ? s.picXScale : s.picYScale).at(std::size_t(i));
+}
+
+// Whether the device pixel ratio the picture draws at changed since its last clear
+// (the capture draws at ratio 1 between drawings at the screen's ratio): its drawing
+// is then of the old ratio and is cleared at once, so that its next generation runs.
+bool ratioChanged(ScaleGeneration& g, const platform::PictureBox& pic)
+{
+    const double wanted = pic.drawingRatio();
+    if (wanted == g.clearRatio)
+        return false;
+    g.clearRatio = wanted;
+    return true;
+}
+
+void clearNow(ScaleGeneration& g, platform::PictureBox* pic)
+{
+    g.clearPending = false;
+    if (pic)
+        pic->setBackColor(g.clearColor); // setting the back colour clears
+}
+
+} // namespace
+
+void ClearScalePicture(ChartState& s, bool xAxis, short i, int color)
+{
+    platform::PictureBox* pic = pictureOf(s, xAxis, i);
+    ScaleGeneration& g = generationOf(s, xAxis, i);
+    g.clearColor = color;
+    const bool newRatio = pic && ratioChanged(g, *pic);
+    if (pic && pic->BackColor() == color && pic->AutoRedraw() && !newRatio)
+        g.clearPending = true;
+    else
+        clearNow(g, pic);
+}
+
+void FinishScalePictureClears(ChartState& s)
+{
+    for (const bool xAxis : {true, false})
+        for (short i = 0; i < kMaxScales; ++i) {
+            ScaleGeneration& g = generationOf(s, xAxis, i);
+            if (!g.clearPending)
+                continue;
+            platform::PictureBox* pic = pictureOf(s, xAxis, i);
+            // The picture holds the stored generation's drawing, or owes it.
+            const std::uint64_t changes = pic ? pic->changeCount() : 0;
+            const bool stood = g.valid && pic
+                && (changes == g.pictureOut.changeCount || (g.blank && changes == g.blankChanges));
+            clearNow(g, pic);
+            g.blank = stood;
+            g.blankChanges = pic ? pic->changeCount() : 0;
+        }
+}
+
+bool SettlePendingClear(ScaleGeneration& g, platform::PictureBox* pic, bool reusable, ScaleGenerationInputs& in)
+{
+    if (!g.clearPending)
+        return true;
+    if (reusable && g.cleared) {
+        g.clearPending = false;
+        return true;
+    }
+    clearNow(g, pic);
+    in.picture = CapturePictureFacts(pic);
+    return false;
+}
+
+} // namespace Orvane4_4

@@ -1,0 +1,156 @@
+#pragma once
+// The memo of a scale generation. Generating a scale measures and shapes every label
+// and paints its picture, and the render road generates each scale several times per
+// Refresh with the same inputs. A generation whose inputs equal those of the last one,
+// on a picture that nobody touched since, takes back the record that generation left
+// instead of running again; its picture already holds what it would paint. The
+// visible strips composed from those pictures keep a memo of their composition too.
+
+#include "platform/draw/Fonts.h"
+#include "state/ScaleState.h"
+
+#include <QLocale>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+class PictureBox;
+}
+
+namespace Orvane4_4 {
+
+struct ChartState;
+
+// What a generation reads of its picture and leaves on it.
+struct ScalePictureFacts {
+    bool present = false;
+    double width = 0, height = 0; // outer twips
+    short scaleMode = 0;
+    double scaleLeft = 0, scaleTop = 0, scaleWidth = 0, scaleHeight = 0;
+    short borderStyle = 0, appearance = 0;
+    int backColor = 0;
+    bool autoRedraw = false;
+    qint64 backgroundPicture = 0; // cache key of the Picture property's image
+    platform::FontSpec font;
+    int foreColor = 0;
+    double currentX = 0, currentY = 0;
+    short drawStyle = 0, drawWidth = 0, fillStyle = 0;
+    int fillColor = 0;
+    int graphicsMode = 0;
+    int selectedFont = 0;
+    std::uint64_t changeCount = 0; // the surface's change count: equal means untouched pixels
+};
+
+// Everything a generation of one scale reads.
+struct ScaleGenerationInputs {
+    ScaleState record; // the whole record on entry: ranges, settings, fonts, ticks, overhang
+    QString decimalSeparator;
+    short majorTickLength = 0, minorTickLength = 0, tickLabelGap = 0;
+    double twipsPerPixelX = 0, twipsPerPixelY = 0;
+    double screenTwipsPerPixelX = 0;
+    // The faces, palette and screens the labels were measured and drawn with
+    // (platform::kept::epoch).
+    std::uint64_t keptEpoch = 0;
+    // The families the fonts named ask for now, substitutes included
+    // (platform::substitutedFamilies): a substitution made since finds another face.
+    QStringList faces;
+    QLocale locale; // digit grouping, date names
+    ScalePictureFacts picture;
+};
+
+// Per scale: the last stored generation, a count of generations run, and the scale
+// interval last reported as giving more ticks than the scale has pixels.
+struct ScaleGeneration {
+    bool valid = false;
+    ScaleGenerationInputs in;
+    ScaleState out;
+    ScalePictureFacts pictureOut;
+    std::uint64_t runs = 0; // generations that measured and painted
+    bool cleared = false;      // the last generation cleared its picture before drawing
+    bool clearPending = false; // a clear to clearColor waits for the next generation
+    // The picture was cleared at the end of a redraw, holding that generation's drawing
+    // or owing it (see OwesOnlyItsDrawing); its change count after that clear.
+    bool blank = false;
+    std::uint64_t blankChanges = 0;
+    int clearColor = 0;
+    double clearRatio = 1; // the device pixel ratio of the picture's last clear
+    bool intervalReported = false;
+    double reportedInterval = 0;
+    bool reportWithheld = false; // the running generation left a report to a placed picture
+    bool ticksMade = false;      // the last generation run (the stored one when valid) made ticks
+};
+
+using ScaleGenerationArray = std::array<ScaleGeneration, 10>;
+
+// One block copy of a visible scale strip's composition, with what it reads of its
+// picture: the picture's image, its change count and its colour beyond its edge.
+struct StripCopyFacts {
+    int x = 0, y = 0, cx = 0, cy = 0;
+    const platform::PictureBox* source = nullptr;
+    qint64 sourceKey = 0;
+    std::uint64_t sourceChanges = 0;
+    int sourceBackColor = 0;
+    bool sourceAutoRedraw = false;
+    bool operator==(const StripCopyFacts&) const = default;
+};
+
+// The last composition of a visible scale strip: its copies, the strip's size,
+// colour and ratio, and the strip's image and change count it left.
+struct StripComposition {
+    bool valid = false;
+    std::vector<StripCopyFacts> copies;
+    QSize size;
+    double ratio = 0;
+    int color = 0;
+    qint64 key = 0;
+    std::uint64_t changes = 0;
+};
+
+// Equal bits: NaN equals itself, and -0 differs from 0 (as it does in a label text).
+inline bool SameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// True when two records hold the same bits in every field (so -0 and 0 differ, as
+// they do in label texts).
+bool SameScaleState(const ScaleState& a, const ScaleState& b);
+
+ScaleGenerationInputs CaptureScaleInputs(const ChartState& s, const ScaleState& r, const platform::PictureBox* pic);
+ScalePictureFacts CapturePictureFacts(const platform::PictureBox* pic);
+
+// The render driver's clear of scale picture i to the back colour. A picture in that
+// colour already keeps its drawing until its next generation: one that finds its stored
+// generation valid, and that generation cleared the picture before drawing, would paint
+// the cleared picture exactly as it stands, so the clear is dropped; any other
+// generation clears first. FinishScalePictureClears clears what no generation took.
+void ClearScalePicture(ChartState& s, bool xAxis, short i, int color);
+void FinishScalePictureClears(ChartState& s);
+
+// Called by a generation before it decides: true when a waiting clear may be dropped
+// (the stored generation stands and cleared its picture); otherwise the waiting clear
+// is done now and the picture's facts in `in` are taken again.
+bool SettlePendingClear(ScaleGeneration& g, platform::PictureBox* pic, bool reusable, ScaleGenerationInputs& in);
+
+// True when the stored generation can stand for one with these inputs on a picture that
+// lacks only its drawing: the inputs are equal but for the picture's change count, and
+// the picture is as the clear at the end of the last redraw left it (no clear waits).
+// Only the range pass (CalculateAbsXY) takes this road: it takes back the record and
+// leaves the drawing out. Every other generation with these inputs finds the picture
+// changed and draws in full, and only drawn pictures are composed into the strips (the
+// grids generate every scale shown before that), so the drawing left out would be
+// wiped or replaced unseen. This spares the scales beyond the chart's count, which the
+// range pass generates after every change of the samples and each redraw clears.
+bool OwesOnlyItsDrawing(const ScaleGeneration& g, const ScaleGenerationInputs& in);
+
+// True when the stored generation can stand for one with these inputs: the inputs are
+// equal and the picture is exactly as that generation left it (so it was at a fixed
+// point: its state on entry and on exit were the same).
+bool CanReuse(const ScaleGeneration& g, const ScaleGenerationInputs& in);
+
+} // namespace Orvane4_4
