@@ -4,7 +4,7 @@
 
 #include "Orvane4_4.h"
 #include "Orvane4_4/Dispatch.h"
-#include "core/TypeLibrary.h"
+#include "face/TypeLibrary.h"
 #include "platform/MessageBox.h"
 #include "platform/PropertyBag.h"
 
