@@ -1,6 +1,7 @@
-// A scale's range follows every setting it is made of: scale settings changed between
-// two Refreshes (by their setters, late-bound, or restored from a property bag) leave
-// the chart as a new control given the final settings and data shows it.
+// A scale's range follows every setting it is made of: scale settings and data changed
+// between two Refreshes (by their setters, late-bound, or restored from a property bag;
+// data drawn by a Redraw in between) leave the chart as a new control given the final
+// settings and data shows it.
 
 #include "Orvane4_4.h"
 #include "Orvane4_4/Dispatch.h"
@@ -161,6 +162,39 @@ const Sequence kSequences[] = {
           setSamples(c, 2, series(0, 1, 20), series(-500, 60, 20));
       },
       [](Orvane4Ctl& c) { c.Profile(2)->setYScale(2); }}},
+    // Data written and then drawn by a Redraw, which keeps the shown ranges: the next
+    // Refresh makes them from the data.
+    {"data by profile, then a Redraw", {narrowY, [](Orvane4Ctl& c) {
+         wideX(c);
+         c.Redraw();
+     }}},
+    {"a cell written, then a Redraw", {narrowY, [](Orvane4Ctl& c) {
+         c.setRow(20);
+         c.setColumn(2);
+         c.setData(500);
+         c.Redraw();
+     }}},
+    {"data as a chart block, then two Redraws, then a cell and a Redraw",
+     {narrowY,
+      [](Orvane4Ctl& c) {
+          std::vector<double> rows;
+          for (int k = 0; k < 20; ++k)
+              rows.insert(rows.end(), {-40.0 + 4 * k, 7.0 + k % 3});
+          c.setChartData(rows.data(), 20, 2);
+          c.Redraw();
+          c.Redraw();
+      },
+      [](Orvane4Ctl& c) {
+          c.setRow(2);
+          c.setColumn(1);
+          c.setData(-400);
+          c.Redraw();
+      }}},
+    {"data with a new X scale factor through a Redraw", {narrowY, [](Orvane4Ctl& c) {
+         wideX(c);
+         c.setXScaleFactor(1, 2);
+         c.Redraw();
+     }}},
 };
 
 TEST(RangeFollowsSettings, SettingsBetweenRefreshesDrawAsANewControlGivenThemAtOnce)
