@@ -182,8 +182,9 @@ void UserControl_Paint(ChartState& s)
 void RefreshChart(ChartState& s)
 {
     s.log.ErrorMsgShown = false;
-    // Settings the shown ranges were not made from ask for new ones; while none
-    // changed, the shown ranges (a user's zoom) stay.
+    // Settings or samples the shown ranges were not made from ask for new ones (data
+    // written and drawn by a Redraw, which keeps the shown ranges, among them); while
+    // none changed, the shown ranges (a user's zoom) stay.
     platform::quietly([&] {
         if (!SameRangeInputs(CurrentRangeInputs(s), s.RangesMadeFrom))
             s.RescaleNeeded = true;
@@ -211,8 +212,8 @@ void RedrawChart(ChartState& s)
 {
     if (s.ScaleFactorChanged) {
         s.ScaleFactorChanged = false;
-        // The shown ranges stay, and with them the settings they were made from: a
-        // Refresh still makes new ranges for settings changed since.
+        // The shown ranges stay, and with them the settings and samples they were made
+        // from: a Refresh still makes new ranges for what changed since.
         const RangeInputs shownFrom = s.RangesMadeFrom;
         platform::quietly([&] { CalculateAbsXY(s); });
         s.RangesMadeFrom = shownFrom;

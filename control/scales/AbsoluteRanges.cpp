@@ -266,7 +266,7 @@ bool sameScale(const ScaleRangeSettings& a, const ScaleRangeSettings& b)
 
 bool sameProfile(const ProfileRangeSettings& a, const ProfileRangeSettings& b)
 {
-    return a.xScale == b.xScale && a.yScale == b.yScale && a.numSamples == b.numSamples;
+    return a.xScale == b.xScale && a.yScale == b.yScale && a.numSamples == b.numSamples && a.samples == b.samples;
 }
 
 } // namespace
@@ -281,8 +281,12 @@ RangeInputs CurrentRangeInputs(const ChartState& s)
             in.y[i] = rangeSettingsOf(*s.YAxis[i].Scale);
     }
     in.profiles.reserve(s.Profile.size());
-    for (const auto& p : s.Profile)
-        in.profiles.push_back(p ? ProfileRangeSettings{p->XScale(), p->YScale(), p->NumSamples()} : ProfileRangeSettings{});
+    for (std::size_t i = 0; i < s.Profile.size(); ++i) {
+        const ProfileClass* p = s.Profile[i].get();
+        const std::uint64_t samples = i < s.m_ChartData.size() ? s.m_ChartData[i].Generation : 0;
+        in.profiles.push_back(p ? ProfileRangeSettings{p->XScale(), p->YScale(), p->NumSamples(), samples}
+                                : ProfileRangeSettings{0, 0, 0, samples});
+    }
     return in;
 }
 

@@ -67,7 +67,7 @@ struct ProfileSamples {
     std::vector<double> X;
     std::vector<double> Y;
     // Bumped by every write of samples (MarkSamplesChanged), so that the facts
-    // below are found again.
+    // below are found again, and the next Refresh makes new ranges (RangeInputs).
     std::uint64_t Generation = 0;
     ArrayFacts XFacts, YFacts;
     // The Generation whose values a log axis cannot take a drawing pass has reported:
@@ -217,9 +217,9 @@ struct ChartState {
     bool PlotScrolled = false;
     bool CapturingImage = false;
     bool UpdatingScrollbars = false;
-    // The settings the shown ranges were made from: those the range pass last ran with
-    // (a Redraw that keeps the shown ranges keeps these too). Refresh asks for new
-    // ranges when the settings differ from them.
+    // The settings and samples the shown ranges were made from: those the range pass
+    // last ran with (a Redraw that keeps the shown ranges keeps these too). Refresh asks
+    // for new ranges when the settings or samples differ from them.
     RangeInputs RangesMadeFrom;
 
     // Modes and mouse state

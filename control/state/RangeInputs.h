@@ -18,16 +18,19 @@ struct ScaleRangeSettings {
     std::int32_t formatStyle = 0;
 };
 
-// The scales a profile is drawn on, and its sample count.
+// The scales a profile is drawn on, its sample count, and the generation of its samples
+// (ProfileSamples::Generation), which every write of them bumps: the samples are not
+// read, let alone copied, to tell whether they changed.
 struct ProfileRangeSettings {
     short xScale = 0;
     short yScale = 0;
     int numSamples = 0;
+    std::uint64_t samples = 0;
 };
 
-// Every setting the range pass makes the absolute ranges from, but the samples and the
-// scale factors, whose setters ask for a new range themselves, and the trend, whose
-// window is its own.
+// Every setting and sample the range pass makes the absolute ranges from, but the scale
+// factors, whose setters ask for a new range themselves, and the trend, whose window is
+// its own (an append makes the new ranges at once).
 struct RangeInputs {
     std::array<ScaleRangeSettings, 10> x{};
     std::array<ScaleRangeSettings, 10> y{};

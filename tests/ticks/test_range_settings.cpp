@@ -1,6 +1,7 @@
-// A scale's range follows every setting it is made of: scale settings changed between
-// two Refreshes (by their setters, late-bound, or restored from a property bag) leave
-// the chart as a new control given the final settings and data shows it.
+// A scale's range follows every setting it is made of: scale settings and data changed
+// between two Refreshes (by their setters, late-bound, or restored from a property bag;
+// data drawn by a Redraw in between) leave the chart as a new control given the final
+// settings and data shows it.
 
 #include "Orvane4_4.h"
 #include "Orvane4_4/Dispatch.h"
@@ -78,16 +79,24 @@ struct Outcome {
     QStringList boxes;
 };
 
+// Min, Max, AbsMin and AbsMax of every X scale, then of every Y scale.
+std::vector<double> readBacks(Orvane4Ctl& c)
+{
+    std::vector<double> r;
+    for (short i = 1; i <= c.NumXScales(); ++i)
+        r.insert(r.end(), {c.MinXValue(i), c.MaxXValue(i), c.AbsMinXValue(i), c.AbsMaxXValue(i)});
+    for (short i = 1; i <= c.NumYScales(); ++i)
+        r.insert(r.end(), {c.MinYValue(i), c.MaxYValue(i), c.AbsMinYValue(i), c.AbsMaxYValue(i)});
+    return r;
+}
+
 Outcome refreshed(Orvane4Ctl& c, platform::RecordingMessageSink& sink)
 {
     sink.clear();
     c.Refresh();
     Outcome o;
     o.boxes = sink.texts();
-    for (short i = 1; i <= c.NumXScales(); ++i)
-        o.ranges.insert(o.ranges.end(), {c.MinXValue(i), c.MaxXValue(i), c.AbsMinXValue(i), c.AbsMaxXValue(i)});
-    for (short i = 1; i <= c.NumYScales(); ++i)
-        o.ranges.insert(o.ranges.end(), {c.MinYValue(i), c.MaxYValue(i), c.AbsMinYValue(i), c.AbsMaxYValue(i)});
+    o.ranges = readBacks(c);
     o.image = c.Image();
     return o;
 }
@@ -161,6 +170,39 @@ const Sequence kSequences[] = {
           setSamples(c, 2, series(0, 1, 20), series(-500, 60, 20));
       },
       [](Orvane4Ctl& c) { c.Profile(2)->setYScale(2); }}},
+    // Data written and then drawn by a Redraw, which keeps the shown ranges: the next
+    // Refresh makes them from the data.
+    {"data by profile, then a Redraw", {narrowY, [](Orvane4Ctl& c) {
+         wideX(c);
+         c.Redraw();
+     }}},
+    {"a cell written, then a Redraw", {narrowY, [](Orvane4Ctl& c) {
+         c.setRow(20);
+         c.setColumn(2);
+         c.setData(500);
+         c.Redraw();
+     }}},
+    {"data as a chart block, then two Redraws, then a cell and a Redraw",
+     {narrowY,
+      [](Orvane4Ctl& c) {
+          std::vector<double> rows;
+          for (int k = 0; k < 20; ++k)
+              rows.insert(rows.end(), {-40.0 + 4 * k, 7.0 + k % 3});
+          c.setChartData(rows.data(), 20, 2);
+          c.Redraw();
+          c.Redraw();
+      },
+      [](Orvane4Ctl& c) {
+          c.setRow(2);
+          c.setColumn(1);
+          c.setData(-400);
+          c.Redraw();
+      }}},
+    {"data with a new X scale factor through a Redraw", {narrowY, [](Orvane4Ctl& c) {
+         wideX(c);
+         c.setXScaleFactor(1, 2);
+         c.Redraw();
+     }}},
 };
 
 TEST(RangeFollowsSettings, SettingsBetweenRefreshesDrawAsANewControlGivenThemAtOnce)
@@ -219,6 +261,35 @@ TEST(RangeFollowsSettings, AZoomOutlivesARefreshAfterSettingsTheRangeIsNotMadeOf
         c.Refresh();
         EXPECT_EQ((std::vector<double>{c.MinXValue(1), c.MaxXValue(1), c.MinYValue(1), c.MaxYValue(1)}), zoomed);
     }
+}
+
+// A host that draws new data into a user's zoom by Redraw keeps the zoom; its next
+// Refresh shows the range of the data, as a new control does.
+TEST(RangeFollowsSettings, ARedrawOfNewDataKeepsTheZoomAndTheNextRefreshShowsTheData)
+{
+    const Step newData = [](Orvane4Ctl& c) {
+        c.setRow(20);
+        c.setColumn(2);
+        c.setData(500);
+    };
+    Orvane4Ctl c;
+    c.resize(500, 350);
+    narrowY(c);
+    c.Refresh();
+    c.SetZoom(true);
+    c.SetZoomWindow(2, 6, 1, 10, 20, 1);
+    newData(c);
+    c.Redraw();
+    EXPECT_EQ((std::vector<double>{c.MinXValue(1), c.MaxXValue(1), c.MinYValue(1), c.MaxYValue(1)}),
+              (std::vector<double>{2, 6, 10, 20}));
+    c.Refresh();
+
+    Orvane4Ctl fresh;
+    fresh.resize(500, 350);
+    narrowY(fresh);
+    newData(fresh);
+    fresh.Refresh();
+    EXPECT_EQ(readBacks(c), readBacks(fresh));
 }
 
 } // namespace range_settings
