@@ -3,6 +3,7 @@
 #include "core/ChartState.h"
 #include "core/ProfileClassInternal.h"
 #include "core/SampleFacts.h"
+#include "core/StepTrap.h"
 #include "platform/LargePages.h"
 #include "platform/MessageBox.h"
 #include "render/ProfileLines.h"
@@ -100,7 +101,7 @@ QString readStepText(const ColumnRead& rd, int row)
 // A run-time failure of a data procedure: reported with the step of the moment.
 void reportFailure(ChartState& s, const QString& procedure, const RuntimeError& e)
 {
-    ReportStepFailure(s.log, procedure, s.log.ErrorMsgShown, e);
+    Steps(s, procedure).report(e);
 }
 
 void reportFailureAt(ChartState& s, const QString& procedure, const ColumnRead& rd, int row, const RuntimeError& e)

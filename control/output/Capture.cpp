@@ -147,10 +147,10 @@ void CaptureChartImage(ChartState& s, double ratio)
     // follows; so it does here (from the same pictures, so the same pixels).
     if (s.CrosshairsMode) {
         static const QString proc = QStringLiteral("CaptureChartImage");
-        RunStep(s.log, proc, s.log.ErrorMsgShown, [&] { DisplayGraph(s); });
+        Steps(s, proc)([&] { DisplayGraph(s); });
         ComposeScaleStrips(s, proc);
         if (title.pixelGeometry().size() == titleBefore.size())
-            RunStep(s.log, proc, s.log.ErrorMsgShown, [&] { title.Move(titleLeft, titleTop); });
+            Steps(s, proc)([&] { title.Move(titleLeft, titleTop); });
     }
 }
 
@@ -161,7 +161,7 @@ void captureAtRatio(ChartState& s, double ratio)
 {
     static const QString proc = QStringLiteral("CaptureChartImage");
     s.log.StepText.clear();
-    const Steps step{s, proc};
+    Steps step{s, proc};
     platform::PictureBox& cap = *s.picCaptureImage;
 
     step([&] {

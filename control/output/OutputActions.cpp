@@ -3,6 +3,7 @@
 
 #include "Orvane4_4.h"
 #include "core/ChartState.h"
+#include "core/StepTrap.h"
 #include "output/PictureFiles.h"
 #include "platform/CommonDialog.h"
 #include "platform/ModuleDirectory.h"
@@ -51,7 +52,7 @@ void SaveImageSelected(ChartState& s)
     } catch (...) {
         return;
     }
-    RunStep(s.log, QStringLiteral("SaveImageSelected"), s.log.ErrorMsgShown, [&] {
+    Steps(s, QStringLiteral("SaveImageSelected"))([&] {
         switch (filterIndex) {
         case 1:
             SaveChartImageToBitmap(s, name);

@@ -75,7 +75,7 @@ void PrintChartImage(ChartState& s, platform::Printer& printer, const PrinterPag
 void PrintChart(ChartState& s)
 {
     static const QString proc = QStringLiteral("PrintChart");
-    const Steps step{s, proc};
+    Steps step{s, proc};
     const PrintClass& settings = *s.PrintSettings;
     platform::Printer printer;
     if (settings.ShowDialog()) {

@@ -38,9 +38,10 @@
 namespace Orvane4_4 {
 namespace {
 
-// The legend's rows, and the line and marker samples drawn in its pictures.
-const StepTrap trap{QStringLiteral("DisplayLegend"), Overflow::Reported};
-const StepTrap trapSample{QStringLiteral("DrawLegendPB"), Overflow::Reported};
+// The names the steps of the legend's rows, and of the line and marker samples
+// drawn in its pictures, report under.
+const QString kDisplayLegend = QStringLiteral("DisplayLegend");
+const QString kDrawLegendPB = QStringLiteral("DrawLegendPB");
 
 ProfileClass& profileAt(ChartState& s, int p)
 {
@@ -195,7 +196,7 @@ public:
     CursorGuard& operator=(const CursorGuard&) = delete;
     ~CursorGuard()
     {
-        platform::quietly([&] {
+        Steps::quietly([&] {
             if (m_focused && !m_grid.hasFocus() && m_grid.isVisible())
                 m_grid.setFocus(Qt::OtherFocusReason);
             QItemSelectionModel* selection = m_grid.selectionModel();
@@ -247,6 +248,7 @@ void FitLegendColumns(ChartState& s)
 
 void RedrawLegendSamples(ChartState& s)
 {
+    Steps trap{s, kDisplayLegend};
     QTableWidget& grid = *s.LegendGrid;
     const int rows = std::min<int>(grid.rowCount(), int(s.LegendRowMap.size()));
     for (int row = 0; row < rows; ++row) {
@@ -255,7 +257,7 @@ void RedrawLegendSamples(ChartState& s)
             continue;
         const short p = short(entry.Number - 1);
         s.log.StepText = QStringLiteral("Profile (") + QString::number(p) + QStringLiteral(") line/marker");
-        trap(s, [&] {
+        trap([&] {
             DrawLegendPB(s, p);
             cell(grid, row, 2).setData(Qt::DecorationRole, keptSample(s, p, s.LegendPB->image()));
         });
@@ -288,22 +290,23 @@ void SetLegendValueLookup(LegendValueLookup lookup)
 
 void DrawLegendPB(ChartState& s, short p)
 {
+    Steps trapSample{s, kDrawLegendPB};
     platform::PictureBox& pb = *s.LegendPB;
     s.log.StepText.clear();
     s.log.StepText = QStringLiteral("Set control");
-    trapSample(s, [&] { pb.Cls(); });
-    trapSample(s, [&] { pb.setScaleMode(platform::PictureBox::Twips); });
-    trapSample(s, [&] { pb.setBackColor(s.BackColor); });
+    trapSample([&] { pb.Cls(); });
+    trapSample([&] { pb.setScaleMode(platform::PictureBox::Twips); });
+    trapSample([&] { pb.setBackColor(s.BackColor); });
     int yc = 0, xc = 0;
-    trapSample(s, [&] { yc = platform::CInt32(pb.ScaleHeight()) / 2; });
-    trapSample(s, [&] { xc = platform::CInt32(pb.ScaleWidth()) / 2; });
+    trapSample([&] { yc = platform::CInt32(pb.ScaleHeight()) / 2; });
+    trapSample([&] { xc = platform::CInt32(pb.ScaleWidth()) / 2; });
     ProfileClass* prof = nullptr;
-    trapSample(s, [&] { prof = &profileAt(s, p); });
+    trapSample([&] { prof = &profileAt(s, p); });
     if (!prof)
         return;
 
     s.log.StepText = QStringLiteral("Display line property");
-    trapSample(s, [&] {
+    trapSample([&] {
         if (prof->LineOption() != loCustom)
             return;
         pb.setDrawStyle(short(int(prof->LineStyle()) - 1));
@@ -313,7 +316,7 @@ void DrawLegendPB(ChartState& s, short p)
     });
 
     s.log.StepText = QStringLiteral("Display marker property");
-    trapSample(s, [&] {
+    trapSample([&] {
         if (prof->MarkerOption() != loCustom)
             return;
         const int fill = prof->MarkerFillcolor();
@@ -377,19 +380,20 @@ void DrawLegendPB(ChartState& s, short p)
 
 void DisplayLegend(ChartState& s, bool yValues)
 {
+    Steps trap{s, kDisplayLegend};
     QTableWidget& grid = *s.LegendGrid;
     const CursorGuard cursor(grid);
     s.log.StepText.clear();
     s.log.StepText = QStringLiteral("Populate Legend");
-    trap(s, [&] { grid.setVisible(false); });
-    trap(s, [&] { grid.clear(); });
-    trap(s, [&] {
+    trap([&] { grid.setVisible(false); });
+    trap([&] { grid.clear(); });
+    trap([&] {
         grid.setVerticalScrollMode(QAbstractItemView::ScrollPerItem); // the scroll value is the top row
         grid.verticalScrollBar()->setTracking(true);
     });
-    trap(s, [&] { grid.setShowGrid(false); });
-    trap(s, [&] { grid.setColumnCount(5); });
-    trap(s, [&] {
+    trap([&] { grid.setShowGrid(false); });
+    trap([&] { grid.setColumnCount(5); });
+    trap([&] {
         grid.setFrameStyle(s.Legend->BorderVisible() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
         grid.setLineWidth(1);
     });
@@ -400,7 +404,7 @@ void DisplayLegend(ChartState& s, bool yValues)
     auto shown = [&](int p) { return profileAt(s, p).DisplayInLegend(); };
 
     int rows = 0;
-    trap(s, [&] {
+    trap([&] {
         int count = 0;
         for (int i = 0; i < numYScales; ++i)
             count += hasHeader(i) ? 1 : 0;
@@ -408,14 +412,14 @@ void DisplayLegend(ChartState& s, bool yValues)
             const LegendDisplayScale& d = s.LegendDisplay[std::size_t(i)];
             for (int j = 0; j < listedCount(d); ++j) {
                 bool inLegend = false;
-                trap(s, [&] { inLegend = shown(d.Item[std::size_t(j)].ProfileIndex); });
+                trap([&] { inLegend = shown(d.Item[std::size_t(j)].ProfileIndex); });
                 count += inLegend ? 1 : 0;
             }
         }
         rows = platform::CheckedInt16(count);
     });
-    trap(s, [&] { setRowHeights(grid); });
-    trap(s, [&] { grid.setRowCount(rows); });
+    trap([&] { setRowHeights(grid); });
+    trap([&] { grid.setRowCount(rows); });
 
     s.log.StepText = QStringLiteral("Display contents of LegendDisplay");
     int row = 0;
@@ -425,7 +429,7 @@ void DisplayLegend(ChartState& s, bool yValues)
         if (hasHeader(i)) {
             const QString label = QString(scale.Label()).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
             s.log.StepText = QStringLiteral("Y Scale (") + QString::number(i + 1) + QStringLiteral(") Label");
-            trap(s, [&] { writeText(grid, row, 1, label, color); });
+            trap([&] { writeText(grid, row, 1, label, color); });
             recordRow(s, row, false, i + 1);
             ++row;
         }
@@ -434,22 +438,22 @@ void DisplayLegend(ChartState& s, bool yValues)
             const LegendDisplayItem& item = d.Item[std::size_t(j)];
             const short p = item.ProfileIndex;
             bool inLegend = false;
-            trap(s, [&] { inLegend = shown(p); });
+            trap([&] { inLegend = shown(p); });
             if (!inLegend)
                 continue;
             const QString number = QString::number(p);
             s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") Label");
-            trap(s, [&] { writeText(grid, row, 1, item.Label + QStringLiteral("   "), color); });
+            trap([&] { writeText(grid, row, 1, item.Label + QStringLiteral("   "), color); });
 
             s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") line/marker");
-            trap(s, [&] {
+            trap([&] {
                 DrawLegendPB(s, p);
                 cell(grid, row, 2).setData(Qt::DecorationRole, keptSample(s, p, s.LegendPB->image()));
             });
 
             if (yValues) {
                 s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") y-coordinate");
-                trap(s, [&] {
+                trap([&] {
                     const int x = profileAt(s, p).XScale() - 1;
                     if (x < 0 || x >= kMaxScales)
                         throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
@@ -474,9 +478,9 @@ void DisplayLegend(ChartState& s, bool yValues)
     if (row > 0) {
         s.log.StepText = QStringLiteral("Adjust grid height, rows = ") + QString::number(row);
         const double rowHeight = grid.rowHeight(row - 1) * s.TwipsPerPixelY;
-        trap(s, [&] { twips::setHeight(grid, 3 * s.TwipsPerPixelY + rowHeight * rows); });
+        trap([&] { twips::setHeight(grid, 3 * s.TwipsPerPixelY + rowHeight * rows); });
         double h = 0;
-        trap(s, [&] {
+        trap([&] {
             if (!s.YStacking) {
                 h = std::nearbyint(s.GraphPicture[0]->Height());
                 return;
@@ -491,7 +495,7 @@ void DisplayLegend(ChartState& s, bool yValues)
                     h = std::nearbyint(g.Top() - top.Top() + g.Height());
                 }
         });
-        trap(s, [&] {
+        trap([&] {
             if (twips::height(grid) > h && rowHeight > 0) {
                 const short n = platform::TruncInt16(h / rowHeight);
                 twips::setHeight(grid, rowHeight * n);
@@ -499,10 +503,10 @@ void DisplayLegend(ChartState& s, bool yValues)
         });
     }
 
-    trap(s, [&] { grid.setVisible(true); });
+    trap([&] { grid.setVisible(true); });
     if (row > 0) {
         s.log.StepText = QStringLiteral("Top index = ") + QString::number(s.LegendTopRow);
-        trap(s, [&] {
+        trap([&] {
             // Scrolled once the grid is shown, when its view knows its own height.
             const int top = int(std::clamp<std::int64_t>(s.LegendTopRow, 0, grid.rowCount() - 1));
             grid.doItemsLayout();
@@ -510,7 +514,7 @@ void DisplayLegend(ChartState& s, bool yValues)
         });
     }
     // The frame is set and the rows and the grid's height are known by now.
-    trap(s, [&] { FitLegendColumns(s); });
+    trap([&] { FitLegendColumns(s); });
 }
 
 } // namespace Orvane4_4

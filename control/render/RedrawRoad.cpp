@@ -25,8 +25,9 @@
 namespace Orvane4_4 {
 namespace {
 
-// Runs one part of the paint handler; a failure is reported and the next part runs.
-const StepTrap paintPart{QStringLiteral("UserControl_Paint"), Overflow::Reported};
+// The name the paint handler's parts report under; a failure is reported and the
+// next part runs.
+const QString kPaint = QStringLiteral("UserControl_Paint");
 
 // Compares one axis's scale settings with those seen at the last refresh; a
 // changed scale is saved anew. Returns whether any changed.
@@ -34,7 +35,7 @@ bool noteScaleChanges(ChartState& s, Ten<AxisSettings>& axis, Ten<std::int32_t>&
 {
     bool changed = false;
     for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
-        platform::quietly([&] {
+        Steps::quietly([&] {
             const ScaleClass& sc = *axis[i].Scale;
             const std::int32_t m = sc.ScaleMode();
             const bool differs =
@@ -123,13 +124,14 @@ void crosshairsOn(ChartState& s)
 
 void zoomOutAll(ChartState& s)
 {
+    Steps paintPart{s, kPaint};
     if (s.ZoomOutAllCrosshairsOffPending) {
         s.ZoomOutAllCrosshairsOffPending = false;
         s.log.StepText = QStringLiteral("DisableCrosshairsNCoords");
-        paintPart(s, [&] { DisableCrosshairsNCoords(s, false); });
+        paintPart([&] { DisableCrosshairsNCoords(s, false); });
     }
     for (short i = 0; i < kMaxScales; ++i) {
-        paintPart(s, [&] {
+        paintPart([&] {
             s.XScaleState[std::size_t(i)].Min = s.AbsMinX[std::size_t(i)];
             s.XScaleState[std::size_t(i)].Max = s.AbsMaxX[std::size_t(i)];
             s.log.StepText = QStringLiteral("GenerateXScale ") + QString::number(i);
@@ -137,16 +139,16 @@ void zoomOutAll(ChartState& s)
         });
     }
     for (short i = 0; i < kMaxScales; ++i) {
-        paintPart(s, [&] {
+        paintPart([&] {
             s.YScaleState[std::size_t(i)].Min = s.AbsMinY[std::size_t(i)];
             s.YScaleState[std::size_t(i)].Max = s.AbsMaxY[std::size_t(i)];
             s.log.StepText = QStringLiteral("GenerateYScale ") + QString::number(i);
             GenerateYScale(s, i);
         });
     }
-    paintPart(s, [&] { SetScrollProps(s); });
-    paintPart(s, [&] { PosSizeControls(s); });
-    paintPart(s, [&] { GenerateChart(s); });
+    paintPart([&] { SetScrollProps(s); });
+    paintPart([&] { PosSizeControls(s); });
+    paintPart([&] { GenerateChart(s); });
 }
 
 } // namespace
@@ -158,16 +160,17 @@ bool PaintWorkPending(const ChartState& s)
 
 void UserControl_Paint(ChartState& s)
 {
+    Steps paintPart{s, kPaint};
     if (s.RedrawPending) {
         s.RedrawPending = false;
         if (s.RescaleNeeded)
-            paintPart(s, [&] { InitToolbarState(s); });
+            paintPart([&] { InitToolbarState(s); });
         if (s.ScrollbarChangePending) {
             s.ScrollbarChangePending = false;
-            paintPart(s, [&] { ApplyScrollbarSettings(s); });
+            paintPart([&] { ApplyScrollbarSettings(s); });
         }
-        paintPart(s, [&] { PosSizeControls(s); });
-        paintPart(s, [&] { GenerateChart(s); });
+        paintPart([&] { PosSizeControls(s); });
+        paintPart([&] { GenerateChart(s); });
     }
 
     if (!s.ToolbarActionPending)
@@ -179,7 +182,7 @@ void UserControl_Paint(ChartState& s)
             s.CrosshairsOnPending = false;
         } else if (s.PlotWidth > 0) {
             s.CrosshairsOnPending = false;
-            paintPart(s, [&] { crosshairsOn(s); });
+            paintPart([&] { crosshairsOn(s); });
         } else {
             // Before the chart's first layout (a control not shown yet) the plot
             // has no width to place the crosshairs in: they wait for a paint after it.
@@ -189,12 +192,12 @@ void UserControl_Paint(ChartState& s)
     if (s.CrosshairsOffPending) {
         s.CrosshairsOffPending = false;
         s.log.StepText = QStringLiteral("DisableCrosshairsNCoords");
-        paintPart(s, [&] { DisableCrosshairsNCoords(s, true); });
+        paintPart([&] { DisableCrosshairsNCoords(s, true); });
     }
     if (s.ZoomCrosshairsOffPending) {
         s.ZoomCrosshairsOffPending = false;
         s.log.StepText = QStringLiteral("DisableCrosshairsNCoords");
-        paintPart(s, [&] { DisableCrosshairsNCoords(s, true); });
+        paintPart([&] { DisableCrosshairsNCoords(s, true); });
     }
     if (s.ZoomOutAllPending) {
         s.ZoomOutAllPending = false;
@@ -210,16 +213,16 @@ void RefreshChart(ChartState& s)
     if (xChanged || yChanged)
         s.RescaleNeeded = true;
 
-    platform::quietly([&] {
+    Steps::quietly([&] {
         if (s.m_Trend->Enable()) {
             s.TrendModeActive = true;
-            platform::quietly([&] { InitToolbarState(s); });
+            Steps::quietly([&] { InitToolbarState(s); });
         } else if (s.TrendModeActive) {
             // The bars take the trend's last window, unless new data or scale settings
             // came since: then the windows are the trend's and the absolute ranges not
             // yet the new ones, and the paint's rescale sets the bars over fresh ranges.
             if (!s.RescaleNeeded && s.XScaleState[0].Ticks.Min > s.AbsMinX[0])
-                platform::quietly([&] { SetScrollProps(s); });
+                Steps::quietly([&] { SetScrollProps(s); });
             s.TrendModeActive = false;
         }
     });
@@ -232,7 +235,7 @@ void RedrawChart(ChartState& s)
 {
     if (s.ScaleFactorChanged) {
         s.ScaleFactorChanged = false;
-        platform::quietly([&] { CalculateAbsXY(s); });
+        Steps::quietly([&] { CalculateAbsXY(s); });
         for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
             ScaleState& r = s.XScaleState[i];
             r.Min = s.MinX[i];
@@ -249,16 +252,16 @@ void RedrawChart(ChartState& s)
         }
     }
     s.RescaleNeeded = false;
-    platform::quietly([&] { PosSizeControls(s); });
-    platform::quietly([&] { GenerateChart(s); });
+    Steps::quietly([&] { PosSizeControls(s); });
+    Steps::quietly([&] { GenerateChart(s); });
 }
 
 void UserControl_Show(ChartState& s)
 {
     if (!s.ChartInitialised)
         return;
-    platform::quietly([&] { PosSizeControls(s); });
-    platform::quietly([&] { GenerateChart(s); });
+    Steps::quietly([&] { PosSizeControls(s); });
+    Steps::quietly([&] { GenerateChart(s); });
 }
 
 void UserControl_Resize(ChartState& s)
@@ -266,10 +269,10 @@ void UserControl_Resize(ChartState& s)
     if (!s.ChartInitialised)
         return;
     if (DesignTime(s)) {
-        platform::quietly([&] { PosSizeControls(s); });
-        platform::quietly([&] { GenerateChart(s); });
+        Steps::quietly([&] { PosSizeControls(s); });
+        Steps::quietly([&] { GenerateChart(s); });
     } else {
-        platform::quietly([&] { emit s.ctl->Resize(); });
+        Steps::quietly([&] { emit s.ctl->Resize(); });
     }
 }
 
