@@ -263,3 +263,73 @@ TEST_F(SharedLayers, GivenBackTheImageIsPaintedFromTheSourceUntilTakenAgain)
     EXPECT_EQ(painted(v), v.image());
     EXPECT_EQ(countOf(g.image(), kRed), 10 * 11) << "the source keeps its own pixels";
 }
+
+// Drawing on a surface that shows another's image draws on a copy of its own: the
+// copy's rows are of another length than the shared image's padded ones, so a drawing
+// road that walks the pixels by address must take the length of the copy's rows. Each
+// road draws on the shared image what it draws on an image of the surface's own, and
+// leaves the source's pixels alone.
+namespace {
+
+struct SharedDrawCase {
+    const char* name;
+    int ratio;
+    std::function<void(PictureBox& v)> draw;
+};
+
+const QPointF kZigzag[] = {{2, 3}, {37, 9}, {5, 17}, {33, 26}};
+const QLineF kCross[] = {{1, 1, 38, 28}, {38, 1, 1, 28}, {20, 0, 20, 29}};
+
+const SharedDrawCase kSharedDrawCases[] = {
+    // A view over the whole image (no clip), and over a part of it.
+    {"PolylineUnclippedRatio1", 1, [](PictureBox& v) { v.drawPolyline(kZigzag, 4); }},
+    {"PolylineUnclippedRatio2", 2, [](PictureBox& v) { v.drawPolyline(kZigzag, 4); }},
+    {"LinesClippedRatio1", 1, [](PictureBox& v) { v.drawLines(kCross, 3, QRect(4, 5, 30, 20)); }},
+    {"LinesClippedRatio2", 2, [](PictureBox& v) { v.drawLines(kCross, 3, QRect(4, 5, 30, 20)); }},
+    // A block filled through an image over its pixels.
+    {"FilledBoxRatio2", 2, [](PictureBox& v) { v.Line(6, 4, 30, 22, kRed, PictureBox::LineShape::FilledBox); }},
+};
+
+void PrintTo(const SharedDrawCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DrawingOnASharedImage : public SurfaceTest, public testing::WithParamInterface<SharedDrawCase> {
+protected:
+    void TearDown() override
+    {
+        PictureBox::setLayerSharing(true);
+        SurfaceTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_P(DrawingOnASharedImage, DrawsAsOnAnImageOfItsOwn)
+{
+    const SharedDrawCase& c = GetParam();
+    const testsupport::ScopedDeviceRatio scaled(c.ratio);
+    QImage drawn[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        PictureBox::setLayerSharing(pass == 0);
+        PictureBox g, v;
+        makePlain(g, 40, 30);
+        makePlain(v, 40, 30);
+        drawInside(g);
+        const QImage plot = g.image();
+        // The block reaches a pixel beyond the drawing's slanted ends at ratio 2.
+        ASSERT_TRUE(v.clsAndCopyFrom(-1, -1, 42, 33, g, -1, -1));
+        ASSERT_EQ(v.layerInfo().key == g.layerInfo().key, pass == 0) << "shared image";
+        v.setScaleMode(PictureBox::Pixels);
+        v.setForeColor(kRed);
+        c.draw(v);
+        drawn[pass] = v.image();
+        EXPECT_EQ(g.image(), plot) << "the source keeps its own pixels";
+    }
+    ASSERT_GT(countOf(drawn[1], kRed), 0);
+    EXPECT_EQ(drawn[0], drawn[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, DrawingOnASharedImage, testing::ValuesIn(kSharedDrawCases),
+                         [](const testing::TestParamInfo<SharedDrawCase>& info) { return std::string(info.param.name); });
