@@ -80,13 +80,13 @@ platform::Variant ProfileYValue(ChartState& s, short p, double x)
 {
     QString result;
     s.log.StepText.clear();
-    const QString proc = QStringLiteral("ProfileYValue");
     // A failing step is reported and passed over; what it should have computed
     // keeps its previous value, so once a step has failed the answer is empty text
     // rather than a number made from such a left-over.
+    Steps steps{s, QStringLiteral("ProfileYValue")};
     bool failed = false;
     auto step = [&](auto&& f) {
-        const bool ok = Steps(s, proc)(f);
+        const bool ok = steps(f);
         failed = failed || !ok;
         return ok;
     };

@@ -147,10 +147,11 @@ void CaptureChartImage(ChartState& s, double ratio)
     // follows; so it does here (from the same pictures, so the same pixels).
     if (s.CrosshairsMode) {
         static const QString proc = QStringLiteral("CaptureChartImage");
-        Steps(s, proc)([&] { DisplayGraph(s); });
+        Steps step{s, proc};
+        step([&] { DisplayGraph(s); });
         ComposeScaleStrips(s, proc);
         if (title.pixelGeometry().size() == titleBefore.size())
-            Steps(s, proc)([&] { title.Move(titleLeft, titleTop); });
+            step([&] { title.Move(titleLeft, titleTop); });
     }
 }
 
