@@ -304,15 +304,16 @@ void ExportChartData(ChartState& s)
         SaveChartDataToClipboard(s, buttons->ExportDataDelimiter(), buttons->ExportDataVisibleProfilesOnly());
         return;
     }
-    try {
+    // A dialog cancelled (or failing) ends the export.
+    const bool chosen = Steps::quietly([&] {
         platform::CommonDialog& dlg = PrepareFileDialog(s);
         dlg.DialogTitle = buttons->ExportDataToolTipText();
         dlg.Filter = QStringLiteral("(*.txt)|*.txt");
         dlg.DefaultExt = QStringLiteral("txt");
         dlg.ShowSave(s.ctl);
-    } catch (...) {
+    });
+    if (!chosen)
         return;
-    }
     SaveChartDataToFile(s, s.dlgCommonDialog->FileName, buttons->ExportDataDelimiter(), buttons->ExportDataVisibleProfilesOnly());
 }
 
