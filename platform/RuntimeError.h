@@ -75,11 +75,4 @@ bool tryStep(Step&& step, OnFailure&& onFailure)
     }
 }
 
-// Runs one step whose failure is passed over without a report.
-template <class Step>
-void quietly(Step&& step)
-{
-    tryStep(std::forward<Step>(step), [](const RuntimeError&) {});
-}
-
 } // namespace platform

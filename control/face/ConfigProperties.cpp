@@ -9,6 +9,7 @@
 #include "Orvane4_4.h"
 #include "state/ChartState.h"
 #include "state/ErrorLog.h"
+#include "state/StepTrap.h"
 #include "interact/ToolbarState.h"
 #include "platform/RuntimeError.h"
 
@@ -52,7 +53,7 @@ bool refuseEmpty(ChartState& s, const std::shared_ptr<T>& given, const QString& 
 template <class F>
 void write(F&& f)
 {
-    platform::tryStep(std::forward<F>(f), [](const platform::RuntimeError&) {});
+    Steps::quietly(std::forward<F>(f));
 }
 
 struct FontValues {

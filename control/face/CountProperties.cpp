@@ -62,7 +62,7 @@ void sizeProfileSamples(ChartState& s, int i)
 
 // Shares the plot height evenly over the first NumYStacks stacks and gives them
 // the bound NumYScales; the stacks out of use get the share 1.
-void shareStackHeights(ChartState& s, const Steps& step)
+void shareStackHeights(ChartState& s, Steps& step)
 {
     const short n = s.NumYStacks;
     const float share = float(100.0 / double(n));
@@ -77,7 +77,7 @@ void shareStackHeights(ChartState& s, const Steps& step)
 // Lowers each stack's own count of Y scales that exceeds the chart's. A stack's
 // value never exceeds its bound, and the bound of a stack in use was just set to
 // NumYScales, so the setter accepts the lowered value.
-void lowerStackScaleCounts(ChartState& s, const Steps& step, int stacks)
+void lowerStackScaleCounts(ChartState& s, Steps& step, int stacks)
 {
     for (int st = 0; st < stacks; ++st) {
         step([&] {
@@ -94,7 +94,7 @@ void lowerStackScaleCounts(ChartState& s, const Steps& step, int stacks)
 // no Y scale to show, and a stack showing more Y scales than exist would index
 // scales past the count. Both are brought down to the new count; the stacks still
 // in use share the height evenly, as a new NumYStacks does.
-void keepStacksWithinYScales(ChartState& s, const Steps& step)
+void keepStacksWithinYScales(ChartState& s, Steps& step)
 {
     if (s.NumYStacks > s.NumYScales) {
         s.log.StepText = QStringLiteral("Update NumYStacks to ") + num(s.NumYScales);
@@ -106,7 +106,7 @@ void keepStacksWithinYScales(ChartState& s, const Steps& step)
 }
 
 // Moves profile i to scale 1 when its Y (or X) scale no longer exists.
-void moveOffRemovedYScale(ChartState& s, const Steps& step, int i)
+void moveOffRemovedYScale(ChartState& s, Steps& step, int i)
 {
     step([&] {
         ProfileClass& p = profileAt(s, i);
@@ -117,7 +117,7 @@ void moveOffRemovedYScale(ChartState& s, const Steps& step, int i)
     });
 }
 
-void moveOffRemovedXScale(ChartState& s, const Steps& step, int i)
+void moveOffRemovedXScale(ChartState& s, Steps& step, int i)
 {
     step([&] {
         ProfileClass& p = profileAt(s, i);
@@ -134,7 +134,7 @@ void reject(ChartState& s, const QString& property, short n)
     LogErrorMessage(s.log, QStringLiteral("Let ") + property, s.log.ErrorMessage);
 }
 
-void growProfiles(ChartState& s, const Steps& step, int from, int to)
+void growProfiles(ChartState& s, Steps& step, int from, int to)
 {
     step([&] { s.Profile.resize(std::size_t(to)); });
     for (int i = from; i < to; ++i) {
@@ -151,7 +151,7 @@ void growProfiles(ChartState& s, const Steps& step, int from, int to)
     }
 }
 
-void shrinkProfiles(ChartState& s, const Steps& step, int from, int to)
+void shrinkProfiles(ChartState& s, Steps& step, int from, int to)
 {
     for (int i = from; i < to; ++i) {
         s.log.StepText = QStringLiteral("Release ProfileClass");
@@ -175,7 +175,7 @@ void Orvane4Ctl::setNumProfiles(short n)
         reject(s, QStringLiteral("NumProfiles"), n);
         return;
     }
-    const Steps step(s, QStringLiteral("Let NumProfiles"));
+    Steps step(s, QStringLiteral("Let NumProfiles"));
 
     const int m = s.NumProfiles;
     s.NumProfiles = n;
@@ -225,7 +225,7 @@ void Orvane4Ctl::setNumXScales(short n)
         reject(s, QStringLiteral("NumXScales"), n);
         return;
     }
-    const Steps step(s, QStringLiteral("Let NumXScales"));
+    Steps step(s, QStringLiteral("Let NumXScales"));
     s.log.StepText = QStringLiteral("Update NumXScales to ") + num(n);
     const short m = s.NumXScales;
     s.NumXScales = n;
@@ -249,7 +249,7 @@ void Orvane4Ctl::setNumYScales(short n)
         reject(s, QStringLiteral("NumYScales"), n);
         return;
     }
-    const Steps step(s, QStringLiteral("Let NumYScales"));
+    Steps step(s, QStringLiteral("Let NumYScales"));
     s.log.StepText = QStringLiteral("Update NumYScales to ") + num(n);
     const short m = s.NumYScales;
     s.NumYScales = n;
@@ -275,7 +275,7 @@ void Orvane4Ctl::setNumYStacks(short n)
         reject(s, QStringLiteral("NumYStacks"), n);
         return;
     }
-    const Steps step(s, QStringLiteral("Let NumYStacks"));
+    Steps step(s, QStringLiteral("Let NumYStacks"));
     s.log.StepText = QStringLiteral("Update NumYStacks to ") + num(n);
     s.NumYStacks = n;
     s.log.StepText = QStringLiteral("Reinit stacking height");

@@ -59,13 +59,11 @@ void UserControl_Initialize(ChartState& s)
 
 void InitLogFolderAndNames(ChartState& s)
 {
-    platform::tryStep([&] { InitLogFolder(s.log); }, [](const platform::RuntimeError&) {});
-    const bool named = platform::tryStep(
-        [&] {
-            s.ExtenderName = s.container->extenderName();
-            s.ParentFormName = s.container->parentName();
-        },
-        [](const platform::RuntimeError&) {});
+    Steps::quietly([&] { InitLogFolder(s.log); });
+    const bool named = Steps::quietly([&] {
+        s.ExtenderName = s.container->extenderName();
+        s.ParentFormName = s.container->parentName();
+    });
     if (!named) {
         s.ExtenderName.clear();
         s.ParentFormName.clear();
@@ -77,7 +75,7 @@ void InitProperties(ChartState& s)
     InitLogFolderAndNames(s);
 
     s.log.StepText.clear();
-    const Steps step{s, QStringLiteral("InitProperties"), OneBox::PerRun};
+    Steps step{s, QStringLiteral("InitProperties"), Boxes::OnePerRun};
 
     step([&] {
         s.log.m_LogFile = std::make_shared<LogClass>();
@@ -202,7 +200,7 @@ void InitChartVariables(ChartState& s)
     s.YStackGap = platform::CInt16(6 * s.TwipsPerPixelY);
 
     s.log.StepText.clear();
-    const Steps step{s, QStringLiteral("InitChartVariables"), OneBox::PerRun};
+    Steps step{s, QStringLiteral("InitChartVariables"), Boxes::OnePerRun};
 
     s.log.StepText = QStringLiteral("Init colors");
     s.ZoomWindowColor = 8421504;

@@ -4,6 +4,8 @@
 #include "state/DataStore.h"
 #include "state/ProfileClassInternal.h"
 #include "state/SampleFacts.h"
+#include "state/StepTrap.h"
+#include "platform/LargePages.h"
 #include "platform/MessageBox.h"
 #include "render/ProfileLines.h"
 #include "platform/RuntimeError.h"
@@ -100,7 +102,7 @@ QString readStepText(const ColumnRead& rd, int row)
 // A run-time failure of a data procedure: reported with the step of the moment.
 void reportFailure(ChartState& s, const QString& procedure, const RuntimeError& e)
 {
-    ReportStepFailure(s.log, procedure, s.log.ErrorMsgShown, e);
+    Steps(s, procedure).report(e);
 }
 
 void reportFailureAt(ChartState& s, const QString& procedure, const ColumnRead& rd, int row, const RuntimeError& e)
@@ -358,9 +360,9 @@ void requireSamples(ChartState& s, const std::vector<double>& a, int n)
 
 platform::Variant GetChartDataArray(ChartState& s)
 {
-    const QString procedure = QStringLiteral("Get ChartData");
     s.log.StepText.clear();
-    try {
+    Variant result;
+    Steps(s, QStringLiteral("Get ChartData"))([&] {
         const int profiles = std::max<int>(s.NumProfiles, 0);
         s.log.StepText = QStringLiteral("Determine greatest number of samples");
         std::vector<int> n(std::size_t(profiles), 0);
@@ -390,35 +392,29 @@ platform::Variant GetChartDataArray(ChartState& s)
         }
         if (profiles > 0 && n.back() > 0)
             s.log.StepText = QStringLiteral("idxSamples=") + num(n.back());
-        return Variant(std::make_shared<VariantArray>(std::move(arr)));
-    } catch (...) {
-        reportFailure(s, procedure, platform::toRuntimeError(std::current_exception()));
-        return {};
-    }
+        result = Variant(std::make_shared<VariantArray>(std::move(arr)));
+    });
+    return result;
 }
 
 void SetChartDataArray(ChartState& s, const platform::Variant& value)
 {
     s.log.StepText.clear();
-    try {
+    Steps(s, QStringLiteral("Let ChartData"))([&] {
         for (int p = 0; p < s.NumProfiles; ++p)
             ResizeProfileSamplesIfChanged(s, p);
         storeFromVariant(s, QStringLiteral("ChartData"), true, 2, chartDataReads(s), value);
-    } catch (...) {
-        reportFailure(s, QStringLiteral("Let ChartData"), platform::toRuntimeError(std::current_exception()));
-    }
+    });
 }
 
 void SetChartDataDoubles(ChartState& s, const double* values, int rows, int columns)
 {
     s.log.StepText.clear();
-    try {
+    Steps(s, QStringLiteral("Let ChartData"))([&] {
         for (int p = 0; p < s.NumProfiles; ++p)
             ResizeProfileSamplesIfChanged(s, p);
         storeFromDoubles(s, QStringLiteral("ChartData"), chartDataReads(s), values, rows, columns);
-    } catch (...) {
-        reportFailure(s, QStringLiteral("Let ChartData"), platform::toRuntimeError(std::current_exception()));
-    }
+    });
 }
 
 SampleView ViewProfileSamples(ChartState& s, short profileIndex, ProfileArray which)
@@ -428,10 +424,10 @@ SampleView ViewProfileSamples(ChartState& s, short profileIndex, ProfileArray wh
     s.log.StepText.clear();
     if (!checkProfileIndex(s, profileIndex, procedure, name, true))
         return {};
-    try {
+    SampleView view;
+    const bool viewed = Steps(s, procedure)([&] {
         const int p = profileIndex - 1;
         ResizeProfileSamplesIfChanged(s, p);
-        SampleView view;
         view.rows = std::max(ProfileAt(s, p).NumSamples(), 0);
         s.log.StepText = QStringLiteral("profileIndex=") + num(profileIndex) + QStringLiteral(" NumSamples=") + num(view.rows);
         const ProfileSamples& d = SamplesAt(s, p);
@@ -446,11 +442,8 @@ SampleView ViewProfileSamples(ChartState& s, short profileIndex, ProfileArray wh
         if (view.rows > 0)
             s.log.StepText = QStringLiteral("idxSamples=") + num(view.rows);
         view.valid = true;
-        return view;
-    } catch (...) {
-        reportFailure(s, procedure, platform::toRuntimeError(std::current_exception()));
-        return {};
-    }
+    });
+    return viewed ? view : SampleView{};
 }
 
 platform::Variant GetProfileArray(ChartState& s, short profileIndex, ProfileArray which)
@@ -458,7 +451,8 @@ platform::Variant GetProfileArray(ChartState& s, short profileIndex, ProfileArra
     const SampleView view = ViewProfileSamples(s, profileIndex, which);
     if (!view.valid)
         return {};
-    try {
+    Variant result;
+    Steps(s, QStringLiteral("Get ") + arrayName(which))([&] {
         const int n = view.rows;
         VariantArray arr = which == ProfileArray::XY ? VariantArray(1, n, 1, 2) : VariantArray(1, n);
         Variant* cell = arr.data();
@@ -468,11 +462,9 @@ platform::Variant GetProfileArray(ChartState& s, short profileIndex, ProfileArra
             if (view.y)
                 *cell++ = Variant(view.y[r]);
         }
-        return Variant(std::make_shared<VariantArray>(std::move(arr)));
-    } catch (...) {
-        reportFailure(s, QStringLiteral("Get ") + arrayName(which), platform::toRuntimeError(std::current_exception()));
-        return {};
-    }
+        result = Variant(std::make_shared<VariantArray>(std::move(arr)));
+    });
+    return result;
 }
 
 void SetProfileArray(ChartState& s, short profileIndex, ProfileArray which, const platform::Variant& value)
@@ -481,12 +473,10 @@ void SetProfileArray(ChartState& s, short profileIndex, ProfileArray which, cons
     s.log.StepText.clear();
     if (!checkProfileIndex(s, profileIndex, QStringLiteral("Let ") + name, name, false))
         return;
-    try {
+    Steps(s, QStringLiteral("Let ") + name)([&] {
         ResizeProfileSamplesIfChanged(s, profileIndex - 1);
         storeFromVariant(s, name, false, which == ProfileArray::XY ? 2 : 1, profileReads(s, profileIndex - 1, which), value);
-    } catch (...) {
-        reportFailure(s, QStringLiteral("Let ") + name, platform::toRuntimeError(std::current_exception()));
-    }
+    });
 }
 
 void SetProfileDataDoubles(ChartState& s, short profileIndex, const double* values, int rows)
@@ -495,12 +485,10 @@ void SetProfileDataDoubles(ChartState& s, short profileIndex, const double* valu
     s.log.StepText.clear();
     if (!checkProfileIndex(s, profileIndex, QStringLiteral("Let ") + name, name, false))
         return;
-    try {
+    Steps(s, QStringLiteral("Let ") + name)([&] {
         ResizeProfileSamplesIfChanged(s, profileIndex - 1);
         storeFromDoubles(s, name, profileReads(s, profileIndex - 1, ProfileArray::XY), values, rows, 2);
-    } catch (...) {
-        reportFailure(s, QStringLiteral("Let ") + name, platform::toRuntimeError(std::current_exception()));
-    }
+    });
 }
 
 void ClearChartData(ChartState& s)
@@ -508,15 +496,14 @@ void ClearChartData(ChartState& s)
     // Every sample becomes 0 (not the NULL value); a profile that cannot be reached
     // is passed over.
     for (int p = 0; p < s.NumProfiles; ++p) {
-        try {
+        Steps::quietly([&] {
             ResizeProfileSamplesIfChanged(s, p);
             ProfileSamples& d = SamplesAt(s, p);
             const std::size_t n = std::size_t(std::max(ProfileAt(s, p).NumSamples(), 0));
             std::fill_n(d.X.begin(), std::min(n, d.X.size()), 0.0);
             std::fill_n(d.Y.begin(), std::min(n, d.Y.size()), 0.0);
             MarkSamplesChanged(d);
-        } catch (...) {
-        }
+        });
     }
     s.RescaleNeeded = true;
 }

@@ -28,7 +28,7 @@ struct CellAddress {
 CellAddress addressCell(ChartState& s, const QString& procedure)
 {
     CellAddress a;
-    const Steps step{s, procedure};
+    Steps step{s, procedure};
     step([&] {
         s.log.StepText = QStringLiteral("Column=") + num(s.Column);
         a.remainder = s.Column % 2;
@@ -74,7 +74,7 @@ bool writeCell(ChartState& s, double value, const QString& procedure)
         return false;
     }
     bool stored = false;
-    RunStep(s.log, procedure, s.log.ErrorMsgShown, [&] {
+    Steps(s, procedure)([&] {
         s.log.StepText = (a.remainder == 1 ? QStringLiteral("Set X Data, ") : QStringLiteral("Set Y Data, ")) + platform::doubleToText(value)
             + QStringLiteral(", for Profile ") + num(a.profile) + QStringLiteral(" at row ") + num(s.Row);
         cellOf(s, a) = s.Data;
@@ -196,7 +196,7 @@ double Orvane4Ctl::Data() const
         return 0;
     }
     double result = 0;
-    RunStep(s.log, procedure, s.log.ErrorMsgShown, [&] {
+    Steps(s, procedure)([&] {
         s.log.StepText = (a.remainder == 1 ? QStringLiteral("Get X Data for Profile ") : QStringLiteral("Get Y Data for Profile "))
             + num(a.profile) + QStringLiteral(" at row ") + num(s.Row);
         result = cellOf(s, a);

@@ -90,7 +90,7 @@ void repaintNow(ChartState& s)
     UserControl_Paint(s);
 }
 
-void leaveCrosshairs(ChartState& s, const Steps& step, bool& pendingFlag)
+void leaveCrosshairs(ChartState& s, Steps& step, bool& pendingFlag)
 {
     s.CrosshairsMode = false;
     pendingFlag = true;
@@ -98,7 +98,7 @@ void leaveCrosshairs(ChartState& s, const Steps& step, bool& pendingFlag)
     step([&] { repaintNow(s); });
 }
 
-void enterCrosshairs(ChartState& s, const Steps& step)
+void enterCrosshairs(ChartState& s, Steps& step)
 {
     s.log.StepText = QStringLiteral("CrosshairsSelect");
     s.CrosshairsMode = true;
@@ -113,7 +113,7 @@ void enterCrosshairs(ChartState& s, const Steps& step)
     step([&] { repaintNow(s); });
 }
 
-void crosshairsOff(ChartState& s, const Steps& step)
+void crosshairsOff(ChartState& s, Steps& step)
 {
     s.CrosshairsMode = false;
     step([&] { press(s, kCrosshairs, false); });
@@ -147,7 +147,7 @@ const ModeButton& panButton()
     return b;
 }
 
-void switchMode(ChartState& s, const Steps& step, const ModeButton& b, bool on)
+void switchMode(ChartState& s, Steps& step, const ModeButton& b, bool on)
 {
     if (s.CrosshairsMode)
         leaveCrosshairs(s, step, s.*b.crosshairsOffFlag);
@@ -167,7 +167,7 @@ void switchMode(ChartState& s, const Steps& step, const ModeButton& b, bool on)
 // The worker of SetZoom and SetPan.
 void setMode(ChartState& s, const QString& proc, const ModeButton& b, bool selected)
 {
-    const Steps step{s, proc};
+    Steps step{s, proc};
     s.log.StepText = QString();
     s.log.ErrorMsgShown = false;
     switchMode(s, step, b, selected);
@@ -222,7 +222,7 @@ void Set_ZoomOutAll(ChartState& s)
     CallGuard guard(s, s.ZoomOutAllRunning, proc);
     if (guard.refused())
         return;
-    const Steps step{s, proc};
+    Steps step{s, proc};
     s.log.StepText = QString();
     s.log.ErrorMsgShown = false;
     step([&] { emit s.ctl->ZoomOutAllSelected(); });
@@ -257,7 +257,7 @@ void Set_ZoomOutAll(ChartState& s)
 
 void Set_Crosshairs(ChartState& s, bool selected)
 {
-    const Steps step{s, QStringLiteral("Set_Crosshairs")};
+    Steps step{s, QStringLiteral("Set_Crosshairs")};
     s.log.StepText = QString();
     s.log.ErrorMsgShown = false;
     s.ZoomMode = false;
@@ -272,7 +272,7 @@ void Set_Crosshairs(ChartState& s, bool selected)
 
 void PicToolbar_ButtonClick(ChartState& s, const QString& key)
 {
-    const Steps step{s, QStringLiteral("PicToolbar_ButtonClick")};
+    Steps step{s, QStringLiteral("PicToolbar_ButtonClick")};
     s.log.StepText = QString();
     s.log.ErrorMsgShown = false;
     s.ToolbarActionPending = true;
@@ -326,7 +326,7 @@ void BindInteraction(ChartState& s)
     s.PrintWait->setInterval(kPrintWaitMs);
     QObject::connect(s.PrintWait, &QTimer::timeout, ctx, [&s] {
         ++s.PrintRunCount;
-        RunStep(s.log, QStringLiteral("PicToolbar_ButtonClick"), s.log.ErrorMsgShown, [&] { s.ctl->PrintChart(); });
+        Steps(s, QStringLiteral("PicToolbar_ButtonClick"))([&] { s.ctl->PrintChart(); });
     });
 
     QObject::connect(s.HScroll1, &platform::ScrollBar::Change, ctx, [&s] { HScroll(s); });

@@ -438,7 +438,7 @@ public:
     const platform::PropertyBag& bag;
     const StoredValues stored;
     // A restore shows at most one message box, whatever ErrorMsgShown holds.
-    const Steps step{s, QStringLiteral("UserControl_ReadProperties"), OneBox::PerRun};
+    Steps step{s, QStringLiteral("UserControl_ReadProperties"), Boxes::OnePerRun};
 
 private:
     void applyRow(const KeyRow& r, int n)
@@ -478,7 +478,7 @@ QStringList PropertyBagKeys(int numProfiles)
 void UserControl_WriteProperties(ChartState& s, platform::PropertyBag& bag)
 {
     s.log.StepText.clear();
-    const Steps step{s, QStringLiteral("UserControl_WriteProperties"), OneBox::PerRun};
+    Steps step{s, QStringLiteral("UserControl_WriteProperties"), Boxes::OnePerRun};
     for (const SectionRun& run : writingOrder(s.NumProfiles)) {
         s.log.StepText = run.stepText;
         for (const KeyRow& r : rowsOf(run.section))

@@ -5,6 +5,7 @@
 #include "state/ChartState.h"
 #include "state/DataStore.h"
 #include "state/ProfileValue.h"
+#include "state/StepTrap.h"
 #include "platform/Str.h"
 #include "scales/PlotCoord.h"
 #include "scales/ScaleFormat.h"
@@ -35,18 +36,16 @@ void reportNotSupported(ChartState& s, const QString& property)
 
 // A getter passes over its own failures and returns what it has.
 template <class T, class F>
-T quietly(T fallback, F&& f)
+T quietValue(T fallback, F&& f)
 {
-    try {
-        return f();
-    } catch (...) {
-        return fallback;
-    }
+    T value = std::move(fallback);
+    Steps::quietly([&] { value = f(); });
+    return value;
 }
 
 double rangeValue(ChartState& s, const QString& property, short n, short count, const Ten<double>& values)
 {
-    return quietly(0.0, [&] {
+    return quietValue(0.0, [&] {
         if (!inRange(n, count)) {
             reportNumberedIndex(s, property, n);
             return 0.0;
@@ -57,7 +56,7 @@ double rangeValue(ChartState& s, const QString& property, short n, short count, 
 
 QString coordinate(ChartState& s, const QString& property, short n, short count, bool isXAxis, bool formatted)
 {
-    return quietly(QString(), [&] {
+    return quietValue(QString(), [&] {
         if (!inRange(n, count)) {
             reportIndex(s, property, kIndexOutOfBounds);
             return QString();
@@ -81,13 +80,13 @@ platform::Variant ProfileYValue(ChartState& s, short p, double x)
 {
     QString result;
     s.log.StepText.clear();
-    const QString proc = QStringLiteral("ProfileYValue");
     // A failing step is reported and passed over; what it should have computed
     // keeps its previous value, so once a step has failed the answer is empty text
     // rather than a number made from such a left-over.
+    Steps steps{s, QStringLiteral("ProfileYValue")};
     bool failed = false;
     auto step = [&](auto&& f) {
-        const bool ok = RunStep(s.log, proc, s.log.ErrorMsgShown, f);
+        const bool ok = steps(f);
         failed = failed || !ok;
         return ok;
     };
@@ -211,7 +210,7 @@ void Orvane4Ctl::setYCoordinate(short, bool, const QString&) { reportNotSupporte
 QString Orvane4Ctl::ProfileYCoordinate(short ProfileNumber, double XAxisValue) const
 {
     ChartState& s = *d;
-    return quietly(QString(), [&] {
+    return quietValue(QString(), [&] {
         if (!inRange(ProfileNumber, s.NumProfiles)) {
             reportIndex(s, QStringLiteral("ProfileYCoordinate"), kIndexOutOfBounds);
             return QString();

@@ -205,10 +205,10 @@ void afterAppend(ChartState& s)
 
 void m_Trend_TrendDataAdded(ChartState& s, int numSamples, const platform::Variant& data)
 {
-    static const StepTrap trap{QStringLiteral("m_Trend_TrendDataAdded"), Overflow::Reported};
+    Steps trap{s, QStringLiteral("m_Trend_TrendDataAdded")};
     const QString cellProc = QStringLiteral("TrendData");
     s.log.StepText.clear();
-    trap(s, [&] {
+    trap([&] {
         const int k = numSamples;
         s.log.StepText = QStringLiteral("newData initialization");
         if (k < 1)
@@ -252,10 +252,10 @@ void m_Trend_TrendDataAdded(ChartState& s, int numSamples, const platform::Varia
 
 void m_Trend_TrendDataAddedSingleProfile(ChartState& s, short idxProfile, int numSamples, const platform::Variant& data)
 {
-    static const StepTrap trap{QStringLiteral("m_Trend_TrendDataAddedSingleProfile"), Overflow::Reported};
+    Steps trap{s, QStringLiteral("m_Trend_TrendDataAddedSingleProfile")};
     const QString cellProc = QStringLiteral("TrendData-SingleProfile");
     s.log.StepText.clear();
-    trap(s, [&] {
+    trap([&] {
         const int k = numSamples;
         s.log.StepText = QStringLiteral("newData initialization");
         if (k < 1)
@@ -289,8 +289,8 @@ void m_Trend_TrendDispLength(ChartState& s)
 {
     // A failure here would otherwise leave through the trend object's signal into
     // the host's DisplayLength assignment; it is reported like the append's.
-    static const StepTrap trap{QStringLiteral("m_Trend_TrendDispLength"), Overflow::Reported};
-    trap(s, [&] {
+    Steps trap{s, QStringLiteral("m_Trend_TrendDispLength")};
+    trap([&] {
         s.log.StepText = QStringLiteral("CalculateAbsXY");
         CalculateAbsXY(s);
         s.RescaleNeeded = false;

@@ -2,6 +2,7 @@
 
 #include "Orvane4_4.h"
 #include "state/ChartState.h"
+#include "state/StepTrap.h"
 #include "interact/PlotMouse.h"
 
 #include <QCoreApplication>
@@ -129,7 +130,7 @@ void surfaceUp(ChartState&, QMouseEvent&) {}
 
 void legendRaise(ChartState& s, void (Orvane4Ctl::*signal)(short, short, short))
 {
-    platform::quietly([&] { emit(s.ctl->*signal)(s.LegendButton, s.LegendProfile, s.LegendYScaleLabel); });
+    Steps::quietly([&] { emit(s.ctl->*signal)(s.LegendButton, s.LegendProfile, s.LegendYScaleLabel); });
 }
 
 } // namespace
@@ -146,7 +147,7 @@ int LegendRowAt(const QTableWidget& grid, int y)
 void LegendGrid_MouseDown(ChartState& s, short button, short, double, int y)
 {
     int r = -1;
-    platform::quietly([&] { r = button == 1 ? s.LegendGrid->currentRow() : LegendRowAt(*s.LegendGrid, y); });
+    Steps::quietly([&] { r = button == 1 ? s.LegendGrid->currentRow() : LegendRowAt(*s.LegendGrid, y); });
     takeRow(s, button, r);
     legendRaise(s, &Orvane4Ctl::LegendMouseDown);
 }
@@ -154,7 +155,7 @@ void LegendGrid_MouseDown(ChartState& s, short button, short, double, int y)
 void LegendGrid_MouseMove(ChartState& s, short button, short, double, int y)
 {
     int r = -1;
-    platform::quietly([&] { r = LegendRowAt(*s.LegendGrid, y); });
+    Steps::quietly([&] { r = LegendRowAt(*s.LegendGrid, y); });
     takeRow(s, button, r);
     legendRaise(s, &Orvane4Ctl::LegendMouseMove);
 }
@@ -162,7 +163,7 @@ void LegendGrid_MouseMove(ChartState& s, short button, short, double, int y)
 void LegendGrid_MouseUp(ChartState& s, short button, short, double, int y)
 {
     int r = -1;
-    platform::quietly([&] { r = LegendRowAt(*s.LegendGrid, y); });
+    Steps::quietly([&] { r = LegendRowAt(*s.LegendGrid, y); });
     takeRow(s, button, r);
     legendRaise(s, &Orvane4Ctl::LegendMouseUp);
 }
@@ -174,7 +175,7 @@ void LegendGrid_Click(ChartState& s)
 
 void LegendGrid_DblClick(ChartState& s)
 {
-    platform::quietly([&] { emit s.ctl->LegendDoubleClick(s.LegendProfile, s.LegendYScaleLabel); });
+    Steps::quietly([&] { emit s.ctl->LegendDoubleClick(s.LegendProfile, s.LegendYScaleLabel); });
 }
 
 void LegendGrid_Scroll(ChartState& s)

@@ -17,13 +17,14 @@ namespace {
 
 using namespace window;
 
-const StepTrap displayPan{QStringLiteral("DisplayPanWindow"), Overflow::Reported};
+// The name the pan window's steps report under.
+const QString kDisplayPan = QStringLiteral("DisplayPanWindow");
 
-void panScale(ChartState& s, AxisArrays ax, double delta, short i, const StepTrap& trap, const QString& setText,
+void panScale(ChartState& s, AxisArrays ax, double delta, short i, Steps& trap, const QString& setText,
               const QString& updateText)
 {
     if (i < 0 || i >= kMaxScales) {
-        trap(s, [] { throw platform::RuntimeError(platform::err::SubscriptOutOfRange); });
+        trap([] { throw platform::RuntimeError(platform::err::SubscriptOutOfRange); });
         return;
     }
     s.log.StepText = QStringLiteral("Get current min/max");
@@ -31,7 +32,7 @@ void panScale(ChartState& s, AxisArrays ax, double delta, short i, const StepTra
     const QString number = QString::number(i + 1);
     s.log.StepText = setText + number;
     Window moved;
-    if (!trap(s, [&] { moved = shifted(ax.work(i), ax.extent(i), delta); }))
+    if (!trap([&] { moved = shifted(ax.work(i), ax.extent(i), delta); }))
         return;
     s.log.StepText = updateText + number;
     ax.setWork(i, moved);
@@ -39,7 +40,7 @@ void panScale(ChartState& s, AxisArrays ax, double delta, short i, const StepTra
     rec.Min = moved.Min;
     rec.Max = moved.Max;
     rec.KeepInterval = true;
-    trap(s, [&] { ax.generate(s, i); });
+    trap([&] { ax.generate(s, i); });
 }
 
 // The debug log is opened for appending and closed again once per drag, on the
@@ -60,12 +61,13 @@ void touchDebugLog(ChartState& s)
 // shown span, scaled from that span to each scale's own.
 void panShare(ChartState& s, AxisArrays ax, double d, int first, int last, bool x)
 {
+    Steps displayPan{s, kDisplayPan};
     double ref = 0;
-    if (!displayPan(s, [&] { ref = span(ax.work(first), ax.Log[AxisArrays::index(first)]); }))
+    if (!displayPan([&] { ref = span(ax.work(first), ax.Log[AxisArrays::index(first)]); }))
         return;
     for (int i = first; i <= last && i < kMaxScales; ++i) {
         double delta = 0;
-        if (!displayPan(s, [&] { delta = checked::mul(checked::div(d, ref), span(ax.work(i), ax.Log[AxisArrays::index(i)])); }))
+        if (!displayPan([&] { delta = checked::mul(checked::div(d, ref), span(ax.work(i), ax.Log[AxisArrays::index(i)])); }))
             continue;
         touchDebugLog(s);
         x ? PanXScale(s, delta, short(i)) : PanYScale(s, delta, short(i));
@@ -76,7 +78,8 @@ void panShare(ChartState& s, AxisArrays ax, double d, int first, int last, bool 
 // its minimum (horizontal) or its maximum (vertical), in decades on a log scale.
 void setBarValue(ChartState& s, platform::ScrollBar& bar, const AxisArrays& ax, int f, bool vertical)
 {
-    displayPan(s, [&] {
+    Steps displayPan{s, kDisplayPan};
+    displayPan([&] {
         const Extent e = ax.extent(f);
         const Window w = ax.work(f);
         const double a0 = position(e.AbsMin, e.Log), a1 = position(e.AbsMax, e.Log);
@@ -92,14 +95,14 @@ void setBarValue(ChartState& s, platform::ScrollBar& bar, const AxisArrays& ax, 
 
 void PanXScale(ChartState& s, double delta, short index)
 {
-    static const StepTrap trap{QStringLiteral("PanXScale"), Overflow::Reported};
+    Steps trap{s, QStringLiteral("PanXScale")};
     panScale(s, xArrays(s), delta, index, trap, QStringLiteral("XScale Pan - Set min and max for index "),
              QStringLiteral("XScale Pan - Update min/max for index "));
 }
 
 void PanYScale(ChartState& s, double delta, short index)
 {
-    static const StepTrap trap{QStringLiteral("PanYScale"), Overflow::Reported};
+    Steps trap{s, QStringLiteral("PanYScale")};
     panScale(s, yArrays(s), delta, index, trap, QStringLiteral("YScale Pan - Set min and max Y for index "),
              QStringLiteral("YScale Pan - Update min/max for index "));
 }
@@ -111,6 +114,7 @@ double TickSpan(const ScaleState& rec, bool log)
 
 void DisplayPanWindow(ChartState& s, double dX, double dY, bool plotPan)
 {
+    Steps displayPan{s, kDisplayPan};
     s.log.StepText = QString();
     AxisArrays xa = xArrays(s);
     AxisArrays ya = yArrays(s);
@@ -121,14 +125,14 @@ void DisplayPanWindow(ChartState& s, double dX, double dY, bool plotPan)
 
     if (plotPan) {
         if (!s.HScroll1->isHidden())
-            displayPan(s, [&] { SyncAllXScales(s, dX); });
+            displayPan([&] { SyncAllXScales(s, dX); });
         else
             panShare(s, xa, dX, 0, s.NumXScales - 1, true);
 
         // With stacking the dragged stack's own bar tells whether its axis follows a bar.
         const int stack = s.YStacking ? std::clamp<int>(s.DragIndex, 0, kMaxStacks - 1) : 0;
         if (!s.VScroll1[std::size_t(stack)]->isHidden()) {
-            displayPan(s, [&] { SyncAllYScales(s, dY); });
+            displayPan([&] { SyncAllYScales(s, dY); });
         } else {
             int first = 0, last = s.NumYScales - 1;
             if (s.YStacking) {
@@ -154,7 +158,7 @@ void DisplayPanWindow(ChartState& s, double dX, double dY, bool plotPan)
         }
     }
     s.log.StepText = QStringLiteral("RedrawGridsNPlot");
-    displayPan(s, [&] { RedrawGridsNPlot(s, RedrawReason::Pan); });
+    displayPan([&] { RedrawGridsNPlot(s, RedrawReason::Pan); });
 }
 
 void ClearKeepInterval(ChartState& s)

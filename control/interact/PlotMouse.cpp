@@ -24,7 +24,8 @@ namespace {
 
 using namespace window;
 
-const StepTrap upStep{QStringLiteral("GraphPictureVisible_MouseUp"), Overflow::Reported};
+// The name the mouse-up handler's steps report under.
+const QString kMouseUp = QStringLiteral("GraphPictureVisible_MouseUp");
 
 // Mouse positions and the bounds they are compared with are single precision.
 bool between(double lo, double v, double hi)
@@ -76,7 +77,7 @@ std::vector<Window> bandWindows(const AxisArrays& ax, int used, double lo, doubl
             w.push_back(bandWindow(ax.work(i), ax.extent(i), lo, hi, length));
         } else {
             Window keep = ax.work(i);
-            platform::quietly([&] { keep = bandWindow(ax.work(i), ax.extent(i), lo, hi, length); });
+            Steps::quietly([&] { keep = bandWindow(ax.work(i), ax.extent(i), lo, hi, length); });
             w.push_back(keep);
         }
     }
@@ -87,6 +88,7 @@ std::vector<Window> bandWindows(const AxisArrays& ax, int used, double lo, doubl
 // becomes every scale's window. Every window is computed before any is stored.
 void zoomToBand(ChartState& s, double x, double y)
 {
+    Steps upStep{s, kMouseUp};
     s.log.StepText = QStringLiteral("ZoomStarted");
     if (float(s.ZoomStartX) == float(x) || float(s.ZoomStartY) == float(y))
         return;
@@ -99,7 +101,7 @@ void zoomToBand(ChartState& s, double x, double y)
     if (s.YStacking) {
         // The band's place within its own stack, as a share of that stack's
         // height, carried over to the first visible stack.
-        bool ok = upStep(s, [&] {
+        bool ok = upStep([&] {
             const double t = s.GraphPictureVisible->Top();
             const platform::PictureBox& first = *s.GraphPicture[f];
             const platform::PictureBox& own = *s.GraphPicture[std::size_t(std::clamp<int>(s.CrosshairsStack, 0, kMaxStacks - 1))];
@@ -125,7 +127,7 @@ void zoomToBand(ChartState& s, double x, double y)
     const double height = s.PlotHeight[f];
     std::vector<Window> xs, ys;
     s.log.StepText = QStringLiteral("Obtain X axis values");
-    if (!upStep(s, [&] {
+    if (!upStep([&] {
             xs = bandWindows(xa, s.NumXScales, s.ZoomStartX - s.PlotLeft, x - s.PlotLeft, s.PlotWidth);
             s.log.StepText = QStringLiteral("Obtain Y axis values");
             ys = bandWindows(ya, s.NumYScales, height - (y - s.PlotTop), height - (s.ZoomStartY - s.PlotTop), height);
@@ -143,33 +145,35 @@ void zoomToBand(ChartState& s, double x, double y)
 // absolute range.
 void zoomOutAxis(ChartState& s, AxisArrays& ax, const QString& generateText)
 {
+    Steps upStep{s, kMouseUp};
     for (short i = 0; i < kMaxScales; ++i) {
-        upStep(s, [&] {
+        upStep([&] {
             const Window w = zoomedOut(ax.ticks(i), ax.extent(i));
             ax.State[std::size_t(i)].Min = w.Min;
             ax.State[std::size_t(i)].Max = w.Max;
         });
         s.log.StepText = generateText;
-        upStep(s, [&] { ax.generate(s, i); });
+        upStep([&] { ax.generate(s, i); });
         s.log.StepText = QStringLiteral("vbRightButton");
     }
 }
 
 void zoomOutStep(ChartState& s)
 {
-    upStep(s, [&] { emit s.ctl->ZoomOutSelected(); });
+    Steps upStep{s, kMouseUp};
+    upStep([&] { emit s.ctl->ZoomOutSelected(); });
     s.log.StepText = QStringLiteral("vbRightButton");
     AxisArrays xa = xArrays(s);
     AxisArrays ya = yArrays(s);
     zoomOutAxis(s, xa, QStringLiteral("GenerateXScale"));
     zoomOutAxis(s, ya, QStringLiteral("GenerateYScale"));
     s.log.StepText = QStringLiteral("SetScrollProps");
-    upStep(s, [&] { SetScrollProps(s); });
+    upStep([&] { SetScrollProps(s); });
     s.log.StepText = QStringLiteral("PosSizeControls");
-    upStep(s, [&] { PosSizeControls(s); });
+    upStep([&] { PosSizeControls(s); });
     s.log.StepText = QStringLiteral("GenerateChart");
-    upStep(s, [&] { GenerateChart(s); });
-    upStep(s, [&] { emit s.ctl->ZoomOutComplete(); });
+    upStep([&] { GenerateChart(s); });
+    upStep([&] { emit s.ctl->ZoomOutComplete(); });
 }
 
 // Whether a crosshair update would come within 0.01 s of the last one. The clock
@@ -192,8 +196,8 @@ void followWithCrosshairs(ChartState& s, const PlotHit& hit, double x)
         return;
     }
     s.CrosshairsX = x;
-    platform::quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
-    platform::quietly([&] { emit s.ctl->CrossHairsMove(); });
+    Steps::quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+    Steps::quietly([&] { emit s.ctl->CrossHairsMove(); });
     s.CrossHairsLeaveRaised = false;
     s.LastCrosshairsMoveTime = float(platform::secondsSinceMidnight());
 }
@@ -207,19 +211,17 @@ void panStep(ChartState& s, double x, double y)
         s.PlotScrolled = true;
     const int stack = s.YStacking ? std::clamp<int>(s.DragIndex, 0, kMaxStacks - 1) : 0;
     const int ref = s.YStacking ? s.FirstYScaleOfStack[std::size_t(stack)] : 0;
-    const bool ok = platform::tryStep(
-        [&] {
-            const ScaleState& yRec = checked::at(s.YScaleState, ref);
-            const double dx = checked::mul(checked::div(s.PanAnchorX - x, s.PlotWidth), TickSpan(s.XScaleState[0], s.XLogScale[0]));
-            const double dy = -checked::mul(checked::div(s.PanAnchorY - y, s.PlotHeight[std::size_t(stack)]),
-                                            TickSpan(yRec, s.YLogScale[std::size_t(ref)]));
-            s.PanDeltaX = dx;
-            s.PanDeltaY = dy;
-        },
-        [](const platform::RuntimeError&) {});
+    const bool ok = Steps::quietly([&] {
+        const ScaleState& yRec = checked::at(s.YScaleState, ref);
+        const double dx = checked::mul(checked::div(s.PanAnchorX - x, s.PlotWidth), TickSpan(s.XScaleState[0], s.XLogScale[0]));
+        const double dy = -checked::mul(checked::div(s.PanAnchorY - y, s.PlotHeight[std::size_t(stack)]),
+                                        TickSpan(yRec, s.YLogScale[std::size_t(ref)]));
+        s.PanDeltaX = dx;
+        s.PanDeltaY = dy;
+    });
     if (!ok)
         return;
-    platform::quietly([&] { DisplayPanWindow(s, s.PanDeltaX, s.PanDeltaY, true); });
+    Steps::quietly([&] { DisplayPanWindow(s, s.PanDeltaX, s.PanDeltaY, true); });
     s.PanAnchorX = x;
     s.PanAnchorY = y;
     ClearKeepInterval(s);
@@ -229,7 +231,7 @@ void panStep(ChartState& s, double x, double y)
 // control's own, at the position the last mouse event left.
 void raiseClick(ChartState& s, bool twice)
 {
-    platform::quietly([&] {
+    Steps::quietly([&] {
         if (s.HitOutside)
             twice ? emit s.ctl->DoubleClick(s.MouseXPos, s.MouseYPos) : emit s.ctl->Click(s.MouseXPos, s.MouseYPos);
         else
@@ -275,7 +277,7 @@ void StoreMousePosition(ChartState& s, const platform::PictureBox& pic, double x
 void GraphPictureVisible_MouseDown(ChartState& s, short button, short, double x, double y)
 {
     PlotHit hit;
-    platform::quietly([&] {
+    Steps::quietly([&] {
         storeMousePosition(s, x, y);
         s.HitOutside = false;
         s.HitIndex = 0;
@@ -290,7 +292,7 @@ void GraphPictureVisible_MouseDown(ChartState& s, short button, short, double x,
         s.CrosshairsX = x;
         s.CrosshairsY = s.YStacking ? hit.stackY : y;
         s.CrosshairsStack = hit.stack;
-        platform::quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+        Steps::quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
         s.CrossHairsLeaveRaised = false;
     }
     if (button == 1 && s.ZoomMode && hit.inside) {
@@ -299,7 +301,7 @@ void GraphPictureVisible_MouseDown(ChartState& s, short button, short, double x,
         s.CrosshairsStack = hit.stack;
         s.ZoomStarted = true;
         s.ZoomBandShown = false;
-        platform::quietly([&] { emit s.ctl->ZoomInSelected(); });
+        Steps::quietly([&] { emit s.ctl->ZoomInSelected(); });
     }
     if (button == 1 && s.PanMode && hit.inside) {
         s.PanAnchorX = x;
@@ -309,7 +311,7 @@ void GraphPictureVisible_MouseDown(ChartState& s, short button, short, double x,
         s.DragIndex = short(s.HitIndex - 1);
     }
     if (!s.HitOutside)
-        platform::quietly([&] { emit s.ctl->PlotMouseDown(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
+        Steps::quietly([&] { emit s.ctl->PlotMouseDown(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void GraphPictureVisible_MouseMove(ChartState& s, short button, short, double x, double y)
@@ -327,24 +329,25 @@ void GraphPictureVisible_MouseMove(ChartState& s, short button, short, double x,
     if (button == 1 && s.PlotPanDrag && hit.inside && (!s.YStacking || hit.stack == s.DragIndex))
         panStep(s, x, y);
     if (s.ZoomStarted)
-        platform::quietly([&] { drawBand(s, x, y); });
+        Steps::quietly([&] { drawBand(s, x, y); });
     if (!s.HitOutside)
-        platform::quietly([&] { emit s.ctl->PlotMouseMove(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
+        Steps::quietly([&] { emit s.ctl->PlotMouseMove(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void GraphPictureVisible_MouseUp(ChartState& s, short button, short, double x, double y)
 {
+    Steps upStep{s, kMouseUp};
     s.log.StepText = QString();
     // The handler's position is single precision, as the platform hands it over.
     x = float(x);
     y = float(y);
-    upStep(s, [&] { storeMousePosition(s, x, y); });
+    upStep([&] { storeMousePosition(s, x, y); });
     s.HitIndex = 0;
     s.HitOutside = false;
     if (s.YStacking) {
         s.log.StepText = QStringLiteral("capture yscale index");
         s.HitOutside = true;
-        upStep(s, [&] { hitForMoveOrRelease(s, HitTestPlot(s, x, y)); });
+        upStep([&] { hitForMoveOrRelease(s, HitTestPlot(s, x, y)); });
     }
     if (button == 1 && s.ZoomStarted) {
         // The release ends the band: the zoom's render draws it no more.
@@ -356,7 +359,7 @@ void GraphPictureVisible_MouseUp(ChartState& s, short button, short, double x, d
     s.ZoomStarted = false;
     s.PlotPanDrag = false;
     if (!s.HitOutside)
-        upStep(s, [&] { emit s.ctl->PlotMouseUp(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
+        upStep([&] { emit s.ctl->PlotMouseUp(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void GraphPictureVisible_Click(ChartState& s)
@@ -382,12 +385,12 @@ void UserControl_MouseMove(ChartState& s, short, short, double, double)
 
 void UserControl_Click(ChartState& s)
 {
-    platform::quietly([&] { emit s.ctl->Click(s.MouseXPos, s.MouseYPos); });
+    Steps::quietly([&] { emit s.ctl->Click(s.MouseXPos, s.MouseYPos); });
 }
 
 void UserControl_DblClick(ChartState& s)
 {
-    platform::quietly([&] { emit s.ctl->DoubleClick(s.MouseXPos, s.MouseYPos); });
+    Steps::quietly([&] { emit s.ctl->DoubleClick(s.MouseXPos, s.MouseYPos); });
 }
 
 void RaiseCrossHairsLeave(ChartState& s)
@@ -395,13 +398,13 @@ void RaiseCrossHairsLeave(ChartState& s)
     if (!s.CrosshairsMode || s.CrossHairsLeaveRaised)
         return;
     s.CrossHairsLeaveRaised = true;
-    platform::quietly([&] { emit s.ctl->CrossHairsLeave(); });
+    Steps::quietly([&] { emit s.ctl->CrossHairsLeave(); });
 }
 
 void GraphPictureVisible_Paint(ChartState& s)
 {
     if (s.CrosshairsMode)
-        platform::quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+        Steps::quietly([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
 }
 
 } // namespace Orvane4_4

@@ -24,8 +24,9 @@
 namespace Orvane4_4 {
 namespace {
 
-// Runs one part of the paint handler; a failure is reported and the next part runs.
-const StepTrap paintPart{QStringLiteral("UserControl_Paint"), Overflow::Reported};
+// The name the paint handler's parts report under; a failure is reported and the
+// next part runs.
+const QString kPaint = QStringLiteral("UserControl_Paint");
 
 // Crosshairs switched on: lays out the coordinate read-outs and shows the crosshairs
 // in the middle of the first shown plot.
@@ -100,13 +101,14 @@ void crosshairsOn(ChartState& s)
 
 void zoomOutAll(ChartState& s)
 {
+    Steps paintPart{s, kPaint};
     if (s.ZoomOutAllCrosshairsOffPending) {
         s.ZoomOutAllCrosshairsOffPending = false;
         s.log.StepText = QStringLiteral("DisableCrosshairsNCoords");
-        paintPart(s, [&] { DisableCrosshairsNCoords(s, false); });
+        paintPart([&] { DisableCrosshairsNCoords(s, false); });
     }
     for (short i = 0; i < kMaxScales; ++i) {
-        paintPart(s, [&] {
+        paintPart([&] {
             s.XScaleState[std::size_t(i)].Min = s.AbsMinX[std::size_t(i)];
             s.XScaleState[std::size_t(i)].Max = s.AbsMaxX[std::size_t(i)];
             s.log.StepText = QStringLiteral("GenerateXScale ") + QString::number(i);
@@ -114,16 +116,16 @@ void zoomOutAll(ChartState& s)
         });
     }
     for (short i = 0; i < kMaxScales; ++i) {
-        paintPart(s, [&] {
+        paintPart([&] {
             s.YScaleState[std::size_t(i)].Min = s.AbsMinY[std::size_t(i)];
             s.YScaleState[std::size_t(i)].Max = s.AbsMaxY[std::size_t(i)];
             s.log.StepText = QStringLiteral("GenerateYScale ") + QString::number(i);
             GenerateYScale(s, i);
         });
     }
-    paintPart(s, [&] { SetScrollProps(s); });
-    paintPart(s, [&] { PosSizeControls(s); });
-    paintPart(s, [&] { GenerateChart(s); });
+    paintPart([&] { SetScrollProps(s); });
+    paintPart([&] { PosSizeControls(s); });
+    paintPart([&] { GenerateChart(s); });
 }
 
 } // namespace
@@ -135,16 +137,17 @@ bool PaintWorkPending(const ChartState& s)
 
 void UserControl_Paint(ChartState& s)
 {
+    Steps paintPart{s, kPaint};
     if (s.RedrawPending) {
         s.RedrawPending = false;
         if (s.RescaleNeeded)
-            paintPart(s, [&] { InitToolbarState(s); });
+            paintPart([&] { InitToolbarState(s); });
         if (s.ScrollbarChangePending) {
             s.ScrollbarChangePending = false;
-            paintPart(s, [&] { ApplyScrollbarSettings(s); });
+            paintPart([&] { ApplyScrollbarSettings(s); });
         }
-        paintPart(s, [&] { PosSizeControls(s); });
-        paintPart(s, [&] { GenerateChart(s); });
+        paintPart([&] { PosSizeControls(s); });
+        paintPart([&] { GenerateChart(s); });
     }
 
     if (!s.ToolbarActionPending)
@@ -156,7 +159,7 @@ void UserControl_Paint(ChartState& s)
             s.CrosshairsOnPending = false;
         } else if (s.PlotWidth > 0) {
             s.CrosshairsOnPending = false;
-            paintPart(s, [&] { crosshairsOn(s); });
+            paintPart([&] { crosshairsOn(s); });
         } else {
             // Before the chart's first layout (a control not shown yet) the plot
             // has no width to place the crosshairs in: they wait for a paint after it.
@@ -166,12 +169,12 @@ void UserControl_Paint(ChartState& s)
     if (s.CrosshairsOffPending) {
         s.CrosshairsOffPending = false;
         s.log.StepText = QStringLiteral("DisableCrosshairsNCoords");
-        paintPart(s, [&] { DisableCrosshairsNCoords(s, true); });
+        paintPart([&] { DisableCrosshairsNCoords(s, true); });
     }
     if (s.ZoomCrosshairsOffPending) {
         s.ZoomCrosshairsOffPending = false;
         s.log.StepText = QStringLiteral("DisableCrosshairsNCoords");
-        paintPart(s, [&] { DisableCrosshairsNCoords(s, true); });
+        paintPart([&] { DisableCrosshairsNCoords(s, true); });
     }
     if (s.ZoomOutAllPending) {
         s.ZoomOutAllPending = false;
@@ -185,21 +188,21 @@ void RefreshChart(ChartState& s)
     // Settings or samples the shown ranges were not made from ask for new ones (data
     // written and drawn by a Redraw, which keeps the shown ranges, among them); while
     // none changed, the shown ranges (a user's zoom) stay.
-    platform::quietly([&] {
+    Steps::quietly([&] {
         if (!SameRangeInputs(CurrentRangeInputs(s), s.RangesMadeFrom))
             s.RescaleNeeded = true;
     });
 
-    platform::quietly([&] {
+    Steps::quietly([&] {
         if (s.m_Trend->Enable()) {
             s.TrendModeActive = true;
-            platform::quietly([&] { InitToolbarState(s); });
+            Steps::quietly([&] { InitToolbarState(s); });
         } else if (s.TrendModeActive) {
             // The bars take the trend's last window, unless new data or scale settings
             // came since: then the windows are the trend's and the absolute ranges not
             // yet the new ones, and the paint's rescale sets the bars over fresh ranges.
             if (!s.RescaleNeeded && s.XScaleState[0].Ticks.Min > s.AbsMinX[0])
-                platform::quietly([&] { SetScrollProps(s); });
+                Steps::quietly([&] { SetScrollProps(s); });
             s.TrendModeActive = false;
         }
     });
@@ -215,7 +218,7 @@ void RedrawChart(ChartState& s)
         // The shown ranges stay, and with them the settings and samples they were made
         // from: a Refresh still makes new ranges for what changed since.
         const RangeInputs shownFrom = s.RangesMadeFrom;
-        platform::quietly([&] { CalculateAbsXY(s); });
+        Steps::quietly([&] { CalculateAbsXY(s); });
         s.RangesMadeFrom = shownFrom;
         for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
             ScaleState& r = s.XScaleState[i];
@@ -233,16 +236,16 @@ void RedrawChart(ChartState& s)
         }
     }
     s.RescaleNeeded = false;
-    platform::quietly([&] { PosSizeControls(s); });
-    platform::quietly([&] { GenerateChart(s); });
+    Steps::quietly([&] { PosSizeControls(s); });
+    Steps::quietly([&] { GenerateChart(s); });
 }
 
 void UserControl_Show(ChartState& s)
 {
     if (!s.ChartInitialised)
         return;
-    platform::quietly([&] { PosSizeControls(s); });
-    platform::quietly([&] { GenerateChart(s); });
+    Steps::quietly([&] { PosSizeControls(s); });
+    Steps::quietly([&] { GenerateChart(s); });
 }
 
 void UserControl_Resize(ChartState& s)
@@ -250,10 +253,10 @@ void UserControl_Resize(ChartState& s)
     if (!s.ChartInitialised)
         return;
     if (DesignTime(s)) {
-        platform::quietly([&] { PosSizeControls(s); });
-        platform::quietly([&] { GenerateChart(s); });
+        Steps::quietly([&] { PosSizeControls(s); });
+        Steps::quietly([&] { GenerateChart(s); });
     } else {
-        platform::quietly([&] { emit s.ctl->Resize(); });
+        Steps::quietly([&] { emit s.ctl->Resize(); });
     }
 }
 

@@ -50,10 +50,10 @@ bool setPropsOfBar(ChartState& s, platform::ScrollBar& bar, const BarInputs& in,
 
 // Writes the work windows of all ten scales of an axis back into their records
 // with KeepInterval set and regenerates them.
-void writeBack(ChartState& s, AxisArrays& ax, const StepTrap& trap, const QString& generateText)
+void writeBack(ChartState& s, AxisArrays& ax, Steps& trap, const QString& generateText)
 {
     for (short i = 0; i < kMaxScales; ++i) {
-        trap(s, [&] {
+        trap([&] {
             ScaleState& r = ax.State[std::size_t(i)];
             r.Min = ax.Min[std::size_t(i)];
             r.Max = ax.Max[std::size_t(i)];
@@ -68,28 +68,28 @@ void writeBack(ChartState& s, AxisArrays& ax, const StepTrap& trap, const QStrin
 // Lines the followers up below their absolute maxima by gap / refSpan of their
 // own ranges; a scale that cannot be placed keeps its window.
 void placeFollowers(ChartState& s, AxisArrays& ax, const std::vector<int>& followers, double gap, double refSpan,
-                    const StepTrap& trap, const std::function<QString(int)>& stepText)
+                    Steps& trap, const std::function<QString(int)>& stepText)
 {
     for (int f : followers) {
         s.log.StepText = stepText(f);
         if (ax.pinned(f))
             continue;
-        trap(s, [&] { ax.setWork(f, follower(ax.work(f), ax.extent(f), gap, refSpan)); });
+        trap([&] { ax.setWork(f, follower(ax.work(f), ax.extent(f), gap, refSpan)); });
     }
 }
 
 void syncAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platform::ScrollBar& bar, bool vertical,
-              double delta, const StepTrap& trap, const std::function<QString(int)>& followerText, const QString& barText)
+              double delta, Steps& trap, const std::function<QString(int)>& followerText, const QString& barText)
 {
     s.log.StepText = QStringLiteral("Get current min/max");
     ax.reloadAll();
     const int r = scales.reference;
     s.log.StepText = QStringLiteral("Sync all - Set min and max ") + ax.letter;
-    trap(s, [&] { ax.setWork(r, shifted(ax.work(r), ax.extent(r), delta)); });
+    trap([&] { ax.setWork(r, shifted(ax.work(r), ax.extent(r), delta)); });
 
     double a = 0, b = 0, m = 0, top = 0;
     bool placed = false;
-    trap(s, [&] {
+    trap([&] {
         const bool log = ax.Log[std::size_t(r)];
         a = position(ax.AbsMin[std::size_t(r)], log);
         b = position(ax.AbsMax[std::size_t(r)], log);
@@ -106,7 +106,7 @@ void syncAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platform:
     if (!barText.isEmpty())
         s.log.StepText = barText;
     if (placed)
-        trap(s, [&] {
+        trap([&] {
             UpdatingBars guard(s);
             const double fraction = vertical ? checked::div(checked::mul(b - top, 1000), b - a)
                                              : checked::div(checked::mul(m - a, 1000), b - a);
@@ -118,14 +118,14 @@ void syncAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platform:
 // at its own end; in between the reference is placed from the value and the
 // followers line up with it.
 void scrollAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platform::ScrollBar& bar, bool vertical,
-                const StepTrap& trap)
+                Steps& trap)
 {
     s.log.StepText = QStringLiteral("Get current min/max");
     ax.reloadAll();
     const QString setText = QStringLiteral("Set min and max ") + ax.letter;
     s.log.StepText = setText;
     int v = 0, max = 0;
-    trap(s, [&] {
+    trap([&] {
         v = bar.Value();
         max = bar.Max();
     });
@@ -142,7 +142,7 @@ void scrollAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platfor
         const QString prefix = toTop ? QStringLiteral("(At max) ") : QStringLiteral("(At min) ");
         for (int k : all) {
             s.log.StepText = text(prefix, k);
-            trap(s, [&] {
+            trap([&] {
                 const Extent e = ax.extent(k);
                 const double w = span(ax.work(k), e.Log);
                 ax.setWork(k, toTop ? toMax(e, w) : toMin(e, w));
@@ -153,7 +153,7 @@ void scrollAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platfor
         s.log.StepText = text(QString(), r);
         double gap = 0, a = 0;
         bool placed = false;
-        trap(s, [&] {
+        trap([&] {
             const Extent e = ax.extent(r);
             const Window w = fromBar(ax.work(r), e, v, vertical);
             ax.setWork(r, w);
@@ -170,7 +170,7 @@ void scrollAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platfor
     if (s.CrosshairsMode)
         s.PlotScrolled = true;
     s.log.StepText = QStringLiteral("RedrawGridsNPlot");
-    trap(s, [&] { RedrawGridsNPlot(s, vertical ? RedrawReason::VerticalScroll : RedrawReason::HorizontalScroll); });
+    trap([&] { RedrawGridsNPlot(s, vertical ? RedrawReason::VerticalScroll : RedrawReason::HorizontalScroll); });
     ax.clearKeepInterval();
 }
 
@@ -202,22 +202,22 @@ void SetBar(ChartState& s, platform::ScrollBar& bar, double a0, double a1, doubl
 
 void SetScrollProps(ChartState& s)
 {
-    static const StepTrap trap{QStringLiteral("SetScrollProps"), Overflow::Reported};
+    Steps trap{s, QStringLiteral("SetScrollProps")};
     s.log.StepText = QString();
     AxisArrays x = xArrays(s);
     AxisArrays y = yArrays(s);
 
-    trap(s, [&] {
+    trap([&] {
         const BarInputs in = barInputs(x, 0);
         s.log.StepText = QStringLiteral("Set HS scroll properties");
         s.XZoomed = setPropsOfBar(s, *s.HScroll1, in, false, s.m_Scrollbars->HorizontalVisible());
     });
-    trap(s, [&] { HideVerticalBars(s); });
+    trap([&] { HideVerticalBars(s); });
 
     if (s.YStacking) {
         bool anyVisibleZoomed = false;
         for (int i = 0; i < s.NumYStacks && i < kMaxStacks; ++i) {
-            trap(s, [&] {
+            trap([&] {
                 const int j = s.FirstYScaleOfStack[std::size_t(i)];
                 const BarInputs in = barInputs(y, j);
                 s.log.StepText = QStringLiteral("Y-Stacking - Set VS scroll properties");
@@ -229,7 +229,7 @@ void SetScrollProps(ChartState& s)
         }
         s.YZoomed = anyVisibleZoomed;
     } else {
-        trap(s, [&] {
+        trap([&] {
             const BarInputs in = barInputs(y, 0);
             s.log.StepText = QStringLiteral("Set VS scroll properties");
             s.YZoomed = setPropsOfBar(s, *s.VScroll1[0], in, true, s.m_Scrollbars->VerticalVisible());
@@ -259,20 +259,20 @@ void ShowVerticalBars(ChartState& s)
 
 void ApplyScrollbarSettings(ChartState& s)
 {
-    static const StepTrap trap{QStringLiteral("ApplyScrollbarSettings"), Overflow::Reported};
+    Steps trap{s, QStringLiteral("ApplyScrollbarSettings")};
     s.log.StepText = QString();
     if (s.XZoomed) {
         if (s.m_Scrollbars->HorizontalVisible()) {
-            trap(s, [&] { s.HScroll1->show(); });
+            trap([&] { s.HScroll1->show(); });
             SyncAllXScales(s, 0);
             xArrays(s).clearKeepInterval();
         } else {
-            trap(s, [&] { s.HScroll1->hide(); });
+            trap([&] { s.HScroll1->hide(); });
         }
     }
     if (!s.YZoomed)
         return;
-    trap(s, [&] { ShowVerticalBars(s); });
+    trap([&] { ShowVerticalBars(s); });
     if (!s.m_Scrollbars->VerticalVisible() || s.YStacking)
         return;
     SyncAllYScales(s, 0);
@@ -281,7 +281,7 @@ void ApplyScrollbarSettings(ChartState& s)
 
 void SyncAllXScales(ChartState& s, double delta)
 {
-    static const StepTrap trap{QStringLiteral("SyncAllXScales"), Overflow::Reported};
+    Steps trap{s, QStringLiteral("SyncAllXScales")};
     AxisArrays x = xArrays(s);
     syncAxis(s, x, xScalesOfBar(s), *s.HScroll1, false, delta, trap,
              [](int i) { return QStringLiteral("Sync all - Set min and max X for index ") + QString::number(i); }, QString());
@@ -289,7 +289,7 @@ void SyncAllXScales(ChartState& s, double delta)
 
 void SyncAllYScales(ChartState& s, double delta)
 {
-    static const StepTrap trap{QStringLiteral("SyncAllYScales"), Overflow::Reported};
+    Steps trap{s, QStringLiteral("SyncAllYScales")};
     AxisArrays y = yArrays(s);
     const int bar = s.YStacking ? s.DragIndex : 0;
     if (bar < 0 || bar >= kMaxStacks)
@@ -305,26 +305,26 @@ void SyncAllYScales(ChartState& s, double delta)
 
 void HScroll(ChartState& s)
 {
-    static const StepTrap trap{QStringLiteral("HScroll"), Overflow::Reported};
+    Steps trap{s, QStringLiteral("HScroll")};
     s.log.StepText = QString();
-    trap(s, [&] { s.GraphPictureVisible->setFocus(); });
+    trap([&] { s.GraphPictureVisible->setFocus(); });
     if (s.UpdatingScrollbars)
         return;
     AxisArrays x = xArrays(s);
     scrollAxis(s, x, xScalesOfBar(s), *s.HScroll1, false, trap);
-    trap(s, [&] { emit s.ctl->XScroll(); });
+    trap([&] { emit s.ctl->XScroll(); });
 }
 
 void VScroll(ChartState& s, short index)
 {
-    static const StepTrap trap{QStringLiteral("VScroll"), Overflow::Reported};
+    Steps trap{s, QStringLiteral("VScroll")};
     s.log.StepText = QString();
-    trap(s, [&] { s.GraphPictureVisible->setFocus(); });
+    trap([&] { s.GraphPictureVisible->setFocus(); });
     if (s.UpdatingScrollbars || index < 0 || index >= kMaxStacks)
         return;
     AxisArrays y = yArrays(s);
     scrollAxis(s, y, yScalesOfBar(s, index), *s.VScroll1[std::size_t(index)], true, trap);
-    trap(s, [&] { emit s.ctl->YScroll(s.YStacking ? short(index + 1) : index); });
+    trap([&] { emit s.ctl->YScroll(s.YStacking ? short(index + 1) : index); });
 }
 
 } // namespace Orvane4_4

@@ -3,6 +3,7 @@
 #include "Orvane4_4.h"
 #include "state/ChartState.h"
 #include "state/CheckedMath.h"
+#include "state/StepTrap.h"
 #include "interact/Pan.h"
 #include "interact/PlotMouse.h"
 #include "platform/draw/PictureBox.h"
@@ -86,24 +87,22 @@ void dragStep(ChartState& s, bool xAxis, double at)
     if (s.CrosshairsMode)
         s.PlotScrolled = true;
     const std::size_t i = std::size_t(std::clamp<int>(s.DragIndex, 0, kMaxScales - 1));
-    const bool ok = platform::tryStep(
-        [&] {
-            if (xAxis) {
-                const double span = TickSpan(s.XScaleState[i], s.XLogScale[i]);
-                setKeepInterval(s.XScaleState);
-                s.PanDeltaX = checked::mul(checked::div(s.PanAnchorX - at, s.PlotWidth), span);
-                s.PanDeltaY = 0;
-            } else {
-                const double span = TickSpan(s.YScaleState[i], s.YLogScale[i]);
-                setKeepInterval(s.YScaleState);
-                const int stack = s.YStacking ? std::clamp<int>(s.StackOfYScale[i], 0, kMaxStacks - 1) : 0;
-                s.PanDeltaX = 0;
-                s.PanDeltaY = checked::mul(checked::div(at - s.PanAnchorY, s.PlotHeight[std::size_t(stack)]), span);
-            }
-        },
-        [](const platform::RuntimeError&) {});
+    const bool ok = Steps::quietly([&] {
+        if (xAxis) {
+            const double span = TickSpan(s.XScaleState[i], s.XLogScale[i]);
+            setKeepInterval(s.XScaleState);
+            s.PanDeltaX = checked::mul(checked::div(s.PanAnchorX - at, s.PlotWidth), span);
+            s.PanDeltaY = 0;
+        } else {
+            const double span = TickSpan(s.YScaleState[i], s.YLogScale[i]);
+            setKeepInterval(s.YScaleState);
+            const int stack = s.YStacking ? std::clamp<int>(s.StackOfYScale[i], 0, kMaxStacks - 1) : 0;
+            s.PanDeltaX = 0;
+            s.PanDeltaY = checked::mul(checked::div(at - s.PanAnchorY, s.PlotHeight[std::size_t(stack)]), span);
+        }
+    });
     if (ok) {
-        platform::quietly([&] { DisplayPanWindow(s, s.PanDeltaX, s.PanDeltaY, false); });
+        Steps::quietly([&] { DisplayPanWindow(s, s.PanDeltaX, s.PanDeltaY, false); });
         s.PanAnchorX = xAxis ? at : 0;
         s.PanAnchorY = xAxis ? 0 : at;
     }
@@ -120,9 +119,9 @@ void captionEvent(ChartState& s, short index, double x, double y, Raise&& raise)
 {
     if (s.YStacking || index < 0 || index >= kMaxScales)
         return;
-    platform::quietly([&] { StoreMousePosition(s, *s.picYLabel[std::size_t(index)], x, y); });
+    Steps::quietly([&] { StoreMousePosition(s, *s.picYLabel[std::size_t(index)], x, y); });
     s.HitIndex = short(index + 1);
-    platform::quietly(raise);
+    Steps::quietly(raise);
 }
 } // namespace
 
@@ -157,7 +156,7 @@ void picYLabel_DblClick(ChartState& s, short)
 
 void picYScalesVisible_MouseDown(ChartState& s, short button, short, double x, double y)
 {
-    platform::quietly([&] {
+    Steps::quietly([&] {
         StoreMousePosition(s, *s.picYScalesVisible, x, y);
         hitYStrip(s, y, false);
     });
@@ -168,12 +167,12 @@ void picYScalesVisible_MouseDown(ChartState& s, short button, short, double x, d
         s.YScaleDrag = true;
     }
     if (!s.HitOutside)
-        platform::quietly([&] { emit s.ctl->YScaleMouseDown(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
+        Steps::quietly([&] { emit s.ctl->YScaleMouseDown(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void picYScalesVisible_MouseMove(ChartState& s, short button, short, double x, double y)
 {
-    platform::quietly([&] {
+    Steps::quietly([&] {
         StoreMousePosition(s, *s.picYScalesVisible, x, y);
         hitYStrip(s, y, !s.YStacking);
     });
@@ -181,18 +180,18 @@ void picYScalesVisible_MouseMove(ChartState& s, short button, short, double x, d
         dragStep(s, false, y);
     RaiseCrossHairsLeave(s);
     if (!s.HitOutside)
-        platform::quietly([&] { emit s.ctl->YScaleMouseMove(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
+        Steps::quietly([&] { emit s.ctl->YScaleMouseMove(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void picYScalesVisible_MouseUp(ChartState& s, short button, short, double x, double y)
 {
-    platform::quietly([&] {
+    Steps::quietly([&] {
         StoreMousePosition(s, *s.picYScalesVisible, x, y);
         hitYStrip(s, y, false);
     });
     s.YScaleDrag = false;
     if (!s.HitOutside)
-        platform::quietly([&] { emit s.ctl->YScaleMouseUp(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
+        Steps::quietly([&] { emit s.ctl->YScaleMouseUp(button, s.HitIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void picYScalesVisible_Click(ChartState& s)
@@ -215,7 +214,7 @@ void picYScalesVisible_DblClick(ChartState& s)
 
 void picXScalesVisible_MouseDown(ChartState& s, short button, short, double x, double y)
 {
-    platform::quietly([&] {
+    Steps::quietly([&] {
         StoreMousePosition(s, *s.picXScalesVisible, x, y);
         hitXStrip(s);
     });
@@ -225,12 +224,12 @@ void picXScalesVisible_MouseDown(ChartState& s, short button, short, double x, d
         s.DragIndex = short(s.HitXScaleIndex - 1);
         s.XScaleDrag = true;
     }
-    platform::quietly([&] { emit s.ctl->XScaleMouseDown(button, s.HitXScaleIndex, s.MouseXPos, s.MouseYPos); });
+    Steps::quietly([&] { emit s.ctl->XScaleMouseDown(button, s.HitXScaleIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void picXScalesVisible_MouseMove(ChartState& s, short button, short, double x, double y)
 {
-    platform::quietly([&] {
+    Steps::quietly([&] {
         StoreMousePosition(s, *s.picXScalesVisible, x, y);
         hitXStrip(s);
     });
@@ -238,17 +237,17 @@ void picXScalesVisible_MouseMove(ChartState& s, short button, short, double x, d
     if (button == 1 && s.XScaleDrag && strip.ScaleLeft() < x && x < strip.ScaleWidth())
         dragStep(s, true, x);
     RaiseCrossHairsLeave(s);
-    platform::quietly([&] { emit s.ctl->XScaleMouseMove(button, s.HitXScaleIndex, s.MouseXPos, s.MouseYPos); });
+    Steps::quietly([&] { emit s.ctl->XScaleMouseMove(button, s.HitXScaleIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void picXScalesVisible_MouseUp(ChartState& s, short button, short, double x, double y)
 {
-    platform::quietly([&] {
+    Steps::quietly([&] {
         StoreMousePosition(s, *s.picXScalesVisible, x, y);
         hitXStrip(s);
     });
     s.XScaleDrag = false;
-    platform::quietly([&] { emit s.ctl->XScaleMouseUp(button, s.HitXScaleIndex, s.MouseXPos, s.MouseYPos); });
+    Steps::quietly([&] { emit s.ctl->XScaleMouseUp(button, s.HitXScaleIndex, s.MouseXPos, s.MouseYPos); });
 }
 
 void picXScalesVisible_Click(ChartState& s)

@@ -4,6 +4,7 @@
 #include "state/ChartState.h"
 #include "render/Crosshairs.h"
 #include "state/ToolbarButtonClassInternal.h"
+#include "state/StepTrap.h"
 #include "platform/draw/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "platform/Toolbar.h"
@@ -54,8 +55,8 @@ void PublishPressedStates(ChartState& s)
 void InitToolbarState(ChartState& s)
 {
     if (s.CrosshairsMode) {
-        platform::quietly([&] { DisableCrosshairsNCoords(s, false); });
-        platform::quietly([&] { emit s.ctl->CrossHairsNotSelected(); });
+        Steps::quietly([&] { DisableCrosshairsNCoords(s, false); });
+        Steps::quietly([&] { emit s.ctl->CrossHairsNotSelected(); });
     }
     s.CrosshairsMode = false;
     s.CrossHairsLeaveRaised = false;
@@ -76,25 +77,25 @@ void InitToolbarState(ChartState& s)
     s.YScaleDrag = false;
 
     if (auto* tb = s.PicToolbar) {
-        platform::quietly([&] { tb->setPressed(QStringLiteral("Crosshairs"), false); });
-        platform::quietly([&] { tb->setPressed(QStringLiteral("ZoomInOut"), false); });
-        platform::quietly([&] { tb->setPressed(QStringLiteral("ZoomOutAll"), !s.TrendModeActive); });
-        platform::quietly([&] { tb->setPressed(QStringLiteral("Pan"), false); });
-        platform::quietly([&] { tb->setButtonEnabled(QStringLiteral("Pan"), false); });
+        Steps::quietly([&] { tb->setPressed(QStringLiteral("Crosshairs"), false); });
+        Steps::quietly([&] { tb->setPressed(QStringLiteral("ZoomInOut"), false); });
+        Steps::quietly([&] { tb->setPressed(QStringLiteral("ZoomOutAll"), !s.TrendModeActive); });
+        Steps::quietly([&] { tb->setPressed(QStringLiteral("Pan"), false); });
+        Steps::quietly([&] { tb->setButtonEnabled(QStringLiteral("Pan"), false); });
     }
-    platform::quietly([&] { PublishPressedStates(s); });
+    Steps::quietly([&] { PublishPressedStates(s); });
     if (s.GraphPictureVisible)
-        platform::quietly([&] { s.GraphPictureVisible->unsetCursor(); });
+        Steps::quietly([&] { s.GraphPictureVisible->unsetCursor(); });
     if (s.HScroll1)
-        platform::quietly([&] { s.HScroll1->hide(); });
+        Steps::quietly([&] { s.HScroll1->hide(); });
     for (auto* v : s.VScroll1)
         if (v)
-            platform::quietly([&] { v->hide(); });
+            Steps::quietly([&] { v->hide(); });
 }
 
 void ApplyToolbarButtonSettings(ChartState& s)
 {
-    RunStep(s.log, QStringLiteral("ApplyToolbarButtonSettings"), s.log.ErrorMsgShown, [&] { applyButtonSettings(s); });
+    Steps(s, QStringLiteral("ApplyToolbarButtonSettings"))([&] { applyButtonSettings(s); });
 }
 
 } // namespace Orvane4_4

@@ -127,7 +127,7 @@ void SetZoomWindow(ChartState& s, double newXMin, double newXMax, short XScaleIn
     const double height = s.PlotHeight[std::size_t(s.YStacking ? std::clamp<int>(s.StackOfYScale[std::size_t(m)], 0, kMaxStacks - 1) : 0)];
     std::vector<Window> xs, ys;
     s.log.StepText = QString();
-    const bool computed = RunStep(s.log, proc, s.log.ErrorMsgShown, [&] {
+    const bool computed = Steps(s, proc)([&] {
         xs = shareOfAxis(s, x, usedX, k, newXMin, newXMax, s.PlotWidth);
         ys = shareOfAxis(s, y, usedY, m, newYMin, newYMax, height);
     });
@@ -152,7 +152,7 @@ void SetScalesWithNewMinMax(ChartState& s)
     bool& running = s.ZoomApplyRunning;
     const bool outer = !running;
     running = true;
-    const Steps step{s, proc};
+    Steps step{s, proc};
     s.log.StepText = QString();
     AxisArrays x = xArrays(s);
     AxisArrays y = yArrays(s);

@@ -147,14 +147,15 @@ void CaptureChartImage(ChartState& s, double ratio)
     // follows; so it does here (from the same pictures, so the same pixels).
     if (s.CrosshairsMode) {
         static const QString proc = QStringLiteral("CaptureChartImage");
-        RunStep(s.log, proc, s.log.ErrorMsgShown, [&] { DisplayGraph(s); });
+        Steps step{s, proc};
+        step([&] { DisplayGraph(s); });
         ComposeScaleStrips(s, proc);
         if (title.pixelGeometry().size() == titleBefore.size())
-            RunStep(s.log, proc, s.log.ErrorMsgShown, [&] { title.Move(titleLeft, titleTop); });
+            step([&] { title.Move(titleLeft, titleTop); });
     }
     // The band of a zoom drag under way, which the capture took off the plot (the
     // picture holds no band), is drawn there again from the drag's state.
-    platform::quietly([&] { DrawZoomBand(s); });
+    Steps::quietly([&] { DrawZoomBand(s); });
 }
 
 namespace {
@@ -164,7 +165,7 @@ void captureAtRatio(ChartState& s, double ratio)
 {
     static const QString proc = QStringLiteral("CaptureChartImage");
     s.log.StepText.clear();
-    const Steps step{s, proc};
+    Steps step{s, proc};
     platform::PictureBox& cap = *s.picCaptureImage;
 
     step([&] {

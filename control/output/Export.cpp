@@ -3,6 +3,7 @@
 #include "Orvane4_4.h"
 #include "state/ChartState.h"
 #include "state/DataStore.h"
+#include "state/StepTrap.h"
 #include "output/OutputActions.h"
 #include "platform/CommonDialog.h"
 #include "platform/Str.h"
@@ -170,7 +171,7 @@ std::optional<ScaledOverflow> writeRows(const ExportPlan& plan, const QByteArray
 // Reports one failure of a writer under its name, with the control's shown flag.
 void report(ChartState& s, const QString& procedure, const platform::RuntimeError& e)
 {
-    ReportStepFailure(s.log, procedure, s.log.ErrorMsgShown, e);
+    Steps(s, procedure).report(e);
 }
 
 void reportOverflow(ChartState& s, const QString& procedure, const ScaledOverflow& o)
@@ -184,7 +185,7 @@ void reportOverflow(ChartState& s, const QString& procedure, const ScaledOverflo
 std::optional<QByteArray> buildText(ChartState& s, const QString& delimiter, bool visibleOnly, const QString& procedure, qsizetype maxChars)
 {
     std::optional<QByteArray> text;
-    RunStep(s.log, procedure, s.log.ErrorMsgShown, [&] {
+    Steps(s, procedure)([&] {
         const ExportPlan plan = makePlan(s, delimiter, visibleOnly);
         QByteArray all;
         // Room for the longest text the rows can take; pages never written are never
@@ -218,7 +219,7 @@ platform::Variant ChartDataAtScaleFactor(ChartState& s)
     s.log.StepText.clear();
     const QString proc = QStringLiteral("ChartDataAtScaleFactor");
     platform::Variant result;
-    RunStep(s.log, proc, s.log.ErrorMsgShown, [&] {
+    Steps(s, proc)([&] {
         s.log.StepText = QStringLiteral("Determine greatest number of samples");
         int rows = 0;
         for (int p = 0; p < s.NumProfiles; ++p)
@@ -255,7 +256,7 @@ void SaveChartDataToFile(ChartState& s, const QString& path, const QString& deli
 {
     s.log.StepText.clear();
     const QString proc = QStringLiteral("SaveChartDataToFile");
-    RunStep(s.log, proc, s.log.ErrorMsgShown, [&] {
+    Steps(s, proc)([&] {
         const ExportPlan plan = makePlan(s, delimiter, visibleOnly);
         // A value that overflows when scaled stops the export: the new file is dropped
         // and the old one, if any, stays as it was.
@@ -288,7 +289,7 @@ void SaveChartDataToClipboard(ChartState& s, const QString& delimiter, bool visi
     // Plain text handed over as UTF-8: half the memory of the same text as a QString,
     // which readers of the clipboard's text get decoded.
     if (text)
-        RunStep(s.log, proc, s.log.ErrorMsgShown, [&] {
+        Steps(s, proc)([&] {
             auto* mime = new QMimeData;
             mime->setData(QStringLiteral("text/plain"), *text);
             QGuiApplication::clipboard()->setMimeData(mime);
@@ -303,15 +304,16 @@ void ExportChartData(ChartState& s)
         SaveChartDataToClipboard(s, buttons->ExportDataDelimiter(), buttons->ExportDataVisibleProfilesOnly());
         return;
     }
-    try {
+    // A dialog cancelled (or failing) ends the export.
+    const bool chosen = Steps::quietly([&] {
         platform::CommonDialog& dlg = PrepareFileDialog(s);
         dlg.DialogTitle = buttons->ExportDataToolTipText();
         dlg.Filter = QStringLiteral("(*.txt)|*.txt");
         dlg.DefaultExt = QStringLiteral("txt");
         dlg.ShowSave(s.ctl);
-    } catch (...) {
+    });
+    if (!chosen)
         return;
-    }
     SaveChartDataToFile(s, s.dlgCommonDialog->FileName, buttons->ExportDataDelimiter(), buttons->ExportDataVisibleProfilesOnly());
 }
 

@@ -3,6 +3,7 @@
 
 #include "Orvane4_4.h"
 #include "state/ChartState.h"
+#include "state/StepTrap.h"
 #include "output/PictureFiles.h"
 #include "platform/CommonDialog.h"
 #include "platform/ModuleDirectory.h"
@@ -35,7 +36,8 @@ void SaveImageSelected(ChartState& s)
     s.log.StepText.clear();
     QString name;
     int filterIndex = 0;
-    try {
+    // A dialog cancelled (or failing) ends the save.
+    const bool chosen = Steps::quietly([&] {
         platform::CommonDialog& dlg = PrepareFileDialog(s);
         dlg.DialogTitle = s.m_Toolbar->Buttons()->SaveImageToolTipText();
         dlg.FileName.clear();
@@ -48,10 +50,10 @@ void SaveImageSelected(ChartState& s)
         // The shared dialog keeps no picture's name: the next Export Data opens with
         // an empty name rather than offering to write its text over the picture.
         dlg.FileName.clear();
-    } catch (...) {
+    });
+    if (!chosen)
         return;
-    }
-    RunStep(s.log, QStringLiteral("SaveImageSelected"), s.log.ErrorMsgShown, [&] {
+    Steps(s, QStringLiteral("SaveImageSelected"))([&] {
         switch (filterIndex) {
         case 1:
             SaveChartImageToBitmap(s, name);

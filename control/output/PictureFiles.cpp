@@ -1,6 +1,7 @@
 #include "output/PictureFiles.h"
 
 #include "state/ChartState.h"
+#include "state/StepTrap.h"
 #include "output/Capture.h"
 #include "platform/files/WholeFile.h"
 #include "platform/draw/Gdi.h"
@@ -27,7 +28,7 @@ void captureAndSave(ChartState& s, const QString& procedure, Save&& save)
     s.log.StepText.clear();
     CaptureChartImage(s);
     s.log.StepText.clear();
-    RunStep(s.log, procedure, s.log.ErrorMsgShown, std::forward<Save>(save));
+    Steps(s, procedure)(std::forward<Save>(save));
 }
 
 } // namespace

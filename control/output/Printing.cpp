@@ -75,11 +75,12 @@ void PrintChartImage(ChartState& s, platform::Printer& printer, const PrinterPag
 void PrintChart(ChartState& s)
 {
     static const QString proc = QStringLiteral("PrintChart");
-    const Steps step{s, proc};
+    Steps step{s, proc};
     const PrintClass& settings = *s.PrintSettings;
     platform::Printer printer;
     if (settings.ShowDialog()) {
-        try {
+        // A dialog cancelled (or failing) ends the print.
+        const bool chosen = Steps::quietly([&] {
             platform::CommonDialog& dlg = ControlDialog(s);
             dlg.Orientation = settings.Orientation();
             dlg.Flags = platform::CommonDialog::kHidePrintToFile | platform::CommonDialog::kNoPageNums |
@@ -88,9 +89,9 @@ void PrintChart(ChartState& s)
             dlg.ShowPrinter(printer.qprinter(), s.ctl);
             printer.setOrientation(platform::CInt16(dlg.Orientation));
             printer.setCopies(dlg.Copies);
-        } catch (...) {
+        });
+        if (!chosen)
             return;
-        }
     }
     // The picture is drawn at the printer's resolution rather than the screen's, so
     // that text and markers come out as sharp on paper as on a screen of that scale.

@@ -1,6 +1,7 @@
 // The About box: the product banner, the library's version and an OK button that
 // closes it. Every step of showing it is passed over silently when it fails.
 #include "Orvane4_4.h"
+#include "state/StepTrap.h"
 #include "pages/Brand.h"
 #include "platform/ModalDialog.h"
 #include "platform/RuntimeError.h"
@@ -78,7 +79,7 @@ QDialog* loadAboutDialog(QWidget* owner)
     QObject::connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
 
     // The caption comes from the running library, whatever was set before.
-    platform::quietly([&] { version->setCaption(versionCaption()); });
+    Steps::quietly([&] { version->setCaption(versionCaption()); });
     return dlg;
 }
 
@@ -100,16 +101,16 @@ void Orvane4Ctl::ShowAboutBox()
     // A new dialog per call, owned by the control's window so that it has no task
     // bar entry; the guard notices when the window goes while the dialog is open.
     QPointer<QDialog> dlg;
-    platform::quietly([&] { dlg = loadAboutDialog(window()); });
-    platform::quietly([&] {
+    Steps::quietly([&] { dlg = loadAboutDialog(window()); });
+    Steps::quietly([&] {
         if (dlg)
             centreOnScreen(*dlg);
     });
-    platform::quietly([&] {
+    Steps::quietly([&] {
         if (dlg)
             platform::ModalDialog::exec(*dlg);
     });
-    platform::quietly([&] { delete dlg.data(); });
+    Steps::quietly([&] { delete dlg.data(); });
 }
 
 } // namespace Orvane4_4

@@ -27,7 +27,8 @@
 namespace Orvane4_4 {
 namespace {
 
-const StepTrap displayTrap{QStringLiteral("DisplayCrosshairsNCoords"), Overflow::Reported};
+// The name the crosshair display's steps report under.
+const QString kDisplay = QStringLiteral("DisplayCrosshairsNCoords");
 
 // The position of a scale's tick range at fraction f from its low end (log10 on a
 // log scale); fails on a log bound that is not above 0 or a result that is not finite.
@@ -63,16 +64,17 @@ struct ReadOut {
 ReadOut readOut(ChartState& s, const ScaleClass& sc, const ScaleState& rec, bool log, double fracNum, double fracDen,
                 bool fromTop, short& decimals)
 {
+    Steps displayTrap{s, kDisplay};
     ReadOut r;
-    displayTrap(s, [&] {
+    displayTrap([&] {
         const double g = checked::div(fracNum, fracDen);
         r.value = positionAt(rec.Ticks, log, fromTop ? 1 - g : g);
         r.haveValue = true;
     });
     if (!r.haveValue)
         return r;
-    displayTrap(s, [&] { decimals = short(CalcDecimalPlaces(log ? checked::pow10(r.value) : r.value, rec, s.DecimalSeparator)); });
-    displayTrap(s, [&] {
+    displayTrap([&] { decimals = short(CalcDecimalPlaces(log ? checked::pow10(r.value) : r.value, rec, s.DecimalSeparator)); });
+    displayTrap([&] {
         r.text = valueText(sc, r.value, log, decimals);
         r.haveText = true;
     });
@@ -163,6 +165,7 @@ void drawClipped(ChartState& s, double x1, double y1, double x2, double y2, int 
 
 void xValues(ChartState& s, double x)
 {
+    Steps displayTrap{s, kDisplay};
     for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i) {
         const std::size_t u = std::size_t(i);
         s.log.StepText = QStringLiteral("update X coordinate");
@@ -174,7 +177,7 @@ void xValues(ChartState& s, double x)
             s.CrosshairsDataX = s.CrosshairsXValues[0];
         if (!r.haveText)
             continue;
-        displayTrap(s, [&] {
+        displayTrap([&] {
             platform::Label& t = *s.XCoordText[u];
             t.setAutoSize(true);
             t.setCaption(QLatin1Char(' ') + r.text + QLatin1Char(' '));
@@ -188,6 +191,7 @@ void xValues(ChartState& s, double x)
 
 void yValues(ChartState& s, double y, short stack)
 {
+    Steps displayTrap{s, kDisplay};
     const int crossStack = std::clamp<int>(stack, 0, kMaxStacks - 1);
     int k = 0;
     for (int j = 0; j < s.NumYScales && j < kMaxScales; ++j) {
@@ -205,7 +209,7 @@ void yValues(ChartState& s, double y, short stack)
             continue;
         platform::Label& t = *s.YCoordText[std::size_t(k)];
         if (r.haveText)
-            displayTrap(s, [&] {
+            displayTrap([&] {
                 if (s.YStacking)
                     t.setAutoSize(true);
                 t.setCaption(r.text);
@@ -217,25 +221,26 @@ void yValues(ChartState& s, double y, short stack)
         s.CrosshairsStackDataY = s.CrosshairsDataY;
     else
         for (int i = k; i < kMaxScales; ++i)
-            platform::quietly([&] { s.YCoordText[std::size_t(i)]->setVisible(false); });
+            Steps::quietly([&] { s.YCoordText[std::size_t(i)]->setVisible(false); });
 }
 
 void verticalLineAndBoxes(ChartState& s, double x, int w)
 {
+    Steps displayTrap{s, kDisplay};
     if (!s.CrossHairs->VerticalVisible()) {
         for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i)
-            platform::quietly([&] { s.XCoordPB[std::size_t(i)]->setVisible(false); });
+            Steps::quietly([&] { s.XCoordPB[std::size_t(i)]->setVisible(false); });
         return;
     }
     s.log.StepText = QStringLiteral("vertical crosshair");
     const int color = s.CrossHairs->Color();
     if (!s.YStacking) {
-        displayTrap(s, [&] { drawClipped(s, x, s.PlotTop + 8 * w, x, s.PlotTop + s.PlotHeight[0] - 13 * w, color); });
+        displayTrap([&] { drawClipped(s, x, s.PlotTop + 8 * w, x, s.PlotTop + s.PlotHeight[0] - 13 * w, color); });
     } else {
         for (int st = std::max<int>(s.FirstVisibleStack, 0); st <= s.LastVisibleStack && st < kMaxStacks; ++st) {
             if (!s.YStack[std::size_t(st)]->Visible())
                 continue;
-            displayTrap(s, [&] {
+            displayTrap([&] {
                 const double t = stackTop(s, st) + s.PlotBorderWidth;
                 drawClipped(s, x, t + 8 * w, x, t + s.PlotHeight[std::size_t(st)] - 13 * w, color);
             });
@@ -246,10 +251,10 @@ void verticalLineAndBoxes(ChartState& s, double x, int w)
         const std::size_t u = std::size_t(i);
         platform::PictureBox& box = *s.XCoordPB[u];
         if (!s.XAxis[u].Scale->Visible() || !s.CrossHairs->CoordsVisible()) {
-            platform::quietly([&] { box.setVisible(false); });
+            Steps::quietly([&] { box.setVisible(false); });
             continue;
         }
-        displayTrap(s, [&] {
+        displayTrap([&] {
             const double half = double(platform::CInt32(box.Width()) / 2);
             box.setLeft(withinControl(s.GraphPictureVisible->Left() + x - half, box.Width(), controlWidth, s.TwipsPerPixelX));
             box.setTop(s.picXScale[u]->Top() + s.MajorTickLength + s.TickLabelGap);
@@ -263,6 +268,7 @@ void verticalLineAndBoxes(ChartState& s, double x, int w)
 // Y-scale columns, all as high as the tallest.
 void layOutYStrip(ChartState& s, short stack)
 {
+    Steps displayTrap{s, kDisplay};
     int first = 0, count = s.NumYScales;
     if (s.YStacking) {
         const std::size_t st = std::size_t(std::clamp<int>(stack, 0, kMaxStacks - 1));
@@ -271,7 +277,7 @@ void layOutYStrip(ChartState& s, short stack)
     }
     platform::PictureBox& box = *s.YCoordsPB;
     double r = 0, h = 0;
-    displayTrap(s, [&] {
+    displayTrap([&] {
         box.setLeft(s.picYScalesVisible->Left());
         box.setWidth(std::max(0.0, s.picYScalesVisible->Width() - s.YScaleGap));
         r = platform::CInt32(box.Width());
@@ -281,7 +287,7 @@ void layOutYStrip(ChartState& s, short stack)
         if (j < 0 || !s.YAxis[std::size_t(j)].Scale->Visible())
             continue;
         platform::Label& t = *s.YCoordText[std::size_t(k)];
-        displayTrap(s, [&] {
+        displayTrap([&] {
             const FontClass& font = *s.YAxis[std::size_t(j)].Scale->TicksFont();
             t.setForeColor(font.Color());
             t.setFontSpec(FontSpecOf(font));
@@ -295,9 +301,9 @@ void layOutYStrip(ChartState& s, short stack)
         });
         ++k;
     }
-    displayTrap(s, [&] { box.setHeight(h); });
+    displayTrap([&] { box.setHeight(h); });
     for (int i = 0; i < s.NumYCoordTexts && i < kMaxScales; ++i)
-        displayTrap(s, [&] {
+        displayTrap([&] {
             platform::Label& t = *s.YCoordText[std::size_t(i)];
             // A stacked value is centred in the box; the others fill it.
             t.setTop(s.YStacking ? h / 2 - t.Height() / 2 : 0);
@@ -307,22 +313,23 @@ void layOutYStrip(ChartState& s, short stack)
 
 void horizontalLineAndStrip(ChartState& s, double y, short stack, int w)
 {
+    Steps displayTrap{s, kDisplay};
     platform::PictureBox& box = *s.YCoordsPB;
     if (!s.CrossHairs->HorizontalVisible()) {
-        platform::quietly([&] { box.setVisible(false); });
+        Steps::quietly([&] { box.setVisible(false); });
         return;
     }
     s.log.StepText = QStringLiteral("horizontal crosshair");
     const int st = s.YStacking ? std::clamp<int>(stack, 0, kMaxStacks - 1) : 0;
-    displayTrap(s, [&] {
+    displayTrap([&] {
         const double yv = stackTop(s, st) + y;
         drawClipped(s, s.PlotLeft + 8 * w, yv, s.PlotLeft + s.PlotWidth - 13 * w, yv, s.CrossHairs->Color());
     });
     if (!s.CrossHairs->CoordsVisible() || s.NumYCoordTexts <= 0) {
-        platform::quietly([&] { box.setVisible(false); });
+        Steps::quietly([&] { box.setVisible(false); });
         return;
     }
-    displayTrap(s, [&] {
+    displayTrap([&] {
         const double at = (s.YStacking ? s.GraphPicture[std::size_t(st)]->Top() : s.GraphPictureVisible->Top()) + y;
         const double half = double(platform::CInt32(box.Height()) / 2);
         box.setTop(withinControl(at - half, box.Height(), s.ctl->height() * s.TwipsPerPixelY, s.TwipsPerPixelY));
@@ -335,13 +342,14 @@ void horizontalLineAndStrip(ChartState& s, double y, short stack, int w)
 
 void DisplayCrosshairsNCoords(ChartState& s, double x, double y, short stack)
 {
+    Steps displayTrap{s, kDisplay};
     s.log.StepText = QString();
     xValues(s, x);
     yValues(s, y, stack);
 
     platform::PictureBox& p = *s.GraphPictureVisible;
     int w = 1;
-    displayTrap(s, [&] {
+    displayTrap([&] {
         if (s.CapturingImage) {
             p.setAutoRedraw(true);
         } else {
@@ -360,7 +368,7 @@ void DisplayCrosshairsNCoords(ChartState& s, double x, double y, short stack)
 
     if (s.CrossHairs->YCoordInLegend() && !s.LegendGrid->isHidden()) {
         s.log.StepText = QStringLiteral("DisplayLegend");
-        displayTrap(s, [&] { DisplayLegend(s, true); });
+        displayTrap([&] { DisplayLegend(s, true); });
     }
 }
 
@@ -369,25 +377,25 @@ void DisableCrosshairsNCoords(ChartState& s, bool redraw)
     s.CrosshairsDataKnown = false;
     // Off with the persistent layer, Cls clears only the drawing over the plot
     // image; switching it on again leaves the plot image for the next composition.
-    platform::quietly([&] {
+    Steps::quietly([&] {
         s.GraphPictureVisible->setAutoRedraw(false);
         s.GraphPictureVisible->Cls();
     });
-    platform::quietly([&] { s.YCoordsPB->setVisible(false); });
+    Steps::quietly([&] { s.YCoordsPB->setVisible(false); });
     for (int i = 0; i < kMaxScales; ++i) {
-        platform::quietly([&] {
+        Steps::quietly([&] {
             s.XCoordText[std::size_t(i)]->setVisible(false);
             s.XCoordText[std::size_t(i)]->setCaption(QString());
             s.XCoordPB[std::size_t(i)]->setVisible(false);
         });
     }
     for (auto* t : s.YCoordText)
-        platform::quietly([&] {
+        Steps::quietly([&] {
             t->setVisible(false);
             t->setCaption(QString());
         });
     if (s.CrossHairs->YCoordInLegend() && !s.LegendGrid->isHidden()) {
-        platform::quietly([&] {
+        Steps::quietly([&] {
             QTableWidget& g = *s.LegendGrid;
             if (g.columnCount() > 3)
                 for (int r = 0; r < g.rowCount(); ++r)
@@ -396,7 +404,7 @@ void DisableCrosshairsNCoords(ChartState& s, bool redraw)
         });
         if (redraw) {
             s.log.StepText = QStringLiteral("RedrawGridsNPlot");
-            platform::quietly([&] { RedrawGridsNPlot(s, RedrawReason::CrossHairsUnSelect); });
+            Steps::quietly([&] { RedrawGridsNPlot(s, RedrawReason::CrossHairsUnSelect); });
         }
     }
 }
@@ -425,22 +433,22 @@ void SetCrosshairsPosition(ChartState& s, double xValue, double yValue, short& x
     const int stack = s.YStacking ? std::clamp<int>(s.StackOfYScale[yi], 0, kMaxStacks - 1) : 0;
     double cx = 0, cy = 0;
     s.log.StepText.clear();
-    const bool ok = platform::tryStep(
-        [&] {
-            auto pos = [](double v, bool log) { return log ? checked::log10(checked::finite(v)) : checked::finite(v); };
-            const ScaleTicks& xt = s.XScaleState[xi].Ticks;
-            const bool xl = s.XLogScale[xi];
-            cx = checked::add(checked::mul(checked::div(pos(xValue, xl) - pos(xt.Min, xl), pos(xt.Max, xl) - pos(xt.Min, xl)),
-                                           s.PlotWidth),
-                              s.PlotLeft);
-            const ScaleTicks& yt = s.YScaleState[yi].Ticks;
-            const bool yl = s.YLogScale[yi];
-            cy = checked::add(checked::mul(checked::div(pos(yt.Max, yl) - pos(yValue, yl), pos(yt.Max, yl) - pos(yt.Min, yl)),
-                                           s.PlotHeight[std::size_t(stack)]),
-                              s.PlotTop);
-            checkReadOutsAt(s, cx, cy);
-        },
-        [&](const platform::RuntimeError& e) { LogRuntimeError(s.log, proc, s.log.ErrorMsgShown, e); });
+    // The method sets no trap of its own: a failure shows its box as one that reached
+    // the host would, and leaves ErrorMsgShown as it was.
+    const bool ok = Steps(s, proc, Boxes::EachWhileClear)([&] {
+        auto pos = [](double v, bool log) { return log ? checked::log10(checked::finite(v)) : checked::finite(v); };
+        const ScaleTicks& xt = s.XScaleState[xi].Ticks;
+        const bool xl = s.XLogScale[xi];
+        cx = checked::add(checked::mul(checked::div(pos(xValue, xl) - pos(xt.Min, xl), pos(xt.Max, xl) - pos(xt.Min, xl)),
+                                       s.PlotWidth),
+                          s.PlotLeft);
+        const ScaleTicks& yt = s.YScaleState[yi].Ticks;
+        const bool yl = s.YLogScale[yi];
+        cy = checked::add(checked::mul(checked::div(pos(yt.Max, yl) - pos(yValue, yl), pos(yt.Max, yl) - pos(yt.Min, yl)),
+                                       s.PlotHeight[std::size_t(stack)]),
+                          s.PlotTop);
+        checkReadOutsAt(s, cx, cy);
+    });
     if (!ok)
         return;
     s.CrosshairsX = cx;

@@ -22,8 +22,8 @@
 namespace Orvane4_4 {
 namespace {
 
-// Every failure is reported, an overflow too.
-const StepTrap trap{QStringLiteral("DrawGrids"), Overflow::Reported};
+// The name the grids' steps report under; every failure is reported, an overflow too.
+const QString kDrawGrids = QStringLiteral("DrawGrids");
 
 // A decade holds at most this many minor lines; a step finer than that gives lines
 // closer together than any screen shows, so such a decade gets none.
@@ -70,6 +70,7 @@ template <class Draw, class StepText>
 void minorDecade(ChartState& s, const LogAxis& ax, int k, double pa, int direction, Draw&& draw,
                  StepText&& stepText)
 {
+    Steps trap{s, kDrawGrids};
     double a, b, st;
     if (k < 0) {
         a = std::pow(10.0, ax.FD - ax.DS);
@@ -96,14 +97,13 @@ void minorDecade(ChartState& s, const LogAxis& ax, int k, double pa, int directi
     double v = w;
     for (int count = 0; v <= e && count <= kMaxMinorLinesPerDecade; ++count) {
         // The texts of single minor lines are seen in error reports alone.
-        trap.withText(
-            s, [&] { return stepText(v); },
-            [&] {
-                if (!(v > 0))
-                    return;
-                const double f = ax.sp * (std::log10(v) - la) / (lb - la);
-                draw(pa + direction * f);
-            });
+        trap.withText([&] { return stepText(v); },
+                      [&] {
+                          if (!(v > 0))
+                              return;
+                          const double f = ax.sp * (std::log10(v) - la) / (lb - la);
+                          draw(pa + direction * f);
+                      });
         const double next = v + st;
         if (next == v)
             break;
@@ -121,6 +121,7 @@ LogAxis logAxis(const ScaleState& st)
 // Y grids, each only while no grid of its axis is custom.
 void defaultLines(ChartState& s)
 {
+    Steps trap{s, kDrawGrids};
     if (s.Plot->Border()->LineOption() != loNone)
         return;
     bool customX = false;
@@ -144,7 +145,7 @@ void defaultLines(ChartState& s)
     if (s.YStacking) {
         for (int st = s.FirstVisibleStack; st <= s.LastVisibleStack && st < kMaxStacks; ++st)
             if (st >= 0 && s.YStack[std::size_t(st)]->Visible())
-                trap(s, [&] {
+                trap([&] {
                     drawDefault(*s.GraphPicture[std::size_t(st)], s.PlotHeight[std::size_t(st)],
                                 customY(s.FirstYScaleOfStack[std::size_t(st)], s.YStack[std::size_t(st)]->NumYScales()));
                 });
@@ -155,12 +156,13 @@ void defaultLines(ChartState& s)
 
 void placeAndGenerateXScales(ChartState& s)
 {
+    Steps trap{s, kDrawGrids};
     const int baseIndex = s.YStacking ? s.FirstVisibleStack : 0;
     if (baseIndex < 0 || baseIndex >= kMaxStacks)
         throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
     const platform::PictureBox& base = *s.GraphPicture[std::size_t(baseIndex)];
     double top = 0;
-    trap(s, [&] {
+    trap([&] {
         if (s.YStacking) {
             if (s.LastVisibleStack < 0 || s.LastVisibleStack >= kMaxStacks)
                 throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
@@ -181,19 +183,20 @@ void placeAndGenerateXScales(ChartState& s)
             pic.setWidth(base.Width() + 2 * overhang - 2.0 * s.PlotBorderWidth -
                          int(s.XAxis[std::size_t(i)].Grid->LineWidth()) * s.TwipsPerPixelX);
         };
-        trap(s, [&] { pic.setScaleMode(platform::PictureBox::Twips); });
-        trap(s, [&] { pic.setTop(top); });
-        trap(s, place);
-        trap(s, [&] { GenerateXScale(s, i); });
-        trap(s, place);
+        trap([&] { pic.setScaleMode(platform::PictureBox::Twips); });
+        trap([&] { pic.setTop(top); });
+        trap(place);
+        trap([&] { GenerateXScale(s, i); });
+        trap(place);
         s.log.StepText = QStringLiteral("GenerateXScale ") + QString::number(i);
-        trap(s, [&] { GenerateXScale(s, i); });
+        trap([&] { GenerateXScale(s, i); });
         top = top + pic.Height() + s.XScaleGap;
     }
 }
 
 void verticalGrid(ChartState& s, short i)
 {
+    Steps trap{s, kDrawGrids};
     const LineClass& grid = *s.XAxis[std::size_t(i)].Grid;
     if (grid.LineOption() != loCustom)
         return;
@@ -206,7 +209,7 @@ void verticalGrid(ChartState& s, short i)
         targets.push_back({s.GraphPicture[0], s.PlotHeight[0]});
     }
     for (const Target& t : targets)
-        trap(s, [&] { setPen(*t.pic, grid); });
+        trap([&] { setPen(*t.pic, grid); });
 
     const ScaleState& sc = s.XScaleState[std::size_t(i)];
     const int n = sc.Ticks.NumTicks - 1;
@@ -217,7 +220,7 @@ void verticalGrid(ChartState& s, short i)
         if (!within(x, s.PlotLeft, s.PlotLeft + s.PlotWidth, slack))
             return;
         for (const Target& t : targets)
-            trap(s, [&] { t.pic->Line(x, s.PlotTop, x, s.PlotTop + t.plotHeight); });
+            trap([&] { t.pic->Line(x, s.PlotTop, x, s.PlotTop + t.plotHeight); });
     };
     auto pos = [&](int k) { return p0 + s.PlotLeft + k * sp; };
 
@@ -242,6 +245,7 @@ void verticalGrid(ChartState& s, short i)
 
 void horizontalGrid(ChartState& s, short i)
 {
+    Steps trap{s, kDrawGrids};
     const LineClass& grid = *s.YAxis[std::size_t(i)].Grid;
     if (grid.LineOption() != loCustom)
         return;
@@ -252,7 +256,7 @@ void horizontalGrid(ChartState& s, short i)
     const double plotHeight = s.PlotHeight[std::size_t(stack)];
     auto stackShown = [&] { return !s.YStacking || s.YStack[std::size_t(stack)]->Visible(); };
     if (stackShown())
-        trap(s, [&] { setPen(g, grid); });
+        trap([&] { setPen(g, grid); });
 
     const ScaleState& sc = s.YScaleState[std::size_t(i)];
     const int n = sc.Ticks.NumTicks - 1;
@@ -262,7 +266,7 @@ void horizontalGrid(ChartState& s, short i)
     auto line = [&](double y) {
         if (!within(y, s.PlotTop, s.PlotTop + plotHeight, slack) || !stackShown())
             return;
-        trap(s, [&] { g.Line(s.PlotLeft, y, s.PlotLeft + s.PlotWidth, y); });
+        trap([&] { g.Line(s.PlotLeft, y, s.PlotLeft + s.PlotWidth, y); });
     };
     auto pos = [&](int k) { return p0 + s.PlotTop - k * sp; };
 
@@ -297,22 +301,23 @@ void horizontalGrid(ChartState& s, short i)
 
 void DrawGrids(ChartState& s)
 {
+    Steps trap{s, kDrawGrids};
     s.log.StepText.clear();
     s.log.StepText = QStringLiteral("Draw default grid line");
-    trap(s, [&] { defaultLines(s); });
+    trap([&] { defaultLines(s); });
 
     s.log.StepText = QStringLiteral("Draw grid - Vertical");
-    trap(s, [&] { placeAndGenerateXScales(s); });
+    trap([&] { placeAndGenerateXScales(s); });
     for (short i = short(std::min<int>(s.NumXScales, kMaxScales) - 1); i >= 0; --i)
-        trap(s, [&] { verticalGrid(s, i); });
+        trap([&] { verticalGrid(s, i); });
 
     s.log.StepText = QStringLiteral("Draw grid - Horizontal");
     for (short i = 0; i < s.NumYScales && i < kMaxScales; ++i) {
         s.log.StepText = QStringLiteral("GenerateYScale ") + QString::number(i);
-        trap(s, [&] { GenerateYScale(s, i); });
+        trap([&] { GenerateYScale(s, i); });
     }
     for (short i = short(std::min<int>(s.NumYScales, kMaxScales) - 1); i >= 0; --i)
-        trap(s, [&] { horizontalGrid(s, i); });
+        trap([&] { horizontalGrid(s, i); });
 }
 
 } // namespace Orvane4_4

@@ -21,7 +21,7 @@ using layout::i16;
 using layout::r16;
 using layout::r32;
 using layout::stepText;
-using layout::trap;
+using layout::passSteps;
 
 namespace {
 
@@ -141,16 +141,17 @@ namespace layout {
 
 void GetDimensions(ChartState& s, LayoutPass&)
 {
+    Steps trap = passSteps(s);
     stepText(s, "Get dimensions");
-    trap(s, [&] {
+    trap([&] {
         s.ChartScaleWidth = double(float(s.ctl->width() * platform::twipsPerPixelX()));
         s.ChartScaleHeight = double(float(s.ctl->height() * platform::twipsPerPixelY()));
     });
-    trap(s, [&] { s.DecimalSeparator = GetDecimalSeparator(); });
+    trap([&] { s.DecimalSeparator = GetDecimalSeparator(); });
 
     if (s.RescaleNeeded) {
         stepText(s, "CalculateAbsXY");
-        trap(s, [&] { CalculateAbsXY(s); });
+        trap([&] { CalculateAbsXY(s); });
         s.MinX = s.AbsMinX;
         s.MaxX = s.AbsMaxX;
         s.MinY = s.AbsMinY;
@@ -162,9 +163,10 @@ void GetDimensions(ChartState& s, LayoutPass&)
 
 void PlotBorderAndRecords(ChartState& s, LayoutPass& w)
 {
+    Steps trap = passSteps(s);
     stepText(s, "Plot Border");
     s.PlotBorderWidth = 0;
-    trap(s, [&] {
+    trap([&] {
         const LineClass& b = *s.Plot->Border();
         if (b.LineOption() == loCustom)
             s.PlotBorderWidth = r16(int(b.LineWidth()) * s.TwipsPerPixelX);
@@ -175,7 +177,7 @@ void PlotBorderAndRecords(ChartState& s, LayoutPass& w)
     if (s.YStacking) {
         bool found = false;
         for (int i = 0; i < kMaxStacks; ++i) {
-            trap(s, [&] {
+            trap([&] {
                 s.StackVisible[std::size_t(i)] = s.YStack[std::size_t(i)]->Visible() && i < s.NumYStacks;
                 if (s.StackVisible[std::size_t(i)]) {
                     if (!found)
@@ -187,26 +189,27 @@ void PlotBorderAndRecords(ChartState& s, LayoutPass& w)
         }
         long long k = 0;
         for (int st = 0; st < s.NumYStacks; ++st) {
-            trap(s, [&] { at(s.FirstYScaleOfStack, st) = i16(k); });
+            trap([&] { at(s.FirstYScaleOfStack, st) = i16(k); });
             long long n = 0;
-            trap(s, [&] { n = at(s.YStack, st)->NumYScales(); });
+            trap([&] { n = at(s.YStack, st)->NumYScales(); });
             for (long long j = k; j < k + n; ++j)
-                trap(s, [&] { at(s.StackOfYScale, j) = short(st); });
+                trap([&] { at(s.StackOfYScale, j) = short(st); });
             k += n;
         }
     }
     w.BaseStack = s.YStacking ? s.FirstVisibleStack : 0;
 
-    trap(s, [&] { LoadXScaleInfo(s); });
-    trap(s, [&] { LoadYScaleInfo(s); });
+    trap([&] { LoadXScaleInfo(s); });
+    trap([&] { LoadYScaleInfo(s); });
 }
 
 void CaptionSizes(ChartState& s, LayoutPass& w)
 {
+    Steps trap = passSteps(s);
     stepText(s, "Scale Label width/height");
     w.CaptionHeight = 0;
     for (short i = 0; i < s.NumYScales && i < kMaxScales; ++i) {
-        trap(s, [&] {
+        trap([&] {
             const ScaleClass& sc = *s.YAxis[std::size_t(i)].Scale;
             const FontClass& f = *sc.LabelFont();
             platform::PictureBox& pic = *s.picYLabel[std::size_t(i)];
@@ -244,7 +247,7 @@ void CaptionSizes(ChartState& s, LayoutPass& w)
 
     if (s.YStacking) {
         for (int st = 0; st < s.NumYStacks && st < kMaxStacks; ++st) {
-            trap(s, [&] {
+            trap([&] {
                 const long long f = s.FirstYScaleOfStack[std::size_t(st)];
                 const long long n = s.YStack[std::size_t(st)]->NumYScales();
                 double m = 0;
@@ -257,16 +260,17 @@ void CaptionSizes(ChartState& s, LayoutPass& w)
         }
     } else {
         for (auto* pic : s.picYLabel)
-            trap(s, [&] { pic->setHeight(w.CaptionHeight); });
+            trap([&] { pic->setHeight(w.CaptionHeight); });
     }
 }
 
 void SetTitle(ChartState& s, LayoutPass&)
 {
+    Steps trap = passSteps(s);
     stepText(s, "Set Title");
     if (s.Title.isEmpty())
         return;
-    trap(s, [&] {
+    trap([&] {
         platform::PictureBox& t = *s.TitleLabel;
         setFont(t, FontSpecOf(*s.TitleFont));
         t.setForeColor(s.TitleFont->Color());
@@ -284,13 +288,14 @@ void SetTitle(ChartState& s, LayoutPass&)
 
 void ControlsAboveGraph(ChartState& s, LayoutPass& w)
 {
+    Steps trap = passSteps(s);
     stepText(s, "ControlsAboveGraph");
     const short c = s.YStacking ? s.FirstYScaleOfStack[std::size_t(w.BaseStack)] : 0;
-    trap(s, [&] {
+    trap([&] {
         w.AboveHeight = r16(at(s.picYLabel, c)->Height() + at(s.YScaleState, c).LabelOverhang - 4 * s.TwipsPerPixelY);
     });
     w.HeaderHeight = 0;
-    trap(s, [&] {
+    trap([&] {
         // A bar that was never sized takes the size of its buttons, as it would
         // when first shown, so that its height is the same before and after.
         if (!s.PicToolbar->testAttribute(Qt::WA_Resized))
@@ -298,7 +303,7 @@ void ControlsAboveGraph(ChartState& s, LayoutPass& w)
         if (s.m_Toolbar->Visible())
             w.HeaderHeight = r16(twips::height(*s.PicToolbar));
     });
-    trap(s, [&] {
+    trap([&] {
         if (!s.Title.isEmpty())
             w.HeaderHeight = i16(w.HeaderHeight + r16(s.TitleLabel->Height()));
     });
@@ -307,14 +312,14 @@ void ControlsAboveGraph(ChartState& s, LayoutPass& w)
 
     w.XScalesHeight = 0;
     for (short i = 0; i < s.NumXScales && i < kMaxScales; ++i) {
-        trap(s, [&] {
+        trap([&] {
             platform::PictureBox& pic = *s.picXScale[std::size_t(i)];
             pic.setScaleMode(platform::PictureBox::Twips);
             if (s.XAxis[std::size_t(i)].Scale->Visible())
                 w.XScalesHeight = i16(w.XScalesHeight + r16(pic.ScaleHeight()));
         });
     }
-    trap(s, [&] { w.BelowHeight = i16(s.XScaleGap * (long long)s.NumXScales + w.XScalesHeight); });
+    trap([&] { w.BelowHeight = i16(s.XScaleGap * (long long)s.NumXScales + w.XScalesHeight); });
 
     if (s.YStacking) {
         long long prev = s.FirstYScaleOfStack[std::size_t(s.FirstVisibleStack)];
@@ -322,7 +327,7 @@ void ControlsAboveGraph(ChartState& s, LayoutPass& w)
             if (!s.YStack[std::size_t(st)]->Visible())
                 continue;
             const long long f = s.FirstYScaleOfStack[std::size_t(st)];
-            trap(s, [&] {
+            trap([&] {
                 const std::int32_t gap = r32(at(s.picYLabel, f)->Height() + at(s.YScaleState, prev).LabelOverhang +
                                              at(s.YScaleState, f).LabelOverhang);
                 w.StackGapAbove[std::size_t(st)] = gap;
@@ -331,24 +336,25 @@ void ControlsAboveGraph(ChartState& s, LayoutPass& w)
             prev = f;
         }
     }
-    trap(s, [&] {
+    trap([&] {
         if (twips::visible(*s.HScroll1))
             w.BelowHeight = i16(w.BelowHeight + r16(twips::height(*s.HScroll1)));
     });
     w.VScrollWidth = 0;
-    trap(s, [&] {
+    trap([&] {
         const auto& v = *s.VScroll1[std::size_t(w.BaseStack)];
         if (twips::visible(v))
             w.VScrollWidth = r16(twips::width(v));
     });
     for (auto& st : s.YStack)
-        trap(s, [&] { YStackClass::Internal::Class_SetGeometry(*st, 0, 0, 0, 0); });
+        trap([&] { YStackClass::Internal::Class_SetGeometry(*st, 0, 0, 0, 0); });
 }
 
 void PictureHeights(ChartState& s, LayoutPass& w)
 {
+    Steps trap = passSteps(s);
     stepText(s, "Set picture height");
-    trap(s, [&] { w.NonPlotHeight = i16(i16(3LL * LayoutGap + w.AboveHeight) + w.BelowHeight); });
+    trap([&] { w.NonPlotHeight = i16(i16(3LL * LayoutGap + w.AboveHeight) + w.BelowHeight); });
     if (s.ChartScaleHeight - s.TwipsPerPixelY <= w.NonPlotHeight)
         w.NonPlotHeight = s.ChartScaleHeight - s.TwipsPerPixelY;
     const double available = s.ChartScaleHeight - w.NonPlotHeight;
@@ -362,7 +368,7 @@ void PictureHeights(ChartState& s, LayoutPass& w)
             if (!s.StackVisible[std::size_t(i)])
                 continue;
             platform::PictureBox& g = *s.GraphPicture[std::size_t(i)];
-            trap(s, [&] {
+            trap([&] {
                 g.setScaleMode(platform::PictureBox::Twips);
                 double h = 1;
                 if (w.HeightSum < 100) {
@@ -376,7 +382,7 @@ void PictureHeights(ChartState& s, LayoutPass& w)
                 }
                 g.setHeight(h);
             });
-            trap(s, [&] {
+            trap([&] {
                 if (i == s.FirstVisibleStack) {
                     g.setTop(firstTop);
                 } else {
@@ -389,16 +395,16 @@ void PictureHeights(ChartState& s, LayoutPass& w)
         }
     } else {
         platform::PictureBox& g = *s.GraphPicture[0];
-        trap(s, [&] {
+        trap([&] {
             g.setScaleMode(platform::PictureBox::Twips);
             g.setHeight(platform::CInt32(available / tpy) * tpy);
         });
-        trap(s, [&] { g.setTop(firstTop); });
+        trap([&] { g.setTop(firstTop); });
     }
 
     // The Y-scale pictures take the vertical extent of their plot.
     auto placeYScale = [&](long long j, const platform::PictureBox& p) {
-        trap(s, [&] {
+        trap([&] {
             platform::PictureBox& pic = *at(s.picYScale, j);
             const short overhang = at(s.YScaleState, j).LabelOverhang;
             pic.setScaleMode(platform::PictureBox::Twips);
@@ -406,7 +412,7 @@ void PictureHeights(ChartState& s, LayoutPass& w)
             pic.setHeight(p.Height() + 2.0 * overhang - 2.0 * s.PlotBorderWidth -
                           int(at(s.YAxis, j).Grid->LineWidth()) * s.TwipsPerPixelY);
         });
-        trap(s, [&] { GenerateYScale(s, short(j)); });
+        trap([&] { GenerateYScale(s, short(j)); });
     };
     if (s.YStacking) {
         for (int st = 0; st < s.NumYStacks && st < kMaxStacks; ++st) {

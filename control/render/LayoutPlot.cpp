@@ -25,6 +25,7 @@ namespace {
 // Places the column of Y scale j at w.ColumnLeft; returns the column's width.
 short placeColumn(ChartState& s, LayoutPass& w, long long j)
 {
+    Steps trap = passSteps(s);
     platform::PictureBox& scale = *at(s.picYScale, j);
     platform::PictureBox& caption = *at(s.picYLabel, j);
     ++w.ColumnCount;
@@ -34,10 +35,10 @@ short placeColumn(ChartState& s, LayoutPass& w, long long j)
         width = r16(scale.Width());
     else
         offset = r16(width - scale.Width());
-    trap(s, [&] { scale.setLeft(i16((long long)w.ColumnLeft + offset)); });
-    trap(s, [&] { w.ColumnLeft = r16(scale.Left() + scale.Width() + s.YScaleGap); });
-    trap(s, [&] { caption.setWidth(width); });
-    trap(s, [&] { caption.setLeft(scale.Left() - offset); });
+    trap([&] { scale.setLeft(i16((long long)w.ColumnLeft + offset)); });
+    trap([&] { w.ColumnLeft = r16(scale.Left() + scale.Width() + s.YScaleGap); });
+    trap([&] { caption.setWidth(width); });
+    trap([&] { caption.setLeft(scale.Left() - offset); });
     return width;
 }
 
@@ -54,6 +55,7 @@ void printCentred(platform::PictureBox& pic, const QString& text)
 
 void YScaleColumns(ChartState& s, LayoutPass& w)
 {
+    Steps trap = passSteps(s);
     if (s.YStacking) {
         stepText(s, "Y-Stacking - position y-scale controls");
         short widest = 0;
@@ -68,17 +70,17 @@ void YScaleColumns(ChartState& s, LayoutPass& w)
             short& columns = w.StackColumnsWidth[std::size_t(st)];
             columns = 0;
             for (long long j = l; j >= f; --j) {
-                trap(s, [&] {
+                trap([&] {
                     if (!at(s.YAxis, j).Scale->Visible())
                         return;
                     const short cw = placeColumn(s, w, j);
-                    trap(s, [&] { s.picYLabel[std::size_t(j)]->setTop(s.picYScale[std::size_t(j)]->Top() -
+                    trap([&] { s.picYLabel[std::size_t(j)]->setTop(s.picYScale[std::size_t(j)]->Top() -
                                                                       s.picYLabel[std::size_t(j)]->Height()); });
                     columns = i16((long long)columns + cw);
                 });
             }
             if (w.ColumnCount >= 1)
-                trap(s, [&] { columns = i16(columns + (w.ColumnCount - 1LL) * s.YScaleGap); });
+                trap([&] { columns = i16(columns + (w.ColumnCount - 1LL) * s.YScaleGap); });
             if (columns > widest)
                 widest = columns;
         }
@@ -90,8 +92,8 @@ void YScaleColumns(ChartState& s, LayoutPass& w)
             const short shift = short(widest - w.StackColumnsWidth[std::size_t(st)]);
             const long long f = s.FirstYScaleOfStack[std::size_t(st)];
             for (long long j = f + stack.NumYScales() - 1; j >= f; --j) {
-                trap(s, [&] { at(s.picYScale, j)->setLeft(s.picYScale[std::size_t(j)]->Left() + shift); });
-                trap(s, [&] { at(s.picYLabel, j)->setLeft(s.picYLabel[std::size_t(j)]->Left() + shift); });
+                trap([&] { at(s.picYScale, j)->setLeft(s.picYScale[std::size_t(j)]->Left() + shift); });
+                trap([&] { at(s.picYLabel, j)->setLeft(s.picYLabel[std::size_t(j)]->Left() + shift); });
             }
         }
         w.YScalesWidth = widest;
@@ -102,19 +104,19 @@ void YScaleColumns(ChartState& s, LayoutPass& w)
         w.YScalesWidth = 0;
         const double captionTop = s.Title.isEmpty() ? 3 * s.TwipsPerPixelY : 0.0;
         for (long long j = s.NumYScales - 1; j >= 0; --j) {
-            trap(s, [&] {
+            trap([&] {
                 if (!at(s.YAxis, j).Scale->Visible())
                     return;
                 const short cw = placeColumn(s, w, j);
                 platform::PictureBox& caption = *s.picYLabel[std::size_t(j)];
-                trap(s, [&] {
+                trap([&] {
                     caption.setTop(s.Title.isEmpty() ? captionTop : w.HeaderHeight - s.picYLabel[0]->Height());
                 });
                 w.YScalesWidth = i16((long long)w.YScalesWidth + cw);
             });
         }
         if (w.ColumnCount > 0)
-            trap(s, [&] { w.YScalesWidth = i16(w.YScalesWidth + (w.ColumnCount - 1LL) * s.YScaleGap); });
+            trap([&] { w.YScalesWidth = i16(w.YScalesWidth + (w.ColumnCount - 1LL) * s.YScaleGap); });
     }
 
     s.MaxXLabelOverhang = 0;
@@ -127,10 +129,11 @@ void YScaleColumns(ChartState& s, LayoutPass& w)
 
 void YScaleCaptions(ChartState& s, LayoutPass&)
 {
+    Steps trap = passSteps(s);
     stepText(s, "Y-Scale labels");
     for (int i = 0; i < s.NumYScales && i < kMaxScales; ++i) {
         platform::PictureBox& pic = *s.picYLabel[std::size_t(i)];
-        trap(s, [&] {
+        trap([&] {
             const ScaleClass& sc = *s.YAxis[std::size_t(i)].Scale;
             bool shown = sc.Visible();
             if (shown && s.YStacking)
@@ -164,6 +167,7 @@ void YScaleCaptions(ChartState& s, LayoutPass&)
 
 void LegendWidth(ChartState& s, LayoutPass& w)
 {
+    Steps trap = passSteps(s);
     stepText(s, "Longest Legend Label");
     w.LegendBlockWidth = 0;
     w.RightAllowance = s.MaxXLabelOverhang;
@@ -172,7 +176,7 @@ void LegendWidth(ChartState& s, LayoutPass& w)
     w.LongestLegendLabel = 0;
     platform::Label& m = *s.LegendLabel;
     auto measure = [&](const QString& text) {
-        trap(s, [&] {
+        trap([&] {
             m.setCaption(text);
             const short width = r16(m.Width());
             if (width > w.LongestLegendLabel)
@@ -188,7 +192,7 @@ void LegendWidth(ChartState& s, LayoutPass& w)
 
     stepText(s, "Set LegendGrid width");
     const double tpx = s.TwipsPerPixelX;
-    trap(s, [&] {
+    trap([&] {
         w.LegendYColumnWidth = r16(tpx);
         if (s.CrossHairs->YCoordInLegend() && s.CrosshairsMode)
             w.LegendYColumnWidth = 900;
@@ -202,20 +206,21 @@ void LegendWidth(ChartState& s, LayoutPass& w)
     const double widths[5] = {tpx, kLegendLabelPaddingPixels * tpx + w.LongestLegendLabel, pbWidth + 2 * tpx,
                               double(w.LegendYColumnWidth), kLegendMarginPixels * tpx};
     for (int c = 0; c < 5; ++c)
-        trap(s, [&] { s.LegendColumnWidths[std::size_t(c)] = platform::twipsToPixelsX(r32(widths[c])); });
+        trap([&] { s.LegendColumnWidths[std::size_t(c)] = platform::twipsToPixelsX(r32(widths[c])); });
     const float gridWidth = float(w.LongestLegendLabel + pbWidth + w.LegendYColumnWidth + 28 * tpx);
-    trap(s, [&] { twips::setWidth(grid, gridWidth); });
-    trap(s, [&] { FitLegendColumns(s); });
-    trap(s, [&] { w.LegendBlockWidth = r16(double(gridWidth) + LayoutGap); });
+    trap([&] { twips::setWidth(grid, gridWidth); });
+    trap([&] { FitLegendColumns(s); });
+    trap([&] { w.LegendBlockWidth = r16(double(gridWidth) + LayoutGap); });
     w.RightAllowance = 0;
 }
 
 void PlotWidthAndGeometry(ChartState& s, LayoutPass& w)
 {
+    Steps trap = passSteps(s);
     stepText(s, "Set picture dimensions");
     const double tpx = s.TwipsPerPixelX;
     double left = 0;
-    trap(s, [&] {
+    trap([&] {
         const short marginAndScales = i16((long long)LayoutGap + w.YScalesWidth);
         left = s.YScaleGap / 3.0 + marginAndScales;
         w.NonPlotWidth = s.YScaleGap / 3.0 + marginAndScales + w.VScrollWidth + LayoutGap + w.LegendBlockWidth +
@@ -225,7 +230,7 @@ void PlotWidthAndGeometry(ChartState& s, LayoutPass& w)
         w.NonPlotWidth = s.ChartScaleWidth - tpx;
 
     platform::PictureBox& p = *s.GraphPicture[std::size_t(w.BaseStack)];
-    trap(s, [&] {
+    trap([&] {
         p.setScaleMode(platform::PictureBox::Twips);
         const double inner = platform::CInt32((s.ChartScaleWidth - w.NonPlotWidth) / tpx) * tpx;
         w.PlotPictureLeft = left;
@@ -244,7 +249,7 @@ void PlotWidthAndGeometry(ChartState& s, LayoutPass& w)
             s.PlotHeight[std::size_t(i)] = g.Height() - 2 * border;
             if (!s.StackVisible[std::size_t(i)])
                 continue;
-            trap(s, [&] {
+            trap([&] {
                 const platform::PictureBox& first = *s.GraphPicture[std::size_t(s.FirstVisibleStack)];
                 g.setScaleMode(platform::PictureBox::Twips);
                 g.Move(first.Left(), std::nullopt, first.Width());
@@ -253,7 +258,7 @@ void PlotWidthAndGeometry(ChartState& s, LayoutPass& w)
             });
         }
     } else {
-        trap(s, [&] {
+        trap([&] {
             const platform::PictureBox& g = *s.GraphPicture[0];
             YStackClass::Internal::Class_SetGeometry(*s.YStack[0], float(g.Left()), float(g.Width()), float(g.Top()),
                                                      float(g.Height()));
@@ -263,10 +268,11 @@ void PlotWidthAndGeometry(ChartState& s, LayoutPass& w)
 
 void PositionToolbar(ChartState& s, LayoutPass& w)
 {
+    Steps trap = passSteps(s);
     stepText(s, "Position toolbar");
     platform::Toolbar& tb = *s.PicToolbar;
     const platform::PictureBox& p = *s.GraphPicture[std::size_t(w.BaseStack)];
-    trap(s, [&] {
+    trap([&] {
         if (s.m_Toolbar->Visible()) {
             twips::setLeft(tb, p.Left());
             twips::setTop(tb, p.Top() - LayoutGap - twips::height(tb));
@@ -275,7 +281,7 @@ void PositionToolbar(ChartState& s, LayoutPass& w)
             tb.setVisible(false);
         }
     });
-    trap(s, [&] {
+    trap([&] {
         ToolbarClass::Internal::Class_SetGeometry(*s.m_Toolbar, float(twips::left(tb)), float(twips::width(tb)),
                                                   float(twips::top(tb)), float(twips::height(tb)));
     });
@@ -283,10 +289,11 @@ void PositionToolbar(ChartState& s, LayoutPass& w)
 
 void PositionTitle(ChartState& s, LayoutPass& w)
 {
+    Steps trap = passSteps(s);
     stepText(s, "Position Title");
     platform::PictureBox& t = *s.TitleLabel;
     const platform::PictureBox& p = *s.GraphPicture[std::size_t(w.BaseStack)];
-    trap(s, [&] {
+    trap([&] {
         if (s.Title.isEmpty()) {
             t.setVisible(false);
             return;
@@ -319,12 +326,13 @@ void DisableReadouts(ChartState& s, LayoutPass&)
 
 void PositionScrollbars(ChartState& s, LayoutPass& w)
 {
+    Steps trap = passSteps(s);
     const platform::PictureBox& p = *s.GraphPicture[std::size_t(w.BaseStack)];
     const int thickness = s.ctl->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 
     stepText(s, "Set horizontal scroll bar");
     platform::ScrollBar& h = *s.HScroll1;
-    trap(s, [&] {
+    trap([&] {
         if (s.YStacking) {
             const platform::PictureBox& last = *s.GraphPicture[std::size_t(s.LastVisibleStack)];
             twips::setTop(h, last.Top() + last.Height() + platform::twipsPerPixelY());
@@ -332,7 +340,7 @@ void PositionScrollbars(ChartState& s, LayoutPass& w)
             twips::setTop(h, p.Top() + p.Height());
         }
     });
-    trap(s, [&] {
+    trap([&] {
         twips::setLeft(h, p.Left());
         h.resize(h.width(), thickness);
         twips::setWidth(h, p.Width());
@@ -340,7 +348,7 @@ void PositionScrollbars(ChartState& s, LayoutPass& w)
 
     stepText(s, "Set vertical scroll bar");
     auto place = [&](platform::ScrollBar& v, const platform::PictureBox& g) {
-        trap(s, [&] {
+        trap([&] {
             twips::setTop(v, g.Top());
             twips::setLeft(v, w.PlotPictureLeft + w.PlotPictureWidth);
             v.resize(thickness, v.height());
@@ -351,7 +359,7 @@ void PositionScrollbars(ChartState& s, LayoutPass& w)
         for (int st = 0; st < s.NumYStacks && st < kMaxStacks; ++st)
             place(*s.VScroll1[std::size_t(st)], *s.GraphPicture[std::size_t(st)]);
         for (int st = 0; st < s.NumYStacks && st < kMaxStacks; ++st) {
-            trap(s, [&] {
+            trap([&] {
                 const bool visible = s.YStack[std::size_t(st)]->Visible();
                 if (s.LastYStackVisible[std::size_t(st)] == visible)
                     return;
@@ -366,14 +374,15 @@ void PositionScrollbars(ChartState& s, LayoutPass& w)
 
 void PositionLegend(ChartState& s, LayoutPass& w)
 {
+    Steps trap = passSteps(s);
     stepText(s, "Position Legend Frame");
     QTableWidget& grid = *s.LegendGrid;
     const platform::PictureBox& p = *s.GraphPicture[std::size_t(w.BaseStack)];
-    trap(s, [&] { grid.setVisible(s.Legend->Visible()); });
-    trap(s, [&] { twips::setTop(grid, p.Top()); });
+    trap([&] { grid.setVisible(s.Legend->Visible()); });
+    trap([&] { twips::setTop(grid, p.Top()); });
     // The vertical scroll bar of the base stack starts at the plot's right edge.
     w.LegendLeft = w.PlotPictureLeft + w.PlotPictureWidth + w.VScrollWidth + 2.0 * LayoutGap;
-    trap(s, [&] { twips::setLeft(grid, w.LegendLeft); });
+    trap([&] { twips::setLeft(grid, w.LegendLeft); });
 }
 
 } // namespace Orvane4_4::layout

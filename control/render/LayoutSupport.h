@@ -1,5 +1,5 @@
 #pragma once
-// Shared helpers of the layout files: the pass's failure trap and checked
+// Shared helpers of the layout files: the pass's steps and checked
 // whole-number arithmetic for the 16-bit layout values.
 
 #include "state/ChartState.h"
@@ -8,9 +8,12 @@
 
 namespace Orvane4_4::layout {
 
-// Runs one operation of the pass; a failure, an overflow too, is reported under
-// "PosSizeControls" with the current step text and the pass goes on.
-inline const StepTrap trap{QStringLiteral("PosSizeControls"), Overflow::Reported};
+// The steps of one function of the pass: a failure, an overflow too, is reported
+// under "PosSizeControls" with the current step text and the pass goes on.
+inline Steps passSteps(ChartState& s)
+{
+    return Steps(s, QStringLiteral("PosSizeControls"));
+}
 
 // Names the step of the pass now running, for the report of its failure.
 inline void stepText(ChartState& s, const char* text)

@@ -42,9 +42,10 @@
 namespace Orvane4_4 {
 namespace {
 
-// The legend's rows, and the line and marker samples drawn in its pictures.
-const StepTrap trap{QStringLiteral("DisplayLegend"), Overflow::Reported};
-const StepTrap trapSample{QStringLiteral("DrawLegendPB"), Overflow::Reported};
+// The names the steps of the legend's rows, and of the line and marker samples
+// drawn in its pictures, report under.
+const QString kDisplayLegend = QStringLiteral("DisplayLegend");
+const QString kDrawLegendPB = QStringLiteral("DrawLegendPB");
 
 ProfileClass& profileAt(ChartState& s, int p)
 {
@@ -346,6 +347,7 @@ void FitLegendColumns(ChartState& s)
 
 void RedrawLegendSamples(ChartState& s)
 {
+    Steps trap{s, kDisplayLegend};
     QTableWidget& grid = *s.LegendGrid;
     const int rows = std::min<int>(grid.rowCount(), int(s.LegendRowMap.size()));
     for (int row = 0; row < rows; ++row) {
@@ -354,7 +356,7 @@ void RedrawLegendSamples(ChartState& s)
             continue;
         const short p = short(entry.Number - 1);
         s.log.StepText = QStringLiteral("Profile (") + QString::number(p) + QStringLiteral(") line/marker");
-        trap(s, [&] {
+        trap([&] {
             DrawLegendPB(s, p);
             cell(grid, row, 2).setData(Qt::DecorationRole, keptSample(s, p, s.LegendPB->image()));
         });
@@ -387,22 +389,23 @@ void SetLegendValueLookup(LegendValueLookup lookup)
 
 void DrawLegendPB(ChartState& s, short p)
 {
+    Steps trapSample{s, kDrawLegendPB};
     platform::PictureBox& pb = *s.LegendPB;
     s.log.StepText.clear();
     s.log.StepText = QStringLiteral("Set control");
-    trapSample(s, [&] { pb.Cls(); });
-    trapSample(s, [&] { pb.setScaleMode(platform::PictureBox::Twips); });
-    trapSample(s, [&] { pb.setBackColor(s.BackColor); });
+    trapSample([&] { pb.Cls(); });
+    trapSample([&] { pb.setScaleMode(platform::PictureBox::Twips); });
+    trapSample([&] { pb.setBackColor(s.BackColor); });
     int yc = 0, xc = 0;
-    trapSample(s, [&] { yc = platform::CInt32(pb.ScaleHeight()) / 2; });
-    trapSample(s, [&] { xc = platform::CInt32(pb.ScaleWidth()) / 2; });
+    trapSample([&] { yc = platform::CInt32(pb.ScaleHeight()) / 2; });
+    trapSample([&] { xc = platform::CInt32(pb.ScaleWidth()) / 2; });
     ProfileClass* prof = nullptr;
-    trapSample(s, [&] { prof = &profileAt(s, p); });
+    trapSample([&] { prof = &profileAt(s, p); });
     if (!prof)
         return;
 
     s.log.StepText = QStringLiteral("Display line property");
-    trapSample(s, [&] {
+    trapSample([&] {
         if (prof->LineOption() != loCustom)
             return;
         pb.setDrawStyle(short(int(prof->LineStyle()) - 1));
@@ -412,7 +415,7 @@ void DrawLegendPB(ChartState& s, short p)
     });
 
     s.log.StepText = QStringLiteral("Display marker property");
-    trapSample(s, [&] {
+    trapSample([&] {
         if (prof->MarkerOption() != loCustom)
             return;
         const int fill = prof->MarkerFillcolor();
@@ -476,17 +479,18 @@ void DrawLegendPB(ChartState& s, short p)
 
 void DisplayLegend(ChartState& s, bool yValues)
 {
+    Steps trap{s, kDisplayLegend};
     QTableWidget& grid = *s.LegendGrid;
     const Filling filling(s);
     s.log.StepText.clear();
     s.log.StepText = QStringLiteral("Populate Legend");
-    trap(s, [&] {
+    trap([&] {
         grid.setVerticalScrollMode(QAbstractItemView::ScrollPerItem); // the scroll value is the top row
         grid.verticalScrollBar()->setTracking(true);
     });
-    trap(s, [&] { grid.setShowGrid(false); });
-    trap(s, [&] { grid.setColumnCount(5); });
-    trap(s, [&] {
+    trap([&] { grid.setShowGrid(false); });
+    trap([&] { grid.setColumnCount(5); });
+    trap([&] {
         grid.setFrameStyle(s.Legend->BorderVisible() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
         grid.setLineWidth(1);
     });
@@ -499,7 +503,7 @@ void DisplayLegend(ChartState& s, bool yValues)
     // The rows, in order: a header per labelled Y scale, then its listed profiles
     // shown in the legend. None when there are more than a 16-bit count holds.
     std::vector<PlannedRow> plan;
-    trap(s, [&] {
+    trap([&] {
         std::vector<PlannedRow> rows;
         std::unordered_map<qint64, int> showings;
         const auto add = [&](bool isProfile, int number, int scale, int item) {
@@ -514,7 +518,7 @@ void DisplayLegend(ChartState& s, bool yValues)
             for (int j = 0; j < listedCount(d); ++j) {
                 const short p = d.Item[std::size_t(j)].ProfileIndex;
                 bool inLegend = false;
-                trap(s, [&] { inLegend = shown(p); });
+                trap([&] { inLegend = shown(p); });
                 if (inLegend)
                     add(true, p + 1, i, j);
             }
@@ -523,8 +527,8 @@ void DisplayLegend(ChartState& s, bool yValues)
         plan = std::move(rows);
     });
     const int rows = int(plan.size());
-    trap(s, [&] { setRowHeights(grid); });
-    trap(s, [&] {
+    trap([&] { setRowHeights(grid); });
+    trap([&] {
         // The row shown at the top stays at the top where it stays (the first row
         // stays first).
         const QPersistentModelIndex top = s.LegendTopRow > 0 && s.LegendTopRow < grid.rowCount()
@@ -544,8 +548,8 @@ void DisplayLegend(ChartState& s, bool yValues)
         if (!planned.key.isProfile) {
             const QString label = QString(scale.Label()).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
             s.log.StepText = QStringLiteral("Y Scale (") + QString::number(i + 1) + QStringLiteral(") Label");
-            trap(s, [&] { writeText(grid, row, 1, label, color); });
-            trap(s, [&] { writeText(grid, row, 3, QString(), color); });
+            trap([&] { writeText(grid, row, 1, label, color); });
+            trap([&] { writeText(grid, row, 3, QString(), color); });
             recordRow(s, row, false, i + 1);
             ++row;
             continue;
@@ -554,22 +558,22 @@ void DisplayLegend(ChartState& s, bool yValues)
         const short p = item.ProfileIndex;
         const QString number = QString::number(p);
         s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") Label");
-        trap(s, [&] { writeText(grid, row, 1, item.Label + QStringLiteral("   "), color); });
+        trap([&] { writeText(grid, row, 1, item.Label + QStringLiteral("   "), color); });
 
         s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") line/marker");
         QVariant sample;
-        trap(s, [&] {
+        trap([&] {
             DrawLegendPB(s, p);
             sample = keptSample(s, p, s.LegendPB->image());
         });
-        trap(s, [&] { cell(grid, row, 2).setData(Qt::DecorationRole, sample); });
+        trap([&] { cell(grid, row, 2).setData(Qt::DecorationRole, sample); });
 
         // The value at the crosshair with the value column on, else none; a value
         // that cannot be had leaves the cell empty.
         QString value;
         if (yValues) {
             s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") y-coordinate");
-            trap(s, [&] {
+            trap([&] {
                 const int x = profileAt(s, p).XScale() - 1;
                 if (x < 0 || x >= kMaxScales)
                     throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
@@ -584,7 +588,7 @@ void DisplayLegend(ChartState& s, bool yValues)
                 }
             });
         }
-        trap(s, [&] { writeText(grid, row, 3, value, color); });
+        trap([&] { writeText(grid, row, 3, value, color); });
         recordRow(s, row, true, p + 1);
         ++row;
     }
@@ -592,9 +596,9 @@ void DisplayLegend(ChartState& s, bool yValues)
     if (row > 0) {
         s.log.StepText = QStringLiteral("Adjust grid height, rows = ") + QString::number(row);
         const double rowHeight = grid.rowHeight(row - 1) * s.TwipsPerPixelY;
-        trap(s, [&] { twips::setHeight(grid, 3 * s.TwipsPerPixelY + rowHeight * rows); });
+        trap([&] { twips::setHeight(grid, 3 * s.TwipsPerPixelY + rowHeight * rows); });
         double h = 0;
-        trap(s, [&] {
+        trap([&] {
             if (!s.YStacking) {
                 h = std::nearbyint(s.GraphPicture[0]->Height());
                 return;
@@ -609,7 +613,7 @@ void DisplayLegend(ChartState& s, bool yValues)
                     h = std::nearbyint(g.Top() - top.Top() + g.Height());
                 }
         });
-        trap(s, [&] {
+        trap([&] {
             if (twips::height(grid) > h && rowHeight > 0) {
                 const short n = platform::TruncInt16(h / rowHeight);
                 twips::setHeight(grid, rowHeight * n);
@@ -617,10 +621,10 @@ void DisplayLegend(ChartState& s, bool yValues)
         });
     }
 
-    trap(s, [&] { grid.setVisible(true); });
+    trap([&] { grid.setVisible(true); });
     if (row > 0) {
         s.log.StepText = QStringLiteral("Top index = ") + QString::number(s.LegendTopRow);
-        trap(s, [&] {
+        trap([&] {
             // Scrolled once the grid is shown, when its view knows its own height.
             const int top = int(std::clamp<std::int64_t>(s.LegendTopRow, 0, grid.rowCount() - 1));
             grid.doItemsLayout();
@@ -628,7 +632,7 @@ void DisplayLegend(ChartState& s, bool yValues)
         });
     }
     // The frame is set and the rows and the grid's height are known by now.
-    trap(s, [&] { FitLegendColumns(s); });
+    trap([&] { FitLegendColumns(s); });
 }
 
 } // namespace Orvane4_4

@@ -7,6 +7,7 @@
 #include "platform/Screen.h"
 #include "platform/draw/DeviceScale.h"
 #include "platform/draw/PictureBox.h"
+#include "platform/draw/PixelRaster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,10 +82,13 @@ const MarkerStamps& markerStamps(ProfileDrawCache& cache, const platform::Pictur
     const QSize device = first.size().boundedTo(second.size());
     QImage steady(device, QImage::Format_ARGB32);
     steady.fill(0);
+    const platform::raster::ReadableRows firstRows = platform::raster::readableRows(first);
+    const platform::raster::ReadableRows secondRows = platform::raster::readableRows(second);
+    const platform::raster::WritableRows steadyRows = platform::raster::writableRows(steady);
     for (int y = 0; y < device.height(); ++y) {
-        const QRgb* a = reinterpret_cast<const QRgb*>(first.constScanLine(y));
-        const QRgb* b = reinterpret_cast<const QRgb*>(second.constScanLine(y));
-        QRgb* out = reinterpret_cast<QRgb*>(steady.scanLine(y));
+        const QRgb* a = firstRows.row(y);
+        const QRgb* b = secondRows.row(y);
+        QRgb* out = steadyRows.row(y);
         for (int x = 0; x < device.width(); ++x)
             if (a[x] == b[x])
                 out[x] = a[x] | 0xFF000000u;

@@ -37,23 +37,23 @@ double unlessRoundingDrift(double was, double now)
 // the screen after a scroll.
 void redisplayCrosshairs(ChartState& s)
 {
-    static const StepTrap trap{QStringLiteral("DisplayGraph"), Overflow::Reported};
+    Steps trap{s, QStringLiteral("DisplayGraph")};
     if (s.PlotScrolled) {
         s.log.StepText = QStringLiteral("Plot scrolled");
         s.PlotScrolled = false;
         s.log.StepText = QStringLiteral("DisplayCrosshairsNCoords");
-        trap(s, [&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+        trap([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
         return;
     }
     if (!s.CrosshairsDataKnown)
         return;
-    trap(s, [&] {
+    trap([&] {
         if (s.YStacking)
             ShowYScalesStacked(s, false);
         else
             ShowYScales(s, false);
     });
-    trap(s, [&] {
+    trap([&] {
         const ScaleTicks& xt = s.XScaleState[0].Ticks;
         double a = xt.Min, b = xt.Max;
         if (s.XLogScale[0]) {
@@ -63,7 +63,7 @@ void redisplayCrosshairs(ChartState& s)
         if (b != a && std::isfinite(a) && std::isfinite(b))
             s.CrosshairsX = unlessRoundingDrift(s.CrosshairsX, (s.CrosshairsDataX - a) / (b - a) * s.PlotWidth + s.PlotLeft);
     });
-    trap(s, [&] {
+    trap([&] {
         // The horizontal line follows the first Y scale of its own stack, in that
         // stack's plot height.
         const int stack = s.YStacking ? std::clamp<int>(s.CrosshairsStack, 0, kMaxStacks - 1) : 0;
@@ -80,19 +80,19 @@ void redisplayCrosshairs(ChartState& s)
                 unlessRoundingDrift(s.CrosshairsY, s.PlotTop - (data - d) / (d - c) * s.PlotHeight[std::size_t(stack)]);
     });
     s.log.StepText = QStringLiteral("DisplayCrosshairsNCoords");
-    trap(s, [&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
+    trap([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
 }
 
 } // namespace
 
 void DrawPlotBorder(ChartState& s)
 {
-    static const StepTrap trap{QStringLiteral("DrawPlotBorder"), Overflow::Reported};
+    Steps trap{s, QStringLiteral("DrawPlotBorder")};
     s.log.StepText.clear();
     s.log.StepText = QStringLiteral("get border properties");
     short style = 0;
     int color = 0;
-    trap(s, [&] {
+    trap([&] {
         style = platform::TruncInt16(s.Plot->Border()->LineStyle() - 1);
         color = s.Plot->Border()->LineColor();
     });
@@ -100,7 +100,7 @@ void DrawPlotBorder(ChartState& s)
     const double tx = s.TwipsPerPixelX, ty = s.TwipsPerPixelY;
     const short w = s.PlotBorderWidth;
     auto draw = [&](platform::PictureBox& g) {
-        trap(s, [&] {
+        trap([&] {
             g.setScaleMode(platform::PictureBox::Twips);
             g.setFillStyle(platform::PictureBox::FillTransparent);
             g.setDrawStyle(style);
@@ -122,7 +122,7 @@ void DrawPlotBorder(ChartState& s)
 
 void ComposeVisiblePlot(ChartState& s)
 {
-    static const StepTrap trap{QStringLiteral("DisplayGraph"), Overflow::Reported};
+    Steps trap{s, QStringLiteral("DisplayGraph")};
     s.log.StepText.clear();
     platform::PictureBox& v = *s.GraphPictureVisible;
     const double tx = platform::twipsPerPixelX(), ty = platform::twipsPerPixelY();
@@ -139,7 +139,7 @@ void ComposeVisiblePlot(ChartState& s)
                 ++shown;
     }
     bool cleared = false;
-    trap(s, [&] {
+    trap([&] {
         v.setAutoRedraw(true);
         if (shown != 1) {
             v.Cls();
@@ -158,17 +158,17 @@ void ComposeVisiblePlot(ChartState& s)
     if (!s.YStacking) {
         const platform::PictureBox& g = *s.GraphPicture[0];
         s.log.StepText = QStringLiteral("set dimensions");
-        trap(s, [&] { v.Move(g.Left(), g.Top(), g.Width(), g.Height()); });
+        trap([&] { v.Move(g.Left(), g.Top(), g.Width(), g.Height()); });
         s.log.StepText = QStringLiteral("Bitblt");
-        trap(s, [&] {
+        trap([&] {
             v.setScaleMode(platform::PictureBox::Pixels);
             const int W = nearest(v.Width() / tx + 1);
             const int H = nearest(v.Height() / ty + 1);
             copyPlot(-1, W, H, g);
         });
         if (!cleared)
-            trap(s, [&] { v.Cls(); });
-        trap(s, [&] {
+            trap([&] { v.Cls(); });
+        trap([&] {
             v.setScaleMode(platform::PictureBox::Twips);
             v.Refresh();
         });
@@ -178,16 +178,16 @@ void ComposeVisiblePlot(ChartState& s)
         platform::PictureBox& gap = *s.GraphGapPB;
         double T = 0;
         int W = 0;
-        trap(s, [&] {
+        trap([&] {
             v.Move(first.Left(), first.Top(), first.Width());
             v.setScaleMode(platform::PictureBox::Pixels);
         });
-        trap(s, [&] {
+        trap([&] {
             gap.Move(v.Left(), v.Top(), v.Width(), 11500);
             if (gap.BackColor() != s.BackColor)
                 gap.setBackColor(s.BackColor);
         });
-        trap(s, [&] { W = nearest(v.Width() / tx + 1); });
+        trap([&] { W = nearest(v.Width() / tx + 1); });
         int prev = -1;
         int prevTop = 0;
         for (int i = s.FirstVisibleStack; i <= s.LastVisibleStack; ++i) {
@@ -196,7 +196,7 @@ void ComposeVisiblePlot(ChartState& s)
             if (!s.YStack[std::size_t(i)]->Visible())
                 continue;
             if (prev >= 0) {
-                trap(s, [&] {
+                trap([&] {
                     const int B = nearest(s.GraphPicture[std::size_t(prev)]->Height() / ty + prevTop);
                     const int G = nearest(g.Top() / ty - B + 1);
                     T = T + G - 1;
@@ -204,20 +204,20 @@ void ComposeVisiblePlot(ChartState& s)
                     v.copyFrom(-1, nearest(B - v.Top() / ty - 1), W, G, gap, -1, -1);
                 });
             }
-            trap(s, [&] {
+            trap([&] {
                 T = T + H - 1;
                 v.setHeight(ty * T);
             });
             s.log.StepText = QStringLiteral("Y-Stacking - Bitblt, index ") + QString::number(i);
-            trap(s, [&] {
+            trap([&] {
                 prevTop = nearest(g.Top() / ty);
                 copyPlot(nearest(prevTop - v.Top() / ty - 1), W, H, g);
             });
             prev = i;
         }
         if (!cleared)
-            trap(s, [&] { v.Cls(); });
-        trap(s, [&] {
+            trap([&] { v.Cls(); });
+        trap([&] {
             v.setScaleMode(platform::PictureBox::Twips);
             v.Refresh();
         });
@@ -229,7 +229,7 @@ void DisplayGraph(ChartState& s)
     ComposeVisiblePlot(s);
     if (s.CrosshairsMode)
         redisplayCrosshairs(s);
-    platform::quietly([&] { DrawZoomBand(s); }); // as the mouse's own drawing of the band
+    Steps::quietly([&] { DrawZoomBand(s); }); // as the mouse's own drawing of the band
 }
 
 void DrawZoomBand(ChartState& s)

@@ -25,9 +25,12 @@ const QString& procName()
     return proc;
 }
 
-// An overflow leaves what its step draws undrawn, without a report; any other
-// failure is reported.
-const StepTrap trap{procName(), Overflow::Ignored};
+// The pass's steps: an overflow leaves what its step draws undrawn, without a
+// report; any other failure is reported.
+Steps profileSteps(ChartState& s)
+{
+    return Steps(s, procName()).passingOver(platform::err::Overflow);
+}
 
 // a \ b: both rounded to whole numbers (halves to even), then divided with the
 // quotient truncated toward zero.
@@ -188,6 +191,7 @@ ProfileSamples* samplesOf(ChartState& s, int p)
 // earlier pass reported these very samples.
 void drawProfile(ChartState& s, int p, const Frame& f, BoundedReportLog& logValues)
 {
+    Steps trap = profileSteps(s);
     ProfileClass* prof = s.Profile.at(std::size_t(p)).get();
     if (!prof)
         throw platform::RuntimeError(platform::err::ObjectNotSet);
@@ -202,8 +206,8 @@ void drawProfile(ChartState& s, int p, const Frame& f, BoundedReportLog& logValu
     // The displayed minimum of a log axis that is not positive cannot be mapped:
     // reported once here, and nothing of the profile is drawn on it.
     bool mappable = true;
-    trap(s, [&] { xm.tmin = xm.log ? checkedLog10(s.MinX[ux]) : s.MinX[ux]; });
-    trap(s, [&] { ym.tmin = ym.log ? checkedLog10(s.MinY[uy]) : s.MinY[uy]; });
+    trap([&] { xm.tmin = xm.log ? checkedLog10(s.MinX[ux]) : s.MinX[ux]; });
+    trap([&] { ym.tmin = ym.log ? checkedLog10(s.MinY[uy]) : s.MinY[uy]; });
     if ((xm.log && !(s.MinX[ux] > 0)) || (ym.log && !(s.MinY[uy] > 0)))
         mappable = false;
     const PixelBox box = pf.box;
@@ -237,13 +241,13 @@ void drawProfile(ChartState& s, int p, const Frame& f, BoundedReportLog& logValu
 
     bool listed = false;
     if (prof->LineOption() == loCustom) {
-        trap(s, [&] {
+        trap([&] {
             pic.setDrawStyle(short(prof->LineStyle() - 1));
             pic.setDrawWidth(short(prof->LineWidth()));
             pic.setForeColor(prof->LineColor());
         });
         if (s.ChartDataLoaded && data && mappable) {
-            trap(s, [&] {
+            trap([&] {
                 LineJob job;
                 static_cast<SampleSeries&>(job) = series(sampleStep);
                 job.box = box;
@@ -259,14 +263,14 @@ void drawProfile(ChartState& s, int p, const Frame& f, BoundedReportLog& logValu
     s.log.StepText = QStringLiteral("Draw markers for profile %1").arg(p + 1);
     if (prof->MarkerOption() != loCustom)
         return;
-    trap(s, [&] {
+    trap([&] {
         pic.setDrawWidth(1);
         pic.setFillStyle(platform::PictureBox::FillSolid);
         pic.setFillColor(prof->MarkerFillcolor());
         pic.setForeColor(prof->MarkerBordercolor());
     });
     if (s.ChartDataLoaded && data && mappable) {
-        trap(s, [&] {
+        trap([&] {
             MarkerJob job;
             static_cast<SampleSeries&>(job) = series(markerStep);
             job.box = box;
@@ -288,6 +292,7 @@ void drawProfile(ChartState& s, int p, const Frame& f, BoundedReportLog& logValu
 
 void DrawPlot(ChartState& s)
 {
+    Steps trap = profileSteps(s);
     // Displayed ranges from the scale records.
     s.log.StepText.clear();
     for (std::size_t i = 0; i < kMaxScales; ++i) {
@@ -302,7 +307,7 @@ void DrawPlot(ChartState& s)
     // Spans, and the pixel box.
     s.log.StepText = QStringLiteral("Calc span");
     auto span = [&](double& out, double lo, double hi, bool log) {
-        trap(s, [&] {
+        trap([&] {
             const double v = log ? checkedLog10(hi) - checkedLog10(lo) : hi - lo;
             out = v == 0 ? 1 : v;
         });
@@ -314,11 +319,11 @@ void DrawPlot(ChartState& s)
     for (std::size_t i = 0; i < kMaxScales; ++i)
         span(s.YSpan[i], s.MinY[i], s.MaxY[i], s.YLogScale[i]);
     Frame f;
-    trap(s, [&] { f.L = intDiv(s.PlotLeft, s.TwipsPerPixelX); });
-    trap(s, [&] { f.T = intDiv(s.PlotTop, s.TwipsPerPixelY); });
-    trap(s, [&] { f.W = intDiv(s.PlotWidth, s.TwipsPerPixelX); });
+    trap([&] { f.L = intDiv(s.PlotLeft, s.TwipsPerPixelX); });
+    trap([&] { f.T = intDiv(s.PlotTop, s.TwipsPerPixelY); });
+    trap([&] { f.W = intDiv(s.PlotWidth, s.TwipsPerPixelX); });
     for (std::size_t j = 0; j < kMaxScales; ++j) {
-        trap(s, [&] {
+        trap([&] {
             const std::size_t st = s.YStacking ? std::size_t(s.StackOfYScale[j]) : 0;
             f.H[j] = intDiv(s.PlotHeight.at(st), s.TwipsPerPixelY);
         });
@@ -334,15 +339,15 @@ void DrawPlot(ChartState& s)
     for (auto& d : s.LegendDisplay)
         d.Count = 0;
     for (int p = 0; p < s.NumProfiles; ++p)
-        trap(s, [&] { ResizeProfileSamplesIfChanged(s, p); });
+        trap([&] { ResizeProfileSamplesIfChanged(s, p); });
 
     s.log.StepText = QStringLiteral("Plot Graphs");
     for (platform::PictureBox* g : s.GraphPicture)
         if (g)
-            trap(s, [&] { g->setScaleMode(platform::PictureBox::Pixels); });
+            trap([&] { g->setScaleMode(platform::PictureBox::Pixels); });
     if (s.ChartDataLoaded) {
-        trap(s, [&] { refreshDrawnFacts(s); });
-        trap(s, [&] { planLines(s, f); });
+        trap([&] { refreshDrawnFacts(s); });
+        trap([&] { planLines(s, f); });
     }
 
     // Values a log axis cannot take are reported once per change of the samples, in
@@ -351,7 +356,7 @@ void DrawPlot(ChartState& s)
     BoundedReportLog logValues(s.log, procName(), QStringLiteral("values a log scale cannot take"));
     for (int p = 0; p < s.NumProfiles; ++p) {
         const long long before = logValues.count();
-        trap(s, [&] { drawProfile(s, p, f, logValues); });
+        trap([&] { drawProfile(s, p, f, logValues); });
         if (logValues.count() > before)
             if (ProfileSamples* data = samplesOf(s, p))
                 data->LogValuesReported = data->Generation;
@@ -360,10 +365,10 @@ void DrawPlot(ChartState& s)
 
     if (s.PlotBorderWidth > 0) {
         s.log.StepText = QStringLiteral("DrawPlotBorder");
-        trap(s, [&] { DrawPlotBorder(s); });
+        trap([&] { DrawPlotBorder(s); });
     }
     s.log.StepText = QStringLiteral("DisplayGraph");
-    trap(s, [&] { DisplayGraph(s); });
+    trap([&] { DisplayGraph(s); });
 }
 
 } // namespace Orvane4_4

@@ -64,9 +64,9 @@ void setGridBackground(QTableWidget& grid, int color)
 
 void ComposeScaleStrips(ChartState& s, const QString& proc)
 {
-    const StepTrap trap{proc, Overflow::Reported};
-    trap(s, [&] { ShowXScales(s); });
-    trap(s, [&] {
+    Steps trap{s, proc};
+    trap([&] { ShowXScales(s); });
+    trap([&] {
         if (s.YStacking)
             ShowYScalesStacked(s, true);
         else
@@ -78,15 +78,15 @@ void ComposeScaleStrips(ChartState& s, const QString& proc)
 // they are never shown, and keeping the layer lets every render reuse its image.
 void ClearChartSurfaces(ChartState& s)
 {
-    static const StepTrap trap{QStringLiteral("GenerateChart"), Overflow::Reported};
+    Steps trap{s, QStringLiteral("GenerateChart")};
     s.log.StepText = QStringLiteral("Clear controls");
     forEachPlotPicture(s, [&](platform::PictureBox& g) {
-        trap(s, [&] { clearPlotPicture(s, g, s.Plot->BackColor()); });
+        trap([&] { clearPlotPicture(s, g, s.Plot->BackColor()); });
     });
     // The control's own surface shows BackColor: a paint of it all is asked for when
     // the colour differs from the one last asked for (the same colour again would
     // change no pixel, and would repaint every child over it).
-    trap(s, [&] {
+    trap([&] {
         if (s.BackColor != s.BackColorShown) {
             s.BackColorShown = s.BackColor;
             s.ctl->update();
@@ -94,8 +94,8 @@ void ClearChartSurfaces(ChartState& s)
     });
     for (const bool xAxis : {true, false})
         for (short i = 0; i < kMaxScales; ++i)
-            trap(s, [&] { ClearScalePicture(s, xAxis, i, s.BackColor); });
-    trap(s, [&] { setGridBackground(*s.LegendGrid, s.BackColor); });
+            trap([&] { ClearScalePicture(s, xAxis, i, s.BackColor); });
+    trap([&] { setGridBackground(*s.LegendGrid, s.BackColor); });
 }
 
 void ReportShortBuffers(ChartState& s, const QString& proc)
@@ -104,25 +104,25 @@ void ReportShortBuffers(ChartState& s, const QString& proc)
         return;
     s.ShortBuffersReported = true;
     s.log.StepText = QStringLiteral("Drawing buffers");
-    ReportStepFailure(s.log, proc, s.log.ErrorMsgShown, platform::RuntimeError(platform::err::OutOfMemory));
+    Steps(s, proc).report(platform::RuntimeError(platform::err::OutOfMemory));
 }
 
 void GenerateChart(ChartState& s)
 {
     static const QString proc = QStringLiteral("GenerateChart");
-    static const StepTrap trap{proc, Overflow::Reported};
+    Steps trap{s, proc};
     const std::uint64_t refused = platform::PictureBox::layersRefused();
     ++s.RenderCount;
     s.log.StepText.clear();
     ClearChartSurfaces(s);
 
     s.log.StepText = QStringLiteral("DrawGrids");
-    trap(s, [&] { DrawGrids(s); });
-    trap(s, [&] { FinishScalePictureClears(s); });
+    trap([&] { DrawGrids(s); });
+    trap([&] { FinishScalePictureClears(s); });
     s.log.StepText = QStringLiteral("DrawPlot");
-    trap(s, [&] { DrawPlot(s); });
+    trap([&] { DrawPlot(s); });
     ComposeScaleStrips(s, proc);
-    trap(s, [&] {
+    trap([&] {
         if (!s.Legend->Visible())
             return;
         if (!s.CrosshairsMode)
@@ -137,14 +137,14 @@ void GenerateChart(ChartState& s)
 void RedrawGridsNPlot(ChartState& s, RedrawReason reason)
 {
     static const QString proc = QStringLiteral("RedrawGridsNPlot");
-    static const StepTrap trap{proc, Overflow::Reported};
+    Steps trap{s, proc};
     s.log.StepText.clear();
     s.log.StepText = QStringLiteral("Clear controls");
     forEachPlotPicture(s, [&](platform::PictureBox& g) {
         // Each picture keeps the back colour the last render gave it: the plot's
         // colour is taken up by a render, as its other settings are, and a redraw
         // draws again what that render set up.
-        trap(s, [&] { clearPlotPicture(s, g, g.BackColor()); });
+        trap([&] { clearPlotPicture(s, g, g.BackColor()); });
     });
 
     platform::PictureBox& p = *s.GraphPicture[std::size_t(s.YStacking ? s.FirstVisibleStack : 0)];
@@ -156,9 +156,9 @@ void RedrawGridsNPlot(ChartState& s, RedrawReason reason)
         const float change = narrow ? -900.0f + tpx : 900.0f - tpx;
         s.log.StepText = QString::fromLatin1(narrow ? "optCrossHairsSelect" : "optCrossHairsUnSelect");
         QTableWidget& grid = *s.LegendGrid;
-        trap(s, [&] { p.setWidth(float(p.Width()) + change); });
+        trap([&] { p.setWidth(float(p.Width()) + change); });
         s.PlotWidth = p.Width() - 2.0 * s.PlotBorderWidth;
-        trap(s, [&] {
+        trap([&] {
             if (grid.columnCount() < 5)
                 grid.setColumnCount(5);
             grid.horizontalHeader()->setMinimumSectionSize(1);
@@ -167,16 +167,16 @@ void RedrawGridsNPlot(ChartState& s, RedrawReason reason)
             // (each fill of the legend) starts from those.
             s.LegendColumnWidths[3] = platform::twipsToPixelsX(col);
         });
-        trap(s, [&] { twips::setWidth(grid, float(twips::width(grid)) - change); });
-        trap(s, [&] { twips::setLeft(grid, float(twips::left(grid)) + change); });
-        trap(s, [&] { FitLegendColumns(s); });
-        trap(s, [&] {
+        trap([&] { twips::setWidth(grid, float(twips::width(grid)) - change); });
+        trap([&] { twips::setLeft(grid, float(twips::left(grid)) + change); });
+        trap([&] { FitLegendColumns(s); });
+        trap([&] {
             if (twips::visible(*s.HScroll1))
                 twips::setWidth(*s.HScroll1, p.Width());
         });
         const int bars = s.YStacking ? std::min<int>(s.NumYStacks, kMaxStacks) : 1;
         for (int i = 0; i < bars; ++i)
-            trap(s, [&] { twips::setLeft(*s.VScroll1[std::size_t(i)], p.Left() + p.Width()); });
+            trap([&] { twips::setLeft(*s.VScroll1[std::size_t(i)], p.Left() + p.Width()); });
         if (!narrow) {
             // The title goes back over the middle of the widened plot, where layout
             // puts it; a layout in crosshair mode (a capture's) centred it over the
@@ -189,7 +189,7 @@ void RedrawGridsNPlot(ChartState& s, RedrawReason reason)
 
     if (s.YStacking)
         for (int i = s.FirstVisibleStack + 1; i <= s.LastVisibleStack; ++i)
-            trap(s, [&] { s.GraphPicture[std::size_t(i)]->setWidth(p.Width()); });
+            trap([&] { s.GraphPicture[std::size_t(i)]->setWidth(p.Width()); });
 
     auto publish = [&](int i) {
         const platform::PictureBox& g = *s.GraphPicture[std::size_t(i)];
@@ -199,15 +199,15 @@ void RedrawGridsNPlot(ChartState& s, RedrawReason reason)
     if (s.YStacking) {
         for (int i = 0; i < kMaxStacks; ++i)
             if (s.StackVisible[std::size_t(i)])
-                trap(s, [&] { publish(i); });
+                trap([&] { publish(i); });
     } else {
-        trap(s, [&] { publish(0); });
+        trap([&] { publish(0); });
     }
 
     s.log.StepText = QStringLiteral("DrawGrids");
-    trap(s, [&] { DrawGrids(s); });
+    trap([&] { DrawGrids(s); });
     s.log.StepText = QStringLiteral("DrawPlot");
-    trap(s, [&] { DrawPlot(s); });
+    trap([&] { DrawPlot(s); });
     ComposeScaleStrips(s, proc);
 }
 

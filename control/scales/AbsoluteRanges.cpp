@@ -110,7 +110,7 @@ double scaledSetting(double value, double factor)
 
 void runAxis(ChartState& s, AxisPass& a)
 {
-    const Steps step{s, kProcedure};
+    Steps step{s, kProcedure};
 
     // Seeding: each automatic scale starts from the first usable sample of the first
     // profile on it that has one.
@@ -173,7 +173,7 @@ void runAxis(ChartState& s, AxisPass& a)
                 } catch (const RuntimeError& e) {
                     // One report per profile: the rest of its samples go on being ranged.
                     if (!overflowReported) {
-                        ReportStepFailure(s.log, kProcedure, s.log.ErrorMsgShown, e);
+                        step.report(e);
                         overflowReported = true;
                     }
                     continue;
@@ -299,7 +299,7 @@ bool SameRangeInputs(const RangeInputs& a, const RangeInputs& b)
 
 void CalculateAbsXY(ChartState& s)
 {
-    const Steps step{s, kProcedure};
+    Steps step{s, kProcedure};
     s.log.StepText.clear();
 
     for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {

@@ -18,7 +18,7 @@ platform::Variant PlotCoordValue(ChartState& s, double position, bool isXAxis, s
     const QString proc = QStringLiteral("PlotCoordValue");
     // Each step that fails is reported and passed over; a quantity it should have
     // computed keeps its previous value.
-    const Steps step{s, proc};
+    Steps step{s, proc};
 
     const std::size_t ix = std::size_t(i);
     const QString axis = isXAxis ? QStringLiteral("X") : QStringLiteral("Y");

@@ -2,6 +2,7 @@
 
 #include "state/ChartState.h"
 #include "state/ErrorLog.h"
+#include "state/StepTrap.h"
 #include "platform/Convert.h"
 #include "platform/Format.h"
 #include "platform/RuntimeError.h"
@@ -145,17 +146,17 @@ void applyLinearScaleInterval(const ScaleOf& of, ScaleState& r, double pixels)
 {
     if (r.ScaleInterval == 0 || !intervalFits(of, r, r.Ticks.LastTick - r.Ticks.FirstTick, pixels))
         return;
-    platform::quietly([&] { r.Ticks.Interval = r.ScaleInterval; });
-    platform::quietly([&] { r.Ticks.NumTicks = platform::TruncInt32(divide(r.Ticks.LastTick - r.Ticks.FirstTick, r.ScaleInterval)) + 1; });
+    r.Ticks.Interval = r.ScaleInterval;
+    Steps::quietly([&] { r.Ticks.NumTicks = platform::TruncInt32(divide(r.Ticks.LastTick - r.Ticks.FirstTick, r.ScaleInterval)) + 1; });
 }
 
 void applyLogScaleInterval(const ScaleOf& of, ScaleState& r, double pixels)
 {
     if (r.ScaleInterval == 0 || !intervalFits(of, r, r.Ticks.LastDecade - r.Ticks.FirstDecade, pixels))
         return;
-    platform::quietly([&] { r.Ticks.Interval = finite(r.Ticks.Interval * pow10(r.ScaleInterval - r.Ticks.DecadeStep)); });
-    platform::quietly([&] { r.Ticks.DecadeStep = r.ScaleInterval; });
-    platform::quietly([&] {
+    Steps::quietly([&] { r.Ticks.Interval = finite(r.Ticks.Interval * pow10(r.ScaleInterval - r.Ticks.DecadeStep)); });
+    r.Ticks.DecadeStep = r.ScaleInterval;
+    Steps::quietly([&] {
         r.Ticks.NumTicks = platform::TruncInt32(divide(r.Ticks.LastDecade - r.Ticks.FirstDecade, r.Ticks.DecadeStep)) + 1;
     });
 }
@@ -174,7 +175,7 @@ void setPictureFont(PictureBox& pic, int color, bool bold, bool italic, const QS
 
 void ScaleSteps::makeTicks(const ScaleOf& of, ScaleState& r, std::int16_t n, bool wholeRange, double pixels) const
 {
-    platform::quietly([&] {
+    Steps::quietly([&] {
         const double previousStep = log ? r.Ticks.DecadeStep : r.Ticks.Interval;
         storeTicks(r.Ticks, wholeRange ? CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, previousStep,
                                                         r.FullMin, r.FullMax, n)
@@ -207,9 +208,9 @@ void ScaleSteps::placeMajor(double& pos, double exact) const
 {
     if (log) {
         pos = 0;
-        platform::quietly([&] { pos = finite(exact); });
+        Steps::quietly([&] { pos = finite(exact); });
     } else {
-        platform::quietly([&] { pos = platform::CInt16(exact); });
+        Steps::quietly([&] { pos = platform::CInt16(exact); });
     }
 }
 
@@ -217,27 +218,27 @@ std::optional<double> ScaleSteps::majorValue(const ScaleTicks& tk, int k) const
 {
     if (log) {
         double v = 0;
-        platform::quietly([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
+        Steps::quietly([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
         return v;
     }
     std::optional<double> v;
-    platform::quietly([&] { v = MajorTickValue(tk, k); });
+    Steps::quietly([&] { v = MajorTickValue(tk, k); });
     return v;
 }
 
 void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate)
 {
     for (int k = 0; k < r.Ticks.NumTicks; ++k)
-        platform::quietly([&] { candidate(FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator)); });
-    platform::quietly([&] { candidate(FormatScaleValue(r.FullMin, r, s.DecimalSeparator)); });
-    platform::quietly([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
+        Steps::quietly([&] { candidate(FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator)); });
+    Steps::quietly([&] { candidate(FormatScaleValue(r.FullMin, r, s.DecimalSeparator)); });
+    Steps::quietly([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
 }
 
 void measuredDecades(const ScaleState& r, std::int16_t& first, std::int16_t& last)
 {
     const ScaleTicks& tk = r.Ticks;
-    platform::quietly([&] { first = platform::CInt16(divide(log10Of(r.FullMin) - tk.FirstDecade, tk.DecadeStep) - 1); });
-    platform::quietly([&] {
+    Steps::quietly([&] { first = platform::CInt16(divide(log10Of(r.FullMin) - tk.FirstDecade, tk.DecadeStep) - 1); });
+    Steps::quietly([&] {
         last = platform::CInt16(platform::TruncInt32(divide(log10Of(r.FullMax) - tk.LastDecade, tk.DecadeStep))
                                 + double(tk.NumTicks));
     });
@@ -253,22 +254,22 @@ void logMinorTicks(const ScaleState& r, double S, int k, double pos, int along, 
         const double logHi = log10Of(m.hi);
         ForEachMinorValue(r, m, below, end, [&](double u, double t) {
             double p = 0;
-            platform::quietly([&] { p = finite(m.base + along * S * divide(log10Of(u) - logLo, logHi - logLo)); });
+            Steps::quietly([&] { p = finite(m.base + along * S * divide(log10Of(u) - logLo, logHi - logLo)); });
             const bool within = inBand(p);
             if (within)
-                platform::quietly([&] { tick(p); });
+                Steps::quietly([&] { tick(p); });
             if (holds([&] { return tk.LastDecade - tk.FirstDecade <= 2; }) && within)
-                platform::quietly([&] { label(u, t, p); });
+                Steps::quietly([&] { label(u, t, p); });
         });
     };
     if (k == 0) {
-        platform::quietly([&] {
+        Steps::quietly([&] {
             MinorStep m = stepBelowFirstDecade(tk);
             m.base = pos - along * S;
             fill(m, true);
         });
     }
-    platform::quietly([&] {
+    Steps::quietly([&] {
         MinorStep m = stepAboveTick(tk, k);
         m.base = pos;
         fill(m, false);

@@ -1,7 +1,7 @@
 #pragma once
 // What the X and the Y scale renderers (XScalePicture.cpp, YScalePicture.cpp) share.
 // The renderers draw one hidden scale picture each. Every statement that can fail
-// runs on its own in platform::quietly: a failure is passed over and the values it
+// runs on its own in Steps::quietly: a failure is passed over and the values it
 // was to compute keep what they held, so one bad label or an overflowing position
 // never leaves a scale half drawn without the rest of it. The renderers report
 // nothing, to the error log or in a box: a scale whose labels cannot all be made is

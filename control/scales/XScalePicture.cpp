@@ -1,6 +1,7 @@
 #include "scales/ScalePictures.h"
 
 #include "state/ChartState.h"
+#include "state/StepTrap.h"
 #include "platform/Convert.h"
 #include "platform/Format.h"
 #include "platform/Screen.h"
@@ -46,15 +47,15 @@ struct XRender {
 // Step 1: the usable width, the clear and the ticks font. False when there is no room.
 bool xStart(XRender& x)
 {
-    platform::quietly([&] { x.W = x.pic.ScaleWidth(); });
-    platform::quietly([&] { x.U = CInt16(x.W - 2.0 * x.r.LabelOverhang); });
+    Steps::quietly([&] { x.W = x.pic.ScaleWidth(); });
+    Steps::quietly([&] { x.U = CInt16(x.W - 2.0 * x.r.LabelOverhang); });
     if (x.U <= 0)
         return false;
-    platform::quietly([&] {
+    Steps::quietly([&] {
         x.pic.Cls();
         x.s.XScaleGeneration[std::size_t(x.index)].cleared = true;
     });
-    platform::quietly([&] {
+    Steps::quietly([&] {
         setPictureFont(x.pic, x.r.TicksFontColor, x.r.TicksFontBold, x.r.TicksFontItalic, x.r.TicksFontName,
                        x.r.TicksFontSize, x.r.TicksFontStrikethru, x.r.TicksFontUnderline);
     });
@@ -63,7 +64,7 @@ bool xStart(XRender& x)
 
 void xLabelCountFromSample(XRender& x, const QString& sample)
 {
-    platform::quietly([&] {
+    Steps::quietly([&] {
         const double w = x.pic.TextWidth(sample);
         x.n = CInt16(divide(x.U, w * x.r.TickLabelSpacing + w) - 1);
     });
@@ -74,7 +75,7 @@ void xLabelCountFromSample(XRender& x, const QString& sample)
 // Step 5: the height of the ticks and labels; the caption adds to it later.
 void xHeight(XRender& x)
 {
-    platform::quietly([&] {
+    Steps::quietly([&] {
         if (x.r.ScaleWidthHeight == 0)
             x.pic.setHeight(x.pic.TextHeight(QStringLiteral("Ag")) + x.s.MajorTickLength + x.s.TickLabelGap);
         else
@@ -89,9 +90,9 @@ void xOverhang(XRender& x, const std::function<void(const std::function<void(con
         return;
     QString widestText;
     double widestWidth = 0;
-    platform::quietly([&] { widestWidth = x.pic.TextWidth(widestText); });
+    Steps::quietly([&] { widestWidth = x.pic.TextWidth(widestText); });
     candidates([&](const QString& text) {
-        platform::quietly([&] {
+        Steps::quietly([&] {
             const double w = x.pic.TextWidth(text);
             if (w > widestWidth) {
                 widestText = text;
@@ -99,7 +100,7 @@ void xOverhang(XRender& x, const std::function<void(const std::function<void(con
             }
         });
     });
-    platform::quietly([&] {
+    Steps::quietly([&] {
         const double tppx = platform::twipsPerPixelX();
         const std::int32_t p = CInt32(x.pic.TextWidth(widestText) * 1.05 / 2 / tppx);
         x.r.LabelOverhang = CInt16(tppx * p);
@@ -109,9 +110,9 @@ void xOverhang(XRender& x, const std::function<void(const std::function<void(con
 // Step 7: the first tick position, the tick top and the baseline.
 void xPositionsAndBaseline(XRender& x, double stepValue)
 {
-    platform::quietly([&] { x.P = divide(x.offset, stepValue) * x.S + x.r.LabelOverhang; });
-    platform::quietly([&] { x.T = CInt16(x.s.TwipsPerPixelY); });
-    platform::quietly([&] { x.pic.Line(x.r.LabelOverhang, x.T, x.W - x.r.LabelOverhang, x.T); });
+    Steps::quietly([&] { x.P = divide(x.offset, stepValue) * x.S + x.r.LabelOverhang; });
+    Steps::quietly([&] { x.T = CInt16(x.s.TwipsPerPixelY); });
+    Steps::quietly([&] { x.pic.Line(x.r.LabelOverhang, x.T, x.W - x.r.LabelOverhang, x.T); });
 }
 
 bool xMajorVisible(const XRender& x, double xPos)
@@ -129,16 +130,16 @@ bool xInBand(const XRender& x, double xPos)
 // A label centred under position xPos, below the major ticks.
 void xPrintLabel(XRender& x, const QString& text, double xPos)
 {
-    platform::quietly([&] { x.pic.setCurrentX(xPos - x.pic.TextWidth(text) / 2); });
-    platform::quietly([&] { x.pic.setCurrentY(static_cast<double>(x.T) + x.s.MajorTickLength + x.s.TickLabelGap); });
-    platform::quietly([&] { x.pic.Print(text); });
+    Steps::quietly([&] { x.pic.setCurrentX(xPos - x.pic.TextWidth(text) / 2); });
+    Steps::quietly([&] { x.pic.setCurrentY(static_cast<double>(x.T) + x.s.MajorTickLength + x.s.TickLabelGap); });
+    Steps::quietly([&] { x.pic.Print(text); });
 }
 
 void xWriteBack(XRender& x)
 {
-    platform::quietly([&] { x.r.Ticks.TickSpacing = x.S; });
-    platform::quietly([&] { x.r.Ticks.FirstTickPos = x.P; });
-    platform::quietly([&] { x.r.Ticks.TickEndPos = finite(x.r.Ticks.FirstTickPos - x.r.Ticks.NumTicks * x.r.Ticks.TickSpacing); });
+    x.r.Ticks.TickSpacing = x.S;
+    x.r.Ticks.FirstTickPos = x.P;
+    Steps::quietly([&] { x.r.Ticks.TickEndPos = finite(x.r.Ticks.FirstTickPos - x.r.Ticks.NumTicks * x.r.Ticks.TickSpacing); });
 }
 
 // Step 2, the sample label that sets how many labels fit: on a date scale the longer
@@ -146,7 +147,7 @@ void xWriteBack(XRender& x)
 QString dateSample(const ScaleState& r)
 {
     QString sample;
-    platform::quietly([&] {
+    Steps::quietly([&] {
         const QString minText = platform::format(platform::Variant::date(r.Min), r.DateTimeFormat);
         const QString maxText = platform::format(platform::Variant::date(r.Max), r.DateTimeFormat);
         sample = maxText.size() > minText.size() ? maxText : minText;
@@ -159,9 +160,9 @@ QString numberSample(const ScaleState& r)
 {
     QString sample;
     std::int16_t e = 0;
-    platform::quietly([&] { e = CInt16(log10Of((r.Max - r.Min) / 10)); });
+    Steps::quietly([&] { e = CInt16(log10Of((r.Max - r.Min) / 10)); });
     const int d = e > 0 ? 0 : 1 - e;
-    platform::quietly([&] {
+    Steps::quietly([&] {
         sample = r.NumericFormat == AutoNumericFormat() ? platform::formatNumber(r.Max, d)
                                                         : platform::format(r.Max, r.NumericFormat);
     });
@@ -172,7 +173,7 @@ QString numberSample(const ScaleState& r)
 QString logSample(const ChartState& s, const ScaleState& r)
 {
     QString sample;
-    platform::quietly([&] {
+    Steps::quietly([&] {
         QString first, second;
         if (r.Max - r.Min < 1) {
             first = FormatScaleValue(r.Max - (r.Max - r.Min) / 3, r, s.DecimalSeparator);
@@ -199,15 +200,15 @@ void logLabels(XRender& x, const QString& sample, bool minorSteps, const std::fu
     QString text = sample;
     for (int k = kS; k <= kE; ++k) {
         double v = 0;
-        platform::quietly([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
-        platform::quietly([&] {
+        Steps::quietly([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
+        Steps::quietly([&] {
             if (r.FullMin <= v && v <= r.FullMax) {
                 text = FormatScaleValue(v, r, s.DecimalSeparator);
                 candidate(text);
             }
         });
         if (minorSteps && tk.NumTicks < 3) {
-            platform::quietly([&] {
+            Steps::quietly([&] {
                 double t = pow10(k * tk.DecadeStep) * tk.Interval;
                 if (t < 1E-13)
                     t = 1E-13;
@@ -247,8 +248,8 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
         return;
 
     const ScaleTicks& tk = r.Ticks;
-    platform::quietly([&] { x.S = steps.spacing(x.U, tk); });
-    platform::quietly([&] { x.offset = steps.firstOffset(tk); });
+    Steps::quietly([&] { x.S = steps.spacing(x.U, tk); });
+    Steps::quietly([&] { x.offset = steps.firstOffset(tk); });
 
     xHeight(x);
     const bool logMinorSteps = steps.log && x.S > 1000;
@@ -261,7 +262,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
 
     xPositionsAndBaseline(x, steps.stepValue(tk));
     int dir = 1;
-    platform::quietly([&] { dir = std::fabs(tk.LastTick - tk.Max) >= std::fabs(tk.FirstTick - tk.Min) ? 1 : -1; });
+    dir = std::fabs(tk.LastTick - tk.Max) >= std::fabs(tk.FirstTick - tk.Min) ? 1 : -1;
 
     // Step 8: major ticks with labels; between them, one minor tick per major tick on a
     // linear scale, minor ticks at every step (and minor labels where they have room)
@@ -271,9 +272,9 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
         steps.placeMajor(xPos, k * x.S + x.P);
         const std::optional<double> v = steps.majorValue(tk, k);
         if (xMajorVisible(x, xPos)) {
-            platform::quietly([&] { x.pic.Line(xPos, x.T, xPos, x.T + s.MajorTickLength); });
+            Steps::quietly([&] { x.pic.Line(xPos, x.T, xPos, x.T + s.MajorTickLength); });
             if (v)
-                platform::quietly([&] { xPrintLabel(x, FormatScaleValue(*v, r, s.DecimalSeparator), xPos); });
+                Steps::quietly([&] { xPrintLabel(x, FormatScaleValue(*v, r, s.DecimalSeparator), xPos); });
         }
         if (steps.log) {
             if (logMinorSteps)
@@ -289,11 +290,11 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
         } else if (!booleanFormat && x.S > 500) {
             const double xm = xPos + dir * x.S / 2;
             if (xInBand(x, xm))
-                platform::quietly([&] { x.pic.Line(xm, x.T, xm, x.T + s.MinorTickLength); });
+                Steps::quietly([&] { x.pic.Line(xm, x.T, xm, x.T + s.MinorTickLength); });
         }
     }
 
-    platform::quietly([&] { DrawXScaleLabel(s, index); });
+    Steps::quietly([&] { DrawXScaleLabel(s, index); });
     xWriteBack(x);
 }
 

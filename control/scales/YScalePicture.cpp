@@ -1,6 +1,7 @@
 #include "scales/ScalePictures.h"
 
 #include "state/ChartState.h"
+#include "state/StepTrap.h"
 #include "platform/Convert.h"
 #include "platform/RuntimeError.h"
 #include "platform/Str.h"
@@ -72,15 +73,15 @@ struct YRender {
 // Step 1: the usable height and the label count. False when there is no room.
 bool yLabelCount(YRender& y, bool booleanFormat)
 {
-    platform::quietly([&] { y.Hp = y.pic.ScaleHeight(); });
-    platform::quietly([&] { y.H = CInt16(y.Hp - 2.0 * y.r.LabelOverhang); });
+    Steps::quietly([&] { y.Hp = y.pic.ScaleHeight(); });
+    Steps::quietly([&] { y.H = CInt16(y.Hp - 2.0 * y.r.LabelOverhang); });
     if (y.H <= 0)
         return false;
     if (booleanFormat) {
         y.n = 1;
         return true;
     }
-    platform::quietly([&] {
+    Steps::quietly([&] {
         const double a = y.pic.TextHeight(QStringLiteral("A"));
         y.n = CInt16(divide(y.H, a * y.r.TickLabelSpacing + a) - 1);
     });
@@ -92,7 +93,7 @@ bool yLabelCount(YRender& y, bool booleanFormat)
 // Step 4: clear, and print the caption rotated, one upward column per line.
 void yCaption(YRender& y)
 {
-    platform::quietly([&] {
+    Steps::quietly([&] {
         y.pic.Cls();
         y.s.YScaleGeneration[std::size_t(y.index)].cleared = true;
     });
@@ -100,21 +101,21 @@ void yCaption(YRender& y)
         y.C = 0;
         return;
     }
-    platform::quietly([&] { SetYLabelFont(y.s, y.index); });
+    Steps::quietly([&] { SetYLabelFont(y.s, y.index); });
     std::int16_t h = 0;
-    platform::quietly([&] { h = CInt16(y.pic.TextHeight(QStringLiteral("Ag"))); });
+    Steps::quietly([&] { h = CInt16(y.pic.TextHeight(QStringLiteral("Ag"))); });
     const QStringList lines = captionLines(y.r.Label);
     const int m = int(lines.size());
-    platform::quietly([&] { y.C = CInt16(3 * y.s.TwipsPerPixelX + sum16(static_cast<long long>(h) * m)); });
+    Steps::quietly([&] { y.C = CInt16(3 * y.s.TwipsPerPixelX + sum16(static_cast<long long>(h) * m)); });
     for (int j = 1; j <= m; ++j) {
         const QString& line = lines[j - 1];
         double w = 0;
         double x = 0;
         double yy = 0;
-        platform::quietly([&] { w = y.pic.TextWidth(line); });
-        platform::quietly([&] { x = CInt32(double(y.C) / m * (j - 1)); });
-        platform::quietly([&] { yy = CInt32((y.Hp - w) / 2 + w); });
-        platform::quietly([&] { PrintRotatedText(y.pic, line, 900, &x, &yy); });
+        Steps::quietly([&] { w = y.pic.TextWidth(line); });
+        Steps::quietly([&] { x = CInt32(double(y.C) / m * (j - 1)); });
+        Steps::quietly([&] { yy = CInt32((y.Hp - w) / 2 + w); });
+        Steps::quietly([&] { PrintRotatedText(y.pic, line, 900, &x, &yy); });
     }
 }
 
@@ -124,18 +125,18 @@ void yWidth(YRender& y, const std::function<void(const std::function<void(const 
     if (y.r.KeepInterval)
         return;
     if (y.r.ScaleWidthHeight != 0) {
-        platform::quietly([&] { y.pic.setWidth(double(float(y.r.ScaleWidthHeight))); });
+        Steps::quietly([&] { y.pic.setWidth(double(float(y.r.ScaleWidthHeight))); });
         return;
     }
     std::int32_t widest = 0;
     candidates([&](const QString& text) {
-        platform::quietly([&] {
+        Steps::quietly([&] {
             const double w = y.pic.TextWidth(widenForMeasure(text, y.s, y.r));
             if (w > widest)
                 widest = CInt32(w);
         });
     });
-    platform::quietly([&] {
+    Steps::quietly([&] {
         const long long width = static_cast<long long>(y.C) + widest + y.s.MajorTickLength + y.s.TickLabelGap;
         y.pic.setWidth(double(platform::CInt32(double(width))));
     });
@@ -145,11 +146,11 @@ void yWidth(YRender& y, const std::function<void(const std::function<void(const 
 void yColumnsAndAxis(YRender& y, bool logScale)
 {
     double Wp = 0;
-    platform::quietly([&] { Wp = y.pic.ScaleWidth(); });
-    platform::quietly([&] { y.xM = CInt16(Wp - y.s.MajorTickLength); });
-    platform::quietly([&] { y.xN = CInt16(Wp - y.s.MinorTickLength); });
-    platform::quietly([&] { y.xA = CInt16(Wp - y.s.TwipsPerPixelX); });
-    platform::quietly([&] {
+    Steps::quietly([&] { Wp = y.pic.ScaleWidth(); });
+    Steps::quietly([&] { y.xM = CInt16(Wp - y.s.MajorTickLength); });
+    Steps::quietly([&] { y.xN = CInt16(Wp - y.s.MinorTickLength); });
+    Steps::quietly([&] { y.xA = CInt16(Wp - y.s.TwipsPerPixelX); });
+    Steps::quietly([&] {
         const double bottom = logScale ? y.Hp - y.r.LabelOverhang : y.Hp - y.r.LabelOverhang + y.s.TwipsPerPixelY;
         y.pic.Line(y.xA, y.r.LabelOverhang, y.xA, bottom);
     });
@@ -160,11 +161,11 @@ void yPrintLabel(YRender& y, const QString& text, double yPos)
 {
     double top = 0;
     double left = 0;
-    platform::quietly([&] { top = yPos - y.pic.TextHeight(text) / 2; });
-    platform::quietly([&] { left = sum16(static_cast<long long>(y.xM) - y.s.TickLabelGap) - y.pic.TextWidth(text); });
-    platform::quietly([&] { y.pic.setCurrentY(top); });
-    platform::quietly([&] { y.pic.setCurrentX(left); });
-    platform::quietly([&] { y.pic.Print(text); });
+    Steps::quietly([&] { top = yPos - y.pic.TextHeight(text) / 2; });
+    Steps::quietly([&] { left = sum16(static_cast<long long>(y.xM) - y.s.TickLabelGap) - y.pic.TextWidth(text); });
+    Steps::quietly([&] { y.pic.setCurrentY(top); });
+    Steps::quietly([&] { y.pic.setCurrentX(left); });
+    Steps::quietly([&] { y.pic.Print(text); });
 }
 
 // A major tick at yPos is drawn when it lies within a pixel of the usable band.
@@ -183,9 +184,9 @@ bool yInBand(const YRender& y, double yPos)
 
 void yWriteBack(YRender& y)
 {
-    platform::quietly([&] { y.r.Ticks.TickSpacing = y.S; });
-    platform::quietly([&] { y.r.Ticks.FirstTickPos = y.Hp - y.B; });
-    platform::quietly([&] { y.r.Ticks.TickEndPos = finite(y.r.Ticks.FirstTickPos - y.r.Ticks.NumTicks * y.r.Ticks.TickSpacing); });
+    y.r.Ticks.TickSpacing = y.S;
+    y.r.Ticks.FirstTickPos = y.Hp - y.B;
+    Steps::quietly([&] { y.r.Ticks.TickEndPos = finite(y.r.Ticks.FirstTickPos - y.r.Ticks.NumTicks * y.r.Ticks.TickSpacing); });
 }
 
 // The labels measured for a log scale's width: the decades within the full range and,
@@ -198,18 +199,18 @@ void logLabels(YRender& y, bool minorSteps, const std::function<void(const QStri
     std::int16_t kS = 0, kE = 0;
     measuredDecades(r, kS, kE);
     for (int k = kS; k <= kE; ++k) {
-        platform::quietly([&] {
+        Steps::quietly([&] {
             const double v = pow10(k * tk.DecadeStep + tk.FirstDecade);
             if (r.FullMin <= v && v <= r.FullMax)
                 candidate(FormatScaleValue(v, r, s.DecimalSeparator));
         });
         if (minorSteps && k < tk.NumTicks) {
             const auto labels = [&](double u, double) {
-                platform::quietly([&] { candidate(FormatScaleValue(u, r, s.DecimalSeparator)); });
+                Steps::quietly([&] { candidate(FormatScaleValue(u, r, s.DecimalSeparator)); });
             };
             if (k == 0)
-                platform::quietly([&] { ForEachMinorValue(r, stepBelowFirstDecade(tk), true, StepEnd::MaxWellBelowHi, labels); });
-            platform::quietly([&] { ForEachMinorValue(r, stepAboveTick(tk, k), false, StepEnd::MaxWellBelowHi, labels); });
+                Steps::quietly([&] { ForEachMinorValue(r, stepBelowFirstDecade(tk), true, StepEnd::MaxWellBelowHi, labels); });
+            Steps::quietly([&] { ForEachMinorValue(r, stepAboveTick(tk, k), false, StepEnd::MaxWellBelowHi, labels); });
         }
     }
 }
@@ -236,11 +237,11 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
 
     // Step 3: spacing; values grow upwards from the bottom of the band.
     const ScaleTicks& tk = r.Ticks;
-    platform::quietly([&] { y.S = steps.spacing(y.H, tk); });
-    platform::quietly([&] { y.B = divide(steps.firstOffset(tk), steps.stepValue(tk)) * y.S + r.LabelOverhang; });
+    Steps::quietly([&] { y.S = steps.spacing(y.H, tk); });
+    Steps::quietly([&] { y.B = divide(steps.firstOffset(tk), steps.stepValue(tk)) * y.S + r.LabelOverhang; });
 
     yCaption(y);
-    platform::quietly([&] { SetYTicksFont(s, index); });
+    Steps::quietly([&] { SetYTicksFont(s, index); });
 
     const bool logMinorSteps = steps.log && y.S > 1000;
     yWidth(y, [&](const std::function<void(const QString&)>& candidate) {
@@ -257,18 +258,18 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
     // ticks at every step (and minor labels where a short range leaves room for them)
     // on a log one.
     int dir = -1;
-    platform::quietly([&] { dir = std::fabs(tk.LastTick - tk.Max) < std::fabs(tk.FirstTick - tk.Min) ? 1 : -1; });
+    dir = std::fabs(tk.LastTick - tk.Max) < std::fabs(tk.FirstTick - tk.Min) ? 1 : -1;
     double a = 0;
     if (steps.log)
-        platform::quietly([&] { a = y.pic.TextHeight(QStringLiteral("A")); });
+        Steps::quietly([&] { a = y.pic.TextHeight(QStringLiteral("A")); });
     double yPos = 0;
     for (int k = 0; k < tk.NumTicks; ++k) {
         steps.placeMajor(yPos, y.Hp - y.B - k * y.S);
         const std::optional<double> v = steps.majorValue(tk, k);
         if (yMajorVisible(y, yPos)) {
-            platform::quietly([&] { y.pic.Line(y.xM, yPos, y.xM + s.MajorTickLength, yPos); });
+            Steps::quietly([&] { y.pic.Line(y.xM, yPos, y.xM + s.MajorTickLength, yPos); });
             if (v)
-                platform::quietly([&] { yPrintLabel(y, FormatScaleValue(*v, r, s.DecimalSeparator), yPos); });
+                Steps::quietly([&] { yPrintLabel(y, FormatScaleValue(*v, r, s.DecimalSeparator), yPos); });
         }
         if (steps.log) {
             if (logMinorSteps)
@@ -283,7 +284,7 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
         } else if (!booleanFormat && y.S > 500) {
             const double ym = yPos + dir * y.S / 2;
             if (yInBand(y, ym))
-                platform::quietly([&] { y.pic.Line(y.xN, ym, y.xN + s.MinorTickLength, ym); });
+                Steps::quietly([&] { y.pic.Line(y.xN, ym, y.xN + s.MinorTickLength, ym); });
         }
     }
 

@@ -1,6 +1,7 @@
 // What the instance state asks of the control's container: property-changed notices
 // and whether a design environment edits the control.
 #include "state/ChartState.h"
+#include "state/StepTrap.h"
 
 #include "platform/Container.h"
 
@@ -15,7 +16,7 @@ void ChartState::notify(const QString& propertyName)
 bool DesignTime(const ChartState& s)
 {
     bool runTime = true;
-    platform::quietly([&] { runTime = s.container->userMode(); });
+    Steps::quietly([&] { runTime = s.container->userMode(); });
     return !runTime;
 }
 

@@ -1,5 +1,6 @@
 #include "state/ErrorLog.h"
 
+#include "state/StepTrap.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/ModuleDirectory.h"
@@ -197,12 +198,10 @@ void LogClearHandler(ErrorLogState& s)
 {
     s.StepText.clear();
     s.StepText = QStringLiteral("DeleteFile");
-    platform::tryStep([&] { platform::deleteFileNoForce(ErrorLogPath(s.LogFolder)); },
-                      [&](const platform::RuntimeError& e) {
-                          if (e.number() == platform::err::FileNotFound)
-                              return;
-                          ReportStepFailure(s, QStringLiteral("m_LogFile_LogClear"), s.ErrorMsgShown, e);
-                      });
+    // A missing file is no failure.
+    Steps(s, QStringLiteral("m_LogFile_LogClear")).passingOver(platform::err::FileNotFound)([&] {
+        platform::deleteFileNoForce(ErrorLogPath(s.LogFolder));
+    });
 }
 
 void OpenDebugLog()

@@ -105,22 +105,4 @@ void LogClearHandler(ErrorLogState& s);
 void OpenDebugLog();
 void CloseDebugLog();
 
-// The reporting convention for a failed step: reported under the procedure's name
-// with the given shown flag, which is then set.
-inline void ReportStepFailure(ErrorLogState& s, const QString& procedure, bool& shownFlag,
-                              const platform::RuntimeError& e)
-{
-    LogRuntimeError(s, procedure, shownFlag, e);
-    shownFlag = true;
-}
-
-// Runs one step of a procedure; a failure is reported by the convention above.
-template <class Step>
-bool RunStep(ErrorLogState& s, const QString& procedure, bool& shownFlag, Step&& step)
-{
-    return platform::tryStep(std::forward<Step>(step), [&](const platform::RuntimeError& e) {
-        ReportStepFailure(s, procedure, shownFlag, e);
-    });
-}
-
 } // namespace Orvane4_4

@@ -1,8 +1,10 @@
 #pragma once
-// The trap a procedure of the chart runs its steps in: a step's failure is reported
-// under the procedure's name and the procedure goes on with its next step. A
-// procedure makes one StepTrap, or one Steps bound to its chart, where its steps are
-// written; the users are found by those names, not listed here.
+// The one way a procedure of the chart runs its steps: a Steps made for one run of
+// the procedure traps each step, reports a failure under the procedure's name with
+// the current StepText, and lets the procedure go on with its next step. Its policy
+// says which message boxes the failures show and which failure is passed over;
+// Steps::quietly passes every failure over without a report. The users are found by
+// those names, not listed here.
 
 #include "state/ChartState.h"
 #include "state/ErrorLog.h"
@@ -14,100 +16,86 @@
 
 namespace Orvane4_4 {
 
-// What a trapped step does with an overflow failure (error 6).
-enum class Overflow {
-    Reported, // reported like any other failure
-    Ignored,  // passed over without a report: the step's work is left undone
+// Which message boxes a run's failures show (every failure is logged alike).
+enum class Boxes {
+    OneUntilCleared, // one box for all such procedures until ErrorMsgShown is cleared
+                     // (Refresh and the toolbar and mode procedures clear it)
+    OnePerRun,       // one box per run, whatever ErrorMsgShown holds: a flag of the
+                     // run's own that starts clear (creation, the property bag)
+    EachWhileClear,  // a box for every failure while ErrorMsgShown is clear, which is
+                     // left clear: a method that sets no trap of its own, whose
+                     // failures reach the host as failures of its call
 };
 
-// Which flag keeps a procedure's failures to one message box.
-enum class OneBox {
-    UntilCleared, // ErrorMsgShown: one box for all such procedures until it is cleared
-    PerRun,       // a flag of the run's own that starts clear: one box per run of the
-                  // procedure, whatever ErrorMsgShown holds (creation, the property bag)
-};
-
-// One procedure's trap, made once where its steps are written so that each step
-// reads trap(s, step). A failing step is reported under the procedure's name with the
-// current StepText, in one message box until the shown flag (ErrorMsgShown, or the
-// caller's own) is cleared, unless it is an overflow the trap ignores. Returns whether
-// the step finished.
-class StepTrap {
+// One run of a procedure on a chart's log: step(f) runs f and returns whether it
+// finished. Made where the procedure starts and handed by reference to the helpers
+// that run its steps, so that a run's own box flag lasts the run.
+class Steps {
 public:
-    StepTrap(QString procedure, Overflow overflow) : m_procedure(std::move(procedure)), m_overflow(overflow) {}
-
-    template <class Step>
-    bool operator()(ChartState& s, Step&& step) const
+    Steps(ErrorLogState& log, QString procedure, Boxes boxes = Boxes::OneUntilCleared)
+        : m_log(&log), m_procedure(std::move(procedure)), m_boxes(boxes)
     {
-        return (*this)(s, s.log.ErrorMsgShown, std::forward<Step>(step));
+    }
+    Steps(ChartState& s, QString procedure, Boxes boxes = Boxes::OneUntilCleared)
+        : Steps(s.log, std::move(procedure), boxes)
+    {
     }
 
-    // The same with a shown flag of the caller's own in place of ErrorMsgShown.
-    template <class Step>
-    bool operator()(ChartState& s, bool& shown, Step&& step) const
+    // Failures numbered `number` are passed over without a report: the step's work is
+    // left undone (the profile pass passes over overflows).
+    Steps& passingOver(int number)
     {
-        return run(s, shown, std::forward<Step>(step), [] {});
+        m_passedOver = number;
+        return *this;
     }
 
-    // Reports a failure found without a throw as a failing step is reported.
-    void report(ChartState& s, bool& shown, const platform::RuntimeError& e) const
+    template <class Step>
+    bool operator()(Step&& step)
     {
-        if (m_overflow == Overflow::Ignored && e.number() == platform::err::Overflow)
-            return;
-        ReportStepFailure(s.log, m_procedure, shown, e);
+        return platform::tryStep(std::forward<Step>(step), [&](const platform::RuntimeError& e) { report(e); });
     }
 
     // A step whose StepText is built (by text()) only when it fails: for steps run
     // too often to pay for a text each, whose texts are seen in error reports alone.
     template <class Text, class Step>
-    bool withText(ChartState& s, Text&& text, Step&& step) const
-    {
-        return run(s, s.log.ErrorMsgShown, std::forward<Step>(step), [&] { s.log.StepText = text(); });
-    }
-
-private:
-    template <class Step, class BeforeReport>
-    bool run(ChartState& s, bool& shown, Step&& step, BeforeReport&& beforeReport) const
+    bool withText(Text&& text, Step&& step)
     {
         return platform::tryStep(std::forward<Step>(step), [&](const platform::RuntimeError& e) {
-            if (m_overflow == Overflow::Ignored && e.number() == platform::err::Overflow)
+            if (passedOver(e))
                 return;
-            beforeReport();
-            ReportStepFailure(s.log, m_procedure, shown, e);
+            m_log->StepText = text();
+            report(e);
         });
     }
 
-    QString m_procedure;
-    Overflow m_overflow;
-};
-
-// A procedure's trap bound to one run of it on its chart, for procedures that hand
-// their steps to helpers: step(f) is trap(s, f). With OneBox::PerRun the run keeps
-// its own shown flag.
-class Steps {
-public:
-    Steps(ChartState& s, QString procedure, Overflow overflow = Overflow::Reported, OneBox box = OneBox::UntilCleared)
-        : m_s(s), m_trap(std::move(procedure), overflow), m_box(box)
-    {
-    }
-    Steps(ChartState& s, QString procedure, OneBox box) : Steps(s, std::move(procedure), Overflow::Reported, box) {}
-
-    template <class Step>
-    bool operator()(Step&& step) const
-    {
-        return m_trap(m_s, shown(), std::forward<Step>(step));
-    }
-
     // Reports a failure found without a throw as a failing step is reported.
-    void report(const platform::RuntimeError& e) const { m_trap.report(m_s, shown(), e); }
+    void report(const platform::RuntimeError& e)
+    {
+        if (passedOver(e))
+            return;
+        bool& shown = m_boxes == Boxes::OnePerRun ? m_ownShown : m_log->ErrorMsgShown;
+        LogRuntimeError(*m_log, m_procedure, shown, e);
+        if (m_boxes != Boxes::EachWhileClear)
+            shown = true;
+    }
+
+    // Runs a step whose failure is passed over without a report, in a procedure that
+    // reports nothing (the scale renderers, event raisers, what a getter computes);
+    // returns whether it finished.
+    template <class Step>
+    static bool quietly(Step&& step)
+    {
+        return platform::tryStep(std::forward<Step>(step), [](const platform::RuntimeError&) {});
+    }
 
 private:
-    bool& shown() const { return m_box == OneBox::PerRun ? m_ownShown : m_s.log.ErrorMsgShown; }
+    bool passedOver(const platform::RuntimeError& e) const { return m_passedOver != 0 && e.number() == m_passedOver; }
 
-    ChartState& m_s;
-    StepTrap m_trap;
-    OneBox m_box;
-    mutable bool m_ownShown = false;
+    ErrorLogState* m_log;
+    QString m_procedure;
+    Boxes m_boxes;
+    int m_passedOver = 0;
+    bool m_ownShown = false;
 };
 
 } // namespace Orvane4_4

@@ -222,9 +222,9 @@ void forEachColumnRun(const Stroke& s, F&& f)
 
 // Sets the pixels of a stroke's walk on an image whose pixel (0, 0) is the clip's
 // origin.
-void drawStroke(uchar* bits, qsizetype stride, const Stroke& s, QRgb color, const DashPattern* dash, int phase)
+void drawStroke(const WritableRows& rows, const Stroke& s, QRgb color, const DashPattern* dash, int phase)
 {
-    const auto row = [&](std::int64_t y) { return reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride); };
+    const auto row = [&](std::int64_t y) { return rows.row(int(y)); };
     if (s.xMajor) {
         forEachBlock<false>(s, dash, phase, [&](const Block& k) {
             if (k.c1 - k.c0 == 1) {
@@ -241,8 +241,8 @@ void drawStroke(uchar* bits, qsizetype stride, const Stroke& s, QRgb color, cons
         if (k.to - k.from == 2) {
             // Two device pixels wide (ratio 2, the usual scaled screen): two stores a
             // row rather than a fill of a length worked out each row.
-            uchar* at = bits + qsizetype(k.c0) * stride + qsizetype(k.from) * 4;
-            for (int c = k.c0; c < k.c1; ++c, at += stride) {
+            uchar* at = rows.at(int(k.from), k.c0);
+            for (int c = k.c0; c < k.c1; ++c, at += rows.stride) {
                 reinterpret_cast<QRgb*>(at)[0] = color;
                 reinterpret_cast<QRgb*>(at)[1] = color;
             }
@@ -264,7 +264,7 @@ void drawStroke(uchar* bits, qsizetype stride, const Stroke& s, QRgb color, cons
     if (s.steps == 0)
         return phase;
     const WritableRows rows = writableRows(image);
-    drawStroke(rows.bits, rows.stride, s, color, dash, phase);
+    drawStroke(rows, s, color, dash, phase);
     return dash ? static_cast<int>((phase + s.steps) % dash->length) : phase;
 }
 
@@ -284,7 +284,7 @@ void drawStroke(uchar* bits, qsizetype stride, const Stroke& s, QRgb color, cons
     // A line that runs along X walks along rows already, and one of fewer rows than a
     // held-back run would make only runs the batch writes at once.
     if (s.xMajor || s.end - s.first < SolidLineBatch::kShortRun)
-        drawStroke(batch.bits(), batch.stride(), s, batch.color(), nullptr, 0);
+        drawStroke(batch.rows(), s, batch.color(), nullptr, 0);
     else
         forEachColumnRun(s, [&](int x, int top, int bottom) { batch.addSpan(x, top, bottom); });
 }

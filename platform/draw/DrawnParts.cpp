@@ -69,14 +69,13 @@ void DrawnParts::fill(QImage& img, const QRect& bound, QRgb color) const
         return;
     }
     const QRect inImage = img.rect();
-    uchar* bits = img.bits();
-    const qsizetype stride = img.bytesPerLine();
+    const raster::WritableRows rows = raster::writableRows(img);
     for (const QRect& box : m_boxes) {
         const QRect r = ds.rect(box & bound) & inImage;
         if (r.isEmpty())
             continue;
-        uchar* row = bits + r.top() * stride + qsizetype(r.left()) * 4;
-        for (int y = r.top(); y <= r.bottom(); ++y, row += stride)
+        uchar* row = rows.at(r.left(), r.top());
+        for (int y = r.top(); y <= r.bottom(); ++y, row += rows.stride)
             fillRun(reinterpret_cast<QRgb*>(row), r.width(), color);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/RuntimeError.h"
 #include "platform/draw/Gdi.h"
+#include "platform/draw/PixelRaster.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -136,8 +137,9 @@ void MetafileRecorder::BitBlt(int x, int y, int cx, int cy, const QImage& source
     // three bytes in memory), each row padded with 0 to 4 bytes.
     const std::uint32_t stride = rowBytes(cx);
     char* out = r.bits.data();
+    const raster::ReadableRows rows = raster::readableRows(src);
     for (int row = cy - 1; row >= 0; --row, out += stride) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(origin.y() + row)) + origin.x();
+        const QRgb* in = rows.row(origin.y() + row) + origin.x();
         char* p = out;
         // Four bytes stored, three kept: the next pixel overwrites the fourth.
         for (int k = 0; k + 1 < cx; ++k, p += 3) {

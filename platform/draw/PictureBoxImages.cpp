@@ -153,11 +153,10 @@ bool PictureBox::copyFrom(int x, int y, int cx, int cy, const PictureBox& src, i
                 fillBlock(*img, r, opaque(src.m_backColor));
         if (!from.isEmpty()) {
             const std::size_t bytes = std::size_t(from.width()) * sizeof(QRgb);
-            for (int row = from.top(); row <= from.bottom(); ++row) {
-                const auto* in = reinterpret_cast<const QRgb*>(src.m_layer.constScanLine(row)) + from.left();
-                auto* out = reinterpret_cast<QRgb*>(img->scanLine(row + move.y())) + from.left() + move.x();
-                std::memcpy(out, in, bytes);
-            }
+            const raster::ReadableRows in = raster::readableRows(src.m_layer);
+            const raster::WritableRows out = raster::writableRows(*img);
+            for (int row = from.top(); row <= from.bottom(); ++row)
+                std::memcpy(out.at(from.left() + move.x(), row + move.y()), in.at(from.left(), row), bytes);
         }
         changed();
         return true;

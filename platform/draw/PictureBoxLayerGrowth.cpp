@@ -27,9 +27,10 @@ void copyBlock(QImage& to, const QImage& from, const QRect& block)
     if (r.isEmpty())
         return;
     const std::size_t bytes = std::size_t(r.width()) * sizeof(QRgb);
+    const raster::WritableRows out = raster::writableRows(to);
+    const raster::ReadableRows in = raster::readableRows(from);
     for (int row = r.top(); row <= r.bottom(); ++row)
-        std::memcpy(reinterpret_cast<QRgb*>(to.scanLine(row)) + r.left(),
-                    reinterpret_cast<const QRgb*>(from.constScanLine(row)) + r.left(), bytes);
+        std::memcpy(out.at(r.left(), row), in.at(r.left(), row), bytes);
 }
 
 int roundUpCapacity(int need)

@@ -26,6 +26,9 @@ using layers::wantedRatio;
 
 namespace {
 
+// Layer images this thread could not make (PictureBox::layersRefused).
+thread_local std::uint64_t refusedLayers = 0;
+
 // An image of the given size that no other surface holds, so writing it costs no copy.
 bool ownImage(const QImage& img, QSize size)
 {
@@ -38,9 +41,6 @@ void freeLayerBits(void* data)
 }
 
 } // namespace
-
-// Layer images this thread could not make (PictureBox::layersRefused).
-thread_local std::uint64_t refusedLayers = 0;
 
 // A new layer image of a device size and ratio (null when out of memory).
 //
@@ -63,12 +63,12 @@ QImage layerImage(QSize device, double ratio, QImage::Format format)
     // up a page at every row.
     void* data = allocateLargePaged(std::size_t(stride) * std::size_t(device.height()), std::size_t(cacheLine));
     if (!data) {
-        ++refusedLayers;
+        countRefusedLayer();
         return QImage();
     }
     QImage img(static_cast<uchar*>(data), device.width(), device.height(), stride, format, freeLayerBits, data);
     if (img.isNull()) {
-        ++refusedLayers;
+        countRefusedLayer();
         std::free(data);
         return img;
     }
@@ -178,6 +178,11 @@ void PictureBox::eraseLayer()
         m_overlay = QImage();
     }
     freshLayer(size);
+}
+
+void countRefusedLayer()
+{
+    ++refusedLayers;
 }
 
 std::uint64_t PictureBox::layersRefused()

@@ -50,7 +50,7 @@ QImage PictureBox::image() const
     if (m_layer.format() == QImage::Format_RGB32 && have.width() >= inner.width() && have.height() >= inner.height()) {
         QImage out = m_layer.copy(DeviceScale{ratioOf(m_layer)}.rect(QRect(QPoint(0, 0), inner)));
         if (out.isNull())
-            ++refusedLayers;
+            countRefusedLayer();
         out.setDevicePixelRatio(ratioOf(m_layer));
         return out;
     }

@@ -32,9 +32,9 @@ inline void preparePainter(QPainter& p)
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
-// Layer images this thread could not make (PictureBox::layersRefused;
-// PictureBoxLayers.cpp).
-extern thread_local std::uint64_t refusedLayers;
+// Counts a layer image this thread could not make, for PictureBox::layersRefused
+// (PictureBoxLayers.cpp).
+void countRefusedLayer();
 
 // A new layer image of a device size and ratio, null when out of memory
 // (PictureBoxLayers.cpp tells its memory layout).

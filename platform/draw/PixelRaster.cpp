@@ -138,8 +138,9 @@ void forEachWalkPixel(QPoint a, const Walk& walk, int w, int h, const DashPatter
 // The pixels of a walk from a, those outside the image left out.
 void drawWalk(QImage& image, QPoint a, const Walk& walk, QRgb color, const DashPattern* dash, int phase)
 {
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+    const WritableRows rows = writableRows(image);
+    uchar* const bits = rows.bits;
+    const qsizetype stride = rows.stride;
     if (dash && walk.minorDelta == 0) {
         // A dashed row or column (dotted grid lines): steps first..last lie inside the
         // image along the line already, so only the line's row or column is tested.
@@ -345,7 +346,7 @@ void setBatchesSolidLines(bool on)
 }
 
 SolidLineBatch::SolidLineBatch(QImage& image, QRgb color)
-    : m_image(image), m_bits(image.bits()), m_stride(image.bytesPerLine()), m_color(color), m_width(image.width()),
+    : m_image(image), m_rows(writableRows(image)), m_color(color), m_width(image.width()),
       m_height(image.height()), m_runs(batchSpace().runs)
 {
     m_runs.clear();
@@ -411,8 +412,8 @@ void SolidLineBatch::finish()
 
     // Band after band, each tile's rows in order: between two event rows the
     // columns set stay the same.
-    uchar* const bits = m_bits;
-    const qsizetype stride = m_stride;
+    uchar* const bits = m_rows.bits;
+    const qsizetype stride = m_rows.stride;
     const QRgb color = m_color;
     auto fillRows = [&](const TileWalk& w, int from, int to) {
         QRgb* px = reinterpret_cast<QRgb*>(bits + from * stride) + w.x0;
@@ -460,7 +461,9 @@ void disc(QImage& image, QPointF centre, double radius, QRgb color)
     const int h = image.height();
     const int y0 = std::max(0, static_cast<int>(std::ceil(centre.y() - radius - 0.5)));
     const int y1 = std::min(h - 1, static_cast<int>(std::floor(centre.y() + radius - 0.5)));
-    uchar* bits = y0 <= y1 ? image.bits() : nullptr;
+    if (y0 > y1)
+        return;
+    const WritableRows rows = writableRows(image);
     for (int y = y0; y <= y1; ++y) {
         const double dy = y + 0.5 - centre.y();
         const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
@@ -468,7 +471,7 @@ void disc(QImage& image, QPointF centre, double radius, QRgb color)
         const int x1 = std::min(w - 1, static_cast<int>(std::floor(centre.x() + half - 0.5)));
         if (x0 > x1)
             continue;
-        auto* row = reinterpret_cast<QRgb*>(bits + y * image.bytesPerLine());
+        QRgb* const row = rows.row(y);
         std::fill(row + x0, row + x1 + 1, color);
     }
 }

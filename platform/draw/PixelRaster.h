@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace platform::raster {
@@ -24,21 +25,35 @@ struct DashPattern {
     static const DashPattern* forStyle(int drawStyle);
 };
 
-// The pixels of a 32-bit image to write on directly: the first byte and the length
-// of a row in bytes. bits() gives an image that shares its pixels with another (a
-// layer two surfaces hold) pixels of its own, a copy whose rows may be of another
-// length than the shared ones' (a layer's rows are padded): so the length is read
-// after bits(), never beside it in one expression, whose order is not fixed.
-struct WritableRows {
-    uchar* bits;
+// The pixels of a 32-bit image reached directly: the first byte and the length of a
+// row in bytes, taken together. Every site that walks an image's pixels by address
+// takes them here: writableRows where it writes, readableRows where it only reads.
+template <class Byte>
+struct PixelRows {
+    using Pixel = std::conditional_t<std::is_const_v<Byte>, const QRgb, QRgb>;
+    Byte* bits;
     qsizetype stride;
     // Pixel (x, y).
-    uchar* at(int x, int y) const { return bits + qsizetype(y) * stride + qsizetype(x) * 4; }
+    Byte* at(int x, int y) const { return bits + qsizetype(y) * stride + qsizetype(x) * 4; }
+    // The pixels of row y.
+    Pixel* row(int y) const { return reinterpret_cast<Pixel*>(bits + qsizetype(y) * stride); }
 };
+using WritableRows = PixelRows<uchar>;
+using ReadableRows = PixelRows<const uchar>;
+
+// bits() gives an image that shares its pixels with another (a layer two surfaces
+// hold) pixels of its own, a copy whose rows may be of another length than the
+// shared ones' (a layer's rows are padded): so the length is read after bits(),
+// never beside it in one expression, whose order is not fixed.
 inline WritableRows writableRows(QImage& image)
 {
     uchar* const bits = image.bits();
     return {bits, image.bytesPerLine()};
+}
+// An image only read is never copied: its own pixels, at its own row length.
+inline ReadableRows readableRows(const QImage& image)
+{
+    return {image.constBits(), image.bytesPerLine()};
 }
 
 // Draws the pixels from a towards b, a included and b left out, clipped to the
@@ -90,8 +105,7 @@ public:
     void finish();
     // The pixels the batch draws on and its colour, for lines whose walk writes its
     // pixels at once.
-    uchar* bits() const { return m_bits; }
-    qsizetype stride() const { return m_stride; }
+    const WritableRows& rows() const { return m_rows; }
     QSize size() const { return {m_width, m_height}; }
     QRgb color() const { return m_color; }
 
@@ -111,14 +125,13 @@ private:
             holdRun(x, top, bottom);
             return;
         }
-        uchar* at = m_bits + qsizetype(top) * m_stride + qsizetype(x) * qsizetype(sizeof(QRgb));
-        for (int y = top; y <= bottom; ++y, at += m_stride)
+        uchar* at = m_rows.at(x, top);
+        for (int y = top; y <= bottom; ++y, at += m_rows.stride)
             *reinterpret_cast<QRgb*>(at) = m_color;
     }
     void holdRun(int x, int top, int bottom);
     QImage& m_image;
-    uchar* m_bits;
-    qsizetype m_stride;
+    WritableRows m_rows;
     QRgb m_color;
     int m_width, m_height;
     std::vector<Run>& m_runs;

@@ -1,5 +1,7 @@
 #include "platform/draw/Stamps.h"
 
+#include "platform/draw/PixelRaster.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -29,8 +31,9 @@ inline void copySmall(uchar* to, const uchar* from, std::size_t bytes)
 template <class Take>
 bool forEachRun(const QImage& picture, Take&& take)
 {
+    const ReadableRows rows = readableRows(picture);
     for (int y = 0; y < picture.height(); ++y) {
-        const auto* px = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const QRgb* const px = rows.row(y);
         for (int x = 0; x < picture.width();) {
             const QRgb c = px[x];
             if (c == 0) {
@@ -88,15 +91,14 @@ void stamp(QImage& image, const Stamp& stamp, QPoint origin, const QRect& clip, 
     const QRect area = clip & image.rect() & stamp.bounds.translated(origin);
     if (area.isEmpty())
         return;
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+    const WritableRows rows = writableRows(image);
     for (const Stamp::Run& run : stamp.runs) {
         const int row = origin.y() + run.row;
         const int from = std::max(origin.x() + run.from, area.left());
         const int to = std::min(origin.x() + run.to, area.right() + 1);
         if (row < area.top() || row > area.bottom() || from >= to)
             continue;
-        auto* line = reinterpret_cast<QRgb*>(bits + qsizetype(row) * stride);
+        QRgb* const line = rows.row(row);
         std::fill(line + from, line + to, color);
     }
 }
@@ -143,8 +145,7 @@ void stampMany(QImage& image, std::span<const Stamp> stamps, std::span<const QRg
     }
     // The rows are reached from the image's bits, taken once: scanLine() on a
     // writable image checks for sharing at every call.
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+    const WritableRows rows = writableRows(image);
     // Each copy's place in the image relative to the origin's pixel, for origins
     // whose stamps lie inside the area whole.
     struct Place {
@@ -155,7 +156,7 @@ void stampMany(QImage& image, std::span<const Stamp> stamps, std::span<const QRg
     std::vector<Place> places;
     places.reserve(copies.size());
     for (const Copy& c : copies)
-        places.push_back({qsizetype(c.row) * stride + qsizetype(c.from) * 4, reinterpret_cast<const uchar*>(c.pixels),
+        places.push_back({rows.at(c.from, c.row) - rows.bits, reinterpret_cast<const uchar*>(c.pixels),
                           std::size_t(c.to - c.from) * sizeof(QRgb)});
     // The origins whose stamps reach into the area, and those whose stamps lie in it whole.
     const QRect reach(QPoint(area.left() - bounds.right(), area.top() - bounds.bottom()),
@@ -172,7 +173,7 @@ void stampMany(QImage& image, std::span<const Stamp> stamps, std::span<const QRg
         if (!within(reach, at) || (i > 0 && at == origins[i - 1]))
             continue;
         if (anyInside && within(inside, at)) {
-            uchar* const corner = bits + qsizetype(at.y()) * stride + qsizetype(at.x()) * 4;
+            uchar* const corner = rows.at(at.x(), at.y());
             for (const Place& p : places)
                 copySmall(corner + p.to, p.from, p.bytes);
             continue;
@@ -183,7 +184,7 @@ void stampMany(QImage& image, std::span<const Stamp> stamps, std::span<const QRg
             const int to = std::min(at.x() + c.to, area.right() + 1);
             if (row < area.top() || row > area.bottom() || from >= to)
                 continue;
-            std::memcpy(reinterpret_cast<QRgb*>(bits + qsizetype(row) * stride) + from, c.pixels + (from - at.x() - c.from),
+            std::memcpy(rows.row(row) + from, c.pixels + (from - at.x() - c.from),
                         std::size_t(to - from) * sizeof(QRgb));
         }
     }

@@ -5,6 +5,7 @@
 // shrinks is in test_layer_growth.cpp.
 
 #include "SurfaceTestSupport.h"
+#include "support/ParamName.h"
 #include "support/ScopedDeviceRatio.h"
 
 #include <functional>
@@ -75,19 +76,40 @@ const ShareCase kShareCases[] = {
      -1, -1, 41, 31, -1, -1, false},
 };
 
-void PrintTo(const ShareCase& c, std::ostream* os)
+// Cases named in the output, by any table whose rows have a name.
+template <class Case>
+void PrintTo(const Case& c, std::ostream* os)
+    requires requires { c.name; }
 {
     *os << c.name;
 }
 
-class LayerSharing : public SurfaceTest, public testing::WithParamInterface<ShareCase> {
+// A table of cases of surfaces that switch layer sharing off; it is on again after each.
+template <class Case>
+class SharingCases : public SurfaceTest, public testing::WithParamInterface<Case> {
 protected:
     void TearDown() override
     {
         PictureBox::setLayerSharing(true);
         SurfaceTest::TearDown();
     }
+
+    // Runs run(pass, g, v) on a fresh source g and target v, 40 x 30 pixels each:
+    // pass 0 with layer sharing on, pass 1 with it off.
+    template <class Run>
+    void inBothPasses(Run&& run)
+    {
+        for (int pass = 0; pass < 2; ++pass) {
+            PictureBox::setLayerSharing(pass == 0);
+            PictureBox g, v;
+            makePlain(g, 40, 30);
+            makePlain(v, 40, 30);
+            run(pass, g, v);
+        }
+    }
 };
+
+using LayerSharing = SharingCases<ShareCase>;
 
 } // namespace
 
@@ -95,11 +117,7 @@ TEST_P(LayerSharing, ReadsAsClsAndCopy)
 {
     const ShareCase& c = GetParam();
     Reading readings[2];
-    for (int pass = 0; pass < 2; ++pass) {
-        PictureBox::setLayerSharing(pass == 0);
-        PictureBox g, v;
-        makePlain(g, 40, 30);
-        makePlain(v, 40, 30);
+    inBothPasses([&](int pass, PictureBox& g, PictureBox& v) {
         // What the target held before goes, beyond its edge too.
         v.setScaleMode(PictureBox::Pixels);
         v.Line(10, 10, 70, 60, kRed, PictureBox::LineShape::FilledBox);
@@ -112,7 +130,7 @@ TEST_P(LayerSharing, ReadsAsClsAndCopy)
             EXPECT_EQ(v.layerInfo().key == g.layerInfo().key, c.shared) << "shared image";
         }
         readings[pass] = readAll(v);
-    }
+    });
     EXPECT_EQ(readings[0].image, readings[1].image);
     EXPECT_EQ(readings[0].screen, readings[1].screen);
     EXPECT_EQ(readings[0].points, readings[1].points);
@@ -120,8 +138,7 @@ TEST_P(LayerSharing, ReadsAsClsAndCopy)
     EXPECT_EQ(readings[0].grown, readings[1].grown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LayerSharing, testing::ValuesIn(kShareCases),
-                         [](const testing::TestParamInfo<ShareCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LayerSharing, testing::ValuesIn(kShareCases), testsupport::ParamName());
 
 using SharedLayers = SurfaceTest;
 
@@ -263,3 +280,56 @@ TEST_F(SharedLayers, GivenBackTheImageIsPaintedFromTheSourceUntilTakenAgain)
     EXPECT_EQ(painted(v), v.image());
     EXPECT_EQ(countOf(g.image(), kRed), 10 * 11) << "the source keeps its own pixels";
 }
+
+// Drawing on a surface that shows another's image draws on a copy of its own: the
+// copy's rows are of another length than the shared image's padded ones, so a drawing
+// road that walks the pixels by address must take the length of the copy's rows. Each
+// road draws on the shared image what it draws on an image of the surface's own, and
+// leaves the source's pixels alone.
+namespace {
+
+struct SharedDrawCase {
+    const char* name;
+    int ratio;
+    std::function<void(PictureBox& v)> draw;
+};
+
+const QPointF kZigzag[] = {{2, 3}, {37, 9}, {5, 17}, {33, 26}};
+const QLineF kCross[] = {{1, 1, 38, 28}, {38, 1, 1, 28}, {20, 0, 20, 29}};
+
+const SharedDrawCase kSharedDrawCases[] = {
+    // A view over the whole image (no clip), and over a part of it.
+    {"PolylineUnclippedRatio1", 1, [](PictureBox& v) { v.drawPolyline(kZigzag, 4); }},
+    {"PolylineUnclippedRatio2", 2, [](PictureBox& v) { v.drawPolyline(kZigzag, 4); }},
+    {"LinesClippedRatio1", 1, [](PictureBox& v) { v.drawLines(kCross, 3, QRect(4, 5, 30, 20)); }},
+    {"LinesClippedRatio2", 2, [](PictureBox& v) { v.drawLines(kCross, 3, QRect(4, 5, 30, 20)); }},
+    // A block filled through an image over its pixels.
+    {"FilledBoxRatio2", 2, [](PictureBox& v) { v.Line(6, 4, 30, 22, kRed, PictureBox::LineShape::FilledBox); }},
+};
+
+using DrawingOnASharedImage = SharingCases<SharedDrawCase>;
+
+} // namespace
+
+TEST_P(DrawingOnASharedImage, DrawsAsOnAnImageOfItsOwn)
+{
+    const SharedDrawCase& c = GetParam();
+    const testsupport::ScopedDeviceRatio scaled(c.ratio);
+    QImage drawn[2];
+    inBothPasses([&](int pass, PictureBox& g, PictureBox& v) {
+        drawInside(g);
+        const QImage plot = g.image();
+        // The block reaches a pixel beyond the drawing's slanted ends at ratio 2.
+        ASSERT_TRUE(v.clsAndCopyFrom(-1, -1, 42, 33, g, -1, -1));
+        ASSERT_EQ(v.layerInfo().key == g.layerInfo().key, pass == 0) << "shared image";
+        v.setScaleMode(PictureBox::Pixels);
+        v.setForeColor(kRed);
+        c.draw(v);
+        drawn[pass] = v.image();
+        EXPECT_EQ(g.image(), plot) << "the source keeps its own pixels";
+    });
+    ASSERT_GT(countOf(drawn[1], kRed), 0);
+    EXPECT_EQ(drawn[0], drawn[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, DrawingOnASharedImage, testing::ValuesIn(kSharedDrawCases), testsupport::ParamName());

@@ -1,4 +1,5 @@
 #include "state/ErrorLog.h"
+#include "state/StepTrap.h"
 
 #include "Orvane4_4.h"
 #include "platform/MessageBox.h"
@@ -235,10 +236,10 @@ TEST_F(ErrorLog, AFailureToWriteTheLogNeverReachesTheCaller)
         s.StepText = QStringLiteral("DrawGrids");
         EXPECT_NO_THROW(LogErrorMessage(s, QStringLiteral("Let NumProfiles"), QStringLiteral("msg"))) << folder.toStdString();
         EXPECT_NO_THROW(LogRuntimeError(s, QStringLiteral("DrawPlot"), false, RuntimeError(6))) << folder.toStdString();
-        bool shown = false;
+        Steps step{s, QStringLiteral("DrawPlot"), Boxes::OnePerRun};
         bool after = false;
-        EXPECT_NO_THROW(RunStep(s, QStringLiteral("DrawPlot"), shown, [] { throw RuntimeError(11); })) << folder.toStdString();
-        EXPECT_NO_THROW(RunStep(s, QStringLiteral("DrawPlot"), shown, [&] { after = true; })) << folder.toStdString();
+        EXPECT_NO_THROW(step([] { throw RuntimeError(11); })) << folder.toStdString();
+        EXPECT_NO_THROW(step([&] { after = true; })) << folder.toStdString();
         EXPECT_TRUE(after);
         // The boxes still reach the user, and point at the log they could not write.
         ASSERT_EQ(boxes.texts().size(), 3) << folder.toStdString();
@@ -252,12 +253,13 @@ TEST_F(ErrorLog, OneBoxUntilTheSharedFlagIsCleared)
 {
     int ran = 0;
     s.StepText = QStringLiteral("Init colors");
-    EXPECT_FALSE(RunStep(s, QStringLiteral("InitChart"), s.ErrorMsgShown, [] { throw RuntimeError(11); }));
+    EXPECT_FALSE(Steps(s, QStringLiteral("InitChart"))([] { throw RuntimeError(11); }));
     EXPECT_TRUE(s.ErrorMsgShown);
     s.StepText = QStringLiteral("DrawGrids");
-    EXPECT_TRUE(RunStep(s, QStringLiteral("DrawPlot"), s.ErrorMsgShown, [&] { ++ran; }));
-    EXPECT_FALSE(RunStep(s, QStringLiteral("DrawPlot"), s.ErrorMsgShown, [] { throw RuntimeError(6); }));
-    EXPECT_TRUE(RunStep(s, QStringLiteral("DrawPlot"), s.ErrorMsgShown, [&] { ++ran; }));
+    Steps drawPlot{s, QStringLiteral("DrawPlot")};
+    EXPECT_TRUE(drawPlot([&] { ++ran; }));
+    EXPECT_FALSE(drawPlot([] { throw RuntimeError(6); }));
+    EXPECT_TRUE(drawPlot([&] { ++ran; }));
 
     EXPECT_EQ(ran, 2);
     EXPECT_EQ(lines(), (QStringList{
@@ -269,17 +271,54 @@ TEST_F(ErrorLog, OneBoxUntilTheSharedFlagIsCleared)
 
     // Clearing the flag (as a refresh does) lets the next failure show a box again.
     s.ErrorMsgShown = false;
-    RunStep(s, QStringLiteral("DrawPlot"), s.ErrorMsgShown, [] { throw RuntimeError(9); });
+    drawPlot([] { throw RuntimeError(9); });
     EXPECT_EQ(boxes.texts().size(), 2);
 
     // A procedure with a flag of its own shows one box per run, whatever the shared flag says.
     for (int run = 0; run < 2; ++run) {
-        bool own = false;
-        RunStep(s, QStringLiteral("InitProperties"), own, [] { throw RuntimeError(13); });
-        RunStep(s, QStringLiteral("InitProperties"), own, [] { throw RuntimeError(13); });
+        Steps init{s, QStringLiteral("InitProperties"), Boxes::OnePerRun};
+        init([] { throw RuntimeError(13); });
+        init([] { throw RuntimeError(13); });
     }
     EXPECT_EQ(boxes.texts().size(), 4);
     EXPECT_EQ(lines().size(), 7);
+}
+
+// A method that sets no trap of its own: every failure is logged and shows its box
+// while the shared flag is clear, and the flag stays clear for the procedures after
+// it. A failure number a run passes over is neither logged nor shown, and a step's
+// text made on failure is made for reported failures alone.
+TEST_F(ErrorLog, EachBoxWhileClearAndPassedOverFailures)
+{
+    Steps method{s, QStringLiteral("SetCrosshairsPosition"), Boxes::EachWhileClear};
+    EXPECT_FALSE(method([] { throw RuntimeError(6); }));
+    EXPECT_FALSE(method([] { throw RuntimeError(5); }));
+    EXPECT_FALSE(s.ErrorMsgShown);
+    EXPECT_EQ(boxes.texts().size(), 2);
+    s.ErrorMsgShown = true;
+    method([] { throw RuntimeError(6); });
+    EXPECT_EQ(boxes.texts().size(), 2);
+    EXPECT_TRUE(s.ErrorMsgShown);
+    EXPECT_EQ(lines().size(), 3);
+
+    s.ErrorMsgShown = false;
+    boxes.clear();
+    int textsMade = 0;
+    const auto text = [&] {
+        ++textsMade;
+        return QStringLiteral("Draw minor line");
+    };
+    Steps pass = Steps(s, QStringLiteral("DrawPlot")).passingOver(platform::err::Overflow);
+    EXPECT_FALSE(pass.withText(text, [] { throw RuntimeError(6); }));
+    EXPECT_TRUE(pass.withText(text, [] {}));
+    EXPECT_EQ(textsMade, 0);
+    EXPECT_FALSE(s.ErrorMsgShown);
+    EXPECT_FALSE(pass.withText(text, [] { throw RuntimeError(11); }));
+    EXPECT_EQ(textsMade, 1);
+    EXPECT_TRUE(s.ErrorMsgShown);
+    EXPECT_EQ(boxes.texts().size(), 1);
+    ASSERT_EQ(lines().size(), 4);
+    EXPECT_TRUE(lines().last().endsWith(QStringLiteral(" (DrawPlot - Draw minor line) 11 Division by zero")));
 }
 
 TEST_F(ErrorLog, ClearDeletesTheLogAndPassesOverAMissingOne)
