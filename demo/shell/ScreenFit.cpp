@@ -11,6 +11,7 @@
 #include <qpa/qplatformwindow.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tallowby {
 
@@ -29,11 +30,22 @@ int positionToDevice(int logical, double factor, int origin)
     return qRound((logical - origin) * factor) + origin;
 }
 
-// The largest logical length up to `wanted` whose device length is at most `room`.
+// Whether a logical length ends on the middle of a device pixel (985 x 1.9 is
+// 1871.5). Qt gives the window that pixel (1872) but paints none of it, its centre
+// on the widgets' edge, so it shows what the X server had there. A small tolerance
+// takes in the scale's rounding (1.65 is 1.6499999 where Qt holds it in a float).
+bool endsOnHalfPixel(int logical, double factor)
+{
+    const double device = logical * factor;
+    return std::abs(device - std::floor(device) - 0.5) < 1e-3;
+}
+
+// The largest logical length up to `wanted` whose device length is at most `room`
+// and that does not end on the middle of a device pixel.
 int largestWithin(int wanted, int room, double factor)
 {
     int n = std::min(wanted, int(room / factor) + 1);
-    while (n > 0 && lengthToDevice(n, factor) > room)
+    while (n > 0 && (lengthToDevice(n, factor) > room || endsOnHalfPixel(n, factor)))
         --n;
     return std::max(n, 0);
 }
@@ -55,6 +67,8 @@ AxisPlace fitAxis(int wanted, int least, int before, int after, int low, int roo
 {
     const int margins = before + after;
     for (int length = std::max(least, largestWithin(wanted, room - margins, factor));; --length) {
+        if (endsOnHalfPixel(length, factor) && length > least)
+            continue;
         const int outer = lengthToDevice(length, factor) + margins;
         const int centred = low + (room - outer) / 2;
         const int high = low + room - outer; // the last frame position that keeps it inside
@@ -82,6 +96,23 @@ WindowPlace fitInside(QSize wanted, QSize least, QMargins frame, const DeviceScr
     const AxisPlace y = fitAxis(wanted.height(), least.height(), frame.top(), frame.bottom(), area.top(), area.height(),
                                 f, screen.origin.y());
     return {QSize(x.length, y.length), QPoint(x.position, y.position)};
+}
+
+QSize wholeStepsBase(QSize inner, double factor)
+{
+    const int step = lengthToDevice(1, factor);
+    const auto base = [&](int length) {
+        if (step <= 1)
+            return 0;
+        const int device = lengthToDevice(length, factor);
+        // The smallest base with the window's remainder; within a few steps there is
+        // one at every factor that is not whole, and none is needed at one that is.
+        for (int b = 0; b <= 8 * step; ++b)
+            if ((device - lengthToDevice(b, factor)) % step == 0)
+                return b;
+        return 0;
+    };
+    return QSize(base(inner.width()), base(inner.height()));
 }
 
 DeviceScreen primaryDeviceScreen()

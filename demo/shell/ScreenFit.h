@@ -38,6 +38,17 @@ struct WindowPlace {
 // keeps its frame's top-left corner on the screen.
 WindowPlace fitInside(QSize wanted, QSize least, QMargins frame, const DeviceScreen& screen);
 
+// The base size (logical) to give the window manager with a window of `inner`
+// logical pixels at `factor`. Qt asks a window manager to size a window in steps of a
+// logical pixel in device pixels (2 at 1.9) from the base size; one that rounds a size
+// down to those steps (openbox) left the window a device pixel wider than Qt's
+// logical size covers (1873 asked, 1872 given, 985 logical: 1871 device pixels), and
+// that column kept whatever the X server had there, after the start's fit a column
+// of the chart painted at the larger size. A base whose device size differs from the
+// window's by whole steps makes the asked size one of the steps, which the manager
+// keeps. {0, 0} at whole factors, where every size is whole steps.
+QSize wholeStepsBase(QSize inner, double factor);
+
 // The primary screen as a DeviceScreen; a factor of 0 where there is none.
 DeviceScreen primaryDeviceScreen();
 

@@ -276,6 +276,8 @@ void frmMain::fitToScreen(QMargins frame)
         return;
     // The window's minimum size holds it back from a smaller fit.
     const WindowPlace place = fitInside(size(), minimumSize(), frame, screen);
+    // A window manager that rounds sizes to the resize steps keeps this one.
+    setBaseSize(wholeStepsBase(place.inner, screen.factor));
     // Size and place in one request: a window manager may take a lone move to the
     // place where the inner area already lies for a program's mistake and ignore it
     // (openbox does), which left the frame above the screen.

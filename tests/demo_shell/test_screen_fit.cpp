@@ -21,12 +21,14 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -181,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, SmallScreen,
 // Under a window manager (openbox on a private X server), which frames the window
 // after it is shown and may round its size to the window's resize increment before
 // it first activates it: the whole frame, as the X server has it in device pixels,
-// lies on the screen once the window has started. One X server a screen, one child
+// lies on the screen once the window has started, and the X server shows in the
+// window's last device column and row what the window draws. One X server a screen, one child
 // a scale. CI runs the scales at which the window once started with its title bar
 // above the screen or a device pixel over an edge, and a few others;
 // TALLOWBY_SCREEN_SWEEP=1 runs every scale from 1 to 2 in steps of 0.05 on each screen.
@@ -198,7 +201,7 @@ void PrintTo(const FramedScreen& c, std::ostream* os)
 
 class FramedScreens : public ::testing::TestWithParam<FramedScreen> {};
 
-TEST_P(FramedScreens, TheWholeFrameLiesInsideTheScreenAtStart)
+TEST_P(FramedScreens, TheWholeFrameLiesInsideTheScreenAndTheWindowDrawsEveryDevicePixelAtStart)
 {
     if (testsupport::underAddressSanitizer())
         GTEST_SKIP() << "the X server's case runs in the plain build";
@@ -240,6 +243,20 @@ TEST_P(FramedScreens, TheWholeFrameLiesInsideTheScreenAtStart)
     EXPECT_TRUE(screen.contains(*frame)) << "frame " << frame->x() << "," << frame->y() << " " << frame->width() << "x"
                                          << frame->height() << " on " << c.width << "x" << c.height << " at scale "
                                          << qgetenv("QT_SCALE_FACTOR").constData();
+
+    // Every device pixel of the window is Qt's: its last column and row, as the X
+    // server shows them, are what the window draws there. Where the window manager
+    // had rounded the size the fit asked down to its resize steps, the window was a
+    // device pixel wider than Qt draws, and that column kept the chart as painted at
+    // the larger size before the fit.
+    testsupport::settleEvents();
+    const QImage shown = form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), drawn.size()) << "the X server's window is " << shown.width() << "x" << shown.height()
+                                          << " device pixels, Qt draws " << drawn.width() << "x" << drawn.height();
+    const QRect column(shown.width() - 1, 0, 1, shown.height()), row(0, shown.height() - 1, shown.width(), 1);
+    EXPECT_EQ(shown.copy(column), drawn.copy(column)) << "the last device column";
+    EXPECT_EQ(shown.copy(row), drawn.copy(row)) << "the last device row";
 }
 
 std::vector<FramedScreen> framedScreens()
@@ -273,8 +290,10 @@ namespace screen_fit {
 // The fit's arithmetic on every screen and scale of the sweep above, with no frame
 // and with openbox's (1, 20, 1, 5): the frame, mapped to device pixels as Qt maps the
 // window's logical place, lies inside the area, and the window gives up at most a
-// logical pixel a side for it. A logical fit left a device pixel over the edge at
-// scales such as 1.5 (1366 / 1.5 is reported as 911 logical pixels).
+// logical pixel a side for it and one more for a size that would end on the middle
+// of a device pixel, which Qt gives the window but paints none of (985 at 1.9 is
+// 1871.5). A logical fit left a device pixel over the edge at scales such as 1.5
+// (1366 / 1.5 is reported as 911 logical pixels).
 TEST(FitInside, TheFrameLiesInsideTheAreaInDevicePixelsAtEveryScale)
 {
     const QSize designed = tallowby::frmMain::designedSize();
@@ -295,8 +314,12 @@ TEST(FitInside, TheFrameLiesInsideTheAreaInDevicePixelsAtEveryScale)
                 EXPECT_LE(place.inner.width(), designed.width());
                 EXPECT_LE(place.inner.height(), designed.height());
                 const QSize room = screen - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-                EXPECT_GE(place.inner.width() + 1, std::min(designed.width(), int(room.width() / f)));
-                EXPECT_GE(place.inner.height() + 1, std::min(designed.height(), int(room.height() / f)));
+                EXPECT_GE(place.inner.width() + 2, std::min(designed.width(), int(room.width() / f)));
+                EXPECT_GE(place.inner.height() + 2, std::min(designed.height(), int(room.height() / f)));
+                for (const int length : {place.inner.width(), place.inner.height()}) {
+                    const double device = length * f;
+                    EXPECT_GT(std::abs(device - std::floor(device) - 0.5), 1e-3) << length << " x " << f;
+                }
             }
 }
 
