@@ -29,4 +29,6 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd build-sanitize
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 # Each test program is one ctest entry or a few shards (see tests/CMakeLists.txt).
-ctest --output-on-failure -j"$(nproc)" "$@"
+# Two entries a core: many entries spend much of their time waiting (on a lock another
+# program holds, an X server, a child), and the tests hold on a machine this busy.
+ctest --output-on-failure -j"$(( 2 * $(nproc) ))" "$@"

@@ -4,4 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@"
+# Two entries a core: many entries spend much of their time waiting (on a lock another
+# program holds, an X server, a child), and the tests hold on a machine this busy.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(( 2 * $(nproc) ))" "$@"
