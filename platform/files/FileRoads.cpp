@@ -390,11 +390,15 @@ bool carriesWhatIsTheFilesOwn(int fd, const WriteTarget& target)
 }
 
 // Whether the disk of the file or folder may have room for `bytes` more: false only
-// where it tells its free blocks and all of them cannot hold them.
+// where it tells its free blocks and all of them cannot hold them. A part of a block
+// takes a whole one.
 bool mayHaveRoomFor(int fd, off_t bytes)
 {
     struct statvfs disk {};
-    return ::fstatvfs(fd, &disk) != 0 || disk.f_frsize == 0 || disk.f_blocks == 0 || bytes / off_t(disk.f_frsize) <= off_t(disk.f_bfree);
+    if (::fstatvfs(fd, &disk) != 0 || disk.f_frsize == 0 || disk.f_blocks == 0 || bytes <= 0)
+        return true;
+    const off_t block = off_t(disk.f_frsize);
+    return (bytes + block - 1) / block <= off_t(disk.f_bfree);
 }
 
 // Whether the disk of the file holding `length` bytes has room for them once more: the

@@ -280,6 +280,9 @@ const NearlyFull kNearlyFull[] = {
     {"ShorterWith600kFree", 1000 * kK, 900 * kK, 600 * kK},
     {"GrownBy48kWith200kFree", 500 * kK, 548 * kK, 200 * kK},
     {"GrownPastTheRoom", 100 * kK, 400 * kK, 200 * kK},
+    // Past the room by a part of a block: bindfs reserves no room, so only the count
+    // of free blocks, a part of one taking a whole, can tell that the content does not fit.
+    {"GrownPastTheRoomByAPartOfABlock", 4, 1025 * kK, 1020 * kK},
 };
 
 void PrintTo(const NearlyFull& c, std::ostream* os)
