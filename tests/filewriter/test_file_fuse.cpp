@@ -116,6 +116,24 @@ TEST_P(WritersOnFatThroughFuse, MakeANewFileAndSaveOverIt)
     }
 }
 
+// FAT gives a new file the owner and mode the old one has and answers ENOSYS to any
+// change of owner: the new file needs none, and takes the old one's place by a rename
+// after a look (a file of another number at the name), not by writing the old one.
+TEST_P(WritersOnFatThroughFuse, ReplaceAnExistingFileByARename)
+{
+    const std::string file = folder + "/chart" + GetParam().extension;
+    ASSERT_TRUE(makeOld(file, 0644));
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    EXPECT_EQ(save(GetParam(), QString::fromStdString(file)), std::nullopt) << boxText();
+
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "the old file was written itself";
+    EXPECT_EQ(readAll(file).rfind(GetParam().starts.toStdString(), 0), 0u);
+    EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 1u) << "nothing left beside";
+}
+
 INSTANTIATE_TEST_SUITE_P(FileWriter, WritersOnFatThroughFuse, ::testing::ValuesIn(kWriters), testsupport::ParamName());
 
 // A tmpfs of 16 MB mounted again through bindfs, which swaps no names and makes no
