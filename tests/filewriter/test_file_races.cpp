@@ -581,5 +581,49 @@ TEST_P(WithoutTheSwap, AFileReachedThroughALinkIsReplacedAfterALookInItsOwnFolde
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, WithoutTheSwap, ::testing::ValuesIn(kWriters), testsupport::ParamName());
 
+// A save on a nearly full disk (no room for a copy beside the file, room for the new
+// content in its place) whose name is given another file while it writes the old one
+// itself: it tries again with the content it kept, finds no room for that either beside
+// the other file, and writes that file itself, as `cp` would. The old file stays open
+// elsewhere, so that its room is not the disk's again.
+TEST(ASaveTriedAgainOnANearlyFullDisk, WritesTheFileAtTheNameItself)
+{
+    QTemporaryDir dir;
+    const std::string disk = dir.filePath(QStringLiteral("disk")).toStdString();
+    if (const std::string why = mountSmallDisk(disk, "size=8m"); !why.empty())
+        GTEST_SKIP() << why;
+    const Unmount unmount{disk};
+    constexpr off_t kM = off_t(1) << 20;
+    const std::string file = disk + "/f.txt", other = disk + "/other.txt";
+    const auto fill = [](const std::string& name, off_t size) {
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const bool made = fd >= 0 && ::ftruncate(fd, size) == 0 && ::fallocate(fd, 0, 0, size) == 0;
+        ::close(fd);
+        return made;
+    };
+    ASSERT_TRUE(fill(file, kM));
+    ASSERT_TRUE(fill(other, 3 * kM / 2));
+    const int filler = ::open((disk + "/filler").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    leaveFree(filler, 3 * kM / 2);
+    const int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    ASSERT_EQ(::stat(other.c_str(), &st), 0);
+
+    int error = -1;
+    {
+        const ArmedRace armed("f.txt", true, [&] { ::rename(other.c_str(), file.c_str()); });
+        error = writeContent(file, 2 * kM);
+        EXPECT_TRUE(ArmedRace::ran()) << "the race never ran";
+    }
+    ::close(held);
+    ::close(filler);
+
+    EXPECT_EQ(error, 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, st.st_ino) << "the file at the name was written itself";
+    EXPECT_TRUE(readAll(file) == std::string(std::size_t(2 * kM), 'n')) << "the new content whole";
+}
+
 } // namespace
 } // namespace file_writer_test::file_races
