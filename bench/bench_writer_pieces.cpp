@@ -8,6 +8,7 @@
 // benchmarks say so and measure nothing. Prints each one's best time as a multiple of
 // `cp`'s on the same disk.
 #include "BenchMain.h"
+#include "WriterBench.h"
 
 #include "platform/files/WholeFile.h"
 
@@ -99,15 +100,8 @@ struct Disks {
             mounted[d] = false, why[d] = "unmounted";
     }
 
-    // Writes 50 MB into the file as `cat` would, in 1 MB blocks.
-    static void writeWhole(const std::string& file)
-    {
-        static const QByteArray block(1 << 20, 'x');
-        QFile out(QString::fromStdString(file));
-        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            for (qint64 at = 0; at < kBytes; at += block.size())
-                out.write(block);
-    }
+    // Writes 50 MB into the file as `cat` would.
+    static void writeWhole(const std::string& file) { bench::writeLikeCat(file, kBytes); }
 };
 
 Disks& disks()

@@ -139,40 +139,21 @@ TEST_P(WritersOnFatThroughFuse, ReplaceAnExistingFileByARename)
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, WritersOnFatThroughFuse, ::testing::ValuesIn(kWriters), testsupport::ParamName());
 
-// A tmpfs of 16 MB mounted again through bindfs, which swaps no names and makes no
-// unnamed files: `mountPoint` is the folder through bindfs, `under` the tmpfs itself, with
-// a filler file that takes all the room but what a test leaves free. Unmounted and
-// removed when it goes.
-class TmpfsThroughBindfs {
+// A disk mounted at `under` and again through bindfs at `mountPoint`, in a folder of its
+// own that another user can reach, with a filler file on the disk that takes all the
+// room but what a test leaves free. Unmounted and removed when it goes.
+class ThroughBindfs {
+protected:
+    testsupport::ReachableFolder m_folder; // made first: the paths are in it
+
 public:
-    // Makes and mounts it: empty, or why it cannot be had here.
-    std::string make()
-    {
-        if (std::string why = fuseUnavailable({"bindfs"}); !why.empty())
-            return why;
-        if (!m_folder.isValid())
-            return "no temporary folder";
-        under = m_folder.filePath(QStringLiteral("tmpfs")).toStdString();
-        mountPoint = m_folder.filePath(QStringLiteral("bindfs")).toStdString();
-        if (std::string why = mountSmallDisk(under, "size=16m"); !why.empty())
-            return why;
-        m_tmpfs = true;
-        if (::mkdir(mountPoint.c_str(), 0755) != 0 ||
-            QProcess::execute(QStringLiteral("bindfs"), {QString::fromStdString(under), QString::fromStdString(mountPoint)}) != 0)
-            return "bindfs could not mount the folder";
-        m_bindfs = true;
-        if (!throughFuse(mountPoint))
-            return "the folder is not mounted through FUSE";
-        m_filler = ::open((under + "/filler").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        return m_filler >= 0 ? std::string() : "no filler";
-    }
-    ~TmpfsThroughBindfs()
+    ~ThroughBindfs()
     {
         if (m_filler >= 0)
             ::close(m_filler);
         if (m_bindfs && ::umount2(mountPoint.c_str(), 0) != 0)
             ::umount2(mountPoint.c_str(), MNT_DETACH);
-        if (m_tmpfs)
+        if (m_under)
             ::umount2(under.c_str(), MNT_DETACH);
     }
 
@@ -181,10 +162,43 @@ public:
 
     std::string mountPoint, under;
 
+protected:
+    ThroughBindfs() : mountPoint(m_folder.path() + "/bindfs"), under(m_folder.path() + "/under") {}
+
+    // Mounts `under` (mounted by the caller) again through bindfs, started through the
+    // programs and arguments of `runner` first, if any: empty, or why it cannot be had.
+    std::string mountThroughBindfs(QStringList runner = {})
+    {
+        m_under = true;
+        runner << QStringLiteral("bindfs") << QString::fromStdString(under) << QString::fromStdString(mountPoint);
+        const QString program = runner.takeFirst();
+        if (::mkdir(mountPoint.c_str(), 0755) != 0 || QProcess::execute(program, runner) != 0)
+            return "bindfs could not mount the folder";
+        m_bindfs = true;
+        if (!throughFuse(mountPoint))
+            return "the folder is not mounted through FUSE";
+        m_filler = ::open((under + "/filler").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        return m_filler >= 0 ? std::string() : "no filler";
+    }
+
 private:
-    QTemporaryDir m_folder;
-    bool m_tmpfs = false, m_bindfs = false;
+    bool m_under = false, m_bindfs = false;
     int m_filler = -1;
+};
+
+// A tmpfs of 16 MB mounted again through bindfs, which swaps no names and makes no
+// unnamed files.
+class TmpfsThroughBindfs : public ThroughBindfs {
+public:
+    // Makes and mounts it: empty, or why it cannot be had here.
+    std::string make()
+    {
+        if (std::string why = fuseUnavailable({"bindfs"}); !why.empty())
+            return why;
+        if (std::string why = mountSmallDisk(under, "size=16m"); !why.empty())
+            return why;
+        return mountThroughBindfs();
+    }
 };
 
 using OnBindfs = OnAFileSystem<TmpfsThroughBindfs>;
@@ -351,10 +365,9 @@ INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveOnANearlyFullDisk, ::testing::Combine(
 // privileged, mounted again through bindfs that may not write into those blocks, as
 // where bindfs runs as a user: the kept blocks belong to another user here (resuid), and
 // bindfs runs without the privilege to take them. bindfs passes no fallocate, and the
-// free blocks the disk tells include the kept ones. `mountPoint` is the folder through
-// bindfs, `under` the ext4 itself, reachable by another user, with a filler file that
-// root grows to take all the room an ordinary write may take but what a test leaves.
-class Ext4ThroughBindfs {
+// free blocks the disk tells include the kept ones. Root grows the filler to take all
+// the room an ordinary write may take but what a test leaves.
+class Ext4ThroughBindfs : public ThroughBindfs {
 public:
     static constexpr uid_t kKeptFor = 54321;
 
@@ -364,8 +377,6 @@ public:
         if (std::string why = fuseUnavailable({"bindfs", "mkfs.ext4", "setpriv"}); !why.empty())
             return why;
         const QString image = QString::fromStdString(m_folder.path() + "/image");
-        under = m_folder.path() + "/ext4";
-        mountPoint = m_folder.path() + "/bindfs";
         QFile file(image);
         if (!file.open(QIODevice::WriteOnly) || !file.resize(16 << 20))
             return "no room for the image";
@@ -376,43 +387,16 @@ public:
         if (::mkdir(under.c_str(), 0755) != 0 ||
             QProcess::execute(QStringLiteral("mount"), {"-o", "loop,resuid=" + kept + ",resgid=" + kept, image, QString::fromStdString(under)}) != 0)
             return "the image could not be mounted";
-        m_ext4 = true;
-        if (::mkdir(mountPoint.c_str(), 0755) != 0 ||
-            QProcess::execute(QStringLiteral("setpriv"), {"--inh-caps=-sys_resource", "--bounding-set=-sys_resource", "bindfs",
-                                                          QString::fromStdString(under), QString::fromStdString(mountPoint)}) != 0)
-            return "bindfs could not mount the folder";
-        m_bindfs = true;
-        if (!throughFuse(mountPoint))
-            return "the folder is not mounted through FUSE";
-        m_filler = ::open((under + "/filler").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        return m_filler >= 0 ? std::string() : "no filler";
-    }
-    ~Ext4ThroughBindfs()
-    {
-        if (m_filler >= 0)
-            ::close(m_filler);
-        if (m_bindfs && ::umount2(mountPoint.c_str(), 0) != 0)
-            ::umount2(mountPoint.c_str(), MNT_DETACH);
-        if (m_ext4)
-            ::umount2(under.c_str(), MNT_DETACH);
+        return mountThroughBindfs({"setpriv", "--inh-caps=-sys_resource", "--bounding-set=-sys_resource"});
     }
 
-    off_t freeBytes() const { return file_writer_test::freeBytes(m_filler); }
-    void leaveFree(off_t bytes) { file_writer_test::leaveFree(m_filler, bytes); }
     // The free blocks past those an ordinary write may take, in bytes.
     off_t keptBytes() const
     {
         struct statvfs st {};
-        ::fstatvfs(m_filler, &st);
+        ::statvfs(under.c_str(), &st);
         return off_t(st.f_bfree - st.f_bavail) * off_t(st.f_frsize);
     }
-
-    std::string mountPoint, under;
-
-private:
-    testsupport::ReachableFolder m_folder;
-    bool m_ext4 = false, m_bindfs = false;
-    int m_filler = -1;
 };
 
 // A save of an existing file through bindfs over ext4 with its kept blocks free, as
