@@ -2,10 +2,11 @@
 // through bindfs, which swaps no names, against what a user compares it with there:
 // `cp` of the same content over the file, and a plain rename of a whole new file (made
 // beside, forced to the disk, renamed over the name). The writer replaces a file of one
-// name after a look and writes a file reached through a link itself; on the disk
-// itself it swaps the names. Needs root, /dev/fuse and bindfs (scripts/deps.sh); where
+// name, and one reached through a link, after a look; on the disk itself it swaps the
+// names. Needs root, /dev/fuse and bindfs (scripts/deps.sh); where
 // they are missing the benchmarks say so and measure nothing.
 #include "BenchMain.h"
+#include "WriterBench.h"
 
 #include "platform/files/WholeFile.h"
 
@@ -57,15 +58,8 @@ struct Mounts {
             ::umount2(through.c_str(), MNT_DETACH);
         why = "unmounted";
     }
-    // Writes 50 MB into the file as `cat` would, in 1 MB blocks.
-    static void writeWhole(const std::string& file)
-    {
-        static const QByteArray block(1 << 20, 'x');
-        QFile out(QString::fromStdString(file));
-        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            for (qint64 at = 0; at < kBytes; at += block.size())
-                out.write(block);
-    }
+    // Writes 50 MB into the file as `cat` would.
+    static void writeWhole(const std::string& file) { bench::writeLikeCat(file, kBytes); }
 };
 
 Mounts& mounts()

@@ -166,10 +166,10 @@ public:
     // NameChanged. What another program put at the name between the two swaps cannot go
     // back (the name is another's again): it is kept beside the target under a name a
     // user sees, and the save raises 70 saying where. Where the file system cannot swap
-    // names, the file is renamed after a look, but where the path reaches the target
-    // through a link. CannotCarry where the system refuses (a file is mounted on the
-    // name, the folder's guard). An unnamed file is first named beside the target, for
-    // as short a time as the swap takes.
+    // names, the file is renamed after a look, in the folder the target lies in, also
+    // where the path reaches it through a link (the link stays). CannotCarry where the
+    // system refuses (a file is mounted on the name, the folder's guard). An unnamed
+    // file is first named beside the target, for as short a time as the swap takes.
     Outcome replace(const WriteTarget& target, const FileId& mine)
     {
         if (m_name.isEmpty() && !hiddenNameBeside(target, m_name, [this](const QByteArray& name) { return giveName(fd.get(), m_folder, name); }))
@@ -179,8 +179,6 @@ public:
             if (errno == ENOENT)
                 return {Outcome::NameChanged};
             if (!refusesTheSwap(errno))
-                return {Outcome::CannotCarry};
-            if (target.throughALink)
                 return {Outcome::CannotCarry};
             if (renameAfterALook(target, old))
                 return {Outcome::Written, mine};
@@ -357,6 +355,16 @@ bool givesFlags(int fd, const WriteTarget& target)
     return projectOf(fd) == projectOf(target.file.get());
 }
 
+// Gives the file the mode (`bits`, within 07777), and tells whether it has it. A mode
+// the file has already needs no call.
+bool givesMode(int fd, mode_t bits)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    return (st.st_mode & 07777) == bits || (::fchmod(fd, bits) == 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 07777) == bits);
+}
+
 // Gives the new file the existing one's owner, group, permissions and own flags, and
 // tells whether it carries those, its project and every extended attribute of that file
 // with the same value (an access list's mask follows the permissions): all that is that
@@ -371,9 +379,13 @@ bool givesFlags(int fd, const WriteTarget& target)
 bool carriesWhatIsTheFilesOwn(int fd, const WriteTarget& target)
 {
     const struct stat& old = target.fileStat;
+    // What the new file already has needs no call: some file systems (FAT through FUSE)
+    // answer ENOSYS to any change of owner, even to the owner the file has.
     struct stat st {};
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 || ::fchmod(fd, old.st_mode & 0777) != 0 || ::fstat(fd, &st) != 0 ||
-        st.st_uid != old.st_uid || st.st_gid != old.st_gid || (st.st_mode & 0777) != (old.st_mode & 0777) || !givesFlags(fd, target))
+    if (::fstat(fd, &st) != 0 ||
+        ((st.st_uid != old.st_uid || st.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0) ||
+        !givesMode(fd, old.st_mode & 0777) || ::fstat(fd, &st) != 0 || st.st_uid != old.st_uid || st.st_gid != old.st_gid ||
+        !givesFlags(fd, target))
         return false;
     Attributes had, has;
     if (!attributesOf(target.file.get(), had) || !attributesOf(fd, has))
@@ -390,20 +402,22 @@ bool carriesWhatIsTheFilesOwn(int fd, const WriteTarget& target)
 }
 
 // Whether the disk of the file or folder may have room for `bytes` more: false only
-// where it tells its free blocks and all of them cannot hold them. A part of a block
-// takes a whole one.
-bool mayHaveRoomFor(int fd, off_t bytes)
+// where it tells its blocks and all of them cannot hold them. A part of a block takes a
+// whole one. `free` counts every free block, those kept for the privileged included;
+// otherwise only those an unprivileged write may take (a file system in user space may
+// write as any user, so where room cannot be reserved only these are sure).
+bool mayHaveRoomFor(int fd, off_t bytes, bool free)
 {
     struct statvfs disk {};
     if (::fstatvfs(fd, &disk) != 0 || disk.f_frsize == 0 || disk.f_blocks == 0 || bytes <= 0)
         return true;
     const off_t block = off_t(disk.f_frsize);
-    return (bytes + block - 1) / block <= off_t(disk.f_bfree);
+    return (bytes + block - 1) / block <= off_t(free ? disk.f_bfree : disk.f_bavail);
 }
 
 // Whether the disk of the file holding `length` bytes has room for them once more: the
 // room is reserved past its end and given back at once. A file system that cannot
-// reserve room answers by its free blocks.
+// reserve room answers by the blocks an unprivileged write may take.
 bool roomForACopy(int fd, off_t length)
 {
     if (length <= 0)
@@ -411,30 +425,64 @@ bool roomForACopy(int fd, off_t length)
     if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, length, length) != 0) {
         const bool full = isFull(errno);
         ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, length, length);
-        return !full && mayHaveRoomFor(fd, length);
+        return !full && mayHaveRoomFor(fd, length, false);
     }
     ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, length, length);
     return true;
 }
 
-// Whether the file has room for `length` bytes reserved: false where the disk is full,
-// with what was reserved past the old end before it filled given back. A file system
-// that cannot reserve room counts as having it. The file's own blocks count, so it
-// takes the room that writing the content after cutting the file would take. Where
-// the disk tells its free blocks and all of them cannot hold what the file lacks,
-// nothing is asked of the system: a reservation that fails can leave the file's block
-// map grown.
-bool reserve(int fd, off_t length)
+// What a reservation of room in a file got.
+enum class Room { Reserved, Full, CannotReserve };
+
+// Reserves room in the file for `length` bytes: Full where the disk is full, with what
+// was reserved past the old end before it filled given back; CannotReserve where the
+// file system reserves no room. The file's own blocks count, so it takes the room that
+// writing the content after cutting the file would take. Where the disk tells its free
+// blocks and all of them cannot hold what the file lacks, nothing is asked of the
+// system: a reservation that fails can leave the file's block map grown.
+Room reserve(int fd, off_t length)
 {
     struct stat old {};
     if (length <= 0 || ::fstat(fd, &old) != 0)
-        return true;
-    if (!mayHaveRoomFor(fd, length - off_t(old.st_blocks) * 512))
-        return false;
-    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) == 0 || !isFull(errno))
-        return true;
+        return Room::Reserved;
+    if (!mayHaveRoomFor(fd, length - off_t(old.st_blocks) * 512, true))
+        return Room::Full;
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) == 0)
+        return Room::Reserved;
+    if (!isFull(errno))
+        return Room::CannotReserve;
     ::ftruncate(fd, old.st_size);
-    return false;
+    return Room::Full;
+}
+
+// Makes sure of the room for the content (`length` bytes of the file `from`) in the file
+// before its old content is written over: 0, or the system's error number, with the old
+// content whole. Where the file system reserves no room (many in user space), the part
+// of the content past the old end is written there first, and cut away again where it
+// does not fit; then the rest, the first `rest` bytes, goes over blocks the file already
+// has.
+int makeRoom(int fd, int from, off_t length, off_t& rest)
+{
+    rest = length;
+    switch (reserve(fd, length)) {
+    case Room::Reserved:
+        return 0;
+    case Room::Full:
+        return ENOSPC;
+    case Room::CannotReserve:
+        break;
+    }
+    struct stat old {};
+    if (::fstat(fd, &old) != 0)
+        return errno;
+    if (old.st_size >= length)
+        return 0;
+    if (const int error = copyFile(from, fd, length, old.st_size)) {
+        ::ftruncate(fd, old.st_size);
+        return error;
+    }
+    rest = old.st_size;
+    return 0;
 }
 
 // Takes one kind of lock on the whole file without waiting: true, or false where
@@ -462,10 +510,11 @@ bool onOneDisk(int one, int other)
 
 // Writes the content whole in the spool over the existing file itself, through the
 // descriptor it was checked with, so that it keeps its owner, group, mode, extended
-// attributes and every other name. Room for the whole content is reserved before the
-// old content is cut, so that a full disk leaves the old content whole (61) and the
-// room that was taken is given back; a file system that cannot reserve room is
-// written without. Where the content waits on the file's own disk and that disk has
+// attributes and every other name. Room for the whole content is made sure of before
+// the old content is written over (makeRoom: reserved, or where the file system
+// reserves none, the part past the old end written first), so that a full disk leaves
+// the old content whole (61) and the room that was taken is given back. Where the
+// content waits on the file's own disk and that disk has
 // no room for it twice, it moves off (to the temporary folder, else to memory within
 // its bound) and gives its room there back, so that the file is written wherever the
 // disk has room for the content once, as writing the file after cutting it would be.
@@ -476,10 +525,14 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
     lockForTheSave(target);
     const int fd = target.file.get();
     const off_t length = content.length();
-    while (!reserve(fd, length))
+    off_t rest = length;
+    for (int error; (error = makeRoom(fd, content.fd(), length, rest)) != 0;) {
+        if (!isFull(error))
+            throw RuntimeError(writeFailure(error));
         if (!onOneDisk(content.fd(), fd) || content.moveOn() != 0)
             throw RuntimeError(err::DiskFull);
-    if (const int error = copyFile(content.fd(), fd, length))
+    }
+    if (const int error = copyFile(content.fd(), fd, rest))
         throw RuntimeError(writeFailure(error));
     // Cut only where the old content was longer: some file systems (FAT through FUSE)
     // refuse to set a length that is already the file's.
@@ -490,24 +543,6 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
 }
 
 } // namespace
-
-bool swapsNames(const WriteTarget& target)
-{
-    const int folder = target.folder.get();
-    QByteArray one, other;
-    const auto make = [folder](const QByteArray& name) {
-        return FileDescriptor(::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)).valid();
-    };
-    if (!hiddenNameBeside(target, one, make))
-        return true;
-    bool refused = false;
-    if (hiddenNameBeside(target, other, make)) {
-        refused = ::renameat2(folder, one.constData(), folder, other.constData(), RENAME_EXCHANGE) != 0 && refusesTheSwap(errno);
-        ::unlinkat(folder, other.constData(), 0);
-    }
-    ::unlinkat(folder, one.constData(), 0);
-    return !refused;
-}
 
 void lockForTheSave(const WriteTarget& target)
 {
@@ -604,7 +639,7 @@ Outcome writeNewNamedWhenWhole(const WriteTarget& target, Content& content, Dura
             if (!named.valid()) {
                 outcome = {Outcome::NameChanged};
             } else {
-                if (!reserve(named.get(), length))
+                if (reserve(named.get(), length) == Room::Full)
                     throw RuntimeError(err::DiskFull);
                 if (const int error = copyFile(fd.get(), named.get(), length))
                     throw RuntimeError(writeFailure(error));
@@ -654,10 +689,9 @@ Outcome writeByRename(const WriteTarget& target, Content& content, Durability du
         // The mode is given when the file is whole, as a write takes the set-id bits away.
         // Where it cannot be given, or the file not put in place, its content goes into
         // the existing file (the chooser's in-place road) from where it is.
-        const mode_t mode = target.fileStat.st_mode & 07777;
         // The existing file's locks are taken when the content is whole, before it is
         // replaced, as on the in-place road.
-        if (::fchmod(fd, mode) == 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode) {
+        if (givesMode(fd, target.fileStat.st_mode & 07777) && ::fstat(fd, &st) == 0) {
             lockForTheSave(target);
             outcome = made.replace(target, idOf(st));
         }

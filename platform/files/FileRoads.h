@@ -71,11 +71,6 @@ inline constexpr std::chrono::milliseconds kLockWait(2000);
 // is closed. A file system without such locks is written without.
 void lockForTheSave(const WriteTarget& target);
 
-// Whether the file system of the target's folder swaps two names (RENAME_EXCHANGE),
-// tried on two empty files made beside the target and removed at once. Where it cannot
-// be tried, it counts as offered, and the swap itself tells.
-bool swapsNames(const WriteTarget& target);
-
 // A new file is filled beside the target and takes its place when whole: unnamed while
 // it is written where the system offers it and this process can name it, forced to the
 // disk before it replaces a file. An existing file is replaced only where the new file

@@ -33,9 +33,9 @@ int writeAt(int fd, const char* bytes, std::size_t size, off_t at)
 // The system copies within itself where it can; between file
 // systems it cannot copy across, or where it answers 0 before the end (some file
 // systems do), the rest goes through a block of memory.
-int copyFile(int from, int to, off_t length)
+int copyFile(int from, int to, off_t length, off_t start)
 {
-    off_t in = 0, out = 0;
+    off_t in = start, out = start;
     while (in < length) {
         const ssize_t n = ::copy_file_range(from, &in, to, &out, std::size_t(length - in), 0);
         if (n > 0 || (n < 0 && errno == EINTR))

@@ -20,9 +20,9 @@ namespace platform::file {
 // write that takes nothing).
 int writeAt(int fd, const char* bytes, std::size_t size, off_t at);
 
-// Copies the first `length` bytes of one file over the start of another: 0, or the
-// system's error number.
-int copyFile(int from, int to, off_t length);
+// Copies the first `length` bytes of one file over the start of another, from `start`
+// on (the same place in both): 0, or the system's error number.
+int copyFile(int from, int to, off_t length, off_t start = 0);
 
 // A file to spool content into, and the room it offers: the disk's (-1), or a bound
 // of its own, past which it counts as full.
@@ -33,7 +33,7 @@ struct SpoolFile {
 using SpoolFiles = std::function<SpoolFile()>;
 
 // A file open for writing as the device a writer writes to. Small writes are gathered
-// into blocks; a write goes where the device stands, so a writer may go back over what
+// into blocks, larger ones written at once; a write goes where the device stands, so a writer may go back over what
 // it wrote. It keeps the system's reason for a failed write, so that a full disk is
 // told from another failure even where a write first fell short. Given spool files, it
 // owns the one it writes to, and a full one moves what was written so far to the next
@@ -75,7 +75,7 @@ protected:
             return -1;
         if (m_gathered.isEmpty())
             m_start = at;
-        if (m_gathered.size() + size <= kBlock) {
+        if (size < kDirect && m_gathered.size() + size <= kBlock) {
             m_gathered.append(data, size);
             return size;
         }
@@ -83,7 +83,11 @@ protected:
     }
 
 private:
-    static constexpr qsizetype kBlock = qsizetype(1) << 16;
+    // Pieces shorter than kDirect are gathered into blocks of kBlock bytes at most, so
+    // that a writer that hands over lines costs few calls; longer ones are written as
+    // they come, as copying them would cost more than the call.
+    static constexpr qsizetype kDirect = qsizetype(1) << 14;
+    static constexpr qsizetype kBlock = qsizetype(1) << 17;
 
     bool drain()
     {

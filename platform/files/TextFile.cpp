@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -52,13 +53,27 @@ void LineAppender::append(const QString& text)
 {
     QByteArray bytes = text.toLocal8Bit();
     bytes += "\r\n";
-    // A short write is a failure, not a lost line.
+    // A short write is a failure, not a lost line. A line that cannot be written whole
+    // (a full disk) is cut away again, so that the log ends where it ended and the next
+    // line starts a line of its own: where nothing was appended after it meanwhile, and
+    // where the file may be cut (a file that only grows may not).
+    const int fd = m_file.get();
+    off_t start = -1;
     for (qsizetype at = 0; at < bytes.size();) {
-        const ssize_t n = ::write(m_file.get(), bytes.constData() + at, std::size_t(bytes.size() - at));
+        const ssize_t n = ::write(fd, bytes.constData() + at, std::size_t(bytes.size() - at));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            throw RuntimeError(file::writeFailure(n < 0 ? errno : ENOSPC));
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            struct stat st {};
+            if (start >= 0 && ::fstat(fd, &st) == 0 && st.st_size == start + at)
+                ::ftruncate(fd, start);
+            throw RuntimeError(file::writeFailure(error));
+        }
+        // Appended at the end, wherever that was: the line starts where the first part
+        // went.
+        if (at == 0)
+            start = ::lseek(fd, 0, SEEK_CUR) - n;
         at += n;
     }
 }

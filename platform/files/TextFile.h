@@ -17,8 +17,9 @@ namespace platform {
 // nowhere (a missing folder, a link into one), 75 for a folder or another node that is
 // not a file, 70 for a file or folder without any write bit (root included) and when
 // the file may not be opened for writing, 61 when the disk is full (no room, or no
-// file slot for a new file), 57 for another failure to write. A file that only grows
-// (append-only) is appended to.
+// file slot for a new file), 57 for another failure to write. A line that cannot be
+// written whole is cut away again: the file stays as it was (but for a file that only
+// grows, append-only, which is appended to and may not be cut).
 void appendLine(const QString& path, const QString& text);
 
 // A file held open for appending a run of lines, each written as appendLine writes

@@ -13,11 +13,10 @@ constexpr int kSaveTries = 4;
 file::Outcome writeTo(const file::WriteTarget& target, file::Content& content, Durability durability)
 {
     // A file that a new file cannot stand in for is written itself: one with another
-    // name, one in a folder that only grows (where a file made beside could never go
-    // again), and one the path reaches through a link where the file system cannot swap
-    // names. A new file in a folder that only grows is named when whole.
+    // name, and one in a folder that only grows (where a file made beside could never go
+    // again). A new file in a folder that only grows is named when whole.
     const bool grows = file::onlyGrows(target);
-    if (target.exists && (file::hasAnotherName(target) || grows || (target.throughALink && !file::swapsNames(target))))
+    if (target.exists && (file::hasAnotherName(target) || grows))
         return file::writeThroughSpool(target, content, durability);
     if (grows)
         return file::writeNewNamedWhenWhole(target, content, durability);

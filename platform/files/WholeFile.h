@@ -30,10 +30,21 @@ enum class Durability { Plain, Synced };
 //   second names only               second name, first gone    rename after a look
 //   none of them (FAT, exFAT)       rename after a look        rename after a look
 //
-//   Unnamed files: the new file has no name until it is whole, and a killed save leaves
-//   nothing beside. Without them, or where this process cannot name one (no /proc), it
-//   has a hidden name ".name.XXXXXX" from the start, which a killed save leaves. In a
-//   folder that only grows, a new file is named only when whole.
+//   A file the path reaches through a link is replaced so too, in the folder the link
+//   leads to (the link stays).
+//
+// What a killed save leaves beside the target, and only there:
+// - With unnamed files (O_TMPFILE, and /proc or the privilege to name one): nothing,
+//   but during the swap of an existing file: killed between naming the whole new file
+//   and the swap, that file under a hidden name ".name.XXXXXX"; killed between the swap
+//   and the removal of what came out, the old file under that name.
+// - Without them: the new file under its hidden name ".name.XXXXXX" from the start, as
+//   far as it was written.
+// - In a folder that only grows: nothing (a new file is named only when whole; without
+//   /proc it is made at its name when whole, and a kill leaves it there as far as it was
+//   copied).
+// - Written in place: nothing beside; the file itself may be torn.
+// The spools of the in-place road are unnamed or in memory, and leave nothing.
 //
 // A rename after a look: just before a plain rename, the name must hold what the save
 // found there (nothing, or the file it opened); else the save starts again and meets
@@ -42,14 +53,19 @@ enum class Durability { Plain, Synced };
 // miss a change made beside the mount for as long as the mount caches names (a second
 // on bindfs).
 //
+// The new file is given the old one's owner, group and mode only where it has them not
+// already (FAT answers ENOSYS to any change of owner).
+//
 // Written in place (the fallback): a file with another name, one in a folder that
 // only grows, one with something of its own this user may not give a new file (owner,
-// group, mode, own flags, project, extended attributes), one the path reaches through a
-// link where names cannot be swapped, and one whose disk has room for the content in
-// its place but not for a whole copy beside it, as `cp` would write it. The road is
-// chosen before anything is written beside the file. Room for the content is reserved
-// before the old content is cut, the content waiting off the file's disk, so that a
-// full disk leaves the old content.
+// group, mode, own flags, project, extended attributes), and one whose disk has room
+// for the content in its place but not for a whole copy beside it, as `cp` would write
+// it. The road is chosen before anything is written beside the file. The room for all
+// of the content is made sure of before the old content is written over, the content
+// waiting off the file's disk: reserved, or where the file system reserves none (bindfs
+// and other file systems in user space), by writing the part past the old end first and
+// cutting it away again where it does not fit. A full disk leaves the old content,
+// whatever the blocks the disk tells as free (some kept for the privileged).
 //
 // Also:
 // - The path is resolved as the system resolves it; links stay links. Names are the

@@ -6,6 +6,7 @@
 // write bit is refused for every user, root included, and so is a name in a folder
 // without any write bit (the system's own, /proc/self/fdinfo); a disk without a file
 // slot left is full.
+#include "FolderSnapshot.h"
 #include "Writers.h"
 
 #include "support/ParamName.h"
@@ -187,6 +188,43 @@ TEST(LinesOnAFullDisk, AreReportedAsAFullDisk)
         error = testsupport::errorNumber([&] { lines.append(line); });
     EXPECT_EQ(error, 61);
 }
+
+// A line that does not fit whole on a full disk, appended to a log that ends 3 bytes
+// short of a block's end: the disk is reported full and the log stays as it was, with
+// no part of the line; once there is room, the next line starts a line of its own.
+class ALineOnAFullDisk : public ::testing::TestWithParam<Way> {
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_P(ALineOnAFullDisk, LeavesTheLogAsItWas)
+{
+    const std::string disk = dir.filePath(QStringLiteral("room")).toStdString();
+    if (const std::string why = mountSmallDisk(disk, "size=64k"); !why.empty())
+        GTEST_SKIP() << why;
+    const Unmount unmount{disk};
+    const std::string log = disk + "/f.log";
+    const std::string old = std::string(4091, 'o') + "\r\n";
+    {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_EQ(::write(fd, old.data(), old.size()), ssize_t(old.size()));
+        ::close(fd);
+        const std::string block(4096, 'f');
+        const int filler = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        while (::write(filler, block.data(), block.size()) > 0) {
+        }
+        ::close(filler);
+    }
+
+    EXPECT_EQ(testsupport::errorNumber([&] { GetParam().write(QString::fromStdString(log)); }), 61);
+    EXPECT_EQ(readAll(log), old) << "no part of the line";
+
+    ::unlink((disk + "/filler").c_str());
+    EXPECT_EQ(testsupport::errorNumber([&] { GetParam().write(QString::fromStdString(log)); }), 0);
+    EXPECT_EQ(readAll(log), old + "line\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, ALineOnAFullDisk, ::testing::Values(kWays[0], kWays[1]), testsupport::ParamName());
 
 } // namespace
 } // namespace file_writer_test::file_errors

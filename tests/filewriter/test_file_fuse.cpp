@@ -12,6 +12,7 @@
 #include "FolderSnapshot.h"
 #include "Writers.h"
 
+#include "support/AsUser.h"
 #include "support/ParamName.h"
 
 #include "platform/files/WholeFile.h"
@@ -24,6 +25,7 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -31,6 +33,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -116,42 +119,41 @@ TEST_P(WritersOnFatThroughFuse, MakeANewFileAndSaveOverIt)
     }
 }
 
+// FAT gives a new file the owner and mode the old one has and answers ENOSYS to any
+// change of owner: the new file needs none, and takes the old one's place by a rename
+// after a look (a file of another number at the name), not by writing the old one.
+TEST_P(WritersOnFatThroughFuse, ReplaceAnExistingFileByARename)
+{
+    const std::string file = folder + "/chart" + GetParam().extension;
+    ASSERT_TRUE(makeOld(file, 0644));
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    EXPECT_EQ(save(GetParam(), QString::fromStdString(file)), std::nullopt) << boxText();
+
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "the old file was written itself";
+    EXPECT_EQ(readAll(file).rfind(GetParam().starts.toStdString(), 0), 0u);
+    EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 1u) << "nothing left beside";
+}
+
 INSTANTIATE_TEST_SUITE_P(FileWriter, WritersOnFatThroughFuse, ::testing::ValuesIn(kWriters), testsupport::ParamName());
 
-// A tmpfs of 16 MB mounted again through bindfs, which swaps no names and makes no
-// unnamed files: `mountPoint` is the folder through bindfs, `under` the tmpfs itself, with
-// a filler file that takes all the room but what a test leaves free. Unmounted and
-// removed when it goes.
-class TmpfsThroughBindfs {
+// A disk mounted at `under` and again through bindfs at `mountPoint`, in a folder of its
+// own that another user can reach, with a filler file on the disk that takes all the
+// room but what a test leaves free. Unmounted and removed when it goes.
+class ThroughBindfs {
+protected:
+    testsupport::ReachableFolder m_folder; // made first: the paths are in it
+
 public:
-    // Makes and mounts it: empty, or why it cannot be had here.
-    std::string make()
-    {
-        if (std::string why = fuseUnavailable({"bindfs"}); !why.empty())
-            return why;
-        if (!m_folder.isValid())
-            return "no temporary folder";
-        under = m_folder.filePath(QStringLiteral("tmpfs")).toStdString();
-        mountPoint = m_folder.filePath(QStringLiteral("bindfs")).toStdString();
-        if (std::string why = mountSmallDisk(under, "size=16m"); !why.empty())
-            return why;
-        m_tmpfs = true;
-        if (::mkdir(mountPoint.c_str(), 0755) != 0 ||
-            QProcess::execute(QStringLiteral("bindfs"), {QString::fromStdString(under), QString::fromStdString(mountPoint)}) != 0)
-            return "bindfs could not mount the folder";
-        m_bindfs = true;
-        if (!throughFuse(mountPoint))
-            return "the folder is not mounted through FUSE";
-        m_filler = ::open((under + "/filler").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        return m_filler >= 0 ? std::string() : "no filler";
-    }
-    ~TmpfsThroughBindfs()
+    ~ThroughBindfs()
     {
         if (m_filler >= 0)
             ::close(m_filler);
         if (m_bindfs && ::umount2(mountPoint.c_str(), 0) != 0)
             ::umount2(mountPoint.c_str(), MNT_DETACH);
-        if (m_tmpfs)
+        if (m_under)
             ::umount2(under.c_str(), MNT_DETACH);
     }
 
@@ -160,10 +162,43 @@ public:
 
     std::string mountPoint, under;
 
+protected:
+    ThroughBindfs() : mountPoint(m_folder.path() + "/bindfs"), under(m_folder.path() + "/under") {}
+
+    // Mounts `under` (mounted by the caller) again through bindfs, started through the
+    // programs and arguments of `runner` first, if any: empty, or why it cannot be had.
+    std::string mountThroughBindfs(QStringList runner = {})
+    {
+        m_under = true;
+        runner << QStringLiteral("bindfs") << QString::fromStdString(under) << QString::fromStdString(mountPoint);
+        const QString program = runner.takeFirst();
+        if (::mkdir(mountPoint.c_str(), 0755) != 0 || QProcess::execute(program, runner) != 0)
+            return "bindfs could not mount the folder";
+        m_bindfs = true;
+        if (!throughFuse(mountPoint))
+            return "the folder is not mounted through FUSE";
+        m_filler = ::open((under + "/filler").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        return m_filler >= 0 ? std::string() : "no filler";
+    }
+
 private:
-    QTemporaryDir m_folder;
-    bool m_tmpfs = false, m_bindfs = false;
+    bool m_under = false, m_bindfs = false;
     int m_filler = -1;
+};
+
+// A tmpfs of 16 MB mounted again through bindfs, which swaps no names and makes no
+// unnamed files.
+class TmpfsThroughBindfs : public ThroughBindfs {
+public:
+    // Makes and mounts it: empty, or why it cannot be had here.
+    std::string make()
+    {
+        if (std::string why = fuseUnavailable({"bindfs"}); !why.empty())
+            return why;
+        if (std::string why = mountSmallDisk(under, "size=16m"); !why.empty())
+            return why;
+        return mountThroughBindfs();
+    }
 };
 
 using OnBindfs = OnAFileSystem<TmpfsThroughBindfs>;
@@ -325,6 +360,124 @@ TEST_P(ASaveOnANearlyFullDisk, WorksWhereCpWorks)
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveOnANearlyFullDisk, ::testing::Combine(::testing::ValuesIn(kNearlyFull), ::testing::Bool()),
                          [](const auto& info) { return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "ThroughBindfs" : "OnTheTmpfs"); });
+
+// An ext4 file system of 16 MB as mkfs.ext4 makes it, with its blocks kept for the
+// privileged, mounted again through bindfs that may not write into those blocks, as
+// where bindfs runs as a user: the kept blocks belong to another user here (resuid), and
+// bindfs runs without the privilege to take them. bindfs passes no fallocate, and the
+// free blocks the disk tells include the kept ones. Root grows the filler to take all
+// the room an ordinary write may take but what a test leaves.
+class Ext4ThroughBindfs : public ThroughBindfs {
+public:
+    static constexpr uid_t kKeptFor = 54321;
+
+    // Makes and mounts it: empty, or why it cannot be had here.
+    std::string make()
+    {
+        if (std::string why = fuseUnavailable({"bindfs", "mkfs.ext4", "setpriv"}); !why.empty())
+            return why;
+        const QString image = QString::fromStdString(m_folder.path() + "/image");
+        QFile file(image);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(16 << 20))
+            return "no room for the image";
+        file.close();
+        const QString kept = QString::number(kKeptFor);
+        if (QProcess::execute(QStringLiteral("mkfs.ext4"), {"-q", "-F", image}) != 0)
+            return "mkfs.ext4 could not make the file system";
+        if (::mkdir(under.c_str(), 0755) != 0 ||
+            QProcess::execute(QStringLiteral("mount"), {"-o", "loop,resuid=" + kept + ",resgid=" + kept, image, QString::fromStdString(under)}) != 0)
+            return "the image could not be mounted";
+        return mountThroughBindfs({"setpriv", "--inh-caps=-sys_resource", "--bounding-set=-sys_resource"});
+    }
+
+    // The free blocks past those an ordinary write may take, in bytes.
+    off_t keptBytes() const
+    {
+        struct statvfs st {};
+        ::statvfs(under.c_str(), &st);
+        return off_t(st.f_bfree - st.f_bavail) * off_t(st.f_frsize);
+    }
+};
+
+// A save of an existing file through bindfs over ext4 with its kept blocks free, as
+// root and as another user: it works wherever `cp` of the same content over the file
+// works, and elsewhere reports a full disk and leaves the old content whole, the room
+// and the folder as they were. Another user may not give the new file root's owner:
+// the file is written itself at once.
+const NearlyFull kKeptBlocksFree[] = {
+    {"ShorterWithNothingFree", 600 * kK, 400 * kK, 0},
+    {"GrownBy48kWithNothingFree", 500 * kK, 548 * kK, 0},
+    {"GrownBy48kWith24kFree", 500 * kK, 548 * kK, 24 * kK},
+    {"GrownBy48kWith200kFree", 500 * kK, 548 * kK, 200 * kK},
+};
+
+constexpr char kSavedVariable[] = "ORVANE_TEST_SAVED_FILE";
+constexpr char kLengthVariable[] = "ORVANE_TEST_SAVED_LENGTH";
+
+class ASaveThroughBindfsOverExt4 : public OnAFileSystem<Ext4ThroughBindfs>,
+                                   public ::testing::WithParamInterface<std::tuple<NearlyFull, bool>> {
+protected:
+    void SetUp() override
+    {
+        // The child another user runs saves on the disk its parent mounted.
+        if (testsupport::inUserChild())
+            return WriterTest::SetUp();
+        OnAFileSystem::SetUp();
+    }
+};
+
+TEST_P(ASaveThroughBindfsOverExt4, WorksWhereCpWorksAndElseKeepsTheOldContent)
+{
+    if (testsupport::inUserChild()) {
+        ASSERT_NE(::geteuid(), 0u);
+        std::exit(writeContent(std::getenv(kSavedVariable), std::atol(std::getenv(kLengthVariable))));
+    }
+    const auto& [c, asAnotherUser] = GetParam();
+    if (asAnotherUser && !testsupport::canRunAsAnotherUser())
+        GTEST_SKIP() << "only root can run a child as another user";
+    const std::string file = folder + "/f.txt";
+    const std::string old(std::size_t(c.old), 'o');
+    const std::string spooled = path(QStringLiteral("content")).toStdString();
+    ASSERT_TRUE(writeFile(spooled, std::string(std::size_t(c.content), 'n')));
+    const std::string through = disk->mountPoint + "/case/f.txt";
+    disk->leaveFree(off_t(8) << 20);
+    ASSERT_TRUE(writeFile(file, old));
+    disk->leaveFree(c.free);
+    ASSERT_GT(disk->keptBytes(), c.content - c.old) << "the kept blocks alone would hold the content";
+    const bool cpWorks = QProcess::execute(QStringLiteral("cp"), {QString::fromStdString(spooled), QString::fromStdString(through)}) == 0;
+    ASSERT_TRUE(writeFile(file, old));
+    if (asAnotherUser) {
+        ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+        ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    }
+    disk->leaveFree(c.free);
+    const QString where = QString::fromStdString(folder);
+    const Snapshot before = snapshot(where);
+    const off_t free = disk->freeBytes();
+
+    int error = 0;
+    if (asAnotherUser) {
+        const testsupport::UserRunResult run =
+            testsupport::rerunAsUser({.env = {{kSavedVariable, through}, {kLengthVariable, std::to_string(c.content)}}});
+        ASSERT_TRUE(run.started) << run.output;
+        error = run.exitCode;
+    } else {
+        error = writeContent(through, c.content);
+    }
+
+    if (cpWorks) {
+        EXPECT_EQ(error, 0);
+        EXPECT_TRUE(readAll(file) == std::string(std::size_t(c.content), 'n')) << "the new content whole";
+        EXPECT_EQ(snapshot(where).size(), before.size()) << "nothing left beside";
+    } else {
+        EXPECT_EQ(error, 61);
+        EXPECT_EQ(snapshot(where), before) << "the old content whole, nothing left beside";
+        EXPECT_EQ(disk->freeBytes(), free) << "the room the save took is given back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveThroughBindfsOverExt4, ::testing::Combine(::testing::ValuesIn(kKeptBlocksFree), ::testing::Bool()),
+                         [](const auto& info) { return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "AsAnotherUser" : "AsRoot"); });
 
 } // namespace
 } // namespace file_writer_test::fuse_test

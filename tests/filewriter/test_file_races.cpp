@@ -33,7 +33,6 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
-#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -155,13 +154,6 @@ extern "C" int flock(int fd, int operation) noexcept
         race_shims::runRace(nullptr, race_shims::At::Lock);
     return real(fd, operation);
 }
-
-// Every file forced to the disk, by its device and number (the stand-in for fsync is in
-// test_file_roads.cpp).
-namespace file_roads_shims {
-extern std::mutex guard;
-extern std::set<std::pair<dev_t, ino_t>> synced;
-} // namespace file_roads_shims
 
 namespace file_writer_test::file_races {
 namespace {
@@ -525,8 +517,8 @@ INSTANTIATE_TEST_SUITE_P(FileWriter, WhereLinksAreDenied, ::testing::ValuesIn(kW
 // name, so that a crash leaves the old file or the new one; what another program put at
 // the name before the look (here a file of another user, with another mode, put there
 // while the save takes its locks) is not replaced but met as `cat` meets it. A file the
-// path reaches through a link is written itself, and the link stays; that road is
-// chosen before a new file is written beside it.
+// path reaches through a link is replaced so too, in the folder it lies in, and the link
+// stays.
 class WithoutTheSwap : public RaceTest, public ::testing::WithParamInterface<Writer> {
 protected:
     struct Refused {
@@ -563,38 +555,75 @@ TEST_P(WithoutTheSwap, AFileOfOneNameIsReplacedAfterALook)
     EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 1u) << "nothing left beside";
 }
 
-TEST_P(WithoutTheSwap, AFileReachedThroughALinkIsWrittenItself)
+TEST_P(WithoutTheSwap, AFileReachedThroughALinkIsReplacedAfterALookInItsOwnFolder)
 {
     const Writer& writer = GetParam();
-    const std::string file = folder + "/" + nameOf(writer);
+    const std::string real = folder + "/real";
+    ASSERT_EQ(::mkdir(real.c_str(), 0755), 0);
+    const std::string file = real + "/" + nameOf(writer);
     const std::string link = folder + "/link" + writer.extension;
     ASSERT_TRUE(makeOld(file, 0600));
-    ASSERT_EQ(::symlink(nameOf(writer).c_str(), link.c_str()), 0);
+    ASSERT_EQ(::symlink(("real/" + nameOf(writer)).c_str(), link.c_str()), 0);
     struct stat before {}, after {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
     const Refused refused;
-    {
-        const std::lock_guard<std::mutex> lock(file_roads_shims::guard);
-        file_roads_shims::synced.clear();
-    }
 
     EXPECT_EQ(save(writer, QString::fromStdString(link)), std::nullopt) << boxText();
 
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino) << "the file itself was written";
-    {
-        const std::lock_guard<std::mutex> lock(file_roads_shims::guard);
-        for (const auto& [device, number] : file_roads_shims::synced) {
-            EXPECT_EQ(number, after.st_ino) << "a new file was written beside it and forced to the disk";
-        }
-    }
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the name";
+    EXPECT_EQ(after.st_mode & 07777, 0600u);
     EXPECT_EQ(readAll(file).rfind(writer.starts.toStdString(), 0), 0u);
     const Snapshot nodes = snapshot(QString::fromStdString(folder));
-    EXPECT_EQ(nodes.size(), 2u) << "nothing left beside";
-    EXPECT_EQ(nodes.at("link" + std::string(writer.extension)), "L" + nameOf(writer)) << "the link stays";
+    EXPECT_EQ(nodes.size(), 3u) << "nothing left beside";
+    EXPECT_EQ(nodes.at("link" + std::string(writer.extension)), "Lreal/" + nameOf(writer)) << "the link stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, WithoutTheSwap, ::testing::ValuesIn(kWriters), testsupport::ParamName());
+
+// A save on a nearly full disk (no room for a copy beside the file, room for the new
+// content in its place) whose name is given another file while it writes the old one
+// itself: it tries again with the content it kept, finds no room for that either beside
+// the other file, and writes that file itself, as `cp` would. The old file stays open
+// elsewhere, so that its room is not the disk's again.
+TEST(ASaveTriedAgainOnANearlyFullDisk, WritesTheFileAtTheNameItself)
+{
+    QTemporaryDir dir;
+    const std::string disk = dir.filePath(QStringLiteral("disk")).toStdString();
+    if (const std::string why = mountSmallDisk(disk, "size=8m"); !why.empty())
+        GTEST_SKIP() << why;
+    const Unmount unmount{disk};
+    constexpr off_t kM = off_t(1) << 20;
+    const std::string file = disk + "/f.txt", other = disk + "/other.txt";
+    const auto fill = [](const std::string& name, off_t size) {
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const bool made = fd >= 0 && ::ftruncate(fd, size) == 0 && ::fallocate(fd, 0, 0, size) == 0;
+        ::close(fd);
+        return made;
+    };
+    ASSERT_TRUE(fill(file, kM));
+    ASSERT_TRUE(fill(other, 3 * kM / 2));
+    const int filler = ::open((disk + "/filler").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    leaveFree(filler, 3 * kM / 2);
+    const int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    ASSERT_EQ(::stat(other.c_str(), &st), 0);
+
+    int error = -1;
+    {
+        const ArmedRace armed("f.txt", true, [&] { ::rename(other.c_str(), file.c_str()); });
+        error = writeContent(file, 2 * kM);
+        EXPECT_TRUE(ArmedRace::ran()) << "the race never ran";
+    }
+    ::close(held);
+    ::close(filler);
+
+    EXPECT_EQ(error, 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, st.st_ino) << "the file at the name was written itself";
+    EXPECT_TRUE(readAll(file) == std::string(std::size_t(2 * kM), 'n')) << "the new content whole";
+}
 
 } // namespace
 } // namespace file_writer_test::file_races
