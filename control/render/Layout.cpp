@@ -296,10 +296,6 @@ void ControlsAboveGraph(ChartState& s, LayoutPass& w)
     });
     w.HeaderHeight = 0;
     trap([&] {
-        // A bar that was never sized takes the size of its buttons, as it would
-        // when first shown, so that its height is the same before and after.
-        if (!s.PicToolbar->testAttribute(Qt::WA_Resized))
-            s.PicToolbar->adjustSize();
         if (s.m_Toolbar->Visible())
             w.HeaderHeight = r16(twips::height(*s.PicToolbar));
     });
