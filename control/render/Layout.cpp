@@ -14,6 +14,8 @@
 #include "scales/ScaleFormat.h"
 #include "scales/Ticks.h"
 
+#include <algorithm>
+
 namespace Orvane4_4 {
 
 using layout::at;
@@ -187,6 +189,10 @@ void PlotBorderAndRecords(ChartState& s, LayoutPass& w)
                 }
             });
         }
+        // A scale that no stack holds goes to the first stack not in use, every pass,
+        // so that it shows nowhere whatever stacks held it before.
+        const short unused = short(std::clamp<int>(s.NumYStacks, 0, kMaxStacks - 1));
+        s.StackOfYScale.fill(unused);
         long long k = 0;
         for (int st = 0; st < s.NumYStacks; ++st) {
             trap([&] { at(s.FirstYScaleOfStack, st) = i16(k); });

@@ -7,6 +7,7 @@
 #include "face/TypeLibrary.h"
 #include "state/ChartState.h"
 #include "state/OrvaneCtlInternal.h"
+#include "platform/Color.h"
 #include "platform/PropertyBag.h"
 #include "platform/draw/PictureBox.h"
 
@@ -143,6 +144,118 @@ TEST(SettingsOrder, ToolbarButtonSettingsBeforeTheFirstShowLayOutAsAfterIt)
             EXPECT_EQ(late.Toolbar()->Height(), float(22 * state(late).TwipsPerPixelY)); // the buttons' height
         }
     }
+}
+
+// ---- Y stacking with a Y scale that no stack holds ----
+
+constexpr int kAmpsLine = 0x2080C0, kAmpsGrid = 0x30A040;
+
+// Two Y scales, "Volts" and "Amps", each with a profile and a grid of its own colour;
+// stacking on, one stack holding one scale: "Amps" is held by no stack.
+void twoScalesStacked(Orvane4Ctl& c)
+{
+    c.setNumProfiles(2);
+    c.setNumYScales(2);
+    c.Profile(2)->setYScale(2);
+    c.YScale(1)->setLabel(QStringLiteral("Volts"));
+    c.YScale(2)->setLabel(QStringLiteral("Amps"));
+    c.Profile(2)->setLineColor(kAmpsLine);
+    c.YGrid(2)->setLineOption(loCustom);
+    c.YGrid(2)->setLineColor(kAmpsGrid);
+    c.YGrid(2)->setLineWidth(1);
+    for (short p = 1; p <= 2; ++p) {
+        std::vector<double> rows;
+        for (int k = 0; k < 20; ++k)
+            rows.insert(rows.end(), {double(k), p == 1 ? 3.0 * k : 100.0 - 4.0 * k});
+        c.Profile(p)->setNumSamples(20);
+        c.setProfileData(p, rows.data(), 20);
+    }
+    c.setYStacking(true);
+}
+
+struct StackSequence {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+const StackSequence kStackSequences[] = {
+    {"two stacks, then one", {[](Orvane4Ctl& c) {
+                                  twoScalesStacked(c);
+                                  c.setNumYStacks(2);
+                              },
+                              [](Orvane4Ctl& c) { c.setNumYStacks(1); }}},
+    {"one stack holding both, then one scale", {[](Orvane4Ctl& c) {
+                                                    twoScalesStacked(c);
+                                                    c.YStack(1)->setNumYScales(2);
+                                                },
+                                                [](Orvane4Ctl& c) { c.YStack(1)->setNumYScales(1); }}},
+    {"stacking off, then on", {[](Orvane4Ctl& c) {
+                                   twoScalesStacked(c);
+                                   c.setYStacking(false);
+                               },
+                               [](Orvane4Ctl& c) { c.setYStacking(true); }}},
+    {"one stack, then two stacks of which the second is hidden",
+     {twoScalesStacked, [](Orvane4Ctl& c) {
+          c.setNumYStacks(2);
+          c.YStack(2)->setVisible(false);
+      }}},
+};
+
+TEST(SettingsOrder, AYScaleThatNoStackHoldsIsDrawnAlikeInEveryOrder)
+{
+    for (const Ratio& ratio : kRatios) {
+        const testsupport::ScopedDeviceRatio scoped(ratio.value);
+        for (const StackSequence& seq : kStackSequences) {
+            SCOPED_TRACE(std::string(seq.name) + ", " + ratio.name);
+            Orvane4Ctl changed;
+            changed.resize(500, 350);
+            changed.show();
+            for (const Step step : seq.steps) {
+                step(changed);
+                changed.Refresh();
+            }
+            const Outcome got = taken(changed);
+
+            Orvane4Ctl fresh;
+            fresh.resize(500, 350);
+            for (const Step step : seq.steps)
+                step(fresh);
+            fresh.show();
+            fresh.Refresh();
+            const Outcome want = taken(fresh);
+
+            expectSame(got, want);
+        }
+    }
+}
+
+int pixelsOf(const QImage& picture, int color)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb rgb = platform::toQColor(color).rgb();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == rgb;
+    return n;
+}
+
+// The scale in no stack shows nowhere: neither its caption, nor its profile, nor its
+// grid; the stack shows its own scale.
+TEST(SettingsOrder, AYScaleThatNoStackHoldsShowsNothing)
+{
+    Orvane4Ctl c;
+    c.resize(500, 350);
+    twoScalesStacked(c);
+    c.show();
+    c.Refresh();
+    const ChartState& s = state(c);
+    EXPECT_FALSE(s.picYLabel[1]->isVisibleTo(&c));
+    EXPECT_TRUE(s.picYLabel[0]->isVisibleTo(&c));
+    const QImage plot = s.GraphPictureVisible->image();
+    EXPECT_EQ(pixelsOf(plot, kAmpsLine), 0);
+    EXPECT_EQ(pixelsOf(plot, kAmpsGrid), 0);
+    EXPECT_GT(pixelsOf(plot, c.Profile(1)->LineColor()), 0);
 }
 
 } // namespace settings_order
