@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 using namespace Orvane4_4;
@@ -229,15 +230,9 @@ TEST(SettingsOrder, AYScaleThatNoStackHoldsIsDrawnAlikeInEveryOrder)
     }
 }
 
-int pixelsOf(const QImage& picture, int color)
+qint64 countOf(const QImage& picture, int color)
 {
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    const QRgb rgb = platform::toQColor(color).rgb();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == rgb;
-    return n;
+    return testsupport::pixelsOf(picture, platform::toQColor(color).rgb());
 }
 
 // The scale in no stack shows nowhere: neither its caption, nor its profile, nor its
@@ -253,9 +248,9 @@ TEST(SettingsOrder, AYScaleThatNoStackHoldsShowsNothing)
     EXPECT_FALSE(s.picYLabel[1]->isVisibleTo(&c));
     EXPECT_TRUE(s.picYLabel[0]->isVisibleTo(&c));
     const QImage plot = s.GraphPictureVisible->image();
-    EXPECT_EQ(pixelsOf(plot, kAmpsLine), 0);
-    EXPECT_EQ(pixelsOf(plot, kAmpsGrid), 0);
-    EXPECT_GT(pixelsOf(plot, c.Profile(1)->LineColor()), 0);
+    EXPECT_EQ(countOf(plot, kAmpsLine), 0);
+    EXPECT_EQ(countOf(plot, kAmpsGrid), 0);
+    EXPECT_GT(countOf(plot, c.Profile(1)->LineColor()), 0);
 }
 
 } // namespace settings_order
