@@ -150,6 +150,9 @@ void Toolbar::relayout()
             x += kButtonW;
         }
     }
+    // The bar is as high as a button whatever is shown and whenever it is laid out:
+    // before its first show too, where Qt would otherwise leave a widget's default size.
+    resize(x, kButtonH);
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // A toolbar of keyed buttons in one row: two-state buttons whose pressed state code
 // sets, and plain push buttons. Buttons are fixed-size, so the bar's width is the
-// button width times the buttons shown.
+// button width times the buttons shown and its height a button's (relayout).
 //
 // The bar paints its own face in the system button-face colour, whatever its parent's
 // colour: flat buttons that show raised under the mouse and sunken while pressed or
@@ -39,7 +39,8 @@ public:
     QString toolTip(const QString& key) const;
     void setToolTip(const QString& key, const QString& text);
 
-    // Lays the visible buttons out from the left.
+    // Lays the visible buttons out from the left and sizes the bar to them: a
+    // button's height, the button width times the buttons shown.
     void relayout();
 
 protected:

@@ -30,13 +30,9 @@ void applyButtonSettings(ChartState& s)
         {"ExportData", b.ExportDataVisible(), b.ExportDataToolTipText()},
         {"PrintChart", b.PrintVisible(), b.PrintToolTipText()},
     };
-    int shown = tb->buttonCount();
-    for (const auto& r : rows) {
+    // The bar sizes itself to the buttons shown.
+    for (const auto& r : rows)
         tb->setButtonVisible(QString::fromLatin1(r.key), r.visible);
-        if (!r.visible)
-            --shown;
-    }
-    tb->resize(tb->buttonWidth() * shown, tb->height());
     for (const auto& r : rows)
         tb->setToolTip(QString::fromLatin1(r.key), r.tip);
 }

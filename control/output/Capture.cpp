@@ -201,9 +201,10 @@ void captureAtRatio(ChartState& s, double ratio)
     });
 
     const auto copy = [&](QWidget* child) { step([&] { CaptureControlImage(s, *child); }); };
+    // The captions the layout shows: not those of a hidden stack or of no stack.
     for (int i = 0; i < s.NumYScales && i < kMaxScales; ++i) {
         const ScaleClass& scale = *s.YAxis[std::size_t(i)].Scale;
-        if (!scale.Label().isEmpty() && scale.Visible())
+        if (!scale.Label().isEmpty() && scale.Visible() && !s.picYLabel[std::size_t(i)]->isHidden())
             copy(s.picYLabel[std::size_t(i)]);
     }
     copy(s.picXScalesVisible);

@@ -14,6 +14,8 @@
 #include "scales/ScaleFormat.h"
 #include "scales/Ticks.h"
 
+#include <algorithm>
+
 namespace Orvane4_4 {
 
 using layout::at;
@@ -187,6 +189,10 @@ void PlotBorderAndRecords(ChartState& s, LayoutPass& w)
                 }
             });
         }
+        // A scale that no stack holds goes to the first stack not in use, every pass,
+        // so that it shows nowhere whatever stacks held it before.
+        const short unused = short(std::clamp<int>(s.NumYStacks, 0, kMaxStacks - 1));
+        s.StackOfYScale.fill(unused);
         long long k = 0;
         for (int st = 0; st < s.NumYStacks; ++st) {
             trap([&] { at(s.FirstYScaleOfStack, st) = i16(k); });
@@ -296,10 +302,6 @@ void ControlsAboveGraph(ChartState& s, LayoutPass& w)
     });
     w.HeaderHeight = 0;
     trap([&] {
-        // A bar that was never sized takes the size of its buttons, as it would
-        // when first shown, so that its height is the same before and after.
-        if (!s.PicToolbar->testAttribute(Qt::WA_Resized))
-            s.PicToolbar->adjustSize();
         if (s.m_Toolbar->Visible())
             w.HeaderHeight = r16(twips::height(*s.PicToolbar));
     });

@@ -137,7 +137,7 @@ void YScaleCaptions(ChartState& s, LayoutPass&)
             const ScaleClass& sc = *s.YAxis[std::size_t(i)].Scale;
             bool shown = sc.Visible();
             if (shown && s.YStacking)
-                shown = at(s.YStack, s.StackOfYScale[std::size_t(i)])->Visible();
+                shown = at(s.StackVisible, s.StackOfYScale[std::size_t(i)]);
             if (!shown) {
                 pic.setVisible(false);
                 return;

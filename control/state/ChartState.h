@@ -196,6 +196,8 @@ struct ChartState {
     double PlotLeft = 0;
     short PlotBorderWidth = 0;
     Ten<bool> StackVisible{};
+    // With stacking, the stack of each Y scale; a scale past the stacks' total belongs
+    // to the first stack not in use, which is never shown (StackVisible false).
     Ten<short> StackOfYScale{};
     Ten<short> FirstYScaleOfStack{};
     short FirstVisibleStack = 0;

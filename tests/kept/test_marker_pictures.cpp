@@ -5,6 +5,7 @@
 #include "plot/PlotFixture.h"
 
 #include "platform/Color.h"
+#include "support/PixelDifference.h"
 
 #include <QImage>
 
@@ -12,14 +13,9 @@ namespace marker_pictures {
 
 using MarkerPictures = plottest::PlotTest;
 
-int countOf(const QImage& image, int color)
+qint64 countOf(const QImage& image, int color)
 {
-    const QRgb rgb = platform::toQColor(color).rgb();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == rgb;
-    return n;
+    return testsupport::pixelsOf(image, platform::toQColor(color).rgb());
 }
 
 TEST_F(MarkerPictures, ProfilesOfNearlyEqualMarkersShowTheirOwn)

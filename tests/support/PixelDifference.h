@@ -33,6 +33,19 @@ inline PixelDifference pixelDifference(const QImage& a, const QImage& b)
     return d;
 }
 
+// How many pixels of the picture have the colour.
+inline qint64 pixelsOf(const QImage& picture, QRgb colour)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            n += row[x] == colour;
+    }
+    return n;
+}
+
 // "N device pixels in x,y wxh", or "sizes differ"; empty where none differ.
 inline QString describe(const PixelDifference& d)
 {
