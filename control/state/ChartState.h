@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-class QTableWidget;
+class QTableView;
 class QTimer;
 
 namespace platform {
@@ -34,6 +34,7 @@ namespace Orvane4_4 {
 class CrossHairsClass;
 class FontClass;
 class LegendClass;
+class LegendModel;
 class LineClass;
 class LogClass;
 class Orvane4Ctl;
@@ -293,7 +294,8 @@ struct ChartState {
     Ten<platform::Label*> XCoordText{};
     platform::PictureBox* YCoordsPB = nullptr;
     Ten<platform::Label*> YCoordText{};
-    QTableWidget* LegendGrid = nullptr;
+    QTableView* LegendGrid = nullptr;
+    LegendModel* LegendRows = nullptr; // the grid's model, its child
     platform::PictureBox* LegendPB = nullptr;
     platform::Label* LegendLabel = nullptr;
     platform::Label* ScaleLabel = nullptr;

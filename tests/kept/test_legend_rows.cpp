@@ -5,10 +5,12 @@
 #include "render/RenderFixture.h"
 
 #include "platform/Color.h"
+#include "support/ItemViews.h"
 #include "support/LegendChart.h"
+#include "support/PrintQString.h"
 
 #include <QImage>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <vector>
@@ -54,20 +56,20 @@ const Step kSteps[] = {
 QStringList readBack(Orvane4Ctl& c)
 {
     const ChartState& s = Orvane4Ctl::Internal::state(c);
-    const QTableWidget& grid = *s.LegendGrid;
+    const QTableView& grid = *s.LegendGrid;
     QStringList rows;
-    for (int r = 0; r < grid.rowCount(); ++r) {
+    for (int r = 0; r < testsupport::RowCount(grid); ++r) {
         const LegendRowEntry& e = s.LegendRowMap[std::size_t(r)];
         QString row = QStringLiteral("%1 %2:").arg(e.IsProfile ? "profile" : "scale").arg(e.Number);
-        for (int col = 0; col < grid.columnCount(); ++col) {
-            const QTableWidgetItem* item = grid.item(r, col);
-            if (!item)
+        for (int col = 0; col < grid.model()->columnCount(); ++col) {
+            const QString text = testsupport::CellText(grid, r, col);
+            const QImage picture = testsupport::CellPicture(grid, r, col);
+            if (text.isEmpty() && picture.isNull())
                 continue;
-            const QImage picture = item->data(Qt::DecorationRole).value<QImage>();
             row += QStringLiteral(" [%1 \"%2\" %3 %4]")
                        .arg(col)
-                       .arg(item->text())
-                       .arg(item->text().isEmpty() ? 0 : platform::fromQColor(item->foreground().color()), 6, 16, QLatin1Char('0'))
+                       .arg(text)
+                       .arg(text.isEmpty() ? 0 : platform::fromQColor(testsupport::CellColor(grid, r, col)), 6, 16, QLatin1Char('0'))
                        .arg(picture.isNull() ? QStringLiteral("-") : QString::number(qHashBits(picture.constBits(), picture.sizeInBytes()), 16));
         }
         rows += row;
@@ -80,7 +82,7 @@ QStringList readBack(Orvane4Ctl& c)
 // cell may have gone with its row.
 QImage picture(Orvane4Ctl& c)
 {
-    QTableWidget& grid = *Orvane4Ctl::Internal::state(c).LegendGrid;
+    QTableView& grid = *Orvane4Ctl::Internal::state(c).LegendGrid;
     grid.clearFocus();
     return grid.grab().toImage();
 }
