@@ -139,7 +139,7 @@ void CaptureChartImage(ChartState& s, double ratio)
     }
     if (ratioFromScreen) {
         s.RedrawPending = true;
-        UserControl_Paint(s); // in crosshair mode the legend's samples follow (FollowLegendSampleRatio)
+        UserControl_Paint(s); // the legend's samples follow, drawn at the screen's ratio
     }
     // Only the crosshairs drawn into the plot's layer need taking out again: the plot
     // is composed anew from its pictures and the crosshairs go back over it. That

@@ -353,33 +353,6 @@ void FitLegendColumns(ChartState& s)
             grid.setColumnWidth(c, widths[std::size_t(c)]);
 }
 
-void RedrawLegendSamples(ChartState& s)
-{
-    Steps trap{s, kDisplayLegend};
-    LegendModel& model = *s.LegendRows;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        const LegendRowKey key = model.rows()[std::size_t(row)].key;
-        if (!key.isProfile)
-            continue;
-        const short p = short(key.number - 1);
-        s.log.StepText = QStringLiteral("Profile (") + QString::number(p) + QStringLiteral(") line/marker");
-        trap([&] {
-            DrawLegendPB(s, p);
-            model.setSample(row, keptSample(s, p, s.LegendPB->image()));
-        });
-    }
-}
-
-void FollowLegendSampleRatio(ChartState& s)
-{
-    const double ratio = s.LegendPB->drawingRatio();
-    for (const LegendRow& row : s.LegendRows->rows())
-        if (!row.sample.isNull() && row.sample.devicePixelRatio() != ratio) {
-            RedrawLegendSamples(s);
-            return;
-        }
-}
-
 void InstallLegendSampleDelegate(QTableView& grid)
 {
     grid.setItemDelegateForColumn(LegendModel::Sample, new SampleDelegate(&grid));
@@ -485,6 +458,7 @@ void DisplayLegend(ChartState& s, bool yValues)
     Steps trap{s, kDisplayLegend};
     QTableView& grid = *s.LegendGrid;
     const Filling filling(s);
+    s.LegendFilledAtRender = s.RenderCount;
     s.log.StepText.clear();
     s.log.StepText = QStringLiteral("Populate Legend");
     trap([&] {

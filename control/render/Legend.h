@@ -37,16 +37,6 @@ void FitLegendColumns(ChartState& s);
 // paint (whose scaled copies would pile up in the pixmap cache).
 void InstallLegendSampleDelegate(QTableView& grid);
 
-// Draws the samples of the legend's profile rows again, at the ratio the surfaces
-// draw at now, leaving the rest of the grid as it is. Reports under "DisplayLegend".
-void RedrawLegendSamples(ChartState& s);
-
-// Draws the samples again (RedrawLegendSamples) when one the grid shows was drawn at
-// another ratio than the surfaces draw at now: the control moved to a screen of
-// another ratio while the grid kept its rows (crosshair mode, where a render leaves
-// the legend as it is). Samples at that ratio are left as they are.
-void FollowLegendSampleRatio(ChartState& s);
-
 // Draws the sample of profile p (0-based) into LegendPB: a piece of its line through
 // the middle and one marker (at most 5 pixels) in the centre, on the control's back
 // colour. Reports its failures under "DrawLegendPB" and goes on.

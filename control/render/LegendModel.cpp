@@ -157,14 +157,6 @@ void LegendModel::setRows(std::vector<LegendRow> next, QItemSelectionModel* sele
     flush(int(next.size()));
 }
 
-void LegendModel::setSample(int row, const QImage& sample)
-{
-    if (row < 0 || row >= int(m_rows.size()) || m_rows[std::size_t(row)].sample == sample)
-        return;
-    m_rows[std::size_t(row)].sample = sample;
-    changed(row, row, Sample, Sample);
-}
-
 void LegendModel::clearValues()
 {
     int first = -1, last = -1;

@@ -57,9 +57,7 @@ public:
     // than to a neighbouring row.
     void setRows(std::vector<LegendRow> rows, QItemSelectionModel* selection);
 
-    // Rewrites one row's sample, or every row's value (the crosshairs gone), leaving the
-    // rows as they are.
-    void setSample(int row, const QImage& sample);
+    // Empties every row's value (the crosshairs gone), leaving the rest as it is.
     void clearValues();
 
 private:

@@ -125,10 +125,11 @@ void GenerateChart(ChartState& s)
     trap([&] {
         if (!s.Legend->Visible())
             return;
-        if (!s.CrosshairsMode)
+        // In crosshair mode the crosshair display may have filled the legend with its
+        // values as the plot was composed (DisplayGraph); else the legend is filled
+        // here, without values, as in any other mode.
+        if (!s.CrosshairsMode || s.LegendFilledAtRender != s.RenderCount)
             DisplayLegend(s, false);
-        else
-            FollowLegendSampleRatio(s); // the rows stay; their samples take the ratio drawn at
     });
     if (platform::PictureBox::layersRefused() != refused)
         ReportShortBuffers(s, proc);

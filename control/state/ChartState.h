@@ -275,6 +275,9 @@ struct ChartState {
     std::int32_t LegendTopRow = 0;
     // While the legend is filled: its scrolling then is the fill's, not the user's.
     bool LegendFilling = false;
+    // The RenderCount when the legend was last filled: a render in crosshair mode whose
+    // crosshair display filled it (with the values at the crosshair) leaves it so.
+    unsigned LegendFilledAtRender = 0;
     // The legend's column widths in pixels as layout gave them, before they give way
     // to the grid's frame and vertical scroll bar.
     std::array<int, 5> LegendColumnWidths{};

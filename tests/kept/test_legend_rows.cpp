@@ -1,6 +1,7 @@
 // The legend keeps its rows from one fill to the next and writes their cells again:
-// after each change of what the legend shows, redrawn, its rows, texts, colours,
-// samples, row map and picture are those of a new chart given the same settings.
+// after each change of what the legend shows, redrawn (or in crosshair mode refreshed,
+// any number of times), its rows, texts, colours, samples, row map and picture are
+// those of a new chart given the same settings.
 
 #include "render/RenderFixture.h"
 
@@ -8,6 +9,7 @@
 #include "support/ItemViews.h"
 #include "support/LegendChart.h"
 #include "support/PrintQString.h"
+#include "support/Waits.h"
 
 #include <QImage>
 #include <QTableView>
@@ -87,31 +89,63 @@ QImage picture(Orvane4Ctl& c)
     return grid.grab().toImage();
 }
 
+// How the charts are drawn: the mode each enters once shown and drawn, and how the
+// kept chart is drawn after each change.
+struct Mode {
+    const char* name;
+    void (*enter)(Orvane4Ctl&);
+    void (*redraw)(Orvane4Ctl&);
+};
+
+void noMode(Orvane4Ctl&) {}
+
+void crosshairs(Orvane4Ctl& c)
+{
+    c.SetCrosshairs(true);
+    testsupport::settleEvents(); // the paint puts the crosshairs on
+}
+
+const Mode kModes[] = {
+    {"redrawn", noMode, [](Orvane4Ctl& c) { c.Redraw(); }},
+    {"crosshairs, refreshed twice", crosshairs,
+     [](Orvane4Ctl& c) {
+         for (int i = 0; i < 2; ++i) {
+             c.Refresh();
+             testsupport::settleEvents();
+         }
+     }},
+};
+
 using LegendRows = rendertest::RenderTest;
 
 TEST_F(LegendRows, AfterEachChangeTheLegendIsANewChartsLegend)
 {
-    Orvane4Ctl kept(nullptr, &container);
-    dress(kept);
-    kept.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kept));
-    kept.Refresh();
-    std::vector<const Step*> done;
-    for (const Step& step : kSteps) {
-        SCOPED_TRACE(step.name);
-        step.change(kept);
-        kept.Redraw();
-        done.push_back(&step);
+    for (const Mode& mode : kModes) {
+        SCOPED_TRACE(mode.name);
+        Orvane4Ctl kept(nullptr, &container);
+        dress(kept);
+        kept.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&kept));
+        kept.Refresh();
+        mode.enter(kept);
+        std::vector<const Step*> done;
+        for (const Step& step : kSteps) {
+            SCOPED_TRACE(step.name);
+            step.change(kept);
+            mode.redraw(kept);
+            done.push_back(&step);
 
-        Orvane4Ctl fresh(nullptr, &container);
-        dress(fresh);
-        for (const Step* d : done)
-            d->change(fresh);
-        fresh.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
-        fresh.Refresh();
-        EXPECT_EQ(readBack(kept), readBack(fresh));
-        EXPECT_TRUE(picture(kept) == picture(fresh));
+            Orvane4Ctl fresh(nullptr, &container);
+            dress(fresh);
+            for (const Step* d : done)
+                d->change(fresh);
+            fresh.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+            fresh.Refresh();
+            mode.enter(fresh);
+            EXPECT_EQ(readBack(kept), readBack(fresh));
+            EXPECT_TRUE(picture(kept) == picture(fresh));
+        }
     }
     EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
 }
