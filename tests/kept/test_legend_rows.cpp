@@ -113,6 +113,10 @@ const Mode kModes[] = {
              c.Refresh();
              testsupport::settleEvents();
          }
+         // A change the ranges are made of ends crosshair mode at the Refresh; the
+         // next step starts in it again.
+         if (!Orvane4Ctl::Internal::state(c).CrosshairsMode)
+             crosshairs(c);
      }},
 };
 
