@@ -8,12 +8,13 @@
 #include "platform/draw/PaintedPicture.h"
 #include "platform/draw/PictureBox.h"
 #include "render/Legend.h"
+#include "render/LegendModel.h"
 #include "interact/RedrawRoad.h"
 
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace Orvane4_4 {
 namespace {
@@ -152,8 +153,10 @@ void CreateChildWindows(ChartState& s, QWidget* control)
         s.YCoordText[i] = t;
     }
 
-    s.LegendGrid = new QTableWidget(control);
+    s.LegendGrid = new QTableView(control);
     s.LegendGrid->setObjectName(QStringLiteral("LegendGrid"));
+    s.LegendRows = new LegendModel(s.LegendGrid);
+    s.LegendGrid->setModel(s.LegendRows);
     s.LegendGrid->setVisible(false);
     QFont legendFont(QStringLiteral("Arial"));
     legendFont.setPointSizeF(8.25);

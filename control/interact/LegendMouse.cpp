@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace Orvane4_4 {
 namespace {
@@ -135,9 +135,9 @@ void legendRaise(ChartState& s, void (Orvane4Ctl::*signal)(short, short, short))
 
 } // namespace
 
-int LegendRowAt(const QTableWidget& grid, int y)
+int LegendRowAt(const QTableView& grid, int y)
 {
-    const int rows = grid.rowCount();
+    const int rows = grid.model()->rowCount();
     for (int i = 0; i < rows; ++i)
         if (grid.rowViewportPosition(i) > y)
             return i - 1;
@@ -147,7 +147,7 @@ int LegendRowAt(const QTableWidget& grid, int y)
 void LegendGrid_MouseDown(ChartState& s, short button, short, double, int y)
 {
     int r = -1;
-    Steps::quietly([&] { r = button == 1 ? s.LegendGrid->currentRow() : LegendRowAt(*s.LegendGrid, y); });
+    Steps::quietly([&] { r = button == 1 ? s.LegendGrid->currentIndex().row() : LegendRowAt(*s.LegendGrid, y); });
     takeRow(s, button, r);
     legendRaise(s, &Orvane4Ctl::LegendMouseDown);
 }

@@ -3,7 +3,7 @@
 // viewport events become the legend events with the profile or the Y scale of the
 // row under the mouse; the grid's scroll position is kept for the next fill.
 
-class QTableWidget;
+class QTableView;
 
 namespace Orvane4_4 {
 
@@ -12,7 +12,7 @@ struct ChartState;
 // The row under y (viewport pixels): the row before the first whose top lies
 // below y; the last row when none does; -1 for a grid without rows or above the
 // first row.
-int LegendRowAt(const QTableWidget& grid, int y);
+int LegendRowAt(const QTableView& grid, int y);
 
 // y is in viewport pixels. A left press takes the grid's current row (the press
 // has made the row under the mouse current); every other event the row under y.

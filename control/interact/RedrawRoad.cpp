@@ -19,7 +19,7 @@
 
 #include <QPainter>
 #include <QTimer>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace Orvane4_4 {
 namespace {

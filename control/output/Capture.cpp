@@ -21,7 +21,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -41,12 +41,12 @@ bool anyScreenScaled()
 // a screen gives.
 void captureLegend(ChartState& s, double ratio)
 {
-    QTableWidget& grid = *s.LegendGrid;
+    QTableView& grid = *s.LegendGrid;
     struct Hinting {
-        QTableWidget& grid;
+        QTableView& grid;
         const QFont kept;
         bool changed = false;
-        explicit Hinting(QTableWidget& g) : grid(g), kept(g.font())
+        explicit Hinting(QTableView& g) : grid(g), kept(g.font())
         {
             if (kept.hintingPreference() != QFont::PreferDefaultHinting || !anyScreenScaled())
                 return;
@@ -66,7 +66,7 @@ void captureLegend(ChartState& s, double ratio)
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     struct Restore {
-        QTableWidget& grid;
+        QTableView& grid;
         Qt::ScrollBarPolicy vertical, horizontal;
         ~Restore()
         {
@@ -139,7 +139,7 @@ void CaptureChartImage(ChartState& s, double ratio)
     }
     if (ratioFromScreen) {
         s.RedrawPending = true;
-        UserControl_Paint(s); // in crosshair mode the legend's samples follow (FollowLegendSampleRatio)
+        UserControl_Paint(s); // the legend's samples follow, drawn at the screen's ratio
     }
     // Only the crosshairs drawn into the plot's layer need taking out again: the plot
     // is composed anew from its pictures and the crosshairs go back over it. That

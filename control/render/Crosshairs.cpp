@@ -16,10 +16,11 @@
 #include "platform/draw/PictureBox.h"
 #include "render/Layout.h"
 #include "render/Legend.h"
+#include "render/LegendModel.h"
 #include "render/RenderDriver.h"
 #include "scales/ScaleFormat.h"
 
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -395,13 +396,7 @@ void DisableCrosshairsNCoords(ChartState& s, bool redraw)
             t->setCaption(QString());
         });
     if (s.CrossHairs->YCoordInLegend() && !s.LegendGrid->isHidden()) {
-        Steps::quietly([&] {
-            QTableWidget& g = *s.LegendGrid;
-            if (g.columnCount() > 3)
-                for (int r = 0; r < g.rowCount(); ++r)
-                    if (auto* item = g.item(r, 3))
-                        item->setText(QString());
-        });
+        Steps::quietly([&] { s.LegendRows->clearValues(); });
         if (redraw) {
             s.log.StepText = QStringLiteral("RedrawGridsNPlot");
             Steps::quietly([&] { RedrawGridsNPlot(s, RedrawReason::CrossHairsUnSelect); });

@@ -16,7 +16,7 @@
 
 #include <QHeaderView>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace Orvane4_4::layout {
 
@@ -197,9 +197,7 @@ void LegendWidth(ChartState& s, LayoutPass& w)
         if (s.CrossHairs->YCoordInLegend() && s.CrosshairsMode)
             w.LegendYColumnWidth = 900;
     });
-    QTableWidget& grid = *s.LegendGrid;
-    if (grid.columnCount() < 5)
-        grid.setColumnCount(5);
+    QTableView& grid = *s.LegendGrid;
     if (grid.horizontalHeader()->minimumSectionSize() > 1)
         grid.horizontalHeader()->setMinimumSectionSize(1); // one-pixel columns must stay one pixel
     const double pbWidth = s.LegendPB->Width();
@@ -376,7 +374,7 @@ void PositionLegend(ChartState& s, LayoutPass& w)
 {
     Steps trap = passSteps(s);
     stepText(s, "Position Legend Frame");
-    QTableWidget& grid = *s.LegendGrid;
+    QTableView& grid = *s.LegendGrid;
     const platform::PictureBox& p = *s.GraphPicture[std::size_t(w.BaseStack)];
     trap([&] { grid.setVisible(s.Legend->Visible()); });
     trap([&] { twips::setTop(grid, p.Top()); });

@@ -1,8 +1,10 @@
 // The legend grid: header rows of the labelled Y scales, a row per listed profile
 // with its label, its line-and-marker sample and, in crosshair mode, its value at
-// the crosshair. The grid is a QTableWidget of five columns: a one-pixel spacer,
-// the labels, the samples, the values and a margin (layout sets their widths).
+// the crosshair. The grid is a table view over the rows' model (render/LegendModel.h).
+// A fill plans the rows and their cells, hands them to the model, then sizes the grid,
+// shows it and scrolls it.
 #include "render/Legend.h"
+#include "render/LegendModel.h"
 
 #include "state/ProfileValue.h"
 
@@ -26,12 +28,12 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
-#include <QItemSelectionModel>
-#include <QPersistentModelIndex>
 #include <QPainter>
+#include <QPersistentModelIndex>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QScopedValueRollback>
+#include <QTableView>
 
 #include <algorithm>
 #include <array>
@@ -72,26 +74,6 @@ LegendValueLookup& valueLookup()
     return lookup;
 }
 
-QTableWidgetItem& cell(QTableWidget& grid, int row, int col)
-{
-    QTableWidgetItem* item = grid.item(row, col);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid.setItem(row, col, item);
-    }
-    return *item;
-}
-
-// An empty text leaves a cell without an item as it is.
-void writeText(QTableWidget& grid, int row, int col, const QString& text, int color)
-{
-    if (text.isEmpty() && !grid.item(row, col))
-        return;
-    QTableWidgetItem& item = cell(grid, row, col);
-    item.setForeground(platform::toQColor(color));
-    item.setText(text);
-}
-
 // The text of value n on Y scale i, in the scale's own format.
 QString valueText(ChartState& s, int i, double n)
 {
@@ -110,23 +92,16 @@ QString valueText(ChartState& s, int i, double n)
 
 // Row heights follow the grid's font, as a flex grid sizes its rows: the font's
 // line height and three pixels.
-void setRowHeights(QTableWidget& grid)
+void setRowHeights(QTableView& grid)
 {
     QHeaderView& rows = *grid.verticalHeader();
     const int height = QFontMetrics(grid.font()).height() + 3;
-    if (rows.sectionResizeMode(0) != QHeaderView::Fixed || grid.rowCount() == 0)
+    if (rows.sectionResizeMode(0) != QHeaderView::Fixed || grid.model()->rowCount() == 0)
         rows.setSectionResizeMode(QHeaderView::Fixed);
     if (rows.minimumSectionSize() > 1)
         rows.setMinimumSectionSize(1);
     if (rows.defaultSectionSize() != height)
         rows.setDefaultSectionSize(height);
-}
-
-void recordRow(ChartState& s, int row, bool isProfile, int number)
-{
-    if (row < 0 || row >= int(s.LegendRowMap.size()))
-        return; // beyond the map: the mouse handling finds no entry there
-    s.LegendRowMap[std::size_t(row)] = LegendRowEntry{isProfile, short(number)};
 }
 
 // The sample picture of profile p: the one handed out before when the new drawing
@@ -175,7 +150,7 @@ public:
 // follow a change of rows or size only when the event loop turns, each from the
 // other's state before, so their own visibility may still be that of an earlier
 // filling of the grid.
-bool verticalBarShows(const QTableWidget& grid)
+bool verticalBarShows(const QTableView& grid)
 {
     switch (grid.verticalScrollBarPolicy()) {
     case Qt::ScrollBarAlwaysOn:
@@ -187,113 +162,151 @@ bool verticalBarShows(const QTableWidget& grid)
     }
 }
 
-// What a row of the legend shows: a Y scale's header or a profile, by its number from
-// 1, and which showing of it this is (a list may name a profile more than once). The
-// row keeps it as data of its vertical header's item, which moves with the row.
-struct RowKey {
-    bool isProfile = false;
-    short number = 0;
-    int occurrence = 0;
-
-    qint64 packed() const { return (qint64(isProfile) << 48) | (qint64(quint16(number)) << 32) | quint32(occurrence); }
-};
-
-constexpr int kRowKeyRole = Qt::UserRole;
-
-// A row the fill writes: what it shows, and where it comes from (the Y scale, and the
+// A row the legend lists: what it shows, and where it comes from (the Y scale, and the
 // item of that scale's list for a profile row, -1 for a header).
-struct PlannedRow {
-    RowKey key;
+struct ListedRow {
+    LegendRowKey key;
     int scale = 0;
     int item = -1;
 };
 
-qint64 rowKeyOf(const QTableWidget& grid, int row)
+// The rows, in order: a header per labelled Y scale (when the legend shows them), then
+// the scale's listed profiles shown in the legend. None when there are more than a
+// 16-bit count holds.
+std::vector<ListedRow> listRows(ChartState& s, Steps& trap)
 {
-    const QTableWidgetItem* header = grid.verticalHeaderItem(row);
-    const QVariant key = header ? header->data(kRowKeyRole) : QVariant();
-    return key.isValid() ? key.toLongLong() : -1;
+    const int numYScales = std::clamp<int>(s.NumYScales, 0, kMaxScales);
+    const bool headers = s.Legend->YScaleVisible();
+    std::vector<ListedRow> rows;
+    trap([&] {
+        std::vector<ListedRow> listed;
+        std::unordered_map<qint64, int> showings;
+        const auto add = [&](bool isProfile, int number, int scale, int item) {
+            LegendRowKey key{isProfile, short(number), 0};
+            key.occurrence = showings[(qint64(isProfile) << 32) | quint16(key.number)]++;
+            listed.push_back(ListedRow{key, scale, item});
+        };
+        for (int i = 0; i < numYScales; ++i) {
+            if (headers && !s.YAxis[std::size_t(i)].Scale->Label().isEmpty())
+                add(false, i + 1, i, -1);
+            const LegendDisplayScale& d = s.LegendDisplay[std::size_t(i)];
+            for (int j = 0; j < listedCount(d); ++j) {
+                const short p = d.Item[std::size_t(j)].ProfileIndex;
+                bool inLegend = false;
+                trap([&] { inLegend = profileAt(s, p).DisplayInLegend(); });
+                if (inLegend)
+                    add(true, p + 1, i, j);
+            }
+        }
+        platform::CheckedInt16(int(listed.size()));
+        rows = std::move(listed);
+    });
+    return rows;
 }
 
-// The rows of the old grid that stay, as the longest run of its rows that the new rows
-// name in the same order: stays[k] is the old row that new row k keeps, or -1 where a
-// row comes. An old row named by no new row, or named out of that order, goes.
-std::vector<int> rowsThatStay(const QTableWidget& grid, const std::vector<PlannedRow>& plan)
+// The cells of a listed row: a header's scale label; a profile's label, its sample and,
+// with yValues, its value at the crosshair (empty where it cannot be had).
+LegendRow plannedRow(ChartState& s, const ListedRow& listed, bool yValues, Steps& trap)
 {
-    std::unordered_map<qint64, int> oldRow;
-    for (int r = 0; r < grid.rowCount(); ++r) {
-        const qint64 key = rowKeyOf(grid, r);
-        if (key >= 0)
-            oldRow.emplace(key, r);
+    const int i = listed.scale;
+    const ScaleClass& scale = *s.YAxis[std::size_t(i)].Scale;
+    LegendRow row{listed.key, {}, {}, {}, scale.LabelFont()->Color()};
+    if (!listed.key.isProfile) {
+        row.label = QString(scale.Label()).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        return row;
     }
-    std::vector<int> found(plan.size(), -1);
-    for (std::size_t k = 0; k < plan.size(); ++k)
-        if (const auto it = oldRow.find(plan[k].key.packed()); it != oldRow.end())
-            found[k] = it->second;
-    // The longest increasing run of old rows over the new rows (patience sorting):
-    // tails[n] is the new row ending the best run of length n + 1 found so far.
-    std::vector<int> tails, before(plan.size(), -1);
-    for (int k = 0; k < int(plan.size()); ++k) {
-        if (found[std::size_t(k)] < 0)
-            continue;
-        const auto at = std::lower_bound(tails.begin(), tails.end(), k,
-                                         [&](int t, int kk) { return found[std::size_t(t)] < found[std::size_t(kk)]; });
-        if (at != tails.begin())
-            before[std::size_t(k)] = *(at - 1);
-        if (at == tails.end())
-            tails.push_back(k);
-        else
-            *at = k;
-    }
-    std::vector<int> stays(plan.size(), -1);
-    for (int k = tails.empty() ? -1 : tails.back(); k >= 0; k = before[std::size_t(k)])
-        stays[std::size_t(k)] = found[std::size_t(k)];
-    return stays;
+    const LegendDisplayItem& item = s.LegendDisplay[std::size_t(i)].Item[std::size_t(listed.item)];
+    const short p = item.ProfileIndex;
+    row.label = item.Label + QStringLiteral("   ");
+    const QString number = QString::number(p);
+    s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") line/marker");
+    trap([&] {
+        DrawLegendPB(s, p);
+        row.sample = keptSample(s, p, s.LegendPB->image());
+    });
+    if (!yValues)
+        return row;
+    s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") y-coordinate");
+    trap([&] {
+        const int x = profileAt(s, p).XScale() - 1;
+        if (x < 0 || x >= kMaxScales)
+            throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+        const double c = s.CrosshairsXValues[std::size_t(x)];
+        const double v = s.XLogScale[std::size_t(x)] ? std::pow(10.0, c) : c;
+        const QString text = valueLookup()(s, p, v);
+        if (!text.isEmpty()) {
+            const std::optional<double> n = platform::parseNumber(text);
+            if (!n)
+                throw platform::RuntimeError(platform::err::TypeMismatch);
+            row.value = valueText(s, i, *n);
+        }
+    });
+    return row;
 }
 
-// Makes the grid's rows those of the plan: the rows that stay are left as they are,
-// with their cells, and the view keeps its current cell, selection and scroll over
-// them as it does over any change of rows; the rows that go are removed, a current
-// cell among them with them, and the rows that come are inserted empty.
-void matchRows(QTableWidget& grid, const std::vector<PlannedRow>& plan)
+// The rows the legend shows now, with their cells.
+std::vector<LegendRow> planRows(ChartState& s, bool yValues, Steps& trap)
 {
-    const std::vector<int> stays = rowsThatStay(grid, plan);
-    std::vector<bool> kept(std::size_t(grid.rowCount()), false);
-    for (int r : stays)
-        if (r >= 0)
-            kept[std::size_t(r)] = true;
-    QAbstractItemModel& model = *grid.model();
-    QItemSelectionModel* selection = grid.selectionModel();
-    const int current = grid.currentRow();
-    if (current >= 0 && !kept[std::size_t(current)] && selection)
-        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    for (int r = grid.rowCount() - 1; r >= 0;) {
-        if (kept[std::size_t(r)]) {
-            --r;
-            continue;
-        }
-        int first = r;
-        while (first > 0 && !kept[std::size_t(first - 1)])
-            --first;
-        model.removeRows(first, r - first + 1);
-        r = first - 1;
+    const std::vector<ListedRow> listed = listRows(s, trap);
+    s.log.StepText = QStringLiteral("Display contents of LegendDisplay");
+    std::vector<LegendRow> rows;
+    rows.reserve(listed.size());
+    for (const ListedRow& l : listed)
+        rows.push_back(plannedRow(s, l, yValues, trap));
+    return rows;
+}
+
+// Makes the planned rows the grid's and records them in LegendRowMap. LegendTopRow
+// follows the row shown at the top where it stays (the first row stays first).
+void writeRows(ChartState& s, std::vector<LegendRow> rows)
+{
+    QTableView& grid = *s.LegendGrid;
+    LegendModel& model = *s.LegendRows;
+    const QPersistentModelIndex top = s.LegendTopRow > 0 && s.LegendTopRow < model.rowCount()
+                                          ? QPersistentModelIndex(model.index(s.LegendTopRow, 0))
+                                          : QPersistentModelIndex();
+    model.setRows(std::move(rows), grid.selectionModel());
+    if (top.isValid())
+        s.LegendTopRow = top.row();
+    const int mapped = std::min<int>(model.rowCount(), int(s.LegendRowMap.size()));
+    for (int r = 0; r < mapped; ++r) {
+        const LegendRowKey& key = model.rows()[std::size_t(r)].key;
+        s.LegendRowMap[std::size_t(r)] = LegendRowEntry{key.isProfile, key.number};
     }
-    for (int k = 0; k < int(plan.size());) {
-        if (stays[std::size_t(k)] >= 0) {
-            ++k;
-            continue;
+}
+
+// Cuts the grid's height to whole rows beside the plot (the stacks shown, stacked).
+void sizeGrid(ChartState& s, Steps& trap)
+{
+    QTableView& grid = *s.LegendGrid;
+    const int rows = grid.model()->rowCount();
+    if (rows == 0)
+        return;
+    s.log.StepText = QStringLiteral("Adjust grid height, rows = ") + QString::number(rows);
+    const double rowHeight = grid.rowHeight(rows - 1) * s.TwipsPerPixelY;
+    trap([&] { twips::setHeight(grid, 3 * s.TwipsPerPixelY + rowHeight * rows); });
+    double h = 0;
+    trap([&] {
+        if (!s.YStacking) {
+            h = std::nearbyint(s.GraphPicture[0]->Height());
+            return;
         }
-        int end = k;
-        while (end < int(plan.size()) && stays[std::size_t(end)] < 0)
-            ++end;
-        model.insertRows(k, end - k);
-        for (int r = k; r < end; ++r) {
-            auto* header = new QTableWidgetItem;
-            header->setData(kRowKeyRole, plan[std::size_t(r)].key.packed());
-            grid.setVerticalHeaderItem(r, header);
+        const int first = s.FirstVisibleStack;
+        if (first < 0 || first >= kMaxStacks)
+            throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+        const platform::PictureBox& top = *s.GraphPicture[std::size_t(first)];
+        for (int st = first; st < s.NumYStacks && st < kMaxStacks; ++st)
+            if (s.YStack[std::size_t(st)]->Visible()) {
+                const platform::PictureBox& g = *s.GraphPicture[std::size_t(st)];
+                h = std::nearbyint(g.Top() - top.Top() + g.Height());
+            }
+    });
+    trap([&] {
+        if (twips::height(grid) > h && rowHeight > 0) {
+            const short n = platform::TruncInt16(h / rowHeight);
+            twips::setHeight(grid, rowHeight * n);
         }
-        k = end;
-    }
+    });
 }
 
 // While the fill changes the grid: the grid's scrolling is the fill's, not the user's
@@ -301,32 +314,27 @@ void matchRows(QTableWidget& grid, const std::vector<PlannedRow>& plan)
 // that reports a failure lets the event loop run) until its rows are all written.
 class Filling {
 public:
-    explicit Filling(ChartState& s)
-        : m_s(s), m_was(s.LegendFilling), m_updates(s.LegendGrid->updatesEnabled())
+    explicit Filling(ChartState& s) : m_flag(s.LegendFilling, true), m_grid(*s.LegendGrid), m_updates(m_grid.updatesEnabled())
     {
-        m_s.LegendFilling = true;
-        m_s.LegendGrid->setUpdatesEnabled(false);
+        m_grid.setUpdatesEnabled(false);
     }
     Filling(const Filling&) = delete;
     Filling& operator=(const Filling&) = delete;
-    ~Filling()
-    {
-        m_s.LegendGrid->setUpdatesEnabled(m_updates);
-        m_s.LegendFilling = m_was;
-    }
+    ~Filling() { m_grid.setUpdatesEnabled(m_updates); }
 
 private:
-    ChartState& m_s;
-    const bool m_was, m_updates;
+    const QScopedValueRollback<bool> m_flag;
+    QTableView& m_grid;
+    const bool m_updates;
 };
 
 } // namespace
 
 void FitLegendColumns(ChartState& s)
 {
-    QTableWidget& grid = *s.LegendGrid;
+    QTableView& grid = *s.LegendGrid;
     std::array<int, 5> widths = s.LegendColumnWidths;
-    if (grid.columnCount() != int(widths.size()))
+    if (grid.model()->columnCount() != int(widths.size()))
         return;
     const QScrollBar& bar = *grid.verticalScrollBar();
     const int inside = grid.contentsRect().width() - (verticalBarShows(grid) ? bar.sizeHint().width() : 0);
@@ -345,41 +353,9 @@ void FitLegendColumns(ChartState& s)
             grid.setColumnWidth(c, widths[std::size_t(c)]);
 }
 
-void RedrawLegendSamples(ChartState& s)
+void InstallLegendSampleDelegate(QTableView& grid)
 {
-    Steps trap{s, kDisplayLegend};
-    QTableWidget& grid = *s.LegendGrid;
-    const int rows = std::min<int>(grid.rowCount(), int(s.LegendRowMap.size()));
-    for (int row = 0; row < rows; ++row) {
-        const LegendRowEntry& entry = s.LegendRowMap[std::size_t(row)];
-        if (!entry.IsProfile)
-            continue;
-        const short p = short(entry.Number - 1);
-        s.log.StepText = QStringLiteral("Profile (") + QString::number(p) + QStringLiteral(") line/marker");
-        trap([&] {
-            DrawLegendPB(s, p);
-            cell(grid, row, 2).setData(Qt::DecorationRole, keptSample(s, p, s.LegendPB->image()));
-        });
-    }
-}
-
-void FollowLegendSampleRatio(ChartState& s)
-{
-    const QTableWidget& grid = *s.LegendGrid;
-    const double ratio = s.LegendPB->drawingRatio();
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        const QTableWidgetItem* item = grid.item(row, 2);
-        const QVariant sample = item ? item->data(Qt::DecorationRole) : QVariant();
-        if (sample.typeId() == QMetaType::QImage && sample.value<QImage>().devicePixelRatio() != ratio) {
-            RedrawLegendSamples(s);
-            return;
-        }
-    }
-}
-
-void InstallLegendSampleDelegate(QTableWidget& grid)
-{
-    grid.setItemDelegateForColumn(2, new SampleDelegate(&grid));
+    grid.setItemDelegateForColumn(LegendModel::Sample, new SampleDelegate(&grid));
 }
 
 void SetLegendValueLookup(LegendValueLookup lookup)
@@ -480,8 +456,9 @@ void DrawLegendPB(ChartState& s, short p)
 void DisplayLegend(ChartState& s, bool yValues)
 {
     Steps trap{s, kDisplayLegend};
-    QTableWidget& grid = *s.LegendGrid;
+    QTableView& grid = *s.LegendGrid;
     const Filling filling(s);
+    s.LegendFilledAtRender = s.RenderCount;
     s.log.StepText.clear();
     s.log.StepText = QStringLiteral("Populate Legend");
     trap([&] {
@@ -489,144 +466,21 @@ void DisplayLegend(ChartState& s, bool yValues)
         grid.verticalScrollBar()->setTracking(true);
     });
     trap([&] { grid.setShowGrid(false); });
-    trap([&] { grid.setColumnCount(5); });
     trap([&] {
         grid.setFrameStyle(s.Legend->BorderVisible() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
         grid.setLineWidth(1);
     });
-
-    const int numYScales = std::clamp<int>(s.NumYScales, 0, kMaxScales);
-    const bool headers = s.Legend->YScaleVisible();
-    auto hasHeader = [&](int i) { return headers && !s.YAxis[std::size_t(i)].Scale->Label().isEmpty(); };
-    auto shown = [&](int p) { return profileAt(s, p).DisplayInLegend(); };
-
-    // The rows, in order: a header per labelled Y scale, then its listed profiles
-    // shown in the legend. None when there are more than a 16-bit count holds.
-    std::vector<PlannedRow> plan;
-    trap([&] {
-        std::vector<PlannedRow> rows;
-        std::unordered_map<qint64, int> showings;
-        const auto add = [&](bool isProfile, int number, int scale, int item) {
-            RowKey key{isProfile, short(number), 0};
-            key.occurrence = showings[key.packed()]++;
-            rows.push_back(PlannedRow{key, scale, item});
-        };
-        for (int i = 0; i < numYScales; ++i) {
-            if (hasHeader(i))
-                add(false, i + 1, i, -1);
-            const LegendDisplayScale& d = s.LegendDisplay[std::size_t(i)];
-            for (int j = 0; j < listedCount(d); ++j) {
-                const short p = d.Item[std::size_t(j)].ProfileIndex;
-                bool inLegend = false;
-                trap([&] { inLegend = shown(p); });
-                if (inLegend)
-                    add(true, p + 1, i, j);
-            }
-        }
-        platform::CheckedInt16(int(rows.size()));
-        plan = std::move(rows);
-    });
-    const int rows = int(plan.size());
+    std::vector<LegendRow> rows = planRows(s, yValues, trap);
     trap([&] { setRowHeights(grid); });
-    trap([&] {
-        // The row shown at the top stays at the top where it stays (the first row
-        // stays first).
-        const QPersistentModelIndex top = s.LegendTopRow > 0 && s.LegendTopRow < grid.rowCount()
-                                              ? QPersistentModelIndex(grid.model()->index(s.LegendTopRow, 0))
-                                              : QPersistentModelIndex();
-        matchRows(grid, plan);
-        if (top.isValid())
-            s.LegendTopRow = top.row();
-    });
-
-    s.log.StepText = QStringLiteral("Display contents of LegendDisplay");
-    int row = 0;
-    for (const PlannedRow& planned : plan) {
-        const int i = planned.scale;
-        const ScaleClass& scale = *s.YAxis[std::size_t(i)].Scale;
-        const int color = scale.LabelFont()->Color();
-        if (!planned.key.isProfile) {
-            const QString label = QString(scale.Label()).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-            s.log.StepText = QStringLiteral("Y Scale (") + QString::number(i + 1) + QStringLiteral(") Label");
-            trap([&] { writeText(grid, row, 1, label, color); });
-            trap([&] { writeText(grid, row, 3, QString(), color); });
-            recordRow(s, row, false, i + 1);
-            ++row;
-            continue;
-        }
-        const LegendDisplayItem& item = s.LegendDisplay[std::size_t(i)].Item[std::size_t(planned.item)];
-        const short p = item.ProfileIndex;
-        const QString number = QString::number(p);
-        s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") Label");
-        trap([&] { writeText(grid, row, 1, item.Label + QStringLiteral("   "), color); });
-
-        s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") line/marker");
-        QVariant sample;
-        trap([&] {
-            DrawLegendPB(s, p);
-            sample = keptSample(s, p, s.LegendPB->image());
-        });
-        trap([&] { cell(grid, row, 2).setData(Qt::DecorationRole, sample); });
-
-        // The value at the crosshair with the value column on, else none; a value
-        // that cannot be had leaves the cell empty.
-        QString value;
-        if (yValues) {
-            s.log.StepText = QStringLiteral("Profile (") + number + QStringLiteral(") y-coordinate");
-            trap([&] {
-                const int x = profileAt(s, p).XScale() - 1;
-                if (x < 0 || x >= kMaxScales)
-                    throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
-                const double c = s.CrosshairsXValues[std::size_t(x)];
-                const double v = s.XLogScale[std::size_t(x)] ? std::pow(10.0, c) : c;
-                const QString text = valueLookup()(s, p, v);
-                if (!text.isEmpty()) {
-                    const std::optional<double> n = platform::parseNumber(text);
-                    if (!n)
-                        throw platform::RuntimeError(platform::err::TypeMismatch);
-                    value = valueText(s, i, *n);
-                }
-            });
-        }
-        trap([&] { writeText(grid, row, 3, value, color); });
-        recordRow(s, row, true, p + 1);
-        ++row;
-    }
-
-    if (row > 0) {
-        s.log.StepText = QStringLiteral("Adjust grid height, rows = ") + QString::number(row);
-        const double rowHeight = grid.rowHeight(row - 1) * s.TwipsPerPixelY;
-        trap([&] { twips::setHeight(grid, 3 * s.TwipsPerPixelY + rowHeight * rows); });
-        double h = 0;
-        trap([&] {
-            if (!s.YStacking) {
-                h = std::nearbyint(s.GraphPicture[0]->Height());
-                return;
-            }
-            const int first = s.FirstVisibleStack;
-            if (first < 0 || first >= kMaxStacks)
-                throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
-            const platform::PictureBox& top = *s.GraphPicture[std::size_t(first)];
-            for (int st = first; st < s.NumYStacks && st < kMaxStacks; ++st)
-                if (s.YStack[std::size_t(st)]->Visible()) {
-                    const platform::PictureBox& g = *s.GraphPicture[std::size_t(st)];
-                    h = std::nearbyint(g.Top() - top.Top() + g.Height());
-                }
-        });
-        trap([&] {
-            if (twips::height(grid) > h && rowHeight > 0) {
-                const short n = platform::TruncInt16(h / rowHeight);
-                twips::setHeight(grid, rowHeight * n);
-            }
-        });
-    }
+    trap([&] { writeRows(s, std::move(rows)); });
+    sizeGrid(s, trap);
 
     trap([&] { grid.setVisible(true); });
-    if (row > 0) {
+    if (grid.model()->rowCount() > 0) {
         s.log.StepText = QStringLiteral("Top index = ") + QString::number(s.LegendTopRow);
         trap([&] {
             // Scrolled once the grid is shown, when its view knows its own height.
-            const int top = int(std::clamp<std::int64_t>(s.LegendTopRow, 0, grid.rowCount() - 1));
+            const int top = int(std::clamp<std::int64_t>(s.LegendTopRow, 0, grid.model()->rowCount() - 1));
             grid.doItemsLayout();
             grid.verticalScrollBar()->setValue(top);
         });

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-class QTableWidget;
+class QTableView;
 
 namespace Orvane4_4 {
 
@@ -12,11 +12,12 @@ struct ChartState;
 // Fills the legend grid from the profiles the last profile drawing listed per Y
 // scale: a header row per labelled Y scale (when the legend shows scale labels),
 // then a row per listed profile shown in the legend with its label, its sample and,
-// with yValues, its value at the crosshair. Records each row in LegendRowMap, cuts
-// the grid's height to whole rows beside the plot, scrolls to LegendTopRow and shows
-// the grid. Rows that show what they showed before stay and have their cells written
-// in place, so the grid's current cell, selection and focus stay on them as the user
-// left them; rows that go take those with them. LegendTopRow follows the row at the
+// with yValues, its value at the crosshair. The rows are planned first, then handed
+// to the grid's model (LegendRows), which keeps the rows that show what they showed
+// before and writes their cells in place, so the grid's current cell, selection and
+// focus stay on them as the user left them; rows that go take those with them.
+// Records each row in LegendRowMap, cuts the grid's height to whole rows beside the
+// plot, shows the grid and scrolls it to LegendTopRow, which follows the row at the
 // top where it stays. Reports its failures under "DisplayLegend" and goes on.
 void DisplayLegend(ChartState& s, bool yValues);
 
@@ -34,17 +35,7 @@ void FitLegendColumns(ChartState& s);
 
 // Lets the grid's sample column paint its pictures directly, without an icon per
 // paint (whose scaled copies would pile up in the pixmap cache).
-void InstallLegendSampleDelegate(QTableWidget& grid);
-
-// Draws the samples of the legend's profile rows again, at the ratio the surfaces
-// draw at now, leaving the rest of the grid as it is. Reports under "DisplayLegend".
-void RedrawLegendSamples(ChartState& s);
-
-// Draws the samples again (RedrawLegendSamples) when one the grid shows was drawn at
-// another ratio than the surfaces draw at now: the control moved to a screen of
-// another ratio while the grid kept its rows (crosshair mode, where a render leaves
-// the legend as it is). Samples at that ratio are left as they are.
-void FollowLegendSampleRatio(ChartState& s);
+void InstallLegendSampleDelegate(QTableView& grid);
 
 // Draws the sample of profile p (0-based) into LegendPB: a piece of its line through
 // the middle and one marker (at most 5 pixels) in the centre, on the control's back

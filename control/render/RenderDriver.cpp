@@ -16,7 +16,7 @@
 #include "scales/ScaleStrips.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace Orvane4_4 {
 namespace {
@@ -49,7 +49,7 @@ void clearPlotPicture(ChartState& s, platform::PictureBox& g, int back)
     g.setBackColor(back);
 }
 
-void setGridBackground(QTableWidget& grid, int color)
+void setGridBackground(QTableView& grid, int color)
 {
     const QColor c = platform::toQColor(color);
     QPalette pal = grid.palette();
@@ -125,10 +125,11 @@ void GenerateChart(ChartState& s)
     trap([&] {
         if (!s.Legend->Visible())
             return;
-        if (!s.CrosshairsMode)
+        // In crosshair mode the crosshair display may have filled the legend with its
+        // values as the plot was composed (DisplayGraph); else the legend is filled
+        // here, without values, as in any other mode.
+        if (!s.CrosshairsMode || s.LegendFilledAtRender != s.RenderCount)
             DisplayLegend(s, false);
-        else
-            FollowLegendSampleRatio(s); // the rows stay; their samples take the ratio drawn at
     });
     if (platform::PictureBox::layersRefused() != refused)
         ReportShortBuffers(s, proc);
@@ -155,12 +156,10 @@ void RedrawGridsNPlot(ChartState& s, RedrawReason reason)
         // that column has while it is empty; widening gives them back.
         const float change = narrow ? -900.0f + tpx : 900.0f - tpx;
         s.log.StepText = QString::fromLatin1(narrow ? "optCrossHairsSelect" : "optCrossHairsUnSelect");
-        QTableWidget& grid = *s.LegendGrid;
+        QTableView& grid = *s.LegendGrid;
         trap([&] { p.setWidth(float(p.Width()) + change); });
         s.PlotWidth = p.Width() - 2.0 * s.PlotBorderWidth;
         trap([&] {
-            if (grid.columnCount() < 5)
-                grid.setColumnCount(5);
             grid.horizontalHeader()->setMinimumSectionSize(1);
             const double col = narrow ? 900.0 : double(platform::CInt32(tpx));
             // Kept with the widths layout gave, since every later fit of the columns

@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-class QTableWidget;
+class QTableView;
 class QTimer;
 
 namespace platform {
@@ -34,6 +34,7 @@ namespace Orvane4_4 {
 class CrossHairsClass;
 class FontClass;
 class LegendClass;
+class LegendModel;
 class LineClass;
 class LogClass;
 class Orvane4Ctl;
@@ -276,6 +277,9 @@ struct ChartState {
     std::int32_t LegendTopRow = 0;
     // While the legend is filled: its scrolling then is the fill's, not the user's.
     bool LegendFilling = false;
+    // The RenderCount when the legend was last filled: a render in crosshair mode whose
+    // crosshair display filled it (with the values at the crosshair) leaves it so.
+    unsigned LegendFilledAtRender = 0;
     // The legend's column widths in pixels as layout gave them, before they give way
     // to the grid's frame and vertical scroll bar.
     std::array<int, 5> LegendColumnWidths{};
@@ -295,7 +299,8 @@ struct ChartState {
     Ten<platform::Label*> XCoordText{};
     platform::PictureBox* YCoordsPB = nullptr;
     Ten<platform::Label*> YCoordText{};
-    QTableWidget* LegendGrid = nullptr;
+    QTableView* LegendGrid = nullptr;
+    LegendModel* LegendRows = nullptr; // the grid's model, its child
     platform::PictureBox* LegendPB = nullptr;
     platform::Label* LegendLabel = nullptr;
     platform::Label* ScaleLabel = nullptr;

@@ -10,7 +10,7 @@
 
 #include <QEvent>
 #include <QSet>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,7 +33,7 @@ public:
     {
         if (event->type() == QEvent::Paint) {
             painted.insert(watched);
-            if (auto* grid = qobject_cast<QTableWidget*>(watched))
+            if (auto* grid = qobject_cast<QTableView*>(watched))
                 legendPolicyWhilePainted = grid->verticalScrollBarPolicy();
         }
         return false;
@@ -231,7 +231,7 @@ TEST_F(CaptureTest, LegendIsCopiedWithoutItsScrollBar)
 {
     ctl->setNumProfiles(40);
     ctl->Refresh();
-    QTableWidget* grid = s().LegendGrid;
+    QTableView* grid = s().LegendGrid;
     ASSERT_FALSE(grid->isHidden());
     PaintSpy spy({grid});
     ctl->Image();

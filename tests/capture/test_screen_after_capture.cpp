@@ -9,7 +9,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QTest>
 
 namespace screen_after_capture {
@@ -23,7 +24,7 @@ using capture_test::kCaptures;
 struct Look {
     const char* name;
     void (*setUp)(Orvane4Ctl&);
-    void (*onScreen)(QTableWidget& legend);
+    void (*onScreen)(QTableView& legend);
 };
 
 void legend(Orvane4Ctl& c)
@@ -44,18 +45,16 @@ void crosshairsWithValuesInLegend(Orvane4Ctl& c)
     c.SetCrosshairsPosition(60, 0.3, 1, 1);
 }
 
-void nothing(QTableWidget&) {}
+void nothing(QTableView&) {}
 
 // A click on the second row's sample selects that cell; Ctrl+Up then makes the
 // first row's sample the current cell, the selection left as it is.
-void selectSecondSampleThenMoveUp(QTableWidget& grid)
+void selectSecondSampleThenMoveUp(QTableView& grid)
 {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 2)).center());
     QTest::keyClick(&grid, Qt::Key_Up, Qt::ControlModifier);
-    ASSERT_EQ(grid.selectedRanges().size(), 1);
-    ASSERT_EQ(grid.selectedRanges().front().topRow(), 1);
-    ASSERT_EQ(grid.currentRow(), 0);
-    ASSERT_EQ(grid.currentColumn(), 2);
+    ASSERT_EQ(grid.selectionModel()->selectedIndexes(), QModelIndexList{grid.model()->index(1, 2)});
+    ASSERT_EQ(grid.currentIndex(), grid.model()->index(0, 2));
 }
 
 const Look kLooks[] = {{"Plain", [](Orvane4Ctl&) {}, nothing},
@@ -103,7 +102,7 @@ void expectEveryCaptureLeavesTheScreen(QScreen* screen, int printerDpi)
         ctl.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&ctl, testsupport::kHangGuardMs));
         // The legend takes the focus, as from the Tab key, and marks its current cell.
-        QTableWidget& grid = *Orvane4Ctl::Internal::state(ctl).LegendGrid;
+        QTableView& grid = *Orvane4Ctl::Internal::state(ctl).LegendGrid;
         grid.clearFocus();
         grid.setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(grid.hasFocus());

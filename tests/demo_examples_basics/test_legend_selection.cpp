@@ -6,7 +6,8 @@
 #include "support/Waits.h"
 
 #include <QPalette>
-#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QTest>
 
 using namespace examplestest;
@@ -14,7 +15,7 @@ using namespace examplestest;
 namespace legend_selection {
 
 // The pixels of the grid's picture in either colour of its selection highlight.
-int highlightPixels(QTableWidget& grid)
+int highlightPixels(QTableView& grid)
 {
     const QImage shot = grid.grab().toImage();
     const QRgb active = grid.palette().color(QPalette::Active, QPalette::Highlight).rgb();
@@ -31,12 +32,12 @@ TEST_F(ShellTest, ALegendSwitchedOnShowsNoSelectionNoOneChose)
     for (short key : {5, 26, 43, 64, 66}) {
         form->ShowExample(1);
         testsupport::settleEvents();
-        auto* grid = chart().findChild<QTableWidget*>(QStringLiteral("LegendGrid"));
+        auto* grid = chart().findChild<QTableView*>(QStringLiteral("LegendGrid"));
         ASSERT_TRUE(grid);
         ASSERT_FALSE(grid->isHidden());
         grid->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(grid->hasFocus());
-        ASSERT_TRUE(grid->selectedRanges().isEmpty());
+        ASSERT_TRUE(!grid->selectionModel()->hasSelection());
         form->ShowExample(key);
         testsupport::settleEvents();
         ASSERT_TRUE(grid->isHidden()) << key;
@@ -44,7 +45,7 @@ TEST_F(ShellTest, ALegendSwitchedOnShowsNoSelectionNoOneChose)
         QTest::mouseClick(form->chkLegendVisible, Qt::LeftButton);
         testsupport::settleEvents();
         ASSERT_FALSE(grid->isHidden()) << key;
-        EXPECT_TRUE(grid->selectedRanges().isEmpty()) << key;
+        EXPECT_TRUE(!grid->selectionModel()->hasSelection()) << key;
         EXPECT_EQ(highlightPixels(*grid), 0) << key;
     }
     EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();

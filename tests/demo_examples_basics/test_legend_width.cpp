@@ -9,7 +9,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace examplestest;
@@ -19,7 +19,7 @@ TEST_F(ShellTest, LongLegendsShowNoHorizontalScrollBar)
     for (short key : {3, 201, 202}) {
         form->ShowExample(key);
         QCoreApplication::processEvents();
-        const auto* grid = chart().findChild<QTableWidget*>(QStringLiteral("LegendGrid"));
+        const auto* grid = chart().findChild<QTableView*>(QStringLiteral("LegendGrid"));
         ASSERT_TRUE(grid);
         ASSERT_FALSE(grid->isHidden()) << key;
         EXPECT_TRUE(grid->verticalScrollBar()->isVisible()) << key;
@@ -42,7 +42,7 @@ TEST_F(ShellTest, CrosshairValuesAreWholeInTheLegend)
             QTest::mouseClick(form->chkLegendVisible, Qt::LeftButton);
         ASSERT_TRUE(form->chkProfileValuesInLegend->isChecked()) << key;
         testsupport::settleEvents();
-        auto* grid = chart().findChild<QTableWidget*>(QStringLiteral("LegendGrid"));
+        auto* grid = chart().findChild<QTableView*>(QStringLiteral("LegendGrid"));
         auto* crosshairs = chart().findChild<QWidget*>(QStringLiteral("PicToolbar"))->findChild<QWidget*>(QStringLiteral("Crosshairs"));
         auto* plot = chart().findChild<QWidget*>(QStringLiteral("GraphPictureVisible"));
         ASSERT_TRUE(grid && crosshairs && plot) << key;
@@ -60,13 +60,13 @@ TEST_F(ShellTest, CrosshairValuesAreWholeInTheLegend)
             QTest::qWait(20);
             QTest::mouseMove(plot, QPoint(plot->width() * step / 8, y));
             testsupport::settleEvents();
-            for (int r = 0; r < grid->rowCount(); ++r) {
-                const QTableWidgetItem* value = grid->item(r, 3);
-                if (!value || value->text().isEmpty())
+            for (int r = 0; r < testsupport::RowCount(*grid); ++r) {
+                const QString value = testsupport::CellText(*grid, r, 3);
+                if (value.isEmpty())
                     continue;
                 ++values;
-                EXPECT_GE(grid->columnWidth(3), testsupport::CellWidthFor(*grid, value->text()))
-                    << key << " row " << r << ": " << qPrintable(value->text());
+                EXPECT_GE(grid->columnWidth(3), testsupport::CellWidthFor(*grid, value))
+                    << key << " row " << r << ": " << qPrintable(value);
             }
         }
         QTest::mouseRelease(plot, Qt::LeftButton, {}, QPoint(plot->width() * 7 / 8, y));

@@ -166,10 +166,10 @@ TEST_F(TooltipMouseTest, LeavingThePlotTakesTheDataPointTooltipAway)
 TEST_F(TooltipMouseTest, LegendTooltipLeavesTheNextMoveToTheLegend)
 {
     form->ShowExample(124);
-    auto* legend = chart().findChild<QTableWidget*>(QStringLiteral("LegendGrid"));
+    auto* legend = chart().findChild<QTableView*>(QStringLiteral("LegendGrid"));
     ASSERT_NE(legend, nullptr);
     ASSERT_TRUE(legend->isVisible());
-    ASSERT_GE(legend->rowCount(), 2);
+    ASSERT_GE(legend->model()->rowCount(), 2);
     const QRect row = legend->visualRect(legend->model()->index(1, 0));
     const QPoint point = onClient(legend->viewport(), QPoint(row.left() + 5, row.top() + 2));
     QSignalSpy moves(&chart(), &Orvane4Ctl::LegendMouseMove);
@@ -192,10 +192,10 @@ TEST_F(TooltipMouseTest, RestingOnALegendRowShowsItsLabelAtTheTick)
 {
     form->ShowExample(124);
     useShortTicks();
-    auto* legend = chart().findChild<QTableWidget*>(QStringLiteral("LegendGrid"));
+    auto* legend = chart().findChild<QTableView*>(QStringLiteral("LegendGrid"));
     ASSERT_NE(legend, nullptr);
     ASSERT_TRUE(legend->isVisible());
-    ASSERT_GE(legend->rowCount(), 3);
+    ASSERT_GE(legend->model()->rowCount(), 3);
     const auto rowPoint = [&](int r) {
         const QRect row = legend->visualRect(legend->model()->index(r, 0));
         return onClient(legend->viewport(), QPoint(row.left() + 5, row.center().y()));
@@ -289,10 +289,10 @@ TEST_F(TooltipTest, LegendTooltipComesUpWithTheRowsLabelThenFollowsTheRows)
 TEST_F(TooltipTest, HoveringTheLegendOfTheExampleShowsTheRowsLabel)
 {
     form->ShowExample(124);
-    auto* grid = chart().findChild<QTableWidget*>(QStringLiteral("LegendGrid"));
+    auto* grid = chart().findChild<QTableView*>(QStringLiteral("LegendGrid"));
     ASSERT_TRUE(grid);
     ASSERT_FALSE(grid->isHidden());
-    ASSERT_GE(grid->rowCount(), 2);
+    ASSERT_GE(grid->model()->rowCount(), 2);
     QWidget* view = grid->viewport();
     const auto hover = [&](int row) {
         const QPointF pos(5, grid->rowViewportPosition(row) + grid->rowHeight(row) / 2);

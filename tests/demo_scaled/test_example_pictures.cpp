@@ -21,7 +21,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtEndian>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,8 +78,8 @@ QString layout(Orvane4Ctl& ctl)
         const QRect g = w->geometry();
         out << QStringLiteral("%1 %2,%3 %4x%5").arg(w->objectName()).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
     }
-    const QTableWidget& grid = *state(ctl).LegendGrid;
-    for (int c = 0; c < grid.columnCount(); ++c)
+    const QTableView& grid = *state(ctl).LegendGrid;
+    for (int c = 0; c < grid.model()->columnCount(); ++c)
         out << QStringLiteral("legend column %1: %2").arg(c).arg(grid.columnWidth(c));
     return out.join(QLatin1Char('\n'));
 }

@@ -10,6 +10,7 @@
 
 #include "Orvane4_4.h"
 #include "render/RenderFixture.h"
+#include "support/ItemViews.h"
 #include "support/PrintQString.h"
 #include "support/ScopedDeviceRatio.h"
 #include "support/ScreenDesks.h"
@@ -17,7 +18,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -221,11 +222,11 @@ TEST_F(MovedScreens, AMovedLegendDrawsAsOneMadeOnAPrimaryScreenOfItsScreensRatio
 TEST_F(MovedScreens, ARefreshInCrosshairModeDrawsTheLegendsSamplesAtTheRatioDrawnAtNow)
 {
     const auto samples = [](Orvane4_4::Orvane4Ctl& chart) {
-        const QTableWidget& grid = *Orvane4_4::Orvane4Ctl::Internal::state(chart).LegendGrid;
+        const QTableView& grid = *Orvane4_4::Orvane4Ctl::Internal::state(chart).LegendGrid;
         std::vector<QImage> shown;
-        for (int row = 0; row < grid.rowCount(); ++row)
-            if (const QTableWidgetItem* item = grid.item(row, 2))
-                shown.push_back(item->data(Qt::DecorationRole).value<QImage>());
+        for (int row = 0; row < testsupport::RowCount(grid); ++row)
+            if (const QImage sample = testsupport::CellPicture(grid, row, 2); !sample.isNull())
+                shown.push_back(sample);
         return shown;
     };
     legendInCrosshairMode(*ctl);

@@ -11,6 +11,7 @@
 #include "render/Legend.h"
 #include "render/Profiles.h"
 #include "render/WidgetTwips.h"
+#include "support/ItemViews.h"
 #include "support/ScopedDeviceRatio.h"
 #include "support/ShapeFaults.h"
 
@@ -18,7 +19,7 @@
 #include <QDir>
 #include <QImage>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <array>
 #include <cmath>
@@ -66,7 +67,7 @@ protected:
             d.Item.push_back({p, QString::fromUtf8(label)});
         d.Count = short(d.Item.size());
     }
-    QTableWidget& grid() { return *st().LegendGrid; }
+    QTableView& grid() { return *st().LegendGrid; }
     // Profile p (from 0) with a marker of its own in these colours.
     ProfileClass& customMarker(int p, short style, int fill, int border)
     {
@@ -83,12 +84,9 @@ protected:
         const auto half = [](double twips) { return int(std::lround((int(std::lround(twips)) / 2) / 15.0)); };
         return QPoint(half(st().LegendPB->ScaleWidth()), half(st().LegendPB->ScaleHeight()));
     }
-    QString text(int r, int c)
-    {
-        auto* item = grid().item(r, c);
-        return item ? item->text() : QString();
-    }
-    int color(int r, int c) { return platform::fromQColor(grid().item(r, c)->foreground().color()); }
+    QString text(int r, int c) { return testsupport::CellText(grid(), r, c); }
+    int color(int r, int c) { return platform::fromQColor(testsupport::CellColor(grid(), r, c)); }
+    QImage sampleOf(int r) { return testsupport::CellPicture(grid(), r, 2); }
 
     struct Row {
         const char* text;
@@ -98,14 +96,14 @@ protected:
     };
     void expectRows(const std::vector<Row>& rows)
     {
-        ASSERT_EQ(grid().rowCount(), int(rows.size()));
+        ASSERT_EQ(testsupport::RowCount(grid()), int(rows.size()));
         for (std::size_t r = 0; r < rows.size(); ++r) {
             SCOPED_TRACE(r);
             EXPECT_EQ(text(int(r), 1), QString::fromUtf8(rows[r].text));
             EXPECT_EQ(color(int(r), 1), rows[r].color);
             EXPECT_EQ(st().LegendRowMap[r].IsProfile, rows[r].isProfile);
             EXPECT_EQ(st().LegendRowMap[r].Number, rows[r].number);
-            const bool hasSample = grid().item(int(r), 2) && !grid().item(int(r), 2)->data(Qt::DecorationRole).isNull();
+            const bool hasSample = !sampleOf(int(r)).isNull();
             EXPECT_EQ(hasSample, rows[r].isProfile);
         }
     }
@@ -116,7 +114,7 @@ TEST_F(Legend, RowsFollowTheScalesAndTheirProfiles)
     auto& s = st();
     DisplayLegend(s, false);
     EXPECT_FALSE(grid().isHidden());
-    EXPECT_EQ(grid().columnCount(), 5);
+    EXPECT_EQ(grid().model()->columnCount(), 5);
     expectRows({{"Pressure bar", kScale1Color, false, 1},
                 {"P one   ", kScale1Color, true, 1},
                 {"P three   ", kScale1Color, true, 3},
@@ -150,7 +148,7 @@ TEST_F(Legend, EmptyLegendIsShownWithItsHeightKept)
     s.Legend->setYScaleVisible(false);
     twips::setHeight(grid(), 1500);
     DisplayLegend(s, false);
-    EXPECT_EQ(grid().rowCount(), 0);
+    EXPECT_EQ(testsupport::RowCount(grid()), 0);
     EXPECT_FALSE(grid().isHidden());
     EXPECT_EQ(twips::height(grid()), 1500);
 }
@@ -211,7 +209,7 @@ TEST_F(Legend, TallLegendIsCutToWholeRowsAndShortOneGetsThreePixels)
     list(0, {{0, "P one"}});
     list(1, {});
     DisplayLegend(s, false);
-    EXPECT_EQ(grid().rowCount(), 3); // two headers and one profile
+    EXPECT_EQ(testsupport::RowCount(grid()), 3); // two headers and one profile
     EXPECT_EQ(twips::height(grid()), 3 * 15 + 3 * row);
 }
 
@@ -249,7 +247,7 @@ TEST_F(Legend, SampleShowsLineAndMarkerOfTheProfile)
         SCOPED_TRACE(c.size);
         prof->setMarkerSize(c.size);
         DisplayLegend(s, false);
-        const QImage img = grid().item(1, 2)->data(Qt::DecorationRole).value<QImage>();
+        const QImage img = sampleOf(1);
         ASSERT_FALSE(img.isNull());
         ASSERT_EQ(img.size(), s.LegendPB->innerSizePx());
         const int xc = sampleCentre().x(), yc = sampleCentre().y();
@@ -263,7 +261,7 @@ TEST_F(Legend, SampleShowsLineAndMarkerOfTheProfile)
     prof->setLineOption(loNone);
     prof->setMarkerOption(loNone);
     DisplayLegend(s, false);
-    const QImage img = grid().item(1, 2)->data(Qt::DecorationRole).value<QImage>();
+    const QImage img = sampleOf(1);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             ASSERT_EQ(platform::fromQColor(QColor(img.pixel(x, y))), s.BackColor) << x << "," << y;
@@ -288,7 +286,7 @@ TEST_F(Legend, DiamondAndTriangleSamplesAreSolidAndSymmetricAtEveryRatio)
         const testsupport::ScopedDeviceRatio scaled(ratio);
         prof.setLineStyle(line);
         DisplayLegend(s, false);
-        return grid().item(1, 2)->data(Qt::DecorationRole).value<QImage>();
+        return sampleOf(1);
     };
     struct Row {
         short shape, line;
@@ -339,7 +337,7 @@ TEST_F(Legend, ASampleKeepsNothingOfTheSampleBefore)
                 first.setMarkerSize(size);
                 DisplayLegend(s, false);
                 ASSERT_EQ(text(2, 1).trimmed(), QStringLiteral("P three"));
-                const QImage img = grid().item(2, 2)->data(Qt::DecorationRole).value<QImage>().convertToFormat(QImage::Format_RGB32);
+                const QImage img = sampleOf(2).convertToFormat(QImage::Format_RGB32);
                 int left = 0;
                 for (int y = 0; y < img.height(); ++y)
                     for (int x = 0; x < img.width(); ++x)
@@ -363,7 +361,7 @@ TEST_F(Legend, LargestLegendFitsTheRowMap)
     }
     const std::size_t mapSize = s.LegendRowMap.size();
     DisplayLegend(s, false);
-    ASSERT_EQ(grid().rowCount(), kMaxProfiles + kMaxScales);
+    ASSERT_EQ(testsupport::RowCount(grid()), kMaxProfiles + kMaxScales);
     EXPECT_EQ(s.LegendRowMap.size(), mapSize);
     const auto& last = s.LegendRowMap[std::size_t(kMaxProfiles + kMaxScales - 1)];
     EXPECT_TRUE(last.IsProfile);
@@ -438,9 +436,9 @@ TEST_F(Legend, RedrawsReuseTheSamplePicturesAndPaintThemDirectly)
     auto& s = st();
     auto keys = [&] {
         std::vector<qint64> out;
-        for (int r = 0; r < grid().rowCount(); ++r)
-            if (grid().item(r, 2) && !grid().item(r, 2)->data(Qt::DecorationRole).isNull())
-                out.push_back(grid().item(r, 2)->data(Qt::DecorationRole).value<QImage>().cacheKey());
+        for (int r = 0; r < testsupport::RowCount(grid()); ++r)
+            if (!sampleOf(r).isNull())
+                out.push_back(sampleOf(r).cacheKey());
         return out;
     };
     DisplayLegend(s, false);
@@ -458,7 +456,7 @@ TEST_F(Legend, RedrawsReuseTheSamplePicturesAndPaintThemDirectly)
     const std::vector<qint64> changed = keys();
     EXPECT_NE(changed[0], first[0]);
     EXPECT_EQ(changed[1], first[1]);
-    const QImage sample = grid().item(1, 2)->data(Qt::DecorationRole).value<QImage>();
+    const QImage sample = sampleOf(1);
     const QImage shot = grid().grab().toImage();
     const QRect cellRect = grid().visualRect(grid().model()->index(1, 2));
     bool found = false;

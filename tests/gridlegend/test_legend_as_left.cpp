@@ -18,7 +18,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,7 +35,7 @@ ChartState& state(Orvane4Ctl& c)
     return Orvane4Ctl::Internal::state(c);
 }
 
-QTableWidget& legendOf(Orvane4Ctl& c)
+QTableView& legendOf(Orvane4Ctl& c)
 {
     return *state(c).LegendGrid;
 }
@@ -76,7 +76,7 @@ std::ostream& operator<<(std::ostream& out, const Seen& s)
 
 Seen seen(Orvane4Ctl& c)
 {
-    QTableWidget& grid = legendOf(c);
+    QTableView& grid = legendOf(c);
     Seen out{rowName(c, grid.rowAt(0)), cellName(c, grid.currentIndex()), {}};
     for (const QModelIndex& index : grid.selectionModel()->selectedIndexes())
         out.selected += cellName(c, index);
@@ -171,11 +171,11 @@ const Change kChanges[] = {
 // legend's scroll bar below its handle, which scrolls the clicked row out of sight.
 short clickAndScroll(Orvane4Ctl& c)
 {
-    QTableWidget& grid = legendOf(c);
+    QTableView& grid = legendOf(c);
     constexpr int kClicked = 3;
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(kClicked, 1)).center());
     testsupport::settleEvents();
-    EXPECT_EQ(grid.currentRow(), kClicked);
+    EXPECT_EQ(grid.currentIndex().row(), kClicked);
     QScrollBar& bar = *grid.verticalScrollBar();
     EXPECT_TRUE(bar.isVisible());
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2, bar.height() - bar.width() - 2));

@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <cmath>
 #include <limits>
@@ -361,7 +361,7 @@ struct LegendValueCase {
 
 class LegendValueColumn : public CrosshairsTest, public ::testing::WithParamInterface<LegendValueCase> {
 protected:
-    QTableWidget& grid() { return *st().LegendGrid; }
+    QTableView& grid() { return *st().LegendGrid; }
 
     // Lets the events a user's event loop would handle run: the grid lays out its
     // resized columns on a timer and shows or hides its scroll bars after that.
@@ -418,13 +418,12 @@ TEST_P(LegendValueColumn, HoldsEveryValueWhileTheCrosshairsAreOnAndShrinksBackWh
     EXPECT_EQ(grid().verticalScrollBar()->isVisible(), c.verticalBar);
     EXPECT_FALSE(grid().horizontalScrollBar()->isVisible());
     int values = 0;
-    for (int r = 0; r < grid().rowCount(); ++r) {
+    for (int r = 0; r < testsupport::RowCount(grid()); ++r) {
         if (!st().LegendRowMap[std::size_t(r)].IsProfile)
             continue;
-        const QTableWidgetItem* item = grid().item(r, 3);
-        ASSERT_TRUE(item) << "row " << r;
-        ASSERT_FALSE(item->text().isEmpty()) << "row " << r;
-        EXPECT_GE(grid().columnWidth(3), testsupport::CellWidthFor(grid(), item->text())) << "row " << r << ": " << qPrintable(item->text());
+        const QString value = testsupport::CellText(grid(), r, 3);
+        ASSERT_FALSE(value.isEmpty()) << "row " << r;
+        EXPECT_GE(grid().columnWidth(3), testsupport::CellWidthFor(grid(), value)) << "row " << r << ": " << qPrintable(value);
         ++values;
     }
     EXPECT_EQ(values, c.profiles);

@@ -5,11 +5,12 @@
 #include "InteractFixture.h"
 
 #include "interact/LegendMouse.h"
+#include "render/LegendModel.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace Orvane4_4;
 using interacttest::InteractTest;
@@ -37,11 +38,11 @@ protected:
         loadLine();
         ASSERT_FALSE(grid().isHidden());
     }
-    QTableWidget& grid() { return *st().LegendGrid; }
+    QTableView& grid() { return *st().LegendGrid; }
     QWidget* view() { return grid().viewport(); }
     int rowOf(bool profile, int number)
     {
-        for (int r = 0; r < grid().rowCount(); ++r)
+        for (int r = 0; r < grid().model()->rowCount(); ++r)
             if (bool(st().LegendRowMap[std::size_t(r)].IsProfile) == profile && st().LegendRowMap[std::size_t(r)].Number == number)
                 return r;
         return -1;
@@ -65,7 +66,7 @@ TEST_F(LegendMouseTest, ARightPressTakesTheRowUnderTheMouseNotTheCurrentRow)
     twoScales();
     const int profile2 = rowOf(true, 2);
     ASSERT_GE(profile2, 0);
-    grid().setCurrentCell(0, 1);
+    grid().setCurrentIndex(grid().model()->index(0, 1));
     QTest::mousePress(view(), Qt::RightButton, {}, middleOf(profile2));
     EXPECT_EQ(events.value(0), QStringLiteral("LegendMouseDown(2,2,0)"));
     QTest::mouseRelease(view(), Qt::RightButton, {}, middleOf(profile2));
@@ -76,20 +77,20 @@ TEST_F(LegendMouseTest, OtherButtonsLeaveTheCurrentRowAndSelectionAsTheyWere)
     twoScales();
     const int profile2 = rowOf(true, 2);
     ASSERT_GT(profile2, 0);
-    grid().setCurrentCell(0, 1);
+    grid().setCurrentIndex(grid().model()->index(0, 1));
     const QModelIndexList selected = grid().selectionModel()->selectedIndexes();
     for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
         // A double click: press, release, the second press and its release.
         QTest::mouseClick(view(), b, {}, middleOf(profile2));
         QTest::mouseDClick(view(), b, {}, middleOf(profile2));
         QTest::mouseRelease(view(), b, {}, middleOf(profile2));
-        EXPECT_EQ(grid().currentRow(), 0) << int(b);
+        EXPECT_EQ(grid().currentIndex().row(), 0) << int(b);
         EXPECT_EQ(grid().selectionModel()->selectedIndexes(), selected) << int(b);
     }
     EXPECT_EQ(events.value(0), QStringLiteral("LegendMouseDown(2,2,0)"));
     // The left button still makes the row under it current.
     QTest::mouseClick(view(), Qt::LeftButton, {}, middleOf(profile2));
-    EXPECT_EQ(grid().currentRow(), profile2);
+    EXPECT_EQ(grid().currentIndex().row(), profile2);
 }
 
 TEST_F(LegendMouseTest, AHoverWithoutAButtonRaisesLegendMouseMove)
@@ -122,7 +123,7 @@ TEST_F(LegendMouseTest, AMoveWithNoButtonHeldNamesTheRow)
 TEST_F(LegendMouseTest, BelowTheLastRowTheLastRowCounts)
 {
     twoScales();
-    const int last = grid().rowCount() - 1;
+    const int last = grid().model()->rowCount() - 1;
     const auto& e = st().LegendRowMap[std::size_t(last)];
     const int y = grid().rowViewportPosition(last) + grid().rowHeight(last) + 3;
     LegendGrid_MouseMove(st(), 0, 0, 5, y);
@@ -132,7 +133,7 @@ TEST_F(LegendMouseTest, BelowTheLastRowTheLastRowCounts)
 TEST_F(LegendMouseTest, AnEmptyGridReportsNothingUnderTheMouse)
 {
     loadLine();
-    grid().setRowCount(0);
+    st().LegendRows->setRows({}, nullptr);
     LegendGrid_MouseMove(st(), 0, 0, 5, 40);
     LegendGrid_MouseUp(st(), 1, 0, 5, 40);
     LegendGrid_MouseDown(st(), 2, 0, 5, -4);

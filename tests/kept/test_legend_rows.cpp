@@ -1,14 +1,18 @@
 // The legend keeps its rows from one fill to the next and writes their cells again:
-// after each change of what the legend shows, redrawn, its rows, texts, colours,
-// samples, row map and picture are those of a new chart given the same settings.
+// after each change of what the legend shows, redrawn (or in crosshair mode refreshed,
+// any number of times), its rows, texts, colours, samples, row map and picture are
+// those of a new chart given the same settings.
 
 #include "render/RenderFixture.h"
 
 #include "platform/Color.h"
+#include "support/ItemViews.h"
 #include "support/LegendChart.h"
+#include "support/PrintQString.h"
+#include "support/Waits.h"
 
 #include <QImage>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <vector>
@@ -54,20 +58,20 @@ const Step kSteps[] = {
 QStringList readBack(Orvane4Ctl& c)
 {
     const ChartState& s = Orvane4Ctl::Internal::state(c);
-    const QTableWidget& grid = *s.LegendGrid;
+    const QTableView& grid = *s.LegendGrid;
     QStringList rows;
-    for (int r = 0; r < grid.rowCount(); ++r) {
+    for (int r = 0; r < testsupport::RowCount(grid); ++r) {
         const LegendRowEntry& e = s.LegendRowMap[std::size_t(r)];
         QString row = QStringLiteral("%1 %2:").arg(e.IsProfile ? "profile" : "scale").arg(e.Number);
-        for (int col = 0; col < grid.columnCount(); ++col) {
-            const QTableWidgetItem* item = grid.item(r, col);
-            if (!item)
+        for (int col = 0; col < grid.model()->columnCount(); ++col) {
+            const QString text = testsupport::CellText(grid, r, col);
+            const QImage picture = testsupport::CellPicture(grid, r, col);
+            if (text.isEmpty() && picture.isNull())
                 continue;
-            const QImage picture = item->data(Qt::DecorationRole).value<QImage>();
             row += QStringLiteral(" [%1 \"%2\" %3 %4]")
                        .arg(col)
-                       .arg(item->text())
-                       .arg(item->text().isEmpty() ? 0 : platform::fromQColor(item->foreground().color()), 6, 16, QLatin1Char('0'))
+                       .arg(text)
+                       .arg(text.isEmpty() ? 0 : platform::fromQColor(testsupport::CellColor(grid, r, col)), 6, 16, QLatin1Char('0'))
                        .arg(picture.isNull() ? QStringLiteral("-") : QString::number(qHashBits(picture.constBits(), picture.sizeInBytes()), 16));
         }
         rows += row;
@@ -80,36 +84,72 @@ QStringList readBack(Orvane4Ctl& c)
 // cell may have gone with its row.
 QImage picture(Orvane4Ctl& c)
 {
-    QTableWidget& grid = *Orvane4Ctl::Internal::state(c).LegendGrid;
+    QTableView& grid = *Orvane4Ctl::Internal::state(c).LegendGrid;
     grid.clearFocus();
     return grid.grab().toImage();
 }
+
+// How the charts are drawn: the mode each enters once shown and drawn, and how the
+// kept chart is drawn after each change.
+struct Mode {
+    const char* name;
+    void (*enter)(Orvane4Ctl&);
+    void (*redraw)(Orvane4Ctl&);
+};
+
+void noMode(Orvane4Ctl&) {}
+
+void crosshairs(Orvane4Ctl& c)
+{
+    c.SetCrosshairs(true);
+    testsupport::settleEvents(); // the paint puts the crosshairs on
+}
+
+const Mode kModes[] = {
+    {"redrawn", noMode, [](Orvane4Ctl& c) { c.Redraw(); }},
+    {"crosshairs, refreshed twice", crosshairs,
+     [](Orvane4Ctl& c) {
+         for (int i = 0; i < 2; ++i) {
+             c.Refresh();
+             testsupport::settleEvents();
+         }
+         // A change the ranges are made of ends crosshair mode at the Refresh; the
+         // next step starts in it again.
+         if (!Orvane4Ctl::Internal::state(c).CrosshairsMode)
+             crosshairs(c);
+     }},
+};
 
 using LegendRows = rendertest::RenderTest;
 
 TEST_F(LegendRows, AfterEachChangeTheLegendIsANewChartsLegend)
 {
-    Orvane4Ctl kept(nullptr, &container);
-    dress(kept);
-    kept.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kept));
-    kept.Refresh();
-    std::vector<const Step*> done;
-    for (const Step& step : kSteps) {
-        SCOPED_TRACE(step.name);
-        step.change(kept);
-        kept.Redraw();
-        done.push_back(&step);
+    for (const Mode& mode : kModes) {
+        SCOPED_TRACE(mode.name);
+        Orvane4Ctl kept(nullptr, &container);
+        dress(kept);
+        kept.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&kept));
+        kept.Refresh();
+        mode.enter(kept);
+        std::vector<const Step*> done;
+        for (const Step& step : kSteps) {
+            SCOPED_TRACE(step.name);
+            step.change(kept);
+            mode.redraw(kept);
+            done.push_back(&step);
 
-        Orvane4Ctl fresh(nullptr, &container);
-        dress(fresh);
-        for (const Step* d : done)
-            d->change(fresh);
-        fresh.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
-        fresh.Refresh();
-        EXPECT_EQ(readBack(kept), readBack(fresh));
-        EXPECT_TRUE(picture(kept) == picture(fresh));
+            Orvane4Ctl fresh(nullptr, &container);
+            dress(fresh);
+            for (const Step* d : done)
+                d->change(fresh);
+            fresh.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+            fresh.Refresh();
+            mode.enter(fresh);
+            EXPECT_EQ(readBack(kept), readBack(fresh));
+            EXPECT_TRUE(picture(kept) == picture(fresh));
+        }
     }
     EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
 }

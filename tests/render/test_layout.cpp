@@ -14,7 +14,7 @@
 #include "render/RenderDriver.h"
 #include "render/WidgetTwips.h"
 
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace Orvane4_4;
 using rendertest::RenderTest;
@@ -211,7 +211,7 @@ TEST_F(Layout, LegendColumnsWithAndWithoutTheCrosshairColumn)
         s.CrossHairs->setYCoordInLegend(true);
         LayoutPass w;
         layout::LegendWidth(s, w);
-        const QTableWidget& g = *s.LegendGrid;
+        const QTableView& g = *s.LegendGrid;
         const double cols[5] = {15, 150.0 + L, 405, c.column3, 225};
         // The margin gives way to the grid's frame, so the columns fit its inside.
         const int frame = g.width() - g.contentsRect().width();
