@@ -232,8 +232,45 @@ INSTANTIATE_TEST_SUITE_P(
         // Steps below the 15th digit of a double: labels that repeat or show digits
         // a double does not hold.
         Case{"NearATenth", {false, 0.1000000000005, 0.100000000000502}},
-        Case{"NearABillion", {false, 999999999.99995, 1000000000.00005}}),
+        // A lone label.
+        Case{"NearABillion", {false, 999999999.99995, 1000000000.00005}},
+        Case{"NearAThirdPastABillion", {false, 1000000000.29995, 1000000000.30005}},
+        // Plain decades of sixty decimals: wider than the room a label has.
+        Case{"LogSmallDecades", {true, 1E-60, 1E-40}}),
     testsupport::ParamName());
+
+// Labels that already differ and fit keep their text.
+TEST_F(NumberLabelChart, OrdinaryRangesKeepTheirText)
+{
+    struct Row {
+        Range range;
+        QStringList x, y;
+    };
+    const Row rows[] = {
+        {{false, 0, 10}, {"0", "2", "4", "6", "8", "10"}, {"0", "2", "4", "6", "8", "10"}},
+        {{false, -1000000000.5, -999999999.5},
+         {"-1,000,000,000.5", "-1,000,000,000.0", "-999,999,999.5"},
+         {"-1,000,000,000.4", "-1,000,000,000.2", "-1,000,000,000.0", "-999,999,999.8", "-999,999,999.6"}},
+        {{false, 1000000000.25, 1000000000.75},
+         {"1,000,000,000.25", "1,000,000,000.50", "1,000,000,000.75"},
+         {"1,000,000,000.25", "1,000,000,000.30", "1,000,000,000.35", "1,000,000,000.40", "1,000,000,000.45",
+          "1,000,000,000.50", "1,000,000,000.55", "1,000,000,000.60", "1,000,000,000.65", "1,000,000,000.70",
+          "1,000,000,000.75"}},
+    };
+    const auto texts = [](std::vector<Label> labels, bool across) {
+        std::sort(labels.begin(), labels.end(),
+                  [&](const Label& a, const Label& b) { return across ? a.left < b.left : a.top > b.top; });
+        QStringList t;
+        for (const Label& l : labels)
+            t << l.text;
+        return t;
+    };
+    for (const Row& row : rows) {
+        draw(row.range, row.range);
+        EXPECT_EQ(texts(xLabels, true), row.x) << row.range.min;
+        EXPECT_EQ(texts(yLabels, false), row.y) << row.range.min;
+    }
+}
 
 // Charts over a sweep of ranges, run by hand (ORVANE_LABEL_SWEEP names a file that
 // gets every chart's labels and findings): linear ranges from 1E-12 to 1E+300 wide
