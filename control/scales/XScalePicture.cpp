@@ -120,18 +120,29 @@ XLabelFit xLabelFit(XRender& x, const ScaleSteps& steps)
     return fit;
 }
 
+void xLabelForm(XRender& x, const ScaleSteps& steps)
+{
+    steps.chooseLabelForm(x.s, x.r, [&](const QString& text) { return x.pic.TextWidth(text); }, x.U / kXLabelShare);
+}
+
+bool xTicksFor(XRender& x, const ScaleSteps& steps, std::int16_t n)
+{
+    if (!steps.makeTicks({x.s, true, x.index}, x.r, n, false, x.U / x.s.TwipsPerPixelX))
+        return false;
+    x.n = n;
+    xLabelForm(x, steps);
+    return true;
+}
+
 // Ticks for n labels, or for the nearest count toward the one before for which ticks
 // can be made (the decades of a log scale for some counts leave the range of a double).
 void xMakeTicks(XRender& x, const ScaleSteps& steps, std::int16_t n)
 {
     const int toward = n > x.n ? -1 : 1;
-    for (int m = n; m != x.n; m += toward) {
-        if (steps.makeTicks({x.s, true, x.index}, x.r, std::int16_t(m), false, x.U / x.s.TwipsPerPixelX)) {
-            x.n = std::int16_t(m);
-            break;
-        }
-    }
-    steps.chooseLabelForm(x.s, x.r, [&](const QString& text) { return x.pic.TextWidth(text); }, x.U / kXLabelShare);
+    const int before = x.n;
+    for (int m = n; m != before; m += toward)
+        if (xTicksFor(x, steps, std::int16_t(m)))
+            return;
 }
 
 // Step 3, continued: the label form, and the label count again from the labels the
@@ -142,7 +153,7 @@ void xMakeTicks(XRender& x, const ScaleSteps& steps, std::int16_t n)
 void xFitLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat)
 {
     ScaleState& r = x.r;
-    steps.chooseLabelForm(x.s, r, [&](const QString& text) { return x.pic.TextWidth(text); }, x.U / kXLabelShare);
+    xLabelForm(x, steps);
     if (booleanFormat || r.DateTimeScale || r.KeepInterval || r.ScaleInterval != 0)
         return;
     bool recount = r.ExponentLabels;
@@ -166,10 +177,7 @@ void xFitLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat)
             return;
         // More ticks for a lone label only where their labels stay apart.
         if (fit.shown < 2 && !xLabelFit(x, steps).apart) {
-            steps.makeTicks({x.s, true, x.index}, x.r, before, false, x.U / x.s.TwipsPerPixelX);
-            x.n = before;
-            steps.chooseLabelForm(x.s, x.r, [&](const QString& text) { return x.pic.TextWidth(text); },
-                                  x.U / kXLabelShare);
+            xTicksFor(x, steps, before);
             return;
         }
     }

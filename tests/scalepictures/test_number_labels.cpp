@@ -17,10 +17,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace number_labels {
@@ -202,7 +202,6 @@ protected:
 
     std::vector<Label> xLabels, yLabels;
 };
-
 
 struct Case {
     const char* name;
