@@ -2,11 +2,13 @@
 
 #include "Orvane4_4/ScaleClass.h"
 #include "platform/Convert.h"
+#include "platform/DecimalDigits.h"
 #include "platform/Format.h"
 #include "platform/OleDate.h"
 #include "platform/RuntimeError.h"
 #include "platform/Str.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvane4_4 {
@@ -70,6 +72,41 @@ double logStep(const ScaleTicks& t, short k, bool intervalForFirstTwo)
     if (t.NumTicks <= 2 && intervalForFirstTwo)
         return t.Interval;
     return finiteChecked(std::pow(10.0, k * t.DecadeStep) * t.Interval);
+}
+
+// The most significant digits a label writes: those a double holds.
+constexpr int kLabelDigits = 15;
+
+// The exponent form of the number patterns with a mantissa of the given decimals:
+// "0.0E+00" writes 2.5E+40.
+QString exponentPattern(int decimals)
+{
+    return decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) + QStringLiteral("E+00")
+                        : QStringLiteral("0E+00");
+}
+
+// The "(Auto)" text of a value whose step needs `decimals` decimals. Plain, with digit
+// grouping and no decimals beyond the 15 significant digits a double holds; in exponent
+// form when asked or when the whole part alone needs more than 15 digits, its mantissa
+// with the decimals that tell steps of `step` apart (none for a step that is not
+// positive), at most 14. Zero in exponent form is "0".
+QString autoText(double value, int decimals, double step, bool exponent)
+{
+    if (!std::isfinite(value))
+        return platform::formatNumber(value, decimals);
+    using platform::detail::toDigits15;
+    const platform::detail::DecimalDigits digits = toDigits15(value);
+    if (digits.isZero())
+        return exponent ? QStringLiteral("0") : platform::formatNumber(value, decimals);
+    const int lead = digits.point - 1; // place of the first digit: 0 for units, -1 for tenths
+    if (!exponent && lead < kLabelDigits)
+        return platform::formatNumber(value, std::min(decimals, kLabelDigits - 1 - lead));
+    int mantissaDecimals = 0;
+    if (std::isfinite(step) && step > 0) {
+        const platform::detail::DecimalDigits s = toDigits15(step);
+        mantissaDecimals = std::clamp(lead - (s.point - s.count), 0, kLabelDigits - 1);
+    }
+    return platform::format(value, exponentPattern(mantissaDecimals));
 }
 
 } // namespace
@@ -175,6 +212,7 @@ QString FormatScaleValue(double value, const ScaleState& scale, const QString& d
 
     const ScaleTicks& t = scale.Ticks;
     int decimals = 0;
+    double step = t.Interval;
     if (scale.LogScale) {
         const double L = log10Checked(value);
         // An exact decade: the logarithm, taken to the 15 significant digits of number
@@ -182,17 +220,18 @@ QString FormatScaleValue(double value, const ScaleState& scale, const QString& d
         const auto readBack = platform::parseNumber(platform::formatNumber(L, 300, false));
         if (readBack && *readBack == std::nearbyint(L)) {
             decimals = value >= 1 ? 0 : textDecimals(platform::doubleToText(value), decimalSeparator);
+            step = value;
         } else {
             // The step the value's tick sits on: rounded down, so that a value below
             // the first labelled decade takes the step below it, as its tick does.
             const short k = platform::TruncInt16(std::floor(divideChecked(L - t.FirstDecade, t.DecadeStep)));
-            const double s = logStep(t, k, k >= 0 && k <= 1);
-            decimals = textDecimals(platform::doubleToText(s), decimalSeparator);
+            step = logStep(t, k, k >= 0 && k <= 1);
+            decimals = textDecimals(platform::doubleToText(step), decimalSeparator);
         }
     } else {
         decimals = textDecimals(platform::doubleToText(t.Interval), decimalSeparator);
     }
-    return platform::formatNumber(value, decimals);
+    return autoText(value, decimals, step, scale.ExponentLabels);
 }
 
 } // namespace Orvane4_4

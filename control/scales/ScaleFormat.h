@@ -42,7 +42,10 @@ int CalcDecimalPlaces(double value, const ScaleState& scale, const QString& deci
 // milliseconds as three digits. Raises error 6 for a value that is no valid date.
 QString FormatDateTimeMs(double value, const QString& pattern);
 
-// The tick-label text of a value on the scale. Raises the runtime's errors (the logarithm
+// The tick-label text of a value on the scale. "(Auto)" writes the decimals the step
+// needs, up to the 15 significant digits a double holds, and takes the exponent form
+// ("2.5E+40") on a scale whose ExponentLabels is set or for a value whose whole part
+// has more than 15 digits. Raises the runtime's errors (the logarithm
 // of a value <= 0 with the automatic format on a log scale, a value that is no valid date).
 QString FormatScaleValue(double value, const ScaleState& scale, const QString& decimalSeparator);
 

@@ -13,6 +13,7 @@
 #include "scales/ScaleRenderSteps.h"
 #include "scales/Ticks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -173,8 +174,9 @@ void setPictureFont(PictureBox& pic, int color, bool bold, bool italic, const QS
     pic.setFontUnderline(underline);
 }
 
-void ScaleSteps::makeTicks(const ScaleOf& of, ScaleState& r, std::int16_t n, bool wholeRange, double pixels) const
+bool ScaleSteps::makeTicks(const ScaleOf& of, ScaleState& r, std::int16_t n, bool wholeRange, double pixels) const
 {
+    bool made = false;
     Steps::quietly([&] {
         const double previousStep = log ? r.Ticks.DecadeStep : r.Ticks.Interval;
         storeTicks(r.Ticks, wholeRange ? CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, previousStep,
@@ -182,11 +184,13 @@ void ScaleSteps::makeTicks(const ScaleOf& of, ScaleState& r, std::int16_t n, boo
                                        : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, previousStep,
                                                         r.Min, r.Max, n));
         (of.xAxis ? of.s.XScaleGeneration : of.s.YScaleGeneration)[std::size_t(of.index)].ticksMade = true;
+        made = true;
     });
     if (log)
         applyLogScaleInterval(of, r, pixels);
     else
         applyLinearScaleInterval(of, r, pixels);
+    return made;
 }
 
 double ScaleSteps::stepValue(const ScaleTicks& tk) const
@@ -224,6 +228,38 @@ std::optional<double> ScaleSteps::majorValue(const ScaleTicks& tk, int k) const
     std::optional<double> v;
     Steps::quietly([&] { v = MajorTickValue(tk, k); });
     return v;
+}
+
+void ScaleSteps::chooseLabelForm(const ChartState& s, ScaleState& r, const std::function<double(const QString&)>& width,
+                                 double room) const
+{
+    r.ExponentLabels = false;
+    if (r.DateTimeScale || r.NumericFormat != AutoNumericFormat())
+        return;
+    // The widest major label in the form asked, and whether a plain one fell back to
+    // the exponent form for want of digits.
+    const auto widest = [&](bool exponent, bool& tooManyDigits) {
+        r.ExponentLabels = exponent;
+        double w = 0;
+        for (int k = 0; k < r.Ticks.NumTicks; ++k) {
+            const std::optional<double> v = majorValue(r.Ticks, k);
+            if (!v)
+                continue;
+            Steps::quietly([&] {
+                const QString text = FormatScaleValue(*v, r, s.DecimalSeparator);
+                tooManyDigits = tooManyDigits || text.contains(QLatin1Char('E'));
+                w = std::max(w, width(text));
+            });
+        }
+        return w;
+    };
+    bool tooManyDigits = false;
+    const double plain = widest(false, tooManyDigits);
+    if (tooManyDigits) {
+        r.ExponentLabels = true;
+        return;
+    }
+    r.ExponentLabels = room > 0 && plain > room && widest(true, tooManyDigits) < plain;
 }
 
 void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate)

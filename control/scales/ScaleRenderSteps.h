@@ -79,8 +79,9 @@ struct ScaleSteps {
     bool log = false;
 
     // The ticks for about n labels, then the scale's own interval over the generated
-    // one. wholeRange (a Boolean format) makes them span the full range.
-    void makeTicks(const ScaleOf& of, ScaleState& r, std::int16_t n, bool wholeRange, double pixels) const;
+    // one. wholeRange (a Boolean format) makes them span the full range. False when
+    // no ticks could be made for n (those of before stay).
+    bool makeTicks(const ScaleOf& of, ScaleState& r, std::int16_t n, bool wholeRange, double pixels) const;
     // One step between major ticks: the interval, or the decades per tick.
     double stepValue(const ScaleTicks& tk) const;
     // The length of one step on a scale `length` long.
@@ -94,6 +95,12 @@ struct ScaleSteps {
     // The value major tick k reads: none when it cannot be computed on a linear
     // scale, 0 on a log scale.
     std::optional<double> majorValue(const ScaleTicks& tk, int k) const;
+    // Sets ExponentLabels on an "(Auto)" scale (clears it on any other): where a major
+    // tick's label would hold more digits than a double, or where the widest major
+    // label is wider than room (twips; 0 or less sets no limit) and the exponent form
+    // narrower. width measures a text in the ticks font.
+    void chooseLabelForm(const ChartState& s, ScaleState& r, const std::function<double(const QString&)>& width,
+                         double room) const;
 };
 
 // The labels measured for a linear scale's room: every major tick's, and those of the

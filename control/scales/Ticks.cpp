@@ -111,6 +111,32 @@ double chooseStep(const StepTable& table, double lo, double hi, short labelCount
     return scale * table.t[8];
 }
 
+// A step fine enough for labels to tell apart: labels hold at most the 15 significant
+// digits of a double, so ticks whose difference lies below the 15th digit of the largest
+// one would read alike (and their values are no longer exact). A finer step gives way to
+// the next of 1, 2 and 5 times a power of ten whose last digit the labels still show.
+double stepLabelsTellApart(double step, double min, double max)
+{
+    using platform::detail::toDigits15;
+    for (int pass = 0; pass < 3; ++pass) {
+        const double largest = finite(std::max(std::fabs(min), std::fabs(max)) + step / 2);
+        const platform::detail::DecimalDigits top = toDigits15(largest);
+        const platform::detail::DecimalDigits d = toDigits15(step);
+        if (top.isZero() || d.isZero())
+            return step;
+        const int finest = top.point - 15; // the place of the 15th digit
+        if (d.point - d.count >= finest)
+            return step;
+        double coarser = 0;
+        for (int place = finest; coarser < step; ++place)
+            for (const double m : {1.0, 2.0, 5.0})
+                if (coarser < step)
+                    coarser = m * std::pow(10.0, place);
+        step = coarser;
+    }
+    return step;
+}
+
 const StepTable& dateTimeTable(double span)
 {
     if (span < 5.0 / 1440)
@@ -142,6 +168,8 @@ ScaleTicks linearTicks(bool dateTimeScale, bool keepInterval, double previousSte
             step = step / 24 / 60 / 60;
         } else {
             step = chooseStep(dateTimeScale ? dateTimeTable(span) : kDecimalTable, min, max, labelCount);
+            if (!dateTimeScale)
+                step = stepLabelsTellApart(step, min, max);
         }
     }
 
@@ -201,7 +229,7 @@ ScaleTicks logTicks(bool keepInterval, double previousStep, double min, double m
 
     // Within one decade the labels need a linear step of their own.
     if (logMax - logMin <= 1)
-        t.Interval = chooseStep(kLogFallbackTable, min, max, labelCount);
+        t.Interval = stepLabelsTellApart(chooseStep(kLogFallbackTable, min, max, labelCount), min, max);
     return t;
 }
 

@@ -13,6 +13,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,15 @@ namespace {
 using platform::CInt16;
 using platform::CInt32;
 using platform::PictureBox;
+
+// The widest plain label an X scale writes is a third of its length, so that three
+// labels, the fewest a scale of two steps shows, stand side by side. Wider labels take
+// the exponent form where it is narrower.
+constexpr double kXLabelShare = 3;
+
+// Times the label count is taken again from the labels written (each pass a new tick
+// block); the fit seldom needs more than two.
+constexpr int kLabelFitPasses = 6;
 
 struct XRender {
     ChartState& s;
@@ -62,14 +72,115 @@ bool xStart(XRender& x)
     return true;
 }
 
+// The labels that fit when each is w wide, with the scale's spacing beside it: at least 2.
+std::int16_t xLabelCount(const XRender& x, double w, std::int16_t n)
+{
+    Steps::quietly([&] { n = CInt16(divide(x.U, w * x.r.TickLabelSpacing + w) - 1); });
+    return n < 2 ? std::int16_t(2) : n;
+}
+
 void xLabelCountFromSample(XRender& x, const QString& sample)
 {
-    Steps::quietly([&] {
-        const double w = x.pic.TextWidth(sample);
-        x.n = CInt16(divide(x.U, w * x.r.TickLabelSpacing + w) - 1);
-    });
-    if (x.n < 2)
-        x.n = 2;
+    double w = 0;
+    Steps::quietly([&] { w = x.pic.TextWidth(sample); });
+    x.n = xLabelCount(x, w, x.n);
+}
+
+// How the major labels of the ticks just made stand: how many lie within the band,
+// whether each of those keeps clear of the next, and the widest label of all the
+// ticks (those just beyond the band write the same kind of text).
+struct XLabelFit {
+    int shown = 0;
+    double widest = 0;
+    bool apart = true;
+};
+
+XLabelFit xLabelFit(XRender& x, const ScaleSteps& steps)
+{
+    XLabelFit fit;
+    const ScaleTicks& tk = x.r.Ticks;
+    double S = 0, first = 0;
+    Steps::quietly([&] { S = steps.spacing(x.U, tk); });
+    Steps::quietly([&] { first = divide(steps.firstOffset(tk), steps.stepValue(tk)) * S; });
+    double previous = -1;
+    for (int k = 0; k < tk.NumTicks; ++k) {
+        const double pos = first + k * S;
+        const std::optional<double> v = steps.majorValue(tk, k);
+        double w = -1;
+        if (v)
+            Steps::quietly([&] { w = x.pic.TextWidth(FormatScaleValue(*v, x.r, x.s.DecimalSeparator)); });
+        fit.widest = std::max(fit.widest, w);
+        if (w < 0 || pos < -x.s.TwipsPerPixelX - 1 || pos > x.U + x.s.TwipsPerPixelX)
+            continue;
+        ++fit.shown;
+        if (previous >= 0 && S < (previous + w) / 2)
+            fit.apart = false;
+        previous = w;
+    }
+    return fit;
+}
+
+void xLabelForm(XRender& x, const ScaleSteps& steps)
+{
+    steps.chooseLabelForm(x.s, x.r, [&](const QString& text) { return x.pic.TextWidth(text); }, x.U / kXLabelShare);
+}
+
+bool xTicksFor(XRender& x, const ScaleSteps& steps, std::int16_t n)
+{
+    if (!steps.makeTicks({x.s, true, x.index}, x.r, n, false, x.U / x.s.TwipsPerPixelX))
+        return false;
+    x.n = n;
+    xLabelForm(x, steps);
+    return true;
+}
+
+// Ticks for n labels, or for the nearest count toward the one before for which ticks
+// can be made (the decades of a log scale for some counts leave the range of a double).
+void xMakeTicks(XRender& x, const ScaleSteps& steps, std::int16_t n)
+{
+    const int toward = n > x.n ? -1 : 1;
+    const int before = x.n;
+    for (int m = n; m != before; m += toward)
+        if (xTicksFor(x, steps, std::int16_t(m)))
+            return;
+}
+
+// Step 3, continued: the label form, and the label count again from the labels the
+// ticks write where the sample misjudged them: where they take the exponent form
+// (the sample was plain), run into each other, or leave a lone label in the band.
+// Ticks whose labels stand apart, two or more, are kept. A step the scale keeps
+// or sets itself is not changed.
+void xFitLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat)
+{
+    ScaleState& r = x.r;
+    xLabelForm(x, steps);
+    if (booleanFormat || r.DateTimeScale || r.KeepInterval || r.ScaleInterval != 0)
+        return;
+    bool recount = r.ExponentLabels;
+    for (int pass = 0; pass < kLabelFitPasses; ++pass) {
+        const XLabelFit fit = xLabelFit(x, steps);
+        if (!recount && fit.apart && fit.shown >= 2)
+            return;
+        std::int16_t n = x.n;
+        if (recount || !fit.apart)
+            n = xLabelCount(x, fit.widest, x.n);
+        if (!fit.apart)
+            n = std::min<std::int16_t>(n, std::int16_t(x.n - 1));
+        else if (fit.shown < 2)
+            n = std::max<std::int16_t>(n, std::int16_t(x.n + 1));
+        recount = false;
+        if (n < 2 || n == x.n)
+            return;
+        const std::int16_t before = x.n;
+        xMakeTicks(x, steps, n);
+        if (x.n == before)
+            return;
+        // More ticks for a lone label only where their labels stay apart.
+        if (fit.shown < 2 && !xLabelFit(x, steps).apart) {
+            xTicksFor(x, steps, before);
+            return;
+        }
+    }
 }
 
 // Step 5: the height of the ticks and labels; the caption adds to it later.
@@ -232,7 +343,8 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     if (!xStart(x))
         return;
 
-    // Step 2: a sample label sets how many labels fit.
+    // Step 2: a sample label sets how many labels fit; it is measured in the plain form.
+    r.ExponentLabels = false;
     const QString sample = steps.log ? logSample(s, r) : r.DateTimeScale ? dateSample(r) : numberSample(r);
     xLabelCountFromSample(x, sample);
     const bool booleanFormat = !steps.log && IsBooleanNumericFormat(r.NumericFormat) && !r.DateTimeScale;
@@ -246,6 +358,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     // picture shows this range and not what an earlier drawing left.
     if (r.Ticks.NumTicks < 1)
         return;
+    xFitLabels(x, steps, booleanFormat);
 
     const ScaleTicks& tk = r.Ticks;
     Steps::quietly([&] { x.S = steps.spacing(x.U, tk); });

@@ -30,6 +30,11 @@ using platform::CInt32;
 using platform::PictureBox;
 using platform::RuntimeError;
 
+// The widest plain label a Y scale writes is a quarter of the chart's width: with
+// another scale's labels beside it, the plot keeps half the chart. Wider labels take
+// the exponent form where it is narrower.
+constexpr double kYLabelShare = 4;
+
 std::int16_t sum16(long long v)
 {
     return platform::CheckedInt16(v);
@@ -242,6 +247,8 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
 
     yCaption(y);
     Steps::quietly([&] { SetYTicksFont(s, index); });
+    steps.chooseLabelForm(
+        s, r, [&](const QString& text) { return y.pic.TextWidth(text); }, s.ChartScaleWidth / kYLabelShare);
 
     const bool logMinorSteps = steps.log && y.S > 1000;
     yWidth(y, [&](const std::function<void(const QString&)>& candidate) {

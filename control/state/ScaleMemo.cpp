@@ -76,7 +76,7 @@ bool SameScaleState(const ScaleState& a, const ScaleState& b)
         && a.LabelFontItalic == b.LabelFontItalic && a.LabelFontBold == b.LabelFontBold
         && a.LabelFontStrikethru == b.LabelFontStrikethru && a.LabelFontUnderline == b.LabelFontUnderline
         && a.LabelFontColor == b.LabelFontColor && a.TicksFontColor == b.TicksFontColor
-        && a.LabelOverhang == b.LabelOverhang && sameTicks(a.Ticks, b.Ticks);
+        && a.LabelOverhang == b.LabelOverhang && a.ExponentLabels == b.ExponentLabels && sameTicks(a.Ticks, b.Ticks);
 }
 
 ScalePictureFacts CapturePictureFacts(const platform::PictureBox* pic)

@@ -60,6 +60,9 @@ struct ScaleState {
     int LabelFontColor = 0;
     int TicksFontColor = 0;
     short LabelOverhang = 0;   // twips the tick labels reach beyond the ends of the scale
+    // "(Auto)" labels are written in exponent form ("2.5E+40"): set by the renderer for
+    // a scale whose plain labels would hold more digits than a double or not fit.
+    bool ExponentLabels = false;
     ScaleTicks Ticks;
 };
 

@@ -137,7 +137,13 @@ TEST(ScaleAutoDecimals, LinearScales)
         {1e-7, 8, 3e-7, "0.0000003"},   // exponent text, below 1E-06
         {2.5e-6, 8, 5e-6, "0.0000050"}, // exponent text with a mantissa decimal
         {1e-5, 6, 2e-5, "0.00002"},
-        {2e15, 0, 4e15, "4,000,000,000,000,000"},
+        // No more digits than a double holds: a whole part past 15 digits takes the
+        // exponent form with the decimals of the step, and no decimal goes past the
+        // 15th significant digit.
+        {2e15, 0, 4e15, "4E+15"},
+        {2.5e39, 0, 7.5e39, "7.5E+39"},
+        {1e299, 0, -5e299, "-5E+299"},
+        {1e-16, 17, 0.1000000000005, "0.100000000000500"},
         {0, 1, 7.5, "8"},               // no interval yet
     };
     for (const auto& r : rows) {
