@@ -47,6 +47,16 @@ struct XRender {
     std::optional<double> lastRight; // the right edge of the last major label printed
 };
 
+void xCaption(ChartState& s, short index, bool print);
+
+void setXTicksFont(XRender& x)
+{
+    Steps::quietly([&] {
+        setPictureFont(x.pic, x.r.TicksFontColor, x.r.TicksFontBold, x.r.TicksFontItalic, x.r.TicksFontName,
+                       x.r.TicksFontSize, x.r.TicksFontStrikethru, x.r.TicksFontUnderline);
+    });
+}
+
 // Step 1: the usable width, the clear and the ticks font. False when there is no room.
 bool xStart(XRender& x)
 {
@@ -59,10 +69,7 @@ bool xStart(XRender& x)
         x.pic.Cls();
         x.s.XScaleGeneration[std::size_t(x.index)].cleared = true;
     });
-    Steps::quietly([&] {
-        setPictureFont(x.pic, x.r.TicksFontColor, x.r.TicksFontBold, x.r.TicksFontItalic, x.r.TicksFontName,
-                       x.r.TicksFontSize, x.r.TicksFontStrikethru, x.r.TicksFontUnderline);
-    });
+    setXTicksFont(x);
     return true;
 }
 
@@ -280,8 +287,15 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
         return;
     XRender x{s, s.XScaleState[index], *s.picXScale[index], index};
     ScaleState& r = x.r;
-    if (!xStart(x))
+    if (!xStart(x)) {
+        // A picture too narrow for its labels (one the layout has not widened by their
+        // overhang yet) is left as it is, but takes the height its labels and caption
+        // will, which the layout places the plot above.
+        setXTicksFont(x);
+        xHeight(x);
+        Steps::quietly([&] { xCaption(s, index, false); });
         return;
+    }
 
     // Step 2: a sample label sets how many labels fit.
     const QString sample = steps.log ? logSample(s, r) : r.DateTimeScale ? dateSample(r) : numberSample(r);
@@ -379,6 +393,15 @@ void DrawXScaleLog(ChartState& s, short index)
 
 void DrawXScaleLabel(ChartState& s, short index)
 {
+    xCaption(s, index, true);
+}
+
+namespace {
+
+// The caption's lines centred below the labels (with print), and the picture's height
+// with them; the ticks font is the picture's on entry.
+void xCaption(ChartState& s, short index, bool print)
+{
     ScaleState& r = s.XScaleState.at(std::size_t(index));
     PictureBox& pic = *s.picXScale.at(std::size_t(index));
 
@@ -388,7 +411,7 @@ void DrawXScaleLabel(ChartState& s, short index)
                    r.LabelFontStrikethru, r.LabelFontUnderline);
     const QStringList lines = captionLines(r.Label);
     const double W = pic.ScaleWidth();
-    for (const QString& line : lines) {
+    for (const QString& line : print ? lines : QStringList()) {
         pic.setCurrentX((W - pic.TextWidth(line)) / 2);
         pic.Print(line);
     }
@@ -399,5 +422,7 @@ void DrawXScaleLabel(ChartState& s, short index)
             pic.setHeight(base + double(lines.size()) * pic.TextHeight(QStringLiteral("Ag")));
     }
 }
+
+} // namespace
 
 } // namespace Orvane4_4

@@ -23,7 +23,7 @@ namespace testsupport {
 struct ShownLabel {
     QString scale; // "X1", "Y2": the scale's number as a host counts it
     QString text;
-    bool caption = false; // a line of a Y scale's upright caption
+    bool caption = false; // a line of a scale's caption: upright on a Y scale
     QRectF box;           // in the control's pixels
     QRectF picture;       // the box of the picture that prints it, in the control's pixels
     QString whole;        // for a caption, the line it shows
@@ -36,6 +36,16 @@ inline bool shownY(Orvane4_4::ChartState& s, int i)
     if (!s.YScaleState[std::size_t(i)].Visible)
         return false;
     return !s.YStacking || s.YStack[std::size_t(s.StackOfYScale[std::size_t(i)])]->Visible();
+}
+
+// A caption's lines: a carriage return (with a line feed after it) ends one.
+inline QStringList lines(const QString& caption)
+{
+    QStringList out = caption.split(QLatin1Char('\r'));
+    for (QString& line : out)
+        if (line.startsWith(QLatin1Char('\n')))
+            line.remove(0, 1);
+    return out;
 }
 
 inline bool endsWithEllipsis(const QString& text)
@@ -55,6 +65,7 @@ inline std::vector<ShownLabel> readScaleLabels(Orvane4_4::Orvane4Ctl& ctl)
     std::vector<ShownLabel> out;
     QString scale;
     QStringList captionLines;
+    using scalelabels::lines;
     // A picture takes its last height once its caption is printed: its place is read
     // after its drawing.
     const auto draw = [&](void (*render)(Orvane4_4::ChartState&, short), short i, const PictureBox& pic) {
@@ -78,7 +89,7 @@ inline std::vector<ShownLabel> readScaleLabels(Orvane4_4::Orvane4Ctl& ctl)
                         && line.startsWith(text.left(text.size() - (text.endsWith(QChar(0x2026)) ? 1 : 3)).trimmed())))
                     l.caption = true, l.whole = line;
             // An upright caption runs up from its starting point.
-            l.box = l.caption ? QRectF(place.left() + x / tx, place.top() + y / ty - w, h, w)
+            l.box = l.caption && scale.startsWith(QLatin1Char('Y')) ? QRectF(place.left() + x / tx, place.top() + y / ty - w, h, w)
                               : QRectF(place.left() + x / tx, place.top() + y / ty, w, h);
             out.push_back(l);
         });
@@ -86,7 +97,7 @@ inline std::vector<ShownLabel> readScaleLabels(Orvane4_4::Orvane4Ctl& ctl)
         if (!s.XScaleState[std::size_t(i)].Visible)
             continue;
         scale = QStringLiteral("X%1").arg(i + 1);
-        captionLines.clear();
+        captionLines = lines(ctl.XScale(short(i + 1))->Label());
         draw(s.XScaleState[std::size_t(i)].LogScale ? Orvane4_4::DrawXScaleLog : Orvane4_4::DrawXScaleLinear, i,
              *s.picXScale[std::size_t(i)]);
     }
@@ -94,10 +105,7 @@ inline std::vector<ShownLabel> readScaleLabels(Orvane4_4::Orvane4Ctl& ctl)
         if (!scalelabels::shownY(s, i))
             continue;
         scale = QStringLiteral("Y%1").arg(i + 1);
-        captionLines = ctl.YScale(short(i + 1))->LabelVertical().split(QLatin1Char('\r'));
-        for (QString& line : captionLines)
-            if (line.startsWith(QLatin1Char('\n')))
-                line.remove(0, 1);
+        captionLines = lines(ctl.YScale(short(i + 1))->LabelVertical());
         draw(s.YScaleState[std::size_t(i)].LogScale ? Orvane4_4::DrawYScaleLog : Orvane4_4::DrawYScaleLinear, i,
              *s.picYScale[std::size_t(i)]);
     }
