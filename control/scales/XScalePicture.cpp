@@ -157,16 +157,17 @@ void xPrintLabel(XRender& x, const QString& text, double xPos)
 
 // Where a major label `width` wide, centred under xPos, starts: centred where the
 // control shows the whole of it there, else moved in to the shown part's edge. None
-// where it is wider than that part, or where moving it in brings it within a space of
-// its neighbour: the next label's left edge (nextLeft) at the left end, the last label
-// printed at the right end. So a label wider than the room the plot leaves at the
-// chart's edge is never cut there.
+// where it is wider than that part, where it would lie over the last label printed
+// (a plot narrower than two labels), or where moving it in brings it within a space
+// of its neighbour: the next label's left edge (nextLeft) at the left end, the last
+// label printed at the right end. So a label wider than the room the plot leaves at
+// the chart's edge is never cut there.
 std::optional<double> xMajorLabelLeft(const XRender& x, double width, double xPos, std::optional<double> nextLeft)
 {
     const ShownSpan& shown = x.shown;
     double left = xPos - width / 2;
     if (left >= shown.from && left + width <= shown.to)
-        return left;
+        return x.lastRight && left < *x.lastRight ? std::nullopt : std::optional(left);
     if (width > shown.to - shown.from)
         return std::nullopt;
     const double gap = x.pic.TextWidth(QStringLiteral(" "));

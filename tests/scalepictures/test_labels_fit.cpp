@@ -2,9 +2,10 @@
 // meets them after a Refresh: every tick label and upright caption lies whole
 // inside the control, none over another. An end X label wider than the room the
 // plot leaves at the chart's edge moves in, or is left out where moving it in would
-// bring it onto its neighbour; a stack too short for a line per tick shows every
-// second (third, ...) label, none where it is shorter than a line; an upright
-// caption longer than its scale ends in an ellipsis.
+// bring it onto its neighbour; an X label that would lie over the one before it (a
+// plot narrower than two labels) is left out; a stack too short for a line per tick
+// shows every second (third, ...) label, none where it is shorter than a line; an
+// upright caption longer than its scale ends in an ellipsis.
 
 #include "ScalePictureFixture.h"
 
@@ -78,6 +79,12 @@ const Chart kCharts[] = {
          c.XScale(1)->setTickLabelSpacing(0);
      },
      2, {}},
+    {"DatesOnAPlotNarrowerThanTwoOfThem", 400, 300,
+     [](Orvane4Ctl& c) {
+         dates(c, 0, 1);
+         c.Legend()->setVisible(true);
+     },
+     1, {}},
     {"ShortStacks", 500, 260, [](Orvane4Ctl& c) { stacks(c, {70, 15, 15}); }, 3, {}},
     {"AStackShorterThanALine", 500, 300, [](Orvane4Ctl& c) { stacks(c, {94, 5, 1}); }, 3, {3}},
     {"CaptionLongerThanItsScale", 500, 140,
