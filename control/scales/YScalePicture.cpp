@@ -94,20 +94,20 @@ bool yLabelCount(YRender& y, bool booleanFormat)
 
 // A caption line as it fits `length` along the picture in its font: whole, or cut
 // at its end and followed by an ellipsis (the font's own character where it has one,
-// else three dots); empty where not even the ellipsis fits.
+// else three dots); empty where not even its first character and the ellipsis fit.
 QString shortenedToFit(const PictureBox& pic, const QString& line, double length)
 {
     if (pic.TextWidth(line) <= length)
         return line;
     const QString ellipsis = QFontMetricsF(pic.currentFont()).inFontUcs4(0x2026) ? QString(QChar(0x2026))
                                                                                 : QStringLiteral("...");
-    for (qsizetype n = line.size() - 1; n >= 0; --n) {
+    for (qsizetype n = line.size() - 1; n > 0; --n) {
         // A cut never splits a surrogate pair.
-        if (n > 0 && line.at(n).isLowSurrogate())
+        if (line.at(n).isLowSurrogate())
             continue;
-        const QString shortened = line.left(n).trimmed() + ellipsis;
-        if (pic.TextWidth(shortened) <= length)
-            return shortened;
+        const QString kept = line.left(n).trimmed();
+        if (!kept.isEmpty() && pic.TextWidth(kept + ellipsis) <= length)
+            return kept + ellipsis;
     }
     return QString();
 }

@@ -30,6 +30,7 @@ struct Chart {
     // Y scales (as a host numbers them) too short for any label; every other shown Y
     // scale keeps at least one.
     std::vector<int> bare;
+    int shortened = 0; // caption lines the reader must find ending in an ellipsis
 };
 
 void manualX(Orvane4Ctl& c, double min, double max)
@@ -91,13 +92,13 @@ const Chart kCharts[] = {
      [](Orvane4Ctl& c) {
          c.YScale(1)->setLabelVertical(QStringLiteral("Toronto Average Daily Temperature"));
      },
-     3, {}},
+     3, {}, 1},
     {"TwoLineCaptionLongerThanItsStack", 500, 260,
      [](Orvane4Ctl& c) {
          stacks(c, {65, 35});
          c.YScale(2)->setLabelVertical(QStringLiteral("HVAC Fan Speed\r\nOn/Off by the hour"));
      },
-     3, {}},
+     3, {}, 2},
 };
 
 class LabelsFit : public scalepictures_test::ScalePictureTest, public ::testing::WithParamInterface<Chart> {};
@@ -111,10 +112,11 @@ TEST_P(LabelsFit, EveryLabelIsWholeInsideTheControlAndNoneLiesOverAnother)
 
     const std::vector<testsupport::ShownLabel> labels = testsupport::readScaleLabels(*ctl);
     QStringList all;
-    int xLabels = 0;
+    int xLabels = 0, shortened = 0;
     std::map<QString, int> yLabels;
     for (const testsupport::ShownLabel& l : labels) {
         all << testsupport::describe(l);
+        shortened += l.caption && l.text != l.whole;
         if (l.caption)
             continue;
         if (l.scale.startsWith(QLatin1Char('X')))
@@ -126,6 +128,7 @@ TEST_P(LabelsFit, EveryLabelIsWholeInsideTheControlAndNoneLiesOverAnother)
     const QStringList faults = testsupport::labelFaults(labels, QSizeF(ctl->size()));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString() << "\nof the labels:\n" << shown;
     EXPECT_GE(xLabels, chart.xLabels) << shown;
+    EXPECT_GE(shortened, chart.shortened) << shown;
     for (short i = 1; i <= ctl->NumYScales(); ++i) {
         const bool bare = std::find(chart.bare.begin(), chart.bare.end(), i) != chart.bare.end();
         EXPECT_EQ(yLabels[QStringLiteral("Y%1").arg(i)] == 0, bare) << "Y" << i << "\n" << shown;
