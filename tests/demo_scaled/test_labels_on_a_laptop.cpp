@@ -6,11 +6,9 @@
 // ellipsis, not cut at both ends. "Extended DateTime" zoomed twice, to a range whose
 // first date stands at the plot's left edge, keeps that date whole at the chart's.
 
+#include "ToolbarMouse.h"
 #include "demo_shell/ShellFixture.h"
 
-#include "state/ChartState.h"
-#include "state/OrvaneCtlInternal.h"
-#include "platform/Toolbar.h"
 #include "support/AsUser.h"
 #include "support/OffscreenScreens.h"
 #include "support/ParamName.h"
@@ -37,28 +35,6 @@ void PrintTo(const ExampleCase& c, std::ostream* os)
 }
 
 class LabelsOnALaptop : public ::testing::TestWithParam<ExampleCase> {};
-
-void click(Orvane4_4::Orvane4Ctl& ctl, const char* key)
-{
-    QWidget* button = Orvane4_4::Orvane4Ctl::Internal::state(ctl).PicToolbar->findChild<QWidget*>(QString::fromLatin1(key));
-    ASSERT_TRUE(button) << key;
-    QTest::mouseClick(button, Qt::LeftButton);
-    testsupport::settleEvents();
-}
-
-// A rubber band from column x of the plot to its middle, drawn with the mouse.
-void zoomWithTheMouse(Orvane4_4::Orvane4Ctl& ctl, int x)
-{
-    click(ctl, "ZoomInOut");
-    QWidget& plot = *Orvane4_4::Orvane4Ctl::Internal::state(ctl).GraphPictureVisible;
-    const QPoint from(x, plot.height() / 5), to(plot.width() / 2, plot.height() * 7 / 10);
-    QTest::mousePress(&plot, Qt::LeftButton, {}, from);
-    QTest::mouseMove(&plot, (from + to) / 2);
-    QTest::mouseMove(&plot, to);
-    QTest::mouseRelease(&plot, Qt::LeftButton, {}, to);
-    testsupport::settleEvents();
-    click(ctl, "ZoomInOut");
-}
 
 TEST_P(LabelsOnALaptop, EveryLabelIsWholeInsideTheChartAndNoneLiesOverAnother)
 {
@@ -89,7 +65,7 @@ TEST_P(LabelsOnALaptop, EveryLabelIsWholeInsideTheChartAndNoneLiesOverAnother)
     Orvane4_4::Orvane4Ctl& ctl = *form.Orvane4Ctl1;
     for (const int x : c.zooms)
         if (x > 0)
-            zoomWithTheMouse(ctl, x);
+            toolbar_mouse::zoomWithTheMouse(ctl, x);
 
     const std::vector<testsupport::ShownLabel> labels = testsupport::readScaleLabels(ctl);
     QStringList all;
