@@ -43,8 +43,8 @@ struct XRender {
     double offset = 0;
     double P = 0;
     std::int16_t T = 0;
-    ShownSpan shown;            // the part of the picture the control shows
-    std::optional<double> lastRight; // the right edge of the last major label printed
+    ShownSpan shown{};                 // the part of the picture the control shows
+    std::optional<double> lastRight{}; // the right edge of the last major label printed
 };
 
 void xCaption(ChartState& s, short index, bool print);
@@ -149,10 +149,10 @@ void xPrintLabelAt(XRender& x, const QString& text, double left)
 // A label centred under position xPos, where the control shows the whole of it.
 void xPrintLabel(XRender& x, const QString& text, double xPos)
 {
-    const double width = x.pic.TextWidth(text);
-    const double left = xPos - width / 2;
-    if (x.shown.from <= left && left + width <= x.shown.to)
-        xPrintLabelAt(x, text, left);
+    std::optional<double> width;
+    Steps::quietly([&] { width = x.pic.TextWidth(text); });
+    if (width && x.shown.from <= xPos - *width / 2 && xPos + *width / 2 <= x.shown.to)
+        xPrintLabelAt(x, text, xPos - *width / 2);
 }
 
 // Where a major label `width` wide, centred under xPos, starts: centred where the
@@ -170,7 +170,8 @@ std::optional<double> xMajorLabelLeft(const XRender& x, double width, double xPo
         return x.lastRight && left < *x.lastRight ? std::nullopt : std::optional(left);
     if (width > shown.to - shown.from)
         return std::nullopt;
-    const double gap = x.pic.TextWidth(QStringLiteral(" "));
+    double gap = 0;
+    Steps::quietly([&] { gap = x.pic.TextWidth(QStringLiteral(" ")); });
     if (left < shown.from) {
         left = shown.from;
         if (nextLeft && left + width + gap > *nextLeft)

@@ -69,7 +69,7 @@ struct YRender {
     std::int16_t xM = 0;
     std::int16_t xN = 0;
     std::int16_t xA = 0;
-    std::optional<double> lastLabel; // the position of the last major label printed
+    std::optional<double> lastLabel{}; // the position of the last major label printed
 };
 
 // Step 1: the usable height and the label count. False when there is no room.
