@@ -1,6 +1,7 @@
 #include "scales/ScalePictures.h"
 
 #include "state/ChartState.h"
+#include "state/ScaleMemo.h"
 #include "state/StepTrap.h"
 #include "platform/Convert.h"
 #include "platform/Format.h"
@@ -52,7 +53,19 @@ struct XRender {
     double offset = 0;
     double P = 0;
     std::int16_t T = 0;
+    ShownSpan shown{};                 // the part of the picture the control shows
+    std::optional<double> lastRight{}; // the right edge of the last major label printed
 };
+
+void xCaption(ChartState& s, short index, bool print);
+
+void setXTicksFont(XRender& x)
+{
+    Steps::quietly([&] {
+        setPictureFont(x.pic, x.r.TicksFontColor, x.r.TicksFontBold, x.r.TicksFontItalic, x.r.TicksFontName,
+                       x.r.TicksFontSize, x.r.TicksFontStrikethru, x.r.TicksFontUnderline);
+    });
+}
 
 // Step 1: the usable width, the clear and the ticks font. False when there is no room.
 bool xStart(XRender& x)
@@ -61,14 +74,12 @@ bool xStart(XRender& x)
     Steps::quietly([&] { x.U = CInt16(x.W - 2.0 * x.r.LabelOverhang); });
     if (x.U <= 0)
         return false;
+    Steps::quietly([&] { x.shown = ShownAcross(x.pic); });
     Steps::quietly([&] {
         x.pic.Cls();
         x.s.XScaleGeneration[std::size_t(x.index)].cleared = true;
     });
-    Steps::quietly([&] {
-        setPictureFont(x.pic, x.r.TicksFontColor, x.r.TicksFontBold, x.r.TicksFontItalic, x.r.TicksFontName,
-                       x.r.TicksFontSize, x.r.TicksFontStrikethru, x.r.TicksFontUnderline);
-    });
+    setXTicksFont(x);
     return true;
 }
 
@@ -238,12 +249,61 @@ bool xInBand(const XRender& x, double xPos)
     return holds([&] { return xPos >= x.r.LabelOverhang && float(x.W - x.r.LabelOverhang) >= float(xPos); });
 }
 
-// A label centred under position xPos, below the major ticks.
-void xPrintLabel(XRender& x, const QString& text, double xPos)
+// A label from `left` across, below the major ticks.
+void xPrintLabelAt(XRender& x, const QString& text, double left)
 {
-    Steps::quietly([&] { x.pic.setCurrentX(xPos - x.pic.TextWidth(text) / 2); });
+    Steps::quietly([&] { x.pic.setCurrentX(left); });
     Steps::quietly([&] { x.pic.setCurrentY(static_cast<double>(x.T) + x.s.MajorTickLength + x.s.TickLabelGap); });
     Steps::quietly([&] { x.pic.Print(text); });
+}
+
+// A label centred under position xPos, where the control shows the whole of it.
+void xPrintLabel(XRender& x, const QString& text, double xPos)
+{
+    std::optional<double> width;
+    Steps::quietly([&] { width = x.pic.TextWidth(text); });
+    if (width && x.shown.from <= xPos - *width / 2 && xPos + *width / 2 <= x.shown.to)
+        xPrintLabelAt(x, text, xPos - *width / 2);
+}
+
+// Where a major label `width` wide, centred under xPos, starts: centred where the
+// control shows the whole of it there, else moved in to the shown part's edge. None
+// where it is wider than that part, where it would lie over the last label printed
+// (a plot narrower than two labels), or where moving it in brings it within a space
+// of its neighbour: the next label's left edge (nextLeft) at the left end, the last
+// label printed at the right end. So a label wider than the room the plot leaves at
+// the chart's edge is never cut there.
+std::optional<double> xMajorLabelLeft(const XRender& x, double width, double xPos, std::optional<double> nextLeft)
+{
+    const ShownSpan& shown = x.shown;
+    double left = xPos - width / 2;
+    if (left >= shown.from && left + width <= shown.to)
+        return x.lastRight && left < *x.lastRight ? std::nullopt : std::optional(left);
+    if (width > shown.to - shown.from)
+        return std::nullopt;
+    double gap = 0;
+    Steps::quietly([&] { gap = x.pic.TextWidth(QStringLiteral(" ")); });
+    if (left < shown.from) {
+        left = shown.from;
+        if (nextLeft && left + width + gap > *nextLeft)
+            return std::nullopt;
+    } else {
+        left = shown.to - width;
+        if (x.lastRight && left < *x.lastRight + gap)
+            return std::nullopt;
+    }
+    return left;
+}
+
+void xPrintMajorLabel(XRender& x, const QString& text, double xPos, std::optional<double> nextLeft)
+{
+    double width = 0;
+    Steps::quietly([&] { width = x.pic.TextWidth(text); });
+    const std::optional<double> left = xMajorLabelLeft(x, width, xPos, nextLeft);
+    if (!left)
+        return;
+    xPrintLabelAt(x, text, *left);
+    x.lastRight = *left + width;
 }
 
 void xWriteBack(XRender& x)
@@ -340,8 +400,15 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
         return;
     XRender x{s, s.XScaleState[index], *s.picXScale[index], index};
     ScaleState& r = x.r;
-    if (!xStart(x))
+    if (!xStart(x)) {
+        // A picture too narrow for its labels (one the layout has not widened by their
+        // overhang yet) is left as it is, but takes the height its labels and caption
+        // will, which the layout places the plot above.
+        setXTicksFont(x);
+        xHeight(x);
+        Steps::quietly([&] { xCaption(s, index, false); });
         return;
+    }
 
     // Step 2: a sample label sets how many labels fit; it is measured in the plain form.
     r.ExponentLabels = false;
@@ -380,14 +447,30 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     // Step 8: major ticks with labels; between them, one minor tick per major tick on a
     // linear scale, minor ticks at every step (and minor labels where they have room)
     // on a log one.
+    // The text of the label of major tick k, placed at xPos, when it has one.
+    const auto majorText = [&](int k, double xPos) -> std::optional<QString> {
+        const std::optional<double> v = steps.majorValue(tk, k);
+        if (!v || !xMajorVisible(x, xPos))
+            return std::nullopt;
+        std::optional<QString> text;
+        Steps::quietly([&] { text = FormatScaleValue(*v, r, s.DecimalSeparator); });
+        return text;
+    };
     double xPos = 0;
     for (int k = 0; k < tk.NumTicks; ++k) {
         steps.placeMajor(xPos, k * x.S + x.P);
-        const std::optional<double> v = steps.majorValue(tk, k);
-        if (xMajorVisible(x, xPos)) {
+        if (xMajorVisible(x, xPos))
             Steps::quietly([&] { x.pic.Line(xPos, x.T, xPos, x.T + s.MajorTickLength); });
-            if (v)
-                Steps::quietly([&] { xPrintLabel(x, FormatScaleValue(*v, r, s.DecimalSeparator), xPos); });
+        if (const std::optional<QString> text = majorText(k, xPos)) {
+            // A first label moved in keeps clear of the second one's place.
+            std::optional<double> nextLeft;
+            if (k + 1 < tk.NumTicks) {
+                double nextPos = xPos;
+                steps.placeMajor(nextPos, (k + 1) * x.S + x.P);
+                if (const std::optional<QString> next = majorText(k + 1, nextPos))
+                    Steps::quietly([&] { nextLeft = nextPos - x.pic.TextWidth(*next) / 2; });
+            }
+            xPrintMajorLabel(x, *text, xPos, nextLeft);
         }
         if (steps.log) {
             if (logMinorSteps)
@@ -425,6 +508,15 @@ void DrawXScaleLog(ChartState& s, short index)
 
 void DrawXScaleLabel(ChartState& s, short index)
 {
+    xCaption(s, index, true);
+}
+
+namespace {
+
+// The caption's lines centred below the labels (with print), and the picture's height
+// with them; the ticks font is the picture's on entry.
+void xCaption(ChartState& s, short index, bool print)
+{
     ScaleState& r = s.XScaleState.at(std::size_t(index));
     PictureBox& pic = *s.picXScale.at(std::size_t(index));
 
@@ -434,7 +526,7 @@ void DrawXScaleLabel(ChartState& s, short index)
                    r.LabelFontStrikethru, r.LabelFontUnderline);
     const QStringList lines = captionLines(r.Label);
     const double W = pic.ScaleWidth();
-    for (const QString& line : lines) {
+    for (const QString& line : print ? lines : QStringList()) {
         pic.setCurrentX((W - pic.TextWidth(line)) / 2);
         pic.Print(line);
     }
@@ -445,5 +537,7 @@ void DrawXScaleLabel(ChartState& s, short index)
             pic.setHeight(base + double(lines.size()) * pic.TextHeight(QStringLiteral("Ag")));
     }
 }
+
+} // namespace
 
 } // namespace Orvane4_4

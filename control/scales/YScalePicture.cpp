@@ -10,6 +10,7 @@
 #include "scales/ScaleRenderSteps.h"
 #include "scales/Ticks.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
 
 #include <cmath>
@@ -73,6 +74,7 @@ struct YRender {
     std::int16_t xM = 0;
     std::int16_t xN = 0;
     std::int16_t xA = 0;
+    std::optional<double> lastLabel{}; // the position of the last major label printed
 };
 
 // Step 1: the usable height and the label count. False when there is no room.
@@ -95,7 +97,28 @@ bool yLabelCount(YRender& y, bool booleanFormat)
     return true;
 }
 
-// Step 4: clear, and print the caption rotated, one upward column per line.
+// A caption line as it fits `length` along the picture in its font: whole, or cut
+// at its end and followed by an ellipsis (the font's own character where it has one,
+// else three dots); empty where not even its first character and the ellipsis fit.
+QString shortenedToFit(const PictureBox& pic, const QString& line, double length)
+{
+    if (pic.TextWidth(line) <= length)
+        return line;
+    const QString ellipsis = QFontMetricsF(pic.currentFont()).inFontUcs4(0x2026) ? QString(QChar(0x2026))
+                                                                                : QStringLiteral("...");
+    for (qsizetype n = line.size() - 1; n > 0; --n) {
+        // A cut never splits a surrogate pair.
+        if (line.at(n).isLowSurrogate())
+            continue;
+        const QString kept = line.left(n).trimmed();
+        if (!kept.isEmpty() && pic.TextWidth(kept + ellipsis) <= length)
+            return kept + ellipsis;
+    }
+    return QString();
+}
+
+// Step 4: clear, and print the caption rotated, one upward column per line; a line
+// longer than the picture is shortened at its end.
 void yCaption(YRender& y)
 {
     Steps::quietly([&] {
@@ -113,10 +136,13 @@ void yCaption(YRender& y)
     const int m = int(lines.size());
     Steps::quietly([&] { y.C = CInt16(3 * y.s.TwipsPerPixelX + sum16(static_cast<long long>(h) * m)); });
     for (int j = 1; j <= m; ++j) {
-        const QString& line = lines[j - 1];
+        QString line = lines[j - 1];
         double w = 0;
         double x = 0;
         double yy = 0;
+        Steps::quietly([&] { line = shortenedToFit(y.pic, line, y.Hp); });
+        if (line.isEmpty())
+            continue;
         Steps::quietly([&] { w = y.pic.TextWidth(line); });
         Steps::quietly([&] { x = CInt32(double(y.C) / m * (j - 1)); });
         Steps::quietly([&] { yy = CInt32((y.Hp - w) / 2 + w); });
@@ -171,6 +197,19 @@ void yPrintLabel(YRender& y, const QString& text, double yPos)
     Steps::quietly([&] { y.pic.setCurrentY(top); });
     Steps::quietly([&] { y.pic.setCurrentX(left); });
     Steps::quietly([&] { y.pic.Print(text); });
+}
+
+// A major label centred on its tick at height yPos, where it keeps a line clear of
+// the last one printed: on a scale too short for a line per tick only every second,
+// third, ... label is drawn, and none where the picture is shorter than a line.
+void yPrintMajorLabel(YRender& y, const QString& text, double yPos)
+{
+    double h = 0;
+    Steps::quietly([&] { h = y.pic.TextHeight(text); });
+    if (h > y.Hp || (y.lastLabel && std::fabs(yPos - *y.lastLabel) < h))
+        return;
+    yPrintLabel(y, text, yPos);
+    y.lastLabel = yPos;
 }
 
 // A major tick at yPos is drawn when it lies within a pixel of the usable band.
@@ -276,7 +315,7 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
         if (yMajorVisible(y, yPos)) {
             Steps::quietly([&] { y.pic.Line(y.xM, yPos, y.xM + s.MajorTickLength, yPos); });
             if (v)
-                Steps::quietly([&] { yPrintLabel(y, FormatScaleValue(*v, r, s.DecimalSeparator), yPos); });
+                Steps::quietly([&] { yPrintMajorLabel(y, FormatScaleValue(*v, r, s.DecimalSeparator), yPos); });
         }
         if (steps.log) {
             if (logMinorSteps)

@@ -5,6 +5,8 @@
 #include "platform/Screen.h"
 #include "platform/draw/PictureBox.h"
 
+#include <algorithm>
+
 
 namespace Orvane4_4 {
 namespace {
@@ -37,7 +39,8 @@ bool sameFont(const platform::FontSpec& a, const platform::FontSpec& b)
 // The facts of a picture, all but its change count.
 bool sameState(const ScalePictureFacts& a, const ScalePictureFacts& b)
 {
-    return a.present == b.present && same(a.width, b.width) && same(a.height, b.height) && a.scaleMode == b.scaleMode
+    return a.present == b.present && same(a.width, b.width) && same(a.height, b.height)
+        && same(a.shownFrom, b.shownFrom) && same(a.shownTo, b.shownTo) && a.scaleMode == b.scaleMode
         && same(a.scaleLeft, b.scaleLeft) && same(a.scaleTop, b.scaleTop) && same(a.scaleWidth, b.scaleWidth)
         && same(a.scaleHeight, b.scaleHeight) && a.borderStyle == b.borderStyle && a.appearance == b.appearance
         && a.backColor == b.backColor && a.autoRedraw == b.autoRedraw && a.backgroundPicture == b.backgroundPicture
@@ -79,6 +82,19 @@ bool SameScaleState(const ScaleState& a, const ScaleState& b)
         && a.LabelOverhang == b.LabelOverhang && a.ExponentLabels == b.ExponentLabels && sameTicks(a.Ticks, b.Ticks);
 }
 
+ShownSpan ShownAcross(const platform::PictureBox& pic)
+{
+    ShownSpan span{0, pic.ScaleWidth()};
+    const QWidget* parent = pic.parentWidget();
+    if (!parent)
+        return span;
+    // The picture's scale runs in twips from its left edge (a scale picture's).
+    const double tppx = platform::twipsPerPixelX();
+    span.from = std::max(span.from, -pic.Left());
+    span.to = std::min(span.to, parent->width() * tppx - pic.Left());
+    return span;
+}
+
 ScalePictureFacts CapturePictureFacts(const platform::PictureBox* pic)
 {
     ScalePictureFacts f;
@@ -87,6 +103,9 @@ ScalePictureFacts CapturePictureFacts(const platform::PictureBox* pic)
     f.present = true;
     f.width = pic->Width();
     f.height = pic->Height();
+    const ShownSpan shown = ShownAcross(*pic);
+    f.shownFrom = shown.from;
+    f.shownTo = shown.to;
     f.scaleMode = pic->ScaleMode();
     f.scaleLeft = pic->ScaleLeft();
     f.scaleTop = pic->ScaleTop();

@@ -30,6 +30,7 @@ struct ChartState;
 struct ScalePictureFacts {
     bool present = false;
     double width = 0, height = 0; // outer twips
+    double shownFrom = 0, shownTo = 0; // ShownAcross: what the X renderer keeps its labels within
     short scaleMode = 0;
     double scaleLeft = 0, scaleTop = 0, scaleWidth = 0, scaleHeight = 0;
     short borderStyle = 0, appearance = 0;
@@ -120,6 +121,15 @@ inline bool SameBits(double a, double b)
 // True when two records hold the same bits in every field (so -0 and 0 differ, as
 // they do in label texts).
 bool SameScaleState(const ScaleState& a, const ScaleState& b);
+
+// The part of a picture across that its parent shows, in the picture's twips: from
+// its left edge or the parent's, whichever lies further right, to its right edge or
+// the parent's, whichever lies further left. The whole width for a picture without a
+// parent or wholly inside it.
+struct ShownSpan {
+    double from = 0, to = 0;
+};
+ShownSpan ShownAcross(const platform::PictureBox& pic);
 
 ScaleGenerationInputs CaptureScaleInputs(const ChartState& s, const ScaleState& r, const platform::PictureBox* pic);
 ScalePictureFacts CapturePictureFacts(const platform::PictureBox* pic);

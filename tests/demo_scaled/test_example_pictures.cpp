@@ -5,6 +5,7 @@
 // same at both, and crosshairs switched off after a saved picture leave the screen
 // as a fresh Refresh draws it.
 
+#include "ToolbarMouse.h"
 #include "demo_shell/ShellFixture.h"
 
 #include "state/ChartState.h"
@@ -127,19 +128,9 @@ void blankPlaces(QByteArray& bitmap, QByteArray& metafile, const std::vector<QRe
         }
 }
 
-// What happens between two actions of the user: posted paints, queued calls.
-void settle()
-{
-    QCoreApplication::processEvents();
-}
-
-void click(Orvane4Ctl& ctl, const char* key)
-{
-    QWidget* button = state(ctl).PicToolbar->findChild<QWidget*>(QString::fromLatin1(key));
-    ASSERT_TRUE(button) << key;
-    QTest::mouseClick(button, Qt::LeftButton);
-    settle();
-}
+using toolbar_mouse::click;
+using toolbar_mouse::settle;
+using toolbar_mouse::zoomWithTheMouse;
 
 // Save Image on the toolbar, the file dialog answered with `file` and the filter of
 // its format (1 bitmap, 2 metafile).
@@ -150,20 +141,6 @@ QByteArray saveImage(Orvane4Ctl& ctl, const QString& file, int filter)
     click(ctl, "SaveImage");
     platform::CommonDialog::setTestHook(previous);
     return takeFile(file);
-}
-
-// A rubber band from a quarter to the middle of the plot, drawn with the mouse.
-void zoomWithTheMouse(Orvane4Ctl& ctl)
-{
-    click(ctl, "ZoomInOut");
-    QWidget& plot = *state(ctl).GraphPictureVisible;
-    const QPoint from(plot.width() / 4, plot.height() / 5), to(plot.width() / 2, plot.height() * 7 / 10);
-    QTest::mousePress(&plot, Qt::LeftButton, {}, from);
-    QTest::mouseMove(&plot, (from + to) / 2);
-    QTest::mouseMove(&plot, to);
-    QTest::mouseRelease(&plot, Qt::LeftButton, {}, to);
-    settle();
-    click(ctl, "ZoomInOut");
 }
 
 void crosshairs(Orvane4Ctl& ctl)
@@ -184,7 +161,7 @@ const Step kSteps[] = {
     {"crosshairs on", crosshairs},
     {"crosshairs on, again", [](Orvane4Ctl&) {}},
     {"crosshairs off after a picture", crosshairs, true},
-    {"zoomed", zoomWithTheMouse},
+    {"zoomed", [](Orvane4Ctl& c) { zoomWithTheMouse(c); }},
     {"zoomed, crosshairs on", crosshairs},
     {"zoomed, crosshairs off", crosshairs, true},
     {"zoomed out", [](Orvane4Ctl& c) { click(c, "ZoomOutAll"); }},

@@ -131,15 +131,22 @@ TEST_F(XScalePictureTest, BooleanFormatTakesTheWholeRangeWithoutMinorTicks)
     EXPECT_FALSE(inkAt(xPic(), r.Ticks.FirstTickPos + 3000, 45));
 }
 
-TEST_F(XScalePictureTest, NoRoomLeavesThePictureUntouched)
+// A picture the layout has not widened by the overhang yet keeps its drawing, but
+// takes the height of its labels and caption, which the layout places the plot by:
+// else the first layout of a chart with wide labels left the caption below the
+// control's edge.
+TEST_F(XScalePictureTest, NoRoomLeavesThePixelsAndTakesTheHeightOfLabelsAndCaption)
 {
     ScaleState& r = setUpX(600, 0, 100);
     r.LabelOverhang = 300;
     xPic().PSet(150, 150, kCaption);
     DrawXScaleLinear(*s, 0);
     EXPECT_EQ(xPic().Point(150, 150), kCaption);
-    EXPECT_EQ(xPic().Height(), 600);
+    EXPECT_EQ(xPic().Height(), 315 + 15) << "as a drawn picture without caption";
     EXPECT_EQ(r.Ticks.NumTicks, 0);
+    r.Label = QStringLiteral("Time");
+    DrawXScaleLinear(*s, 0);
+    EXPECT_EQ(xPic().Height(), 315 + 195) << "as a drawn picture with a caption of a line";
 }
 
 // An interval wider than the ticks' span would leave one tick, which shows no range:
