@@ -50,6 +50,37 @@ void narrowY(Orvane4Ctl& c)
     setSamples(c, 1, series(0, 1, 20), series(0, 3.7, 20));
 }
 
+// Y from -3.8 to 4.75 against X from 0 to 19.
+void aroundZeroY(Orvane4Ctl& c)
+{
+    setSamples(c, 1, series(0, 1, 20), series(-3.8, 0.45, 20));
+}
+
+// Y made logarithmic over values at or below zero, drawn by `draw` without the range
+// pass (the drawing repairs the range), then linear again.
+template <void (*draw)(Orvane4Ctl&)>
+void yLogDrawnThenLinear(Orvane4Ctl& c)
+{
+    c.YScale(1)->setScaleType(stLog);
+    draw(c);
+    c.YScale(1)->setScaleType(stLinear);
+}
+
+void redraw(Orvane4Ctl& c)
+{
+    c.Redraw();
+}
+
+void image(Orvane4Ctl& c)
+{
+    (void)c.Image();
+}
+
+void firstShow(Orvane4Ctl& c)
+{
+    c.show();
+}
+
 // A scale property written late-bound, as a script does.
 void letScale(ScaleClass& scale, const char* property, const platform::Variant& value)
 {
@@ -203,6 +234,41 @@ const Sequence kSequences[] = {
          c.setXScaleFactor(1, 2);
          c.Redraw();
      }}},
+    // A range a drawing repaired for itself, then the setting that asked for the repair
+    // taken back: the next Refresh shows the range of the settings.
+    {"Y log over values down to -3.8 drawn by a Redraw, then linear", {aroundZeroY, yLogDrawnThenLinear<redraw>}},
+    {"Y log over values down to -3.8 drawn by Image(), then linear", {aroundZeroY, yLogDrawnThenLinear<image>}},
+    {"Y log over values down to -3.8 drawn by a first show, then linear", {aroundZeroY, yLogDrawnThenLinear<firstShow>}},
+    {"Y manual -5..5 drawn log by a Redraw, then linear",
+     {[](Orvane4Ctl& c) {
+          aroundZeroY(c);
+          setManual(*c.YScale(1), -5, 5);
+      },
+      yLogDrawnThenLinear<redraw>}},
+    {"X log over X from 0 drawn by a Redraw, then linear", {narrowY, [](Orvane4Ctl& c) {
+         c.XScale(1)->setScaleType(stLog);
+         c.Redraw();
+         c.XScale(1)->setScaleType(stLinear);
+     }}},
+    {"X date-time beyond the drawable days drawn by a Redraw, then numeric",
+     {[](Orvane4Ctl& c) { setSamples(c, 1, series(0, 39E+6 / 19, 20), series(0, 1, 20)); },
+      [](Orvane4Ctl& c) {
+          c.XScale(1)->setFormatStyle(fsDateTime);
+          c.Redraw();
+          c.XScale(1)->setFormatStyle(fsNumeric);
+      }}},
+    // Each input of the range pass, changed alone.
+    {"trending switched on", {narrowY, [](Orvane4Ctl& c) { c.Trend()->setEnable(true); }}},
+    {"X manual 2..12, then 4..10 while manual",
+     {[](Orvane4Ctl& c) {
+          narrowY(c);
+          setManual(*c.XScale(1), 2, 12);
+      },
+      [](Orvane4Ctl& c) {
+          c.XScale(1)->setMin(4);
+          c.XScale(1)->setMax(10);
+      }}},
+    {"fewer samples without new data", {narrowY, [](Orvane4Ctl& c) { c.Profile(1)->setNumSamples(10); }}},
 };
 
 TEST(RangeFollowsSettings, SettingsBetweenRefreshesDrawAsANewControlGivenThemAtOnce)
@@ -240,9 +306,12 @@ TEST(RangeFollowsSettings, AZoomOutlivesARefreshAfterSettingsTheRangeIsNotMadeOf
         [](Orvane4Ctl& c) { c.YScale(1)->setLabel(QStringLiteral("Pressure")); },
         [](Orvane4Ctl& c) { c.XScale(1)->setTickLabelSpacing(2); },
         [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(2.5); },
-        [](Orvane4Ctl& c) { // a manual range kept while automatic is not read
-            setManual(*c.XScale(1), 3, 9);
+        [](Orvane4Ctl& c) { // what the range is made of, set to what it holds
             c.XScale(1)->setScaleMode(smAuto);
+            c.XScale(1)->setScaleType(stLinear);
+            c.XScale(1)->setFormatStyle(fsNumeric);
+            c.Profile(1)->setXScale(1);
+            c.Trend()->setEnable(false);
         },
         [](Orvane4Ctl& c) { c.setTitle(QStringLiteral("Zoomed")); },
     };
@@ -261,6 +330,24 @@ TEST(RangeFollowsSettings, AZoomOutlivesARefreshAfterSettingsTheRangeIsNotMadeOf
         c.Refresh();
         EXPECT_EQ((std::vector<double>{c.MinXValue(1), c.MaxXValue(1), c.MinYValue(1), c.MaxYValue(1)}), zoomed);
     }
+}
+
+// A range repaired for one drawing (a log scale over values at or below zero) is that
+// drawing's own: the scale made linear again draws at the next Redraw the range shown
+// before.
+TEST(RangeFollowsSettings, ARangeRepairedForOneDrawingIsNotKeptByTheNextRedraw)
+{
+    Orvane4Ctl c;
+    c.resize(500, 350);
+    aroundZeroY(c);
+    c.Refresh();
+    const std::vector<double> shown = readBacks(c);
+    c.YScale(1)->setScaleType(stLog);
+    c.Redraw();
+    ASSERT_EQ(c.MinYValue(1), 1);
+    c.YScale(1)->setScaleType(stLinear);
+    c.Redraw();
+    EXPECT_EQ(readBacks(c), shown);
 }
 
 // A host that draws new data into a user's zoom by Redraw keeps the zoom; its next
