@@ -103,6 +103,13 @@ void setManual(ScaleClass& scale, double min, double max)
     scale.setMax(max);
 }
 
+// X manual from 2 to 12 over narrowY's samples.
+void xManual2To12(Orvane4Ctl& c)
+{
+    narrowY(c);
+    setManual(*c.XScale(1), 2, 12);
+}
+
 // The read-backs of every scale, the picture and the boxes of the last Refresh.
 struct Outcome {
     std::vector<double> ranges;
@@ -129,6 +136,25 @@ Outcome refreshed(Orvane4Ctl& c, platform::RecordingMessageSink& sink)
     o.boxes = sink.texts();
     o.ranges = readBacks(c);
     o.image = c.Image();
+    return o;
+}
+
+void expectSameOutcome(const Outcome& got, const Outcome& want)
+{
+    EXPECT_EQ(got.ranges, want.ranges);
+    EXPECT_EQ(got.boxes, want.boxes);
+    const testsupport::PixelDifference d = testsupport::pixelDifference(got.image, want.image);
+    EXPECT_EQ(d.count, 0) << testsupport::describe(d).toStdString();
+}
+
+// The outcome of the last of `steps`, each followed by a Refresh.
+Outcome refreshedAfterEach(Orvane4Ctl& c, const std::vector<Step>& steps, platform::RecordingMessageSink& sink)
+{
+    Outcome o;
+    for (const Step step : steps) {
+        step(c);
+        o = refreshed(c, sink);
+    }
     return o;
 }
 
@@ -259,16 +285,18 @@ const Sequence kSequences[] = {
       }}},
     // Each input of the range pass, changed alone.
     {"trending switched on", {narrowY, [](Orvane4Ctl& c) { c.Trend()->setEnable(true); }}},
-    {"X manual 2..12, then 4..10 while manual",
-     {[](Orvane4Ctl& c) {
-          narrowY(c);
-          setManual(*c.XScale(1), 2, 12);
-      },
-      [](Orvane4Ctl& c) {
-          c.XScale(1)->setMin(4);
-          c.XScale(1)->setMax(10);
-      }}},
+    {"X manual 2..12, then Min 4 while manual", {xManual2To12, [](Orvane4Ctl& c) { c.XScale(1)->setMin(4); }}},
+    {"X manual 2..12, then Max 10 while manual", {xManual2To12, [](Orvane4Ctl& c) { c.XScale(1)->setMax(10); }}},
+    {"X manual 2..12, then automatic", {xManual2To12, [](Orvane4Ctl& c) { c.XScale(1)->setScaleMode(smAuto); }}},
     {"fewer samples without new data", {narrowY, [](Orvane4Ctl& c) { c.Profile(1)->setNumSamples(10); }}},
+    {"a profile moved to the second X scale",
+     {[](Orvane4Ctl& c) {
+          c.setNumProfiles(2);
+          c.setNumXScales(2);
+          narrowY(c);
+          setSamples(c, 2, series(-500, 60, 20), series(0, 1, 20));
+      },
+      [](Orvane4Ctl& c) { c.Profile(2)->setXScale(2); }}},
 };
 
 TEST(RangeFollowsSettings, SettingsBetweenRefreshesDrawAsANewControlGivenThemAtOnce)
@@ -278,11 +306,7 @@ TEST(RangeFollowsSettings, SettingsBetweenRefreshesDrawAsANewControlGivenThemAtO
         SCOPED_TRACE(seq.name);
         Orvane4Ctl changed;
         changed.resize(500, 350);
-        Outcome got;
-        for (const Step step : seq.steps) {
-            step(changed);
-            got = refreshed(changed, sink);
-        }
+        const Outcome got = refreshedAfterEach(changed, seq.steps, sink);
 
         Orvane4Ctl fresh;
         fresh.resize(500, 350);
@@ -290,10 +314,7 @@ TEST(RangeFollowsSettings, SettingsBetweenRefreshesDrawAsANewControlGivenThemAtO
             step(fresh);
         const Outcome want = refreshed(fresh, sink);
 
-        EXPECT_EQ(got.ranges, want.ranges);
-        EXPECT_EQ(got.boxes, want.boxes);
-        const testsupport::PixelDifference d = testsupport::pixelDifference(got.image, want.image);
-        EXPECT_EQ(d.count, 0) << testsupport::describe(d).toStdString();
+        expectSameOutcome(got, want);
     }
 }
 
@@ -350,33 +371,45 @@ TEST(RangeFollowsSettings, ARangeRepairedForOneDrawingIsNotKeptByTheNextRedraw)
     EXPECT_EQ(readBacks(c), shown);
 }
 
-// A host that draws new data into a user's zoom by Redraw keeps the zoom; its next
-// Refresh shows the range of the data, as a new control does.
-TEST(RangeFollowsSettings, ARedrawOfNewDataKeepsTheZoomAndTheNextRefreshShowsTheData)
+// A host that draws new data or a new scale factor into a user's zoom by Redraw keeps
+// the zoom (in the factor's units); its next Refresh shows the range of the data, as a
+// new control does.
+TEST(RangeFollowsSettings, ARedrawIntoAZoomKeepsItAndTheNextRefreshShowsTheData)
 {
-    const Step newData = [](Orvane4Ctl& c) {
-        c.setRow(20);
-        c.setColumn(2);
-        c.setData(500);
+    const struct {
+        const char* name;
+        Step change;
+        std::vector<double> zoomDrawn; // X from and to, Y from and to
+    } cases[] = {
+        {"a new cell",
+         [](Orvane4Ctl& c) {
+             c.setRow(20);
+             c.setColumn(2);
+             c.setData(500);
+         },
+         {2, 6, 10, 20}},
+        {"an X scale factor of 2", [](Orvane4Ctl& c) { c.setXScaleFactor(1, 2); }, {4, 12, 10, 20}},
     };
-    Orvane4Ctl c;
-    c.resize(500, 350);
-    narrowY(c);
-    c.Refresh();
-    c.SetZoom(true);
-    c.SetZoomWindow(2, 6, 1, 10, 20, 1);
-    newData(c);
-    c.Redraw();
-    EXPECT_EQ((std::vector<double>{c.MinXValue(1), c.MaxXValue(1), c.MinYValue(1), c.MaxYValue(1)}),
-              (std::vector<double>{2, 6, 10, 20}));
-    c.Refresh();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Orvane4Ctl c;
+        c.resize(500, 350);
+        narrowY(c);
+        c.Refresh();
+        c.SetZoom(true);
+        c.SetZoomWindow(2, 6, 1, 10, 20, 1);
+        k.change(c);
+        c.Redraw();
+        EXPECT_EQ((std::vector<double>{c.MinXValue(1), c.MaxXValue(1), c.MinYValue(1), c.MaxYValue(1)}), k.zoomDrawn);
+        c.Refresh();
 
-    Orvane4Ctl fresh;
-    fresh.resize(500, 350);
-    narrowY(fresh);
-    newData(fresh);
-    fresh.Refresh();
-    EXPECT_EQ(readBacks(c), readBacks(fresh));
+        Orvane4Ctl fresh;
+        fresh.resize(500, 350);
+        narrowY(fresh);
+        k.change(fresh);
+        fresh.Refresh();
+        EXPECT_EQ(readBacks(c), readBacks(fresh));
+    }
 }
 
 } // namespace range_settings
