@@ -192,7 +192,6 @@ const Sequence kSequences[] = {
       }}},
     {"Y interval that the unplaced picture cannot hold",
      {narrowY, [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(0.5); }}},
-    {"Y interval wider than the range", {wideX, [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(100); }}},
     {"a second Y scale over +-1E+300, the first's interval wider than its range",
      {[](Orvane4Ctl& c) {
           c.setNumProfiles(2);
@@ -315,6 +314,37 @@ TEST(RangeFollowsSettings, SettingsBetweenRefreshesDrawAsANewControlGivenThemAtO
         const Outcome want = refreshed(fresh, sink);
 
         expectSameOutcome(got, want);
+    }
+}
+
+// A Y interval wider than the range would give one tick, which shows no range: the
+// scale draws the automatic ticks, whether the interval came at once, after none or
+// after one that fits.
+TEST(RangeFollowsSettings, AnIntervalWiderThanTheRangeDrawsTheAutomaticTicks)
+{
+    const auto wider = [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(100); };
+    const std::vector<Step> sequences[] = {
+        {[](Orvane4Ctl& c) {
+            wideX(c);
+            c.YScale(1)->setScaleInterval(100);
+        }},
+        {wideX, wider},
+        {[](Orvane4Ctl& c) {
+             wideX(c);
+             c.YScale(1)->setScaleInterval(25);
+         },
+         wider},
+    };
+    platform::RecordingMessageSink sink;
+    Orvane4Ctl automatic;
+    automatic.resize(500, 350);
+    wideX(automatic);
+    const Outcome want = refreshed(automatic, sink);
+    for (std::size_t k = 0; k < std::size(sequences); ++k) {
+        SCOPED_TRACE(k);
+        Orvane4Ctl c;
+        c.resize(500, 350);
+        expectSameOutcome(refreshedAfterEach(c, sequences[k], sink), want);
     }
 }
 
