@@ -10,6 +10,11 @@
 #include "platform/PropertyBag.h"
 
 #include "support/PixelDifference.h"
+#include "support/ScreenDesks.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -399,6 +404,50 @@ TEST(RangeFollowsSettings, ARangeRepairedForOneDrawingIsNotKeptByTheNextRedraw)
     c.YScale(1)->setScaleType(stLinear);
     c.Redraw();
     EXPECT_EQ(readBacks(c), shown);
+}
+
+// A chart shown on a screen of ratio 1, its Y scale made logarithmic over values at or
+// below zero, moved to a screen of ratio 2 and back (each move draws it anew, without
+// the range pass, which repairs the range for that drawing), then made linear again:
+// the next Refresh draws it as a new control given the final settings on that screen.
+// The screens are read before the application object exists: the test runs in a child
+// of this program (support/ScreenDesks.h).
+TEST(RangeFollowsSettings, ARangeRepairedForAMoveToAnotherScreenIsNotKeptByTheNextRefresh)
+{
+    if (!testsupport::inRerunChild()) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const testsupport::UserRunResult run =
+            testsupport::rerunOnTwoScreens(folder.path(), QStringLiteral("screens"), QStringLiteral("1"), QStringLiteral("2"), {});
+        ASSERT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return;
+    }
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    ASSERT_NE(screens[0]->devicePixelRatio(), screens[1]->devicePixelRatio());
+    const auto shown = [&](Orvane4Ctl& c) {
+        c.resize(500, 350);
+        aroundZeroY(c);
+        testsupport::placeOn(c, screens[0]);
+        c.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&c, testsupport::kHangGuardMs));
+    };
+    platform::RecordingMessageSink sink;
+    Orvane4Ctl changed;
+    shown(changed);
+    changed.Refresh();
+    changed.YScale(1)->setScaleType(stLog);
+    testsupport::placeOn(changed, screens[1]);
+    testsupport::placeOn(changed, screens[0]);
+    changed.YScale(1)->setScaleType(stLinear);
+    const Outcome got = refreshed(changed, sink);
+
+    Orvane4Ctl fresh;
+    shown(fresh);
+    const Outcome want = refreshed(fresh, sink);
+
+    expectSameOutcome(got, want);
 }
 
 // A host that draws new data or a new scale factor into a user's zoom by Redraw keeps
