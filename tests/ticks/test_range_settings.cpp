@@ -14,7 +14,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +160,22 @@ Outcome refreshedAfterEach(Orvane4Ctl& c, const std::vector<Step>& steps, platfo
         o = refreshed(c, sink);
     }
     return o;
+}
+
+// narrowY's chart refreshed, then zoomed by a user into X 2..6 and Y 10..20.
+void zoomedNarrowY(Orvane4Ctl& c)
+{
+    c.resize(500, 350);
+    narrowY(c);
+    c.Refresh();
+    c.SetZoom(true);
+    c.SetZoomWindow(2, 6, 1, 10, 20, 1);
+}
+
+// The shown X and Y ranges of the first scales: X from and to, Y from and to.
+std::vector<double> shownRanges(Orvane4Ctl& c)
+{
+    return {c.MinXValue(1), c.MaxXValue(1), c.MinYValue(1), c.MaxYValue(1)};
 }
 
 // The first step gives the first settings and the data; a Refresh follows each step.
@@ -375,16 +390,12 @@ TEST(RangeFollowsSettings, AZoomOutlivesARefreshAfterSettingsTheRangeIsNotMadeOf
     for (std::size_t k = 0; k < std::size(changes); ++k) {
         SCOPED_TRACE(k);
         Orvane4Ctl c;
-        c.resize(500, 350);
-        narrowY(c);
-        c.Refresh();
-        c.SetZoom(true);
-        c.SetZoomWindow(2, 6, 1, 10, 20, 1);
-        const std::vector<double> zoomed = {c.MinXValue(1), c.MaxXValue(1), c.MinYValue(1), c.MaxYValue(1)};
+        zoomedNarrowY(c);
+        const std::vector<double> zoomed = shownRanges(c);
         ASSERT_EQ(zoomed, (std::vector<double>{2, 6, 10, 20}));
         changes[k](c);
         c.Refresh();
-        EXPECT_EQ((std::vector<double>{c.MinXValue(1), c.MaxXValue(1), c.MinYValue(1), c.MaxYValue(1)}), zoomed);
+        EXPECT_EQ(shownRanges(c), zoomed);
     }
 }
 
@@ -415,12 +426,7 @@ TEST(RangeFollowsSettings, ARangeRepairedForOneDrawingIsNotKeptByTheNextRedraw)
 TEST(RangeFollowsSettings, ARangeRepairedForAMoveToAnotherScreenIsNotKeptByTheNextRefresh)
 {
     if (!testsupport::inRerunChild()) {
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        const testsupport::UserRunResult run =
-            testsupport::rerunOnTwoScreens(folder.path(), QStringLiteral("screens"), QStringLiteral("1"), QStringLiteral("2"), {});
-        ASSERT_TRUE(run.started) << run.output;
-        EXPECT_EQ(run.exitCode, 0) << run.output;
+        testsupport::rerunOnScreensOfOneAndTwo();
         return;
     }
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -458,7 +464,7 @@ TEST(RangeFollowsSettings, ARedrawIntoAZoomKeepsItAndTheNextRefreshShowsTheData)
     const struct {
         const char* name;
         Step change;
-        std::vector<double> zoomDrawn; // X from and to, Y from and to
+        std::vector<double> zoomDrawn; // shownRanges after the Redraw
     } cases[] = {
         {"a new cell",
          [](Orvane4Ctl& c) {
@@ -472,14 +478,10 @@ TEST(RangeFollowsSettings, ARedrawIntoAZoomKeepsItAndTheNextRefreshShowsTheData)
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         Orvane4Ctl c;
-        c.resize(500, 350);
-        narrowY(c);
-        c.Refresh();
-        c.SetZoom(true);
-        c.SetZoomWindow(2, 6, 1, 10, 20, 1);
+        zoomedNarrowY(c);
         k.change(c);
         c.Redraw();
-        EXPECT_EQ((std::vector<double>{c.MinXValue(1), c.MaxXValue(1), c.MinYValue(1), c.MaxYValue(1)}), k.zoomDrawn);
+        EXPECT_EQ(shownRanges(c), k.zoomDrawn);
         c.Refresh();
 
         Orvane4Ctl fresh;
