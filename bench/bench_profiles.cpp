@@ -91,7 +91,7 @@ std::unique_ptr<Orvane4Ctl> makeChart(const Series& d)
     thinLine(*ctl, 0, n);
     s.m_ChartData[0].X.assign(d.x.begin(), d.x.begin() + n);
     s.m_ChartData[0].Y.assign(d.y.begin(), d.y.begin() + n);
-    MarkSamplesChanged(s.m_ChartData[0]);
+    MarkSamplesChanged(s, s.m_ChartData[0]);
     s.ChartDataLoaded = true;
     s.RescaleNeeded = true;
     // The displayed ranges the profile pass reads, in case the scale generation of
@@ -314,7 +314,7 @@ std::unique_ptr<Orvane4Ctl> makeManyChart()
         auto& d = s.m_ChartData[std::size_t(p)];
         d.X = manySeries(p).x;
         d.Y = manySeries(p).y;
-        MarkSamplesChanged(d);
+        MarkSamplesChanged(s, d);
     }
     s.ChartDataLoaded = true;
     s.RescaleNeeded = true;
@@ -390,7 +390,7 @@ std::unique_ptr<Orvane4Ctl> makeTrendChart()
             d.X[std::size_t(i)] = i;
             d.Y[std::size_t(i)] = u(rng);
         }
-        MarkSamplesChanged(d);
+        MarkSamplesChanged(s, d);
     }
     s.ChartDataLoaded = true;
     s.RescaleNeeded = true;
@@ -550,7 +550,7 @@ void printRatios()
         // A Refresh after every sample changed: the facts are found again.
         const double changed = secondsPerRun([&] {
             for (ProfileSamples& d : s.m_ChartData)
-                MarkSamplesChanged(d);
+                MarkSamplesChanged(s, d);
             s.RescaleNeeded = true;
             ctl->Refresh();
         });
@@ -566,7 +566,7 @@ void printRatios()
             requests.push_back({&d, d.X.size(), d.Y.size()});
         const double pooled = secondsPerRun([&] {
             for (ProfileSamples& d : s.m_ChartData)
-                MarkSamplesChanged(d);
+                MarkSamplesChanged(s, d);
             RefreshFacts(requests);
         });
         std::printf("  facts of %d x %d samples: one thread %.3f ms, worker pool of %d %.3f ms\n", kManyProfiles, kManySamples,

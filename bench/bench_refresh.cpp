@@ -81,7 +81,7 @@ void fillProfiles(ChartState& s, int profiles, int samples, bool smooth)
             d.X[std::size_t(k)] = k;
             d.Y[std::size_t(k)] = smooth ? std::sin(20 * M_PI * k / samples) : std::sin(k * 0.1 + p);
         }
-        MarkSamplesChanged(d);
+        MarkSamplesChanged(s, d);
     }
     s.ChartDataLoaded = true;
     s.RescaleNeeded = true;

@@ -259,8 +259,14 @@ void setScaleFactor(ChartState& s, Axis a, short n, double f)
     const double old = factor;
     minimum = minimum / old * f;
     maximum = maximum / old * f;
+    // The record's range, which the next drawing is made from, follows the shown one.
+    ScaleState& record = (a == Axis::X ? s.XScaleState : s.YScaleState)[i];
+    record.Min = record.Min / old * f;
+    record.Max = record.Max / old * f;
     s.ScaleFactorChanged = true;
     s.RescaleNeeded = true;
+    if (!SameBits(old, f))
+        s.RangeInputs->bump();
     if (s.CrosshairsMode && i == 0) {
         double& data = a == Axis::X ? s.CrosshairsDataX : s.CrosshairsDataY;
         data = data / old * f;

@@ -9,6 +9,7 @@
 
 #include "Orvane4_4.h"
 #include "state/ChartState.h"
+#include "face/Creation.h"
 #include "state/DataStore.h"
 #include "state/ProfileClassInternal.h"
 #include "state/StepTrap.h"
@@ -57,7 +58,7 @@ void sizeProfileSamples(ChartState& s, int i)
         d.X.resize(n, 0.0);
     if (d.Y.size() != n)
         d.Y.resize(n, 0.0);
-    MarkSamplesChanged(d);
+    MarkSamplesChanged(s, d);
 }
 
 // Shares the plot height evenly over the first NumYStacks stacks and gives them
@@ -147,7 +148,7 @@ void growProfiles(ChartState& s, Steps& step, int from, int to)
         s.log.StepText = QStringLiteral("idx=") + num(i) + QStringLiteral(" Class_SetProfileIndex, Index=") + num(i);
         step([&] { ProfileClass::Internal::Class_SetProfileIndex(profileAt(s, i), short(i)); });
         step([&] { profileAt(s, i).setLabel(QStringLiteral("Profile") + num(i + 1)); });
-        step([&] { CheckingSetting::Internal::Class_SetLogContext(profileAt(s, i), s.log.LogFolder, s.log.m_LogFile); });
+        step([&] { GiveLogContext(s, profileAt(s, i)); });
     }
 }
 

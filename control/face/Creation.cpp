@@ -23,6 +23,7 @@ short LayoutGap = 0;
 void GiveLogContext(ChartState& s, CheckingSetting& obj)
 {
     CheckingSetting::Internal::Class_SetLogContext(obj, s.log.LogFolder, s.log.m_LogFile);
+    CheckingSetting::Internal::Class_SetRangeInputs(obj, s.RangeInputs);
 }
 
 std::shared_ptr<YStackClass> NewYStack(ChartState& s)
@@ -171,7 +172,7 @@ void InitProperties(ChartState& s)
             ReserveSamples(s.m_ChartData[std::size_t(i)], n);
             s.m_ChartData[std::size_t(i)].X.assign(n, 0.0);
             s.m_ChartData[std::size_t(i)].Y.assign(n, 0.0);
-            MarkSamplesChanged(s.m_ChartData[std::size_t(i)]);
+            MarkSamplesChanged(s, s.m_ChartData[std::size_t(i)]);
         });
     }
 
@@ -211,7 +212,7 @@ void InitChartVariables(ChartState& s)
 
     s.log.StepText = QStringLiteral("Variables init");
     s.RescaleNeeded = true;
-    s.RangesMadeFrom = RangeInputs{};
+    s.RangesMadeAt.reset();
     s.ChartDataLoaded = false;
     s.ChartInitialised = true;
     s.TrendModeActive = false;
@@ -228,7 +229,7 @@ void InitChartVariables(ChartState& s)
                 throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
             std::fill_n(d.X.begin(), n, 0.0);
             std::fill_n(d.Y.begin(), n, 0.0);
-            MarkSamplesChanged(d);
+            MarkSamplesChanged(s, d);
         });
     }
 

@@ -18,7 +18,9 @@ class ScaleClass;
 class YStackClass;
 
 // Gives a checking setting object the control's log folder and file, so that what it
-// refuses is reported in the control's log; a scale's fonts get it with their scale.
+// refuses is reported in the control's log, and the control's count of range inputs,
+// so that what it changes of them asks for new ranges; a scale's fonts get it with
+// their scale.
 void GiveLogContext(ChartState& s, CheckingSetting& obj);
 void GiveScaleLogContext(ChartState& s, ScaleClass& scale);
 // A new stack object, bounded by the current Y scale count, with the log context.

@@ -267,7 +267,7 @@ void storeFromVariant(ChartState& s, const QString& name, bool chartForm, int di
     for (std::size_t i = 0; i < reads.size(); ++i) {
         ProfileSamples& d = SamplesAt(s, reads[i].profile);
         (reads[i].isY ? d.Y : d.X).swap(fresh[i]);
-        MarkSamplesChanged(d);
+        MarkSamplesChanged(s, d);
     }
     if (!reads.empty())
         s.log.StepText = readStepText(reads.back(), std::max(reads.back().rows, 1));
@@ -301,7 +301,7 @@ void storeFromDoubles(ChartState& s, const QString& name, const std::vector<Colu
         ReserveSamples(d, n);
         d.X.resize(n);
         d.Y.resize(n);
-        MarkSamplesChanged(d);
+        MarkSamplesChanged(s, d);
         // The facts that the range pass and the drawing read are found on the way,
         // and the line's spans when its last drawing's job may draw it again.
         CopyProfileRows(s, rx.profile, d, values + (rx.column - 1), values + (ry.column - 1), stride, n);
@@ -502,7 +502,7 @@ void ClearChartData(ChartState& s)
             const std::size_t n = std::size_t(std::max(ProfileAt(s, p).NumSamples(), 0));
             std::fill_n(d.X.begin(), std::min(n, d.X.size()), 0.0);
             std::fill_n(d.Y.begin(), std::min(n, d.Y.size()), 0.0);
-            MarkSamplesChanged(d);
+            MarkSamplesChanged(s, d);
         });
     }
     s.RescaleNeeded = true;

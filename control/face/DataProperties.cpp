@@ -78,7 +78,7 @@ bool writeCell(ChartState& s, double value, const QString& procedure)
         s.log.StepText = (a.remainder == 1 ? QStringLiteral("Set X Data, ") : QStringLiteral("Set Y Data, ")) + platform::doubleToText(value)
             + QStringLiteral(", for Profile ") + num(a.profile) + QStringLiteral(" at row ") + num(s.Row);
         cellOf(s, a) = s.Data;
-        MarkSamplesChanged(SamplesAt(s, a.profile - 1));
+        MarkSamplesChanged(s, SamplesAt(s, a.profile - 1));
         stored = true;
     });
     if (stored) {

@@ -196,7 +196,7 @@ void afterAppend(ChartState& s)
 {
     s.ChartDataLoaded = true;
     s.log.StepText = QStringLiteral("CalculateAbsXY");
-    CalculateAbsXY(s);
+    s.RangesMadeAt = CalculateAbsXY(s);
     s.RescaleNeeded = false;
     followNewestSamples(s);
 }
@@ -244,7 +244,7 @@ void m_Trend_TrendDataAdded(ChartState& s, int numSamples, const platform::Varia
             const std::size_t offset = std::size_t(q) * std::size_t(rows);
             shiftIn(d.X, window[std::size_t(q)], k, newX.data() + offset);
             shiftIn(d.Y, window[std::size_t(q)], k, newY.data() + offset);
-            MarkSamplesChanged(d);
+            MarkSamplesChanged(s, d);
         }
         afterAppend(s);
     });
@@ -280,7 +280,7 @@ void m_Trend_TrendDataAddedSingleProfile(ChartState& s, short idxProfile, int nu
         ProfileSamples& d = s.m_ChartData[std::size_t(q)];
         shiftIn(d.X, n, k, newX.data());
         shiftIn(d.Y, n, k, newY.data());
-        MarkSamplesChanged(d);
+        MarkSamplesChanged(s, d);
         afterAppend(s);
     });
 }
@@ -292,7 +292,7 @@ void m_Trend_TrendDispLength(ChartState& s)
     Steps trap{s, QStringLiteral("m_Trend_TrendDispLength")};
     trap([&] {
         s.log.StepText = QStringLiteral("CalculateAbsXY");
-        CalculateAbsXY(s);
+        s.RangesMadeAt = CalculateAbsXY(s);
         s.RescaleNeeded = false;
         followNewestSamples(s);
     });

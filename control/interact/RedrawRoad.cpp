@@ -21,6 +21,10 @@
 #include <QTimer>
 #include <QTableView>
 
+#include <array>
+#include <tuple>
+#include <utility>
+
 namespace Orvane4_4 {
 namespace {
 
@@ -188,10 +192,8 @@ void RefreshChart(ChartState& s)
     // Settings or samples the shown ranges were not made from ask for new ones (data
     // written and drawn by a Redraw, which keeps the shown ranges, among them); while
     // none changed, the shown ranges (a user's zoom) stay.
-    Steps::quietly([&] {
-        if (!SameRangeInputs(CurrentRangeInputs(s), s.RangesMadeFrom))
-            s.RescaleNeeded = true;
-    });
+    if (s.RangesMadeAt != s.RangeInputs->value())
+        s.RescaleNeeded = true;
 
     Steps::quietly([&] {
         if (s.m_Trend->Enable()) {
@@ -215,25 +217,27 @@ void RedrawChart(ChartState& s)
 {
     if (s.ScaleFactorChanged) {
         s.ScaleFactorChanged = false;
-        // The shown ranges stay, and with them the settings and samples they were made
-        // from: a Refresh still makes new ranges for what changed since.
-        const RangeInputs shownFrom = s.RangesMadeFrom;
-        Steps::quietly([&] { CalculateAbsXY(s); });
-        s.RangesMadeFrom = shownFrom;
-        for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
-            ScaleState& r = s.XScaleState[i];
-            r.Min = s.MinX[i];
-            r.Max = s.MaxX[i];
-            r.FullMin = r.Min;
-            r.FullMax = r.Max;
-        }
-        for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
-            ScaleState& r = s.YScaleState[i];
-            r.Min = s.MinY[i];
-            r.Max = s.MaxY[i];
-            r.FullMin = r.Min;
-            r.FullMax = r.Max;
-        }
+        // New absolute ranges for the new factors. The shown ranges stay (in the new
+        // factors' units, as the factors' setters left them), and so does the count
+        // they were made at: a Refresh makes new ranges for what changed since.
+        const auto shown = [](const ScaleStateArray& records) {
+            std::array<std::pair<double, double>, kMaxScales> ranges;
+            for (std::size_t i = 0; i < ranges.size(); ++i)
+                ranges[i] = {records[i].Min, records[i].Max};
+            return ranges;
+        };
+        const auto shownX = shown(s.XScaleState), shownY = shown(s.YScaleState);
+        Steps::quietly([&] { (void)CalculateAbsXY(s); });
+        const auto keep = [](ScaleStateArray& records, const std::array<std::pair<double, double>, kMaxScales>& ranges) {
+            for (std::size_t i = 0; i < ranges.size(); ++i) {
+                ScaleState& r = records[i];
+                std::tie(r.Min, r.Max) = ranges[i];
+                r.FullMin = r.Min;
+                r.FullMax = r.Max;
+            }
+        };
+        keep(s.XScaleState, shownX);
+        keep(s.YScaleState, shownY);
     }
     s.RescaleNeeded = false;
     Steps::quietly([&] { PosSizeControls(s); });

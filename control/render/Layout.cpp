@@ -14,6 +14,8 @@
 #include "scales/ScaleFormat.h"
 #include "scales/Ticks.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace Orvane4_4 {
@@ -87,7 +89,7 @@ void LoadXScaleInfo(ChartState& s)
         r.Label = sc.Label();
         s.XLogScale[std::size_t(i)] = loadSettings(r, sc);
         // This generation measures the label overhang the picture is placed by.
-        const RaisedFlag unplaced{s.ScalePictureUnplaced};
+        const QScopedValueRollback unplaced{s.ScalePictureUnplaced, true};
         GenerateXScale(s, i);
     }
     for (int i = std::max<int>(s.NumXScales, 0); i < kMaxScales; ++i)
@@ -153,7 +155,7 @@ void GetDimensions(ChartState& s, LayoutPass&)
 
     if (s.RescaleNeeded) {
         stepText(s, "CalculateAbsXY");
-        trap([&] { CalculateAbsXY(s); });
+        trap([&] { s.RangesMadeAt = CalculateAbsXY(s); });
         s.MinX = s.AbsMinX;
         s.MaxX = s.AbsMaxX;
         s.MinY = s.AbsMinY;

@@ -12,6 +12,8 @@
 #include "scales/ScaleFormat.h"
 #include "scales/Ticks.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -33,7 +35,6 @@ struct AxisPass {
     Ten<double>& absMax;
     Ten<bool>& logScale;
     ScaleStateArray& state;
-    const ScaleGenerationArray& generations;
     std::vector<double> ProfileSamples::*samples;
     const ArrayFacts& (*facts)(ProfileSamples&, std::size_t);
     short (ProfileClass::*scaleOf)() const;
@@ -220,84 +221,22 @@ void runAxis(ChartState& s, AxisPass& a)
         LoadScaleFormat(r, scale);
         s.log.StepText = a.generateText;
         step([&] {
-            const RaisedFlag rangePass{s.RangePassGenerating};
-            const RaisedFlag unplaced{s.ScalePictureUnplaced};
-            if (a.xAxis)
-                GenerateXScale(s, short(i));
-            else
-                GenerateYScale(s, short(i));
+            const QScopedValueRollback unplaced{s.ScalePictureUnplaced, true};
+            GenerateRangeScale(s, a.xAxis, short(i));
         });
     }
 
-    // The absolute range is the range the ticks were made for, after repair. A picture
-    // with no room for ticks (one laid out for the labels of another range) makes none:
-    // the range is then the one the generation repaired, and the record holds it as the
-    // range of its (no) ticks, which the plot shows.
+    // The absolute range is the range the ticks were made for, after repair (with no
+    // room for ticks, the repaired range the generation left as that of its no ticks).
     for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
-        ScaleState& r = a.state[i];
-        if (!a.generations[i].ticksMade) {
-            r.Ticks = ScaleTicks{};
-            r.Ticks.Min = r.Min;
-            r.Ticks.Max = r.Max;
-        }
-        a.absMin[i] = r.Ticks.Min;
-        a.absMax[i] = r.Ticks.Max;
+        a.absMin[i] = a.state[i].Ticks.Min;
+        a.absMax[i] = a.state[i].Ticks.Max;
     }
-}
-
-ScaleRangeSettings rangeSettingsOf(const ScaleClass& sc)
-{
-    ScaleRangeSettings r;
-    r.mode = sc.ScaleMode();
-    if (r.mode != smAuto) {
-        r.min = sc.Min();
-        r.max = sc.Max();
-    }
-    r.type = sc.ScaleType();
-    r.formatStyle = sc.FormatStyle();
-    return r;
-}
-
-bool sameScale(const ScaleRangeSettings& a, const ScaleRangeSettings& b)
-{
-    return a.mode == b.mode && SameBits(a.min, b.min) && SameBits(a.max, b.max) && a.type == b.type
-        && a.formatStyle == b.formatStyle;
-}
-
-bool sameProfile(const ProfileRangeSettings& a, const ProfileRangeSettings& b)
-{
-    return a.xScale == b.xScale && a.yScale == b.yScale && a.numSamples == b.numSamples && a.samples == b.samples;
 }
 
 } // namespace
 
-RangeInputs CurrentRangeInputs(const ChartState& s)
-{
-    RangeInputs in;
-    for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
-        if (s.XAxis[i].Scale)
-            in.x[i] = rangeSettingsOf(*s.XAxis[i].Scale);
-        if (s.YAxis[i].Scale)
-            in.y[i] = rangeSettingsOf(*s.YAxis[i].Scale);
-    }
-    in.profiles.reserve(s.Profile.size());
-    for (std::size_t i = 0; i < s.Profile.size(); ++i) {
-        const ProfileClass* p = s.Profile[i].get();
-        const std::uint64_t samples = i < s.m_ChartData.size() ? s.m_ChartData[i].Generation : 0;
-        in.profiles.push_back(p ? ProfileRangeSettings{p->XScale(), p->YScale(), p->NumSamples(), samples}
-                                : ProfileRangeSettings{0, 0, 0, samples});
-    }
-    return in;
-}
-
-bool SameRangeInputs(const RangeInputs& a, const RangeInputs& b)
-{
-    return std::equal(a.x.begin(), a.x.end(), b.x.begin(), sameScale)
-        && std::equal(a.y.begin(), a.y.end(), b.y.begin(), sameScale)
-        && std::equal(a.profiles.begin(), a.profiles.end(), b.profiles.begin(), b.profiles.end(), sameProfile);
-}
-
-void CalculateAbsXY(ChartState& s)
+std::uint64_t CalculateAbsXY(ChartState& s)
 {
     Steps step{s, kProcedure};
     s.log.StepText.clear();
@@ -337,7 +276,6 @@ void CalculateAbsXY(ChartState& s)
                s.AbsMaxX,
                s.XLogScale,
                s.XScaleState,
-               s.XScaleGeneration,
                &ProfileSamples::X,
                &XFacts,
                &ProfileClass::XScale,
@@ -354,7 +292,6 @@ void CalculateAbsXY(ChartState& s)
                s.AbsMaxY,
                s.YLogScale,
                s.YScaleState,
-               s.YScaleGeneration,
                &ProfileSamples::Y,
                &YFacts,
                &ProfileClass::YScale,
@@ -363,7 +300,9 @@ void CalculateAbsXY(ChartState& s)
                QStringLiteral("Determine Y Min and Max"),
                QStringLiteral("GenerateYScale")};
     runAxis(s, y);
-    s.RangesMadeFrom = CurrentRangeInputs(s);
+    // After the pass: the sample arrays it sized to their counts are among what it made
+    // the ranges from.
+    return s.RangeInputs->value();
 }
 
 } // namespace Orvane4_4

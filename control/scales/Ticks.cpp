@@ -288,11 +288,28 @@ void limitDateTimeRange(ScaleState& r)
     }
 }
 
-void repairAndDraw(ChartState& s, short i, bool xAxis, ScaleState& r)
+// Whether a date-time range beyond the drawable days is reported: always by the range
+// pass, which makes the range; by a drawing only where no drawing since reported the
+// same range (a drawing's limit is its own, so each one given that range limits it).
+bool reportDateLimit(ScaleGeneration& g, const ScaleState& r, bool rangePass)
+{
+    const bool again = g.dateLimitReported && SameBits(g.dateLimitMin, r.Min) && SameBits(g.dateLimitMax, r.Max);
+    g.dateLimitReported = !rangePass;
+    g.dateLimitMin = r.Min;
+    g.dateLimitMax = r.Max;
+    return rangePass || !again;
+}
+
+void repairAndDraw(ChartState& s, short i, bool xAxis, ScaleState& r, ScaleGeneration& g, bool rangePass)
 {
     repairRange(r);
 
-    if (r.DateTimeScale && !(withinDateTimeBound(r.Min) && withinDateTimeBound(r.Max))) {
+    const bool beyondBound = r.DateTimeScale && !(withinDateTimeBound(r.Min) && withinDateTimeBound(r.Max));
+    if (!beyondBound)
+        g.dateLimitReported = false;
+    else if (!reportDateLimit(g, r, rangePass))
+        limitDateTimeRange(r);
+    else {
         const QString procedure = xAxis ? QStringLiteral("GenerateXScale") : QStringLiteral("GenerateYScale");
         const QString axis = xAxis ? QStringLiteral("X") : QStringLiteral("Y");
         LogErrorMessage(s.log, procedure,
@@ -323,7 +340,7 @@ void repairAndDraw(ChartState& s, short i, bool xAxis, ScaleState& r)
 // left it, takes back its record: the picture already shows what it would paint.
 // A generation that reported anything, withheld a report, or failed, is not stored,
 // so the next one runs (and reports) again.
-void generateScale(ChartState& s, short i, bool xAxis)
+void generateScale(ChartState& s, short i, bool xAxis, bool rangePass)
 {
     if (i < 0 || i >= kMaxScales)
         throw RuntimeError(err::SubscriptOutOfRange);
@@ -334,7 +351,7 @@ void generateScale(ChartState& s, short i, bool xAxis)
 
     ScaleGenerationInputs in = CaptureScaleInputs(s, r, pic);
     const bool reusable = CanReuse(g, in);
-    if ((SettlePendingClear(g, pic, reusable, in) && reusable) || (s.RangePassGenerating && OwesOnlyItsDrawing(g, in))) {
+    if ((SettlePendingClear(g, pic, reusable, in) && reusable) || (rangePass && OwesOnlyItsDrawing(g, in))) {
         r = g.out;
         return;
     }
@@ -345,7 +362,31 @@ void generateScale(ChartState& s, short i, bool xAxis)
     g.ticksMade = false;
     ++g.runs;
     const std::uint64_t reports = s.log.Reports;
-    repairAndDraw(s, i, xAxis, r);
+    // Whether the drawing ends or fails: the range drawn is that of the ticks, and a
+    // drawing's repair stays its own.
+    const double askedMin = r.Min, askedMax = r.Max, askedFullMin = r.FullMin, askedFullMax = r.FullMax;
+    const auto settleRange = [&] {
+        if (!g.ticksMade) {
+            // A picture with no room for ticks (one laid out for the labels of another
+            // range) makes none: the range drawn is the repaired one.
+            r.Ticks = ScaleTicks{};
+            r.Ticks.Min = r.Min;
+            r.Ticks.Max = r.Max;
+        }
+        if (!rangePass) {
+            r.Min = askedMin;
+            r.Max = askedMax;
+            r.FullMin = askedFullMin;
+            r.FullMax = askedFullMax;
+        }
+    };
+    try {
+        repairAndDraw(s, i, xAxis, r, g, rangePass);
+    } catch (...) {
+        settleRange();
+        throw;
+    }
+    settleRange();
     if (s.log.Reports != reports || g.reportWithheld)
         return;
     g.in = std::move(in);
@@ -376,12 +417,17 @@ ScaleTicks CalcScaleTicks(bool logScale, bool dateTimeScale, bool keepInterval, 
 
 void GenerateXScale(ChartState& s, short i)
 {
-    generateScale(s, i, true);
+    generateScale(s, i, true, false);
 }
 
 void GenerateYScale(ChartState& s, short i)
 {
-    generateScale(s, i, false);
+    generateScale(s, i, false, false);
+}
+
+void GenerateRangeScale(ChartState& s, bool xAxis, short i)
+{
+    generateScale(s, i, xAxis, true);
 }
 
 } // namespace Orvane4_4

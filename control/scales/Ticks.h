@@ -21,26 +21,21 @@ ScaleTicks CalcScaleTicks(bool logScale, bool dateTimeScale, bool keepInterval, 
 // value that is zero up to the rounding of the steps taken as exactly 0.
 double MajorTickValue(const ScaleTicks& ticks, int k);
 
-// Repairs the displayed range of X or Y scale i (0..9) where it is empty, zero,
-// reversed or not positive on a log scale, limits a date-time range to the drawable
-// days (reporting when it had to), and redraws the scale picture. A generation with
-// the same inputs as the last one, on an untouched picture, only takes back the
-// record that one left (state/ScaleMemo.h).
+// Draws X or Y scale i (0..9) over its record's range, repaired for the drawing where
+// it is empty, zero, reversed or not positive on a log scale, and limited to the
+// drawable days on a date-time scale (reported when it had to be). The record keeps
+// the range it was given: the repaired one is the drawing's own, held as the range of
+// its ticks (Ticks.Min and Ticks.Max, also where the picture has no room for ticks),
+// so that no later drawing takes it for a range a user or the range pass set. A
+// generation with the same inputs as the last one, on an untouched picture, only takes
+// back the record that one left (state/ScaleMemo.h).
 // An index outside 0..9 raises error 9; a repair whose product overflows raises error 6.
 void GenerateXScale(ChartState& s, short i);
 void GenerateYScale(ChartState& s, short i);
 
-// Raises one of the chart's generation flags (RangePassGenerating, ScalePictureUnplaced)
-// for as long as it lives.
-class RaisedFlag {
-public:
-    explicit RaisedFlag(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~RaisedFlag() { m_flag = false; }
-    RaisedFlag(const RaisedFlag&) = delete;
-    RaisedFlag& operator=(const RaisedFlag&) = delete;
-
-private:
-    bool& m_flag;
-};
+// The range pass's generation of X (xAxis) or Y scale i: the repaired range becomes the
+// record's, as the range the pass made; it may take back the record of a picture
+// cleared since, leaving out the drawing owed to it (OwesOnlyItsDrawing).
+void GenerateRangeScale(ChartState& s, bool xAxis, short i);
 
 } // namespace Orvane4_4

@@ -68,19 +68,13 @@ struct ProfileSamples {
     std::vector<double> X;
     std::vector<double> Y;
     // Bumped by every write of samples (MarkSamplesChanged), so that the facts
-    // below are found again, and the next Refresh makes new ranges (RangeInputs).
+    // below are found again.
     std::uint64_t Generation = 0;
     ArrayFacts XFacts, YFacts;
     // The Generation whose values a log axis cannot take a drawing pass has reported:
     // later passes draw the same samples without reporting them again.
     std::uint64_t LogValuesReported = ~std::uint64_t(0);
 };
-
-// Every writer of a profile's samples calls this once it has written them.
-inline void MarkSamplesChanged(ProfileSamples& d)
-{
-    ++d.Generation;
-}
 
 struct LegendDisplayItem {
     short ProfileIndex = 0;
@@ -166,11 +160,9 @@ struct ChartState {
     // The last generation of each scale picture, kept to skip a repeat (state/ScaleMemo.h).
     ScaleGenerationArray XScaleGeneration{};
     ScaleGenerationArray YScaleGeneration{};
-    // Set while the range pass generates the scales: a generation then may leave out a
-    // drawing owed to a picture cleared since (OwesOnlyItsDrawing).
-    bool RangePassGenerating = false;
     // Set while a scale is generated on a picture not yet placed for the range: by the
-    // range pass and by the layout's first generation of each X scale. A scale interval
+    // range pass and by the layout's first generation of each X scale, each raising it
+    // for its call and giving back the value it found (QScopedValueRollback). A scale interval
     // that gives more ticks than such a picture has pixels is not reported from it, and
     // the generation is not stored, so that the generation on the placed picture runs
     // and reports it with the scale's own pixels.
@@ -220,10 +212,13 @@ struct ChartState {
     bool PlotScrolled = false;
     bool CapturingImage = false;
     bool UpdatingScrollbars = false;
-    // The settings and samples the shown ranges were made from: those the range pass
-    // last ran with (a Redraw that keeps the shown ranges keeps these too). Refresh asks
-    // for new ranges when the settings or samples differ from them.
-    RangeInputs RangesMadeFrom;
+    // The count of changes to what the range pass reads, shared with the chart's setting
+    // objects (state/RangeInputs.h), and the count the shown ranges were made at: that
+    // of the range pass they came from (none before the first). A Redraw keeps the shown
+    // ranges and with them this record; Refresh asks for new ranges when the count has
+    // moved on from it.
+    std::shared_ptr<RangeInputCount> RangeInputs = std::make_shared<RangeInputCount>();
+    std::optional<std::uint64_t> RangesMadeAt;
 
     // Modes and mouse state
     bool CrosshairsMode = false;
@@ -338,5 +333,13 @@ struct ChartState {
 // True while a design environment edits the control (its container's user mode is
 // off); a container that cannot answer counts as run time.
 bool DesignTime(const ChartState& s);
+
+// Every writer of a profile's samples calls this once it has written them: the facts
+// of the samples are found again, and the next Refresh makes new ranges.
+inline void MarkSamplesChanged(ChartState& s, ProfileSamples& d)
+{
+    ++d.Generation;
+    s.RangeInputs->bump();
+}
 
 } // namespace Orvane4_4

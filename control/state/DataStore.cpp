@@ -44,7 +44,7 @@ void ResizeProfileSamplesIfChanged(ChartState& s, int p)
     ReserveSamples(d, n);
     d.X.resize(n, 0.0);
     d.Y.resize(n, 0.0);
-    MarkSamplesChanged(d);
+    MarkSamplesChanged(s, d);
     ProfileClass::Internal::Class_ResetNumSamplesChanged(profile);
 }
 

@@ -51,7 +51,7 @@ void ProfileClass::setYScale(short v)
                                                           + QStringLiteral(" (NumYScales)."));
         return;
     }
-    m_yScale = v;
+    storeRangeInput(m_yScale, v);
     notifyChanged(QStringLiteral("YScale"));
 }
 
@@ -63,7 +63,7 @@ void ProfileClass::setXScale(short v)
                                                           + QStringLiteral(" (NumXScales)."));
         return;
     }
-    m_xScale = v;
+    storeRangeInput(m_xScale, v);
     notifyChanged(QStringLiteral("XScale"));
 }
 
@@ -75,7 +75,7 @@ void ProfileClass::setNumSamples(int v)
                                                               + num(kMaxNumSamples) + QStringLiteral("."));
         return;
     }
-    m_numSamples = v;
+    storeRangeInput(m_numSamples, v);
     m_numSamplesChanged = true;
     notifyChanged(QStringLiteral("NumSamples"));
 }

@@ -1,40 +1,30 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <vector>
 
 namespace Orvane4_4 {
 
-// The settings of one scale that its range is made from: the mode, the manual range
-// (held only in manual mode, the only mode that reads it), the type and the format
-// style. The interval is not among them: it shapes the ticks, which every generation
-// makes afresh, and not the range.
-struct ScaleRangeSettings {
-    std::int32_t mode = 0;
-    double min = 0;
-    double max = 0;
-    std::int32_t type = 0;
-    std::int32_t formatStyle = 0;
-};
+// A count of the changes to what the range pass makes the absolute ranges from. One
+// count per chart, shared with the chart's setting objects (CheckingSetting::
+// storeRangeInput): every setter of a value the pass reads stores it through that
+// call, which counts a value that differs; the chart counts what it holds itself
+// (scale factors, samples: MarkSamplesChanged). The shown ranges record the count
+// they were made at (ChartState::RangesMadeAt); Refresh asks for new ranges when the
+// count moved on. Nothing is compared field by field, so an input cannot be left out
+// of the comparison: a value the pass reads is either stored through the count or not
+// stored at all.
+//
+// What the pass reads: each scale's mode, manual Min and Max, type and format style;
+// each profile's scales and sample count; the samples; the scale factors; whether
+// trending is on. The scale interval and the number and date formats shape the ticks,
+// which every generation makes afresh, and not the range.
+class RangeInputCount {
+public:
+    std::uint64_t value() const { return m_value; }
+    void bump() { ++m_value; }
 
-// The scales a profile is drawn on, its sample count, and the generation of its samples
-// (ProfileSamples::Generation), which every write of them bumps: the samples are not
-// read, let alone copied, to tell whether they changed.
-struct ProfileRangeSettings {
-    short xScale = 0;
-    short yScale = 0;
-    int numSamples = 0;
-    std::uint64_t samples = 0;
-};
-
-// Every setting and sample the range pass makes the absolute ranges from, but the scale
-// factors, whose setters ask for a new range themselves, and the trend, whose window is
-// its own (an append makes the new ranges at once).
-struct RangeInputs {
-    std::array<ScaleRangeSettings, 10> x{};
-    std::array<ScaleRangeSettings, 10> y{};
-    std::vector<ProfileRangeSettings> profiles;
+private:
+    std::uint64_t m_value = 0;
 };
 
 } // namespace Orvane4_4

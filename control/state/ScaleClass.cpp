@@ -102,7 +102,7 @@ void ScaleClass::setScaleType(int v)
         ReportError(QStringLiteral("Scale.ScaleType"), QStringLiteral("Invalid input for ScaleType."));
         return;
     }
-    m_scaleType = v;
+    storeRangeInput(m_scaleType, v);
     notifyChanged(QStringLiteral("ScaleType"));
 }
 
@@ -113,7 +113,7 @@ void ScaleClass::setScaleMode(int v)
         ReportError(QStringLiteral("Scale.ScaleMode"), QStringLiteral("Invalid input for ScaleMode."));
         return;
     }
-    m_scaleMode = v;
+    storeRangeInput(m_scaleMode, v);
     notifyChanged(QStringLiteral("ScaleMode"));
 }
 
@@ -124,7 +124,7 @@ void ScaleClass::setMin(double v)
                     QStringLiteral("Unable to set Min value (") + platform::doubleToText(v) + QStringLiteral(") since not in Manual mode."));
         return;
     }
-    m_min = v;
+    storeRangeInput(m_min, v);
     notifyChanged(QStringLiteral("Min"));
 }
 
@@ -135,7 +135,7 @@ void ScaleClass::setMax(double v)
                     QStringLiteral("Unable to set Max value (") + platform::doubleToText(v) + QStringLiteral(") since not in Manual mode."));
         return;
     }
-    m_max = v;
+    storeRangeInput(m_max, v);
     notifyChanged(QStringLiteral("Max"));
 }
 
@@ -145,7 +145,7 @@ void ScaleClass::setFormatStyle(int v)
         ReportError(QStringLiteral("Scale.FormatStyle"), QStringLiteral("Invalid input for FormatStyle."));
         return;
     }
-    m_formatStyle = v;
+    storeRangeInput(m_formatStyle, v);
     notifyChanged(QStringLiteral("FormatStyle"));
 }
 

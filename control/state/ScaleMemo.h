@@ -82,6 +82,10 @@ struct ScaleGeneration {
     double clearRatio = 1; // the device pixel ratio of the picture's last clear
     bool intervalReported = false;
     double reportedInterval = 0;
+    // A drawing limited this date-time range to the drawable days and reported it: the
+    // drawings after it, given the same range, draw the same without reporting it again.
+    bool dateLimitReported = false;
+    double dateLimitMin = 0, dateLimitMax = 0;
     bool reportWithheld = false; // the running generation left a report to a placed picture
     bool ticksMade = false;      // the last generation run (the stored one when valid) made ticks
 };

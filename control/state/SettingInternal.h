@@ -3,6 +3,7 @@
 
 #include "Orvane4_4/LogClass.h"
 #include "Orvane4_4/SettingObject.h"
+#include "state/RangeInputs.h"
 
 namespace Orvane4_4 {
 
@@ -13,6 +14,12 @@ struct CheckingSetting::Internal {
     {
         s.m_logFolder = logFolder;
         s.m_logFile = std::move(logFile);
+    }
+    // Makes the object's setters of range inputs count on the chart's count (none: on
+    // no chart's, as for an object the chart let go of).
+    static void Class_SetRangeInputs(CheckingSetting& s, std::shared_ptr<RangeInputCount> count)
+    {
+        s.m_rangeInputs = std::move(count);
     }
     static const QString& logFolder(const CheckingSetting& s) { return s.m_logFolder; }
     static const std::shared_ptr<LogClass>& logFile(const CheckingSetting& s) { return s.m_logFile; }

@@ -20,7 +20,7 @@ TrendClass::TrendClass(QObject* parent) : CheckingSetting(parent) {}
 
 void TrendClass::setEnable(bool v)
 {
-    m_enable = v;
+    storeRangeInput(m_enable, v);
 }
 
 void TrendClass::setDisplayLength(double v)

@@ -79,7 +79,7 @@ protected:
             d.X[i] = base + double(i + 1);
             d.Y[i] = -(base + double(i + 1));
         }
-        MarkSamplesChanged(d);
+        MarkSamplesChanged(s(), d);
     }
 
     std::vector<double>& X(int p) { return s().m_ChartData[std::size_t(p - 1)].X; }

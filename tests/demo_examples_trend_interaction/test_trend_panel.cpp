@@ -118,8 +118,10 @@ TEST_F(Examples3Test, StopShowsTheScrollBarOverTheWholeTrace)
     EXPECT_DOUBLE_EQ(chart().MinXValue(1), 49);
     EXPECT_DOUBLE_EQ(chart().MaxXValue(1), 149);
     form->cmdStopTrend->setValue(true);
+    // Trending off is a setting the range is made of: the whole trace, widened as an
+    // automatic range is without trending.
     EXPECT_DOUBLE_EQ(chart().AbsMinXValue(1), 0);
-    EXPECT_DOUBLE_EQ(chart().AbsMaxXValue(1), 149);
+    EXPECT_DOUBLE_EQ(chart().AbsMaxXValue(1), 149 * 1.05);
 }
 
 TEST_F(Examples3Test, AnotherExampleMidTrendStopsTheTimers)

@@ -12,14 +12,13 @@
 #include "render/RenderFixture.h"
 #include "support/AsUser.h"
 #include "support/LegendChart.h"
-#include "support/OffscreenScreens.h"
+#include "support/ScreenDesks.h"
 #include "support/Waits.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 
 
@@ -226,12 +225,7 @@ TEST_F(LegendAsLeft, ClickedAndScrolledItStaysSoThroughEveryChange)
         runChanges(container);
         return;
     }
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const testsupport::UserRunResult run =
-        testsupport::rerunOnTwoScreens(folder.path(), QStringLiteral("screens"), QStringLiteral("1"), QStringLiteral("2"), {});
-    ASSERT_TRUE(run.started) << run.output;
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    testsupport::rerunOnScreensOfOneAndTwo();
 }
 
 } // namespace legend_as_left

@@ -112,7 +112,7 @@ protected:
         // Each shot draws new samples, as values a log scale cannot take are
         // reported once per change of the samples.
         for (ProfileSamples& d : st().m_ChartData)
-            MarkSamplesChanged(d);
+            MarkSamplesChanged(st(), d);
         const std::uint64_t before = st().log.Reports;
         ctl->Refresh();
         cache.allowColumnRanges = true;

@@ -97,20 +97,18 @@ TEST_F(RedrawRoad, RefreshNotesScaleChangesOnce)
              s.XAxis[7].Scale->setScaleMode(smManual);
              s.XAxis[7].Scale->setMin(-3);
          }, true},
-        {"Min of a scale that is automatic again", [&] {
+        {"a scale made manual and automatic again", [&] {
              s.XAxis[0].Scale->setScaleMode(smManual);
              s.XAxis[0].Scale->setMin(-5);
              s.XAxis[0].Scale->setScaleMode(smAuto);
-         }, false},
+         }, true},
+        {"that scale's mode set to what it is", [&] { s.XAxis[0].Scale->setScaleMode(smAuto); }, false},
         {"that scale switched to manual", [&] { s.XAxis[0].Scale->setScaleMode(smManual); }, true},
     };
     for (const auto& c : cases) {
         c.change();
         EXPECT_EQ(rescaled(), c.rescale) << c.what;
     }
-    EXPECT_EQ(s.RangesMadeFrom.x[0].min, -5); // held only in manual mode
-    EXPECT_EQ(s.RangesMadeFrom.y[0].max, 50);
-    EXPECT_EQ(s.RangesMadeFrom.x[7].min, -3);
 }
 
 TEST_F(RedrawRoad, RedrawKeepsTheDisplayedRangesAndDropsARescale)
@@ -129,10 +127,11 @@ TEST_F(RedrawRoad, RedrawAfterAScaleFactorChangeTakesTheDisplayedRanges)
     auto& s = st();
     ctl->resize(600, 400);
     s.ScaleFactorChanged = true;
-    s.MinX[3] = 2;
-    s.MaxX[3] = 8;
-    s.MinY[4] = -1;
-    s.MaxY[4] = 1;
+    // The shown ranges in the new factors' units, as the factors' setters leave them.
+    s.XScaleState[3].Min = 2;
+    s.XScaleState[3].Max = 8;
+    s.YScaleState[4].Min = -1;
+    s.YScaleState[4].Max = 1;
     RedrawChart(s);
     EXPECT_FALSE(s.ScaleFactorChanged);
     EXPECT_EQ(s.XScaleState[3].FullMin, 2);

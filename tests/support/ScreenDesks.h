@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,18 @@ void runOnEveryDesk(const Desk (&desks)[N], const QString& folder)
         EXPECT_TRUE(run.started) << run.output;
         EXPECT_EQ(run.exitCode, 0) << desk.name << ": " << run.output;
     }
+}
+
+// In the parent: runs the current test again in one child on two screens, the first
+// (the primary) of ratio 1, the second of ratio 2; the child must end well.
+inline void rerunOnScreensOfOneAndTwo()
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const UserRunResult run =
+        rerunOnTwoScreens(folder.path(), QStringLiteral("screens"), QStringLiteral("1"), QStringLiteral("2"), {});
+    ASSERT_TRUE(run.started) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 // Puts a window on a screen, near its top left corner, and lets the move settle.

@@ -10,6 +10,10 @@
 #include "platform/PropertyBag.h"
 
 #include "support/PixelDifference.h"
+#include "support/ScreenDesks.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +54,37 @@ void narrowY(Orvane4Ctl& c)
     setSamples(c, 1, series(0, 1, 20), series(0, 3.7, 20));
 }
 
+// Y from -3.8 to 4.75 against X from 0 to 19.
+void aroundZeroY(Orvane4Ctl& c)
+{
+    setSamples(c, 1, series(0, 1, 20), series(-3.8, 0.45, 20));
+}
+
+// Y made logarithmic over values at or below zero, drawn by `draw` without the range
+// pass (the drawing repairs the range), then linear again.
+template <void (*draw)(Orvane4Ctl&)>
+void yLogDrawnThenLinear(Orvane4Ctl& c)
+{
+    c.YScale(1)->setScaleType(stLog);
+    draw(c);
+    c.YScale(1)->setScaleType(stLinear);
+}
+
+void redraw(Orvane4Ctl& c)
+{
+    c.Redraw();
+}
+
+void image(Orvane4Ctl& c)
+{
+    (void)c.Image();
+}
+
+void firstShow(Orvane4Ctl& c)
+{
+    c.show();
+}
+
 // A scale property written late-bound, as a script does.
 void letScale(ScaleClass& scale, const char* property, const platform::Variant& value)
 {
@@ -70,6 +105,13 @@ void setManual(ScaleClass& scale, double min, double max)
     scale.setScaleMode(smManual);
     scale.setMin(min);
     scale.setMax(max);
+}
+
+// X manual from 2 to 12 over narrowY's samples.
+void xManual2To12(Orvane4Ctl& c)
+{
+    narrowY(c);
+    setManual(*c.XScale(1), 2, 12);
 }
 
 // The read-backs of every scale, the picture and the boxes of the last Refresh.
@@ -99,6 +141,41 @@ Outcome refreshed(Orvane4Ctl& c, platform::RecordingMessageSink& sink)
     o.ranges = readBacks(c);
     o.image = c.Image();
     return o;
+}
+
+void expectSameOutcome(const Outcome& got, const Outcome& want)
+{
+    EXPECT_EQ(got.ranges, want.ranges);
+    EXPECT_EQ(got.boxes, want.boxes);
+    const testsupport::PixelDifference d = testsupport::pixelDifference(got.image, want.image);
+    EXPECT_EQ(d.count, 0) << testsupport::describe(d).toStdString();
+}
+
+// The outcome of the last of `steps`, each followed by a Refresh.
+Outcome refreshedAfterEach(Orvane4Ctl& c, const std::vector<Step>& steps, platform::RecordingMessageSink& sink)
+{
+    Outcome o;
+    for (const Step step : steps) {
+        step(c);
+        o = refreshed(c, sink);
+    }
+    return o;
+}
+
+// narrowY's chart refreshed, then zoomed by a user into X 2..6 and Y 10..20.
+void zoomedNarrowY(Orvane4Ctl& c)
+{
+    c.resize(500, 350);
+    narrowY(c);
+    c.Refresh();
+    c.SetZoom(true);
+    c.SetZoomWindow(2, 6, 1, 10, 20, 1);
+}
+
+// The shown X and Y ranges of the first scales: X from and to, Y from and to.
+std::vector<double> shownRanges(Orvane4Ctl& c)
+{
+    return {c.MinXValue(1), c.MaxXValue(1), c.MinYValue(1), c.MaxYValue(1)};
 }
 
 // The first step gives the first settings and the data; a Refresh follows each step.
@@ -135,7 +212,6 @@ const Sequence kSequences[] = {
       }}},
     {"Y interval that the unplaced picture cannot hold",
      {narrowY, [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(0.5); }}},
-    {"Y interval wider than the range", {wideX, [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(100); }}},
     {"a second Y scale over +-1E+300, the first's interval wider than its range",
      {[](Orvane4Ctl& c) {
           c.setNumProfiles(2);
@@ -203,6 +279,43 @@ const Sequence kSequences[] = {
          c.setXScaleFactor(1, 2);
          c.Redraw();
      }}},
+    // A range a drawing repaired for itself, then the setting that asked for the repair
+    // taken back: the next Refresh shows the range of the settings.
+    {"Y log over values down to -3.8 drawn by a Redraw, then linear", {aroundZeroY, yLogDrawnThenLinear<redraw>}},
+    {"Y log over values down to -3.8 drawn by Image(), then linear", {aroundZeroY, yLogDrawnThenLinear<image>}},
+    {"Y log over values down to -3.8 drawn by a first show, then linear", {aroundZeroY, yLogDrawnThenLinear<firstShow>}},
+    {"Y manual -5..5 drawn log by a Redraw, then linear",
+     {[](Orvane4Ctl& c) {
+          aroundZeroY(c);
+          setManual(*c.YScale(1), -5, 5);
+      },
+      yLogDrawnThenLinear<redraw>}},
+    {"X log over X from 0 drawn by a Redraw, then linear", {narrowY, [](Orvane4Ctl& c) {
+         c.XScale(1)->setScaleType(stLog);
+         c.Redraw();
+         c.XScale(1)->setScaleType(stLinear);
+     }}},
+    {"X date-time beyond the drawable days drawn by a Redraw, then numeric",
+     {[](Orvane4Ctl& c) { setSamples(c, 1, series(0, 39E+6 / 19, 20), series(0, 1, 20)); },
+      [](Orvane4Ctl& c) {
+          c.XScale(1)->setFormatStyle(fsDateTime);
+          c.Redraw();
+          c.XScale(1)->setFormatStyle(fsNumeric);
+      }}},
+    // Each input of the range pass, changed alone.
+    {"trending switched on", {narrowY, [](Orvane4Ctl& c) { c.Trend()->setEnable(true); }}},
+    {"X manual 2..12, then Min 4 while manual", {xManual2To12, [](Orvane4Ctl& c) { c.XScale(1)->setMin(4); }}},
+    {"X manual 2..12, then Max 10 while manual", {xManual2To12, [](Orvane4Ctl& c) { c.XScale(1)->setMax(10); }}},
+    {"X manual 2..12, then automatic", {xManual2To12, [](Orvane4Ctl& c) { c.XScale(1)->setScaleMode(smAuto); }}},
+    {"fewer samples without new data", {narrowY, [](Orvane4Ctl& c) { c.Profile(1)->setNumSamples(10); }}},
+    {"a profile moved to the second X scale",
+     {[](Orvane4Ctl& c) {
+          c.setNumProfiles(2);
+          c.setNumXScales(2);
+          narrowY(c);
+          setSamples(c, 2, series(-500, 60, 20), series(0, 1, 20));
+      },
+      [](Orvane4Ctl& c) { c.Profile(2)->setXScale(2); }}},
 };
 
 TEST(RangeFollowsSettings, SettingsBetweenRefreshesDrawAsANewControlGivenThemAtOnce)
@@ -212,11 +325,7 @@ TEST(RangeFollowsSettings, SettingsBetweenRefreshesDrawAsANewControlGivenThemAtO
         SCOPED_TRACE(seq.name);
         Orvane4Ctl changed;
         changed.resize(500, 350);
-        Outcome got;
-        for (const Step step : seq.steps) {
-            step(changed);
-            got = refreshed(changed, sink);
-        }
+        const Outcome got = refreshedAfterEach(changed, seq.steps, sink);
 
         Orvane4Ctl fresh;
         fresh.resize(500, 350);
@@ -224,10 +333,38 @@ TEST(RangeFollowsSettings, SettingsBetweenRefreshesDrawAsANewControlGivenThemAtO
             step(fresh);
         const Outcome want = refreshed(fresh, sink);
 
-        EXPECT_EQ(got.ranges, want.ranges);
-        EXPECT_EQ(got.boxes, want.boxes);
-        const testsupport::PixelDifference d = testsupport::pixelDifference(got.image, want.image);
-        EXPECT_EQ(d.count, 0) << testsupport::describe(d).toStdString();
+        expectSameOutcome(got, want);
+    }
+}
+
+// A Y interval wider than the range would give one tick, which shows no range: the
+// scale draws the automatic ticks, whether the interval came at once, after none or
+// after one that fits.
+TEST(RangeFollowsSettings, AnIntervalWiderThanTheRangeDrawsTheAutomaticTicks)
+{
+    const auto wider = [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(100); };
+    const std::vector<Step> sequences[] = {
+        {[](Orvane4Ctl& c) {
+            wideX(c);
+            c.YScale(1)->setScaleInterval(100);
+        }},
+        {wideX, wider},
+        {[](Orvane4Ctl& c) {
+             wideX(c);
+             c.YScale(1)->setScaleInterval(25);
+         },
+         wider},
+    };
+    platform::RecordingMessageSink sink;
+    Orvane4Ctl automatic;
+    automatic.resize(500, 350);
+    wideX(automatic);
+    const Outcome want = refreshed(automatic, sink);
+    for (std::size_t k = 0; k < std::size(sequences); ++k) {
+        SCOPED_TRACE(k);
+        Orvane4Ctl c;
+        c.resize(500, 350);
+        expectSameOutcome(refreshedAfterEach(c, sequences[k], sink), want);
     }
 }
 
@@ -240,9 +377,12 @@ TEST(RangeFollowsSettings, AZoomOutlivesARefreshAfterSettingsTheRangeIsNotMadeOf
         [](Orvane4Ctl& c) { c.YScale(1)->setLabel(QStringLiteral("Pressure")); },
         [](Orvane4Ctl& c) { c.XScale(1)->setTickLabelSpacing(2); },
         [](Orvane4Ctl& c) { c.YScale(1)->setScaleInterval(2.5); },
-        [](Orvane4Ctl& c) { // a manual range kept while automatic is not read
-            setManual(*c.XScale(1), 3, 9);
+        [](Orvane4Ctl& c) { // what the range is made of, set to what it holds
             c.XScale(1)->setScaleMode(smAuto);
+            c.XScale(1)->setScaleType(stLinear);
+            c.XScale(1)->setFormatStyle(fsNumeric);
+            c.Profile(1)->setXScale(1);
+            c.Trend()->setEnable(false);
         },
         [](Orvane4Ctl& c) { c.setTitle(QStringLiteral("Zoomed")); },
     };
@@ -250,46 +390,107 @@ TEST(RangeFollowsSettings, AZoomOutlivesARefreshAfterSettingsTheRangeIsNotMadeOf
     for (std::size_t k = 0; k < std::size(changes); ++k) {
         SCOPED_TRACE(k);
         Orvane4Ctl c;
-        c.resize(500, 350);
-        narrowY(c);
-        c.Refresh();
-        c.SetZoom(true);
-        c.SetZoomWindow(2, 6, 1, 10, 20, 1);
-        const std::vector<double> zoomed = {c.MinXValue(1), c.MaxXValue(1), c.MinYValue(1), c.MaxYValue(1)};
+        zoomedNarrowY(c);
+        const std::vector<double> zoomed = shownRanges(c);
         ASSERT_EQ(zoomed, (std::vector<double>{2, 6, 10, 20}));
         changes[k](c);
         c.Refresh();
-        EXPECT_EQ((std::vector<double>{c.MinXValue(1), c.MaxXValue(1), c.MinYValue(1), c.MaxYValue(1)}), zoomed);
+        EXPECT_EQ(shownRanges(c), zoomed);
     }
 }
 
-// A host that draws new data into a user's zoom by Redraw keeps the zoom; its next
-// Refresh shows the range of the data, as a new control does.
-TEST(RangeFollowsSettings, ARedrawOfNewDataKeepsTheZoomAndTheNextRefreshShowsTheData)
+// A range repaired for one drawing (a log scale over values at or below zero) is that
+// drawing's own: the scale made linear again draws at the next Redraw the range shown
+// before.
+TEST(RangeFollowsSettings, ARangeRepairedForOneDrawingIsNotKeptByTheNextRedraw)
 {
-    const Step newData = [](Orvane4Ctl& c) {
-        c.setRow(20);
-        c.setColumn(2);
-        c.setData(500);
-    };
     Orvane4Ctl c;
     c.resize(500, 350);
-    narrowY(c);
+    aroundZeroY(c);
     c.Refresh();
-    c.SetZoom(true);
-    c.SetZoomWindow(2, 6, 1, 10, 20, 1);
-    newData(c);
+    const std::vector<double> shown = readBacks(c);
+    c.YScale(1)->setScaleType(stLog);
     c.Redraw();
-    EXPECT_EQ((std::vector<double>{c.MinXValue(1), c.MaxXValue(1), c.MinYValue(1), c.MaxYValue(1)}),
-              (std::vector<double>{2, 6, 10, 20}));
-    c.Refresh();
+    ASSERT_EQ(c.MinYValue(1), 1);
+    c.YScale(1)->setScaleType(stLinear);
+    c.Redraw();
+    EXPECT_EQ(readBacks(c), shown);
+}
+
+// A chart shown on a screen of ratio 1, its Y scale made logarithmic over values at or
+// below zero, moved to a screen of ratio 2 and back (each move draws it anew, without
+// the range pass, which repairs the range for that drawing), then made linear again:
+// the next Refresh draws it as a new control given the final settings on that screen.
+// The screens are read before the application object exists: the test runs in a child
+// of this program (support/ScreenDesks.h).
+TEST(RangeFollowsSettings, ARangeRepairedForAMoveToAnotherScreenIsNotKeptByTheNextRefresh)
+{
+    if (!testsupport::inRerunChild()) {
+        testsupport::rerunOnScreensOfOneAndTwo();
+        return;
+    }
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    ASSERT_NE(screens[0]->devicePixelRatio(), screens[1]->devicePixelRatio());
+    const auto shown = [&](Orvane4Ctl& c) {
+        c.resize(500, 350);
+        aroundZeroY(c);
+        testsupport::placeOn(c, screens[0]);
+        c.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&c, testsupport::kHangGuardMs));
+    };
+    platform::RecordingMessageSink sink;
+    Orvane4Ctl changed;
+    shown(changed);
+    changed.Refresh();
+    changed.YScale(1)->setScaleType(stLog);
+    testsupport::placeOn(changed, screens[1]);
+    testsupport::placeOn(changed, screens[0]);
+    changed.YScale(1)->setScaleType(stLinear);
+    const Outcome got = refreshed(changed, sink);
 
     Orvane4Ctl fresh;
-    fresh.resize(500, 350);
-    narrowY(fresh);
-    newData(fresh);
-    fresh.Refresh();
-    EXPECT_EQ(readBacks(c), readBacks(fresh));
+    shown(fresh);
+    const Outcome want = refreshed(fresh, sink);
+
+    expectSameOutcome(got, want);
+}
+
+// A host that draws new data or a new scale factor into a user's zoom by Redraw keeps
+// the zoom (in the factor's units); its next Refresh shows the range of the data, as a
+// new control does.
+TEST(RangeFollowsSettings, ARedrawIntoAZoomKeepsItAndTheNextRefreshShowsTheData)
+{
+    const struct {
+        const char* name;
+        Step change;
+        std::vector<double> zoomDrawn; // shownRanges after the Redraw
+    } cases[] = {
+        {"a new cell",
+         [](Orvane4Ctl& c) {
+             c.setRow(20);
+             c.setColumn(2);
+             c.setData(500);
+         },
+         {2, 6, 10, 20}},
+        {"an X scale factor of 2", [](Orvane4Ctl& c) { c.setXScaleFactor(1, 2); }, {4, 12, 10, 20}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Orvane4Ctl c;
+        zoomedNarrowY(c);
+        k.change(c);
+        c.Redraw();
+        EXPECT_EQ(shownRanges(c), k.zoomDrawn);
+        c.Refresh();
+
+        Orvane4Ctl fresh;
+        fresh.resize(500, 350);
+        narrowY(fresh);
+        k.change(fresh);
+        fresh.Refresh();
+        EXPECT_EQ(readBacks(c), readBacks(fresh));
+    }
 }
 
 } // namespace range_settings

@@ -107,10 +107,18 @@ TEST_F(RangeRepair, EmptyZeroReversedAndNonPositiveLogRangesAreRepaired)
             r.LogScale = c.log;
             r.Min = c.min;
             r.Max = c.max;
+            // A drawing draws the repaired range and keeps the one it was given.
             if (xAxis)
                 GenerateXScale(s, 3);
             else
                 GenerateYScale(s, 3);
+            // (a log scale's ends come back through their logarithms)
+            EXPECT_NEAR(r.Ticks.Min, c.repairedMin, 1E-12 * std::fabs(c.repairedMin));
+            EXPECT_NEAR(r.Ticks.Max, c.repairedMax, 1E-12 * std::fabs(c.repairedMax));
+            EXPECT_EQ(r.Min, c.min);
+            EXPECT_EQ(r.Max, c.max);
+            // The range pass makes the repaired range its own.
+            GenerateRangeScale(s, xAxis, 3);
             EXPECT_DOUBLE_EQ(r.Min, c.repairedMin);
             EXPECT_DOUBLE_EQ(r.Max, c.repairedMax);
         }
@@ -154,7 +162,7 @@ TEST_F(RangeRepair, DateTimeRangeBeyondTheDrawableDaysIsReportedAndLimited)
         r.DateTimeScale = true;
         r.Min = c.min;
         r.Max = c.max;
-        GenerateXScale(s, 1);
+        GenerateRangeScale(s, true, 1);
         EXPECT_DOUBLE_EQ(r.Min, c.limitedMin);
         EXPECT_DOUBLE_EQ(r.Max, c.limitedMax);
         ASSERT_EQ(boxes.calls().size(), c.reported ? 1 : 0);
@@ -174,7 +182,7 @@ TEST_F(RangeRepair, BooleanScaleWithFullRangeZeroGetsTicks)
     ScaleState& r = s.YScaleState[0];
     r.NumericFormat = QStringLiteral("On/Off");
     r.Min = r.Max = r.FullMin = r.FullMax = 0;
-    GenerateYScale(s, 0);
+    GenerateRangeScale(s, false, 0);
     EXPECT_EQ(r.FullMin, 0);
     EXPECT_EQ(r.FullMax, 1);
     EXPECT_EQ(r.Min, 0);
@@ -189,7 +197,7 @@ TEST_F(RangeRepair, BooleanScaleWithFullRangeZeroGetsTicks)
     ScaleState& other = s.YScaleState[1];
     other.NumericFormat = QStringLiteral("(Auto)");
     other.Min = other.Max = other.FullMin = other.FullMax = 0;
-    GenerateYScale(s, 1);
+    GenerateRangeScale(s, false, 1);
     EXPECT_EQ(other.FullMax, 0);
     EXPECT_EQ(other.Max, 1);
 }

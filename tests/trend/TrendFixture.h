@@ -79,7 +79,7 @@ public:
                 d.X[i] = double(i + 1);
                 d.Y[i] = 10.0 * double(i + 1) + q;
             }
-            MarkSamplesChanged(d);
+            MarkSamplesChanged(s, d);
         }
     }
 
@@ -89,7 +89,7 @@ public:
         ProfileClass::Internal::Class_ResetNumSamplesChanged(*s.Profile[std::size_t(q)]);
         s.m_ChartData[std::size_t(q)].X = std::move(x);
         s.m_ChartData[std::size_t(q)].Y = std::move(y);
-        MarkSamplesChanged(s.m_ChartData[std::size_t(q)]);
+        MarkSamplesChanged(s, s.m_ChartData[std::size_t(q)]);
     }
 
     QStringList logLines() const
