@@ -7,16 +7,19 @@
 #include "platform/Screen.h"
 #include "platform/Variant.h"
 #include "platform/draw/PictureBox.h"
+#include "scales/DateTicks.h"
 #include "scales/ScaleFormat.h"
 #include "scales/ScaleRenderSteps.h"
 #include "scales/Ticks.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The X scale pictures (the steps they share with the Y ones: ScaleRenderSteps.h).
 
@@ -70,6 +73,68 @@ void xLabelCountFromSample(XRender& x, const QString& sample)
     });
     if (x.n < 2)
         x.n = 2;
+}
+
+// Step 3, on a date-time scale that shows fewer than two labels: the count from the
+// sample leaves room for as many labels as it counts intervals between ticks at whole
+// steps beyond both ends, so a long pattern can get a single label in the range. Finer
+// steps are taken while the labels that their ticks print within the range keep a gap
+// of TickLabelSpacing times their width (at most that of "00") between them; the first
+// whose labels are two or more and differ from their neighbours is kept, else the
+// ticks first made.
+void xSpreadDateLabels(XRender& x)
+{
+    ScaleState& r = x.r;
+    if (r.KeepInterval || r.ScaleInterval != 0)
+        return;
+    double gap = 0;
+    Steps::quietly([&] { gap = x.pic.TextWidth(QStringLiteral("00")); });
+    struct Shown {
+        double at, width;
+        QString text;
+    };
+    // The labels within the range, with their distance along the band from its start.
+    const auto shown = [&](const ScaleTicks& tk) {
+        std::vector<Shown> labels;
+        for (int k = 0; k < tk.NumTicks; ++k) {
+            Steps::quietly([&] {
+                const double v = MajorTickValue(tk, k);
+                if (r.Min <= v && v <= r.Max) {
+                    const QString text = FormatScaleValue(v, r, x.s.DecimalSeparator);
+                    labels.push_back({divide(v - r.Min, r.Max - r.Min) * x.U, x.pic.TextWidth(text), text});
+                }
+            });
+        }
+        return labels;
+    };
+    int within = 0;
+    for (int k = 0; k < r.Ticks.NumTicks && within < 2; ++k)
+        Steps::quietly([&] {
+            const double v = MajorTickValue(r.Ticks, k);
+            within += r.Min <= v && v <= r.Max;
+        });
+    if (within >= 2)
+        return;
+    ScaleTicks tk = r.Ticks;
+    while (true) {
+        std::optional<ScaleTicks> finer;
+        Steps::quietly([&] { finer = FinerDateTimeTicks(r.DateTimeFormat, tk, r.Min, r.Max); });
+        if (!finer)
+            return;
+        tk = *finer;
+        const std::vector<Shown> labels = shown(tk);
+        bool differ = true;
+        for (std::size_t i = 1; i < labels.size(); ++i) {
+            const double w = (labels[i - 1].width + labels[i].width) / 2;
+            if (labels[i].at - labels[i - 1].at < w + std::min(gap, w * r.TickLabelSpacing))
+                return;
+            differ = differ && labels[i].text != labels[i - 1].text;
+        }
+        if (labels.size() >= 2 && differ) {
+            storeTicks(r.Ticks, tk);
+            return;
+        }
+    }
 }
 
 // Step 5: the height of the ticks and labels; the caption adds to it later.
@@ -241,6 +306,8 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
 
     // Step 3: ticks.
     steps.makeTicks({s, true, index}, r, x.n, booleanFormat, x.U / s.TwipsPerPixelX);
+    if (r.DateTimeScale && !steps.log)
+        xSpreadDateLabels(x);
     // Ticks that could not be made leave the picture alone. A single tick (a Boolean
     // format over a range wider than its one step) is drawn as any other, so that the
     // picture shows this range and not what an earlier drawing left.
@@ -269,7 +336,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     // on a log one.
     double xPos = 0;
     for (int k = 0; k < tk.NumTicks; ++k) {
-        steps.placeMajor(xPos, k * x.S + x.P);
+        steps.placeMajor(xPos, MajorTickSteps(tk, k) * x.S + x.P);
         const std::optional<double> v = steps.majorValue(tk, k);
         if (xMajorVisible(x, xPos)) {
             Steps::quietly([&] { x.pic.Line(xPos, x.T, xPos, x.T + s.MajorTickLength); });
