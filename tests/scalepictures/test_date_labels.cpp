@@ -11,6 +11,7 @@
 #include "state/OrvaneCtlInternal.h"
 #include "platform/Screen.h"
 #include "platform/draw/PictureBox.h"
+#include "interact/Pan.h"
 #include "scales/ScaleFormat.h"
 #include "scales/ScalePictures.h"
 #include "support/ParamName.h"
@@ -54,6 +55,7 @@ struct Row {
     bool xAxis;
     int width, height; // pixels of the chart
     int fewest;        // labels the scale shows at least
+    double pan = 0;    // a plot pan after the Refresh, in days along X
 };
 
 struct Label {
@@ -62,11 +64,13 @@ struct Label {
 };
 
 // A chart of one profile whose date-time scale (X or Y) shows min..max with the pattern,
-// without captions.
+// without captions, panned by the row's days; the data reach a pan beyond the range.
 void dress(Orvane4Ctl& c, const Row& r)
 {
     c.resize(r.width, r.height);
-    const double rows[] = {r.xAxis ? r.min : 0.0, r.xAxis ? 0.0 : r.min, r.xAxis ? r.max : 1.0, r.xAxis ? 1.0 : r.max};
+    const double lo = r.min - 2 * std::fabs(r.pan);
+    const double hi = r.max + 2 * std::fabs(r.pan);
+    const double rows[] = {r.xAxis ? lo : 0.0, r.xAxis ? 0.0 : lo, r.xAxis ? hi : 1.0, r.xAxis ? 1.0 : hi};
     c.Profile(1)->setNumSamples(2);
     c.setProfileData(1, rows, 2);
     ScaleClass& dates = r.xAxis ? *c.XScale(1) : *c.YScale(1);
@@ -80,6 +84,8 @@ void dress(Orvane4Ctl& c, const Row& r)
         scale->setLabelVertical(QString());
     }
     c.Refresh();
+    if (r.pan != 0)
+        DisplayPanWindow(Orvane4Ctl::Internal::state(c), r.pan, 0, true);
 }
 
 // The labels the date-time scale's picture prints, drawn again as the chart left it.
@@ -248,6 +254,8 @@ const Row kRows[] = {
     {"DaysAcrossTheDateOrigin", "mm/dd/yyyy", -1.6, 1.4, Unit::Day, true, kWide, 400, 2},
     {"MinutesBeforeTheDateOrigin", "hh:mm", day(1850, 1, 1) + 7 * kHour + 9 * kMinute + 20 * kSecond,
      day(1850, 1, 1) + 7 * kHour + 15 * kMinute + 20 * kSecond, Unit::Minute, true, kWide, 400, 2},
+    // A pan keeps the step, and its ticks stay on the first of their months.
+    {"MonthsAfterAPan", "mmm yyyy", day(2001, 4, 19), day(2003, 4, 19), Unit::Month, true, kWide, 400, 2, 47.5},
     {"DaysOnAYScale", "mm/dd/yyyy", day(1950, 6, 14) + 0.3, day(1950, 6, 17) + 0.3, Unit::Day, false, 600, 500, 2},
     {"MonthsOnAYScale", "mmm yyyy", day(2001, 4, 19), day(2003, 4, 19), Unit::Month, false, 600, 500, 2},
     // Long patterns, where the scale has room for three labels.
