@@ -201,6 +201,27 @@ void RefreshNewDateRange(benchmark::State& state)
 }
 BENCHMARK(RefreshNewDateRange)->Unit(benchmark::kMillisecond);
 
+// One generation of each date-time X scale picture of that chart (ticks, labels,
+// overhang) over a new range each time, without the layout a changed label width sets
+// off in a Refresh.
+void DateScaleGeneration(benchmark::State& state)
+{
+    auto ctl = makeChart(Chart::DateTime);
+    ChartState& s = Orvane4Ctl::Internal::state(*ctl);
+    const double windows[2][2] = {{36892, 37988}, {36950, 37900}};
+    int turn = 0;
+    for (auto _ : state) {
+        for (short i = 0; i < 2; ++i) {
+            s.XScaleState[std::size_t(i)].Min = windows[turn][0];
+            s.XScaleState[std::size_t(i)].Max = windows[turn][1];
+            GenerateXScale(s, i);
+        }
+        turn = 1 - turn;
+    }
+    state.SetLabel(chartName(Chart::DateTime));
+}
+BENCHMARK(DateScaleGeneration)->Unit(benchmark::kMicrosecond);
+
 // One unchanged Refresh timed by hand, with its stages. Each figure is the
 // fastest of the iterations (and of the repetitions): on a shared machine the
 // fixed cost of a stage shows best in its quickest run.
