@@ -119,7 +119,9 @@ void xSpreadDateLabels(XRender& x)
     while (true) {
         std::optional<ScaleTicks> finer;
         Steps::quietly([&] { finer = FinerDateTimeTicks(r.DateTimeFormat, tk, r.Min, r.Max); });
-        if (!finer)
+        // A step that is not finer (months that fell back to days outside the
+        // calendar's years) ends the search.
+        if (!finer || !(finer->Interval < tk.Interval))
             return;
         tk = *finer;
         const std::vector<Shown> labels = shown(tk);
