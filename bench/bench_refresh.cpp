@@ -2,7 +2,10 @@
 // goes, stage by stage, for three charts:
 // - "default": 600 x 400, default settings, one profile of 100 samples;
 // - "smooth10k": 1800 x 1000, one thin solid profile of 10,000 smooth samples;
-// - "stacked": 1800 x 1000, five stacks, ten Y and two X scales, 50 profiles.
+// - "stacked": 1800 x 1000, five stacks, ten Y and two X scales, 50 profiles;
+// - "datetime": 900 x 500, two date-time X scales over three years, one by months
+//   ("mmm yyyy") and one of long labels ("dd-mmm-yyyy  hh:mm:ss"), a profile of 1,000
+//   samples on each.
 //
 // The stage figures come from running each stage of the render on its own, in the
 // order of a render, after a Refresh: layout (PosSizeControls), render (GenerateChart),
@@ -47,7 +50,7 @@ BENCH_FILE();
 
 using namespace Orvane4_4;
 
-enum class Chart { Default = 0, Smooth10k = 1, Stacked = 2 };
+enum class Chart { Default = 0, Smooth10k = 1, Stacked = 2, DateTime = 3 };
 
 const char* chartName(Chart c)
 {
@@ -58,6 +61,8 @@ const char* chartName(Chart c)
         return "smooth10k 1800x1000";
     case Chart::Stacked:
         return "stacked 1800x1000";
+    case Chart::DateTime:
+        return "datetime 900x500";
     }
     return "?";
 }
@@ -126,6 +131,23 @@ std::unique_ptr<Orvane4Ctl> makeChart(Chart chart)
             s.Profile[std::size_t(p)]->setYScale(short(1 + p % 10));
         }
         break;
+    case Chart::DateTime:
+        ctl->resize(900, 500);
+        s.NumXScales = 2;
+        fillProfiles(s, 2, 1000, false);
+        for (int p = 0; p < 2; ++p) {
+            s.Profile[std::size_t(p)]->setXScale(short(1 + p));
+            for (double& x : s.m_ChartData[std::size_t(p)].X)
+                x = 36892 + x * 1096 / 999; // 1 January 2001 to 2 January 2004
+            MarkSamplesChanged(s.m_ChartData[std::size_t(p)]);
+        }
+        for (int i = 0; i < 2; ++i) {
+            s.XAxis[std::size_t(i)].Scale->setVisible(true);
+            s.XAxis[std::size_t(i)].Scale->setFormatStyle(fsDateTime);
+        }
+        s.XAxis[0].Scale->setDateTimeFormat(QStringLiteral("mmm yyyy"));
+        s.XAxis[1].Scale->setDateTimeFormat(QStringLiteral("dd-mmm-yyyy  hh:mm:ss"));
+        break;
     }
     ctl->Refresh(); // the first one sizes every layer and computes the ranges
     ctl->Refresh();
@@ -157,7 +179,48 @@ void Refresh(benchmark::State& state)
         ctl->Refresh();
     state.SetLabel(chartName(chart));
 }
-BENCHMARK(Refresh)->DenseRange(0, 2)->ArgName("chart")->Unit(benchmark::kMillisecond);
+BENCHMARK(Refresh)->DenseRange(0, 3)->ArgName("chart")->Unit(benchmark::kMillisecond);
+
+// A Refresh of the date-time chart whose X ranges change each time (two windows, in
+// turn), so that its scales make their ticks and labels anew, as after a zoom.
+void RefreshNewDateRange(benchmark::State& state)
+{
+    auto ctl = makeChart(Chart::DateTime);
+    const double windows[2][2] = {{36892, 37988}, {36950, 37900}};
+    int turn = 0;
+    for (auto _ : state) {
+        for (short i = 1; i <= 2; ++i) {
+            ctl->XScale(i)->setScaleMode(smManual);
+            ctl->XScale(i)->setMin(windows[turn][0]);
+            ctl->XScale(i)->setMax(windows[turn][1]);
+        }
+        turn = 1 - turn;
+        ctl->Refresh();
+    }
+    state.SetLabel(chartName(Chart::DateTime));
+}
+BENCHMARK(RefreshNewDateRange)->Unit(benchmark::kMillisecond);
+
+// One generation of each date-time X scale picture of that chart (ticks, labels,
+// overhang) over a new range each time, without the layout a changed label width sets
+// off in a Refresh.
+void DateScaleGeneration(benchmark::State& state)
+{
+    auto ctl = makeChart(Chart::DateTime);
+    ChartState& s = Orvane4Ctl::Internal::state(*ctl);
+    const double windows[2][2] = {{36892, 37988}, {36950, 37900}};
+    int turn = 0;
+    for (auto _ : state) {
+        for (short i = 0; i < 2; ++i) {
+            s.XScaleState[std::size_t(i)].Min = windows[turn][0];
+            s.XScaleState[std::size_t(i)].Max = windows[turn][1];
+            GenerateXScale(s, i);
+        }
+        turn = 1 - turn;
+    }
+    state.SetLabel(chartName(Chart::DateTime));
+}
+BENCHMARK(DateScaleGeneration)->Unit(benchmark::kMicrosecond);
 
 // One unchanged Refresh timed by hand, with its stages. Each figure is the
 // fastest of the iterations (and of the repetitions): on a shared machine the
@@ -211,7 +274,7 @@ void Stages(benchmark::State& state)
     keep("profiles", best[Plot] - best[Composition]);
     keep("other", best[Refresh] - best[Layout] - best[Render]);
 }
-BENCHMARK(Stages)->DenseRange(0, 2)->ArgName("chart")->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Stages)->DenseRange(0, 3)->ArgName("chart")->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void LayoutOnly(benchmark::State& state)
 {
@@ -220,7 +283,7 @@ void LayoutOnly(benchmark::State& state)
     for (auto _ : state)
         PosSizeControls(s);
 }
-BENCHMARK(LayoutOnly)->DenseRange(0, 2)->ArgName("chart")->Unit(benchmark::kMillisecond);
+BENCHMARK(LayoutOnly)->DenseRange(0, 3)->ArgName("chart")->Unit(benchmark::kMillisecond);
 
 void printTable()
 {

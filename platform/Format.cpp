@@ -8,6 +8,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Str.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -241,6 +242,36 @@ bool FormatPattern::isDateTime() const
     return m_impl->kind == Impl::Kind::Date;
 }
 
+DateField FormatPattern::finestDateField() const
+{
+    if (m_impl->kind != Impl::Kind::Date)
+        return DateField::None;
+    DateField finest = DateField::None;
+    for (const DateToken& t : m_impl->date.tokens) {
+        DateField f = DateField::None;
+        switch (t.kind) {
+        case DateToken::Literal: case DateToken::DateSep: case DateToken::TimeSep: break;
+        case DateToken::Year2: case DateToken::Year4: f = DateField::Year; break;
+        case DateToken::Quarter: f = DateField::Quarter; break;
+        case DateToken::Month: case DateToken::Month2: case DateToken::MonthAbbr: case DateToken::MonthName:
+            f = DateField::Month;
+            break;
+        case DateToken::Day: case DateToken::Day2: case DateToken::DayAbbr: case DateToken::DayName:
+        case DateToken::ShortDate: case DateToken::LongDate: case DateToken::Weekday: case DateToken::Week:
+        case DateToken::DayOfYear:
+            f = DateField::Day;
+            break;
+        case DateToken::Hour: case DateToken::Hour2: case DateToken::AmPm: f = DateField::Hour; break;
+        case DateToken::Minute: case DateToken::Minute2: f = DateField::Minute; break;
+        case DateToken::Second: case DateToken::Second2: case DateToken::LongTime: case DateToken::General:
+            f = DateField::Second;
+            break;
+        }
+        finest = std::max(finest, f);
+    }
+    return finest;
+}
+
 bool FormatPattern::isEmpty() const
 {
     return m_impl->pattern.isEmpty();
@@ -287,6 +318,11 @@ QString format(double value, const QString& pattern)
     if (pattern.isEmpty())
         return doubleToText(value);
     return cachedPattern(pattern).apply(value);
+}
+
+DateField finestDateField(const QString& pattern)
+{
+    return pattern.isEmpty() ? DateField::Second : cachedPattern(pattern).finestDateField();
 }
 
 QString format(const Variant& value, const QString& pattern)

@@ -41,6 +41,13 @@
 
 namespace platform {
 
+// The finest calendar or clock field a date formatted with the pattern shows, ordered
+// from the coarsest: a year, quarter, month or day field (week and weekday fields and
+// the locale's dates count as days), an hour (or a half of the day), a minute, a second
+// (the locale's long time and the general date and time, which the empty pattern gives
+// too). None for a pattern that shows no date field (a number pattern).
+enum class DateField { None, Year, Quarter, Month, Day, Hour, Minute, Second };
+
 class FormatPattern {
 public:
     FormatPattern(); // the empty pattern: the default text of a number
@@ -57,6 +64,8 @@ public:
 
     bool isText() const;
     bool isDateTime() const;
+    // The finest field of a date pattern; None for other patterns.
+    DateField finestDateField() const;
     bool isEmpty() const;
     const QString& pattern() const;
 
@@ -76,6 +85,10 @@ QString format(double value, const QString& pattern);
 // formats the value's own text. An empty
 // pattern gives the Variant's own text (dates in the General Date form).
 QString format(const Variant& value, const QString& pattern);
+
+// The finest field of a date formatted as format(Variant) does it: the empty pattern
+// gives the general date and time.
+DateField finestDateField(const QString& pattern);
 
 // A number with a fixed count of decimals (0 to 1000; error 5 otherwise): 15 significant
 // digits, halves away from zero, a leading zero before the separator, a minus sign for

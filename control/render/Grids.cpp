@@ -14,6 +14,7 @@
 #include "platform/ScrollBar.h"
 #include "platform/Str.h"
 #include "platform/draw/PictureBox.h"
+#include "scales/DateTicks.h"
 #include "scales/Ticks.h"
 
 #include <cmath>
@@ -222,7 +223,7 @@ void verticalGrid(ChartState& s, short i)
         for (const Target& t : targets)
             trap([&] { t.pic->Line(x, s.PlotTop, x, s.PlotTop + t.plotHeight); });
     };
-    auto pos = [&](int k) { return p0 + s.PlotLeft + k * sp; };
+    auto pos = [&](int k) { return p0 + s.PlotLeft + MajorTickSteps(sc.Ticks, k) * sp; };
 
     if (!s.XLogScale[std::size_t(i)]) {
         for (int k = 0; k <= n; ++k)
@@ -268,7 +269,7 @@ void horizontalGrid(ChartState& s, short i)
             return;
         trap([&] { g.Line(s.PlotLeft, y, s.PlotLeft + s.PlotWidth, y); });
     };
-    auto pos = [&](int k) { return p0 + s.PlotTop - k * sp; };
+    auto pos = [&](int k) { return p0 + s.PlotTop - MajorTickSteps(sc.Ticks, k) * sp; };
 
     if (!s.YLogScale[std::size_t(i)]) {
         for (int k = 0; k <= n; ++k)

@@ -9,6 +9,7 @@
 #include "platform/Str.h"
 #include "platform/draw/Gdi.h"
 #include "platform/draw/PictureBox.h"
+#include "scales/DateTicks.h"
 #include "scales/ScaleFormat.h"
 #include "scales/ScaleRenderSteps.h"
 #include "scales/Ticks.h"
@@ -148,6 +149,7 @@ void applyLinearScaleInterval(const ScaleOf& of, ScaleState& r, double pixels)
     if (r.ScaleInterval == 0 || !intervalFits(of, r, r.Ticks.LastTick - r.Ticks.FirstTick, pixels))
         return;
     r.Ticks.Interval = r.ScaleInterval;
+    r.Ticks.CalendarMonths = 0;
     Steps::quietly([&] { r.Ticks.NumTicks = platform::TruncInt32(divide(r.Ticks.LastTick - r.Ticks.FirstTick, r.ScaleInterval)) + 1; });
 }
 
@@ -179,10 +181,13 @@ bool ScaleSteps::makeTicks(const ScaleOf& of, ScaleState& r, std::int16_t n, boo
     bool made = false;
     Steps::quietly([&] {
         const double previousStep = log ? r.Ticks.DecadeStep : r.Ticks.Interval;
-        storeTicks(r.Ticks, wholeRange ? CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, previousStep,
-                                                        r.FullMin, r.FullMax, n)
-                                       : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, previousStep,
-                                                        r.Min, r.Max, n));
+        if (r.DateTimeScale && !r.LogScale)
+            storeTicks(r.Ticks, CalcDateTimeTicks(r.DateTimeFormat, r.KeepInterval, r.Ticks, r.Min, r.Max, n));
+        else
+            storeTicks(r.Ticks, wholeRange ? CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, previousStep,
+                                                            r.FullMin, r.FullMax, n)
+                                           : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, previousStep,
+                                                            r.Min, r.Max, n));
         (of.xAxis ? of.s.XScaleGeneration : of.s.YScaleGeneration)[std::size_t(of.index)].ticksMade = true;
         made = true;
     });

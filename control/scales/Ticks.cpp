@@ -6,6 +6,7 @@
 #include "platform/DecimalDigits.h"
 #include "platform/RuntimeError.h"
 #include "platform/Str.h"
+#include "scales/DateTicks.h"
 #include "scales/ScaleFormat.h"
 #include "state/ScaleMemo.h"
 #include "scales/ScalePictures.h"
@@ -399,6 +400,8 @@ void generateScale(ChartState& s, short i, bool xAxis, bool rangePass)
 
 double MajorTickValue(const ScaleTicks& ticks, int k)
 {
+    if (ticks.CalendarMonths > 0)
+        return CalendarTickValue(ticks, k);
     const double v = ticks.FirstTick + k * ticks.Interval;
     // A tick that is zero but for the rounding of the steps that led to it
     // (-0.6 + 2 x 0.3 is -1.1E-16) is zero, so that its label cannot read "-0".

@@ -8,6 +8,7 @@
 #include "platform/Screen.h"
 #include "platform/Variant.h"
 #include "platform/draw/PictureBox.h"
+#include "scales/DateTicks.h"
 #include "scales/ScaleFormat.h"
 #include "scales/ScaleRenderSteps.h"
 #include "scales/Ticks.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The X scale pictures (the steps they share with the Y ones: ScaleRenderSteps.h).
 
@@ -189,6 +191,70 @@ void xFitLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat)
         // More ticks for a lone label only where their labels stay apart.
         if (fit.shown < 2 && !xLabelFit(x, steps).apart) {
             xTicksFor(x, steps, before);
+            return;
+        }
+    }
+}
+
+// Step 3, on a date-time scale that shows fewer than two labels: the count from the
+// sample leaves room for as many labels as it counts intervals between ticks at whole
+// steps beyond both ends, so a long pattern can get a single label in the range. Finer
+// steps are taken while the labels that their ticks print within the range keep a gap
+// of TickLabelSpacing times their width (at most that of "00") between them; the first
+// whose labels are two or more and differ from their neighbours is kept, else the
+// ticks first made.
+void xSpreadDateLabels(XRender& x)
+{
+    ScaleState& r = x.r;
+    if (r.KeepInterval || r.ScaleInterval != 0)
+        return;
+    double gap = 0;
+    Steps::quietly([&] { gap = x.pic.TextWidth(QStringLiteral("00")); });
+    struct Shown {
+        double at, width;
+        QString text;
+    };
+    // The labels within the range, with their distance along the band from its start.
+    const auto shown = [&](const ScaleTicks& tk) {
+        std::vector<Shown> labels;
+        for (int k = 0; k < tk.NumTicks; ++k) {
+            Steps::quietly([&] {
+                const double v = MajorTickValue(tk, k);
+                if (r.Min <= v && v <= r.Max) {
+                    const QString text = FormatScaleValue(v, r, x.s.DecimalSeparator);
+                    labels.push_back({divide(v - r.Min, r.Max - r.Min) * x.U, x.pic.TextWidth(text), text});
+                }
+            });
+        }
+        return labels;
+    };
+    int within = 0;
+    for (int k = 0; k < r.Ticks.NumTicks && within < 2; ++k)
+        Steps::quietly([&] {
+            const double v = MajorTickValue(r.Ticks, k);
+            within += r.Min <= v && v <= r.Max;
+        });
+    if (within >= 2)
+        return;
+    ScaleTicks tk = r.Ticks;
+    while (true) {
+        std::optional<ScaleTicks> finer;
+        Steps::quietly([&] { finer = FinerDateTimeTicks(r.DateTimeFormat, tk, r.Min, r.Max); });
+        // A step that is not finer (months that fell back to days outside the
+        // calendar's years) ends the search.
+        if (!finer || !(finer->Interval < tk.Interval))
+            return;
+        tk = *finer;
+        const std::vector<Shown> labels = shown(tk);
+        bool differ = true;
+        for (std::size_t i = 1; i < labels.size(); ++i) {
+            const double w = (labels[i - 1].width + labels[i].width) / 2;
+            if (labels[i].at - labels[i - 1].at < w + std::min(gap, w * r.TickLabelSpacing))
+                return;
+            differ = differ && labels[i].text != labels[i - 1].text;
+        }
+        if (labels.size() >= 2 && differ) {
+            storeTicks(r.Ticks, tk);
             return;
         }
     }
@@ -420,6 +486,8 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
 
     // Step 3: ticks.
     steps.makeTicks({s, true, index}, r, x.n, booleanFormat, x.U / s.TwipsPerPixelX);
+    if (r.DateTimeScale && !steps.log)
+        xSpreadDateLabels(x);
     // Ticks that could not be made leave the picture alone. A single tick (a Boolean
     // format over a range wider than its one step) is drawn as any other, so that the
     // picture shows this range and not what an earlier drawing left.
@@ -458,7 +526,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     };
     double xPos = 0;
     for (int k = 0; k < tk.NumTicks; ++k) {
-        steps.placeMajor(xPos, k * x.S + x.P);
+        steps.placeMajor(xPos, MajorTickSteps(tk, k) * x.S + x.P);
         if (xMajorVisible(x, xPos))
             Steps::quietly([&] { x.pic.Line(xPos, x.T, xPos, x.T + s.MajorTickLength); });
         if (const std::optional<QString> text = majorText(k, xPos)) {
@@ -466,7 +534,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
             std::optional<double> nextLeft;
             if (k + 1 < tk.NumTicks) {
                 double nextPos = xPos;
-                steps.placeMajor(nextPos, (k + 1) * x.S + x.P);
+                steps.placeMajor(nextPos, MajorTickSteps(tk, k + 1) * x.S + x.P);
                 if (const std::optional<QString> next = majorText(k + 1, nextPos))
                     Steps::quietly([&] { nextLeft = nextPos - x.pic.TextWidth(*next) / 2; });
             }

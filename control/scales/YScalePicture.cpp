@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Str.h"
 #include "platform/draw/PictureBox.h"
+#include "scales/DateTicks.h"
 #include "scales/ScaleFormat.h"
 #include "scales/ScaleRenderSteps.h"
 #include "scales/Ticks.h"
@@ -310,7 +311,7 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
         Steps::quietly([&] { a = y.pic.TextHeight(QStringLiteral("A")); });
     double yPos = 0;
     for (int k = 0; k < tk.NumTicks; ++k) {
-        steps.placeMajor(yPos, y.Hp - y.B - k * y.S);
+        steps.placeMajor(yPos, y.Hp - y.B - MajorTickSteps(tk, k) * y.S);
         const std::optional<double> v = steps.majorValue(tk, k);
         if (yMajorVisible(y, yPos)) {
             Steps::quietly([&] { y.pic.Line(y.xM, yPos, y.xM + s.MajorTickLength, yPos); });

@@ -24,6 +24,8 @@ struct ScaleTicks {
     double LogMin = 0;       // log scales: log10 of the minimum
     double LogMax = 0;       // log scales: log10 of the maximum
     double DecadeStep = 0;   // log scales: decades from one labelled tick to the next
+    int CalendarMonths = 0;  // date-time scales: months from one major tick to the next, each on the
+                             // first of its month (Interval is then their mean length); 0: Interval
 };
 
 // Everything generating and drawing one scale needs: its settings as layout copies them,

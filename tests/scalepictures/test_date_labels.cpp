@@ -1,0 +1,348 @@
+// The labels a reader meets on date-time scales: over any range, for any pattern, each
+// label differs from its neighbours, the labels rise along the scale, and each stands
+// on the start of the field it names (the first of the month it names on a scale of
+// months, the whole second on a scale of seconds), so that it names the tick it stands
+// at. A long pattern gets two labels or more where the scale has room for three.
+// ORVANE_DATE_LABEL_SWEEP=1 also counts the charts of a sweep of ranges and patterns
+// that fail a reader, by fault.
+
+#include "Orvane4_4.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
+#include "platform/Screen.h"
+#include "platform/draw/PictureBox.h"
+#include "interact/Pan.h"
+#include "scales/ScaleFormat.h"
+#include "scales/ScalePictures.h"
+#include "support/ParamName.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace date_labels {
+
+using namespace Orvane4_4;
+using platform::PictureBox;
+using testsupport::PrintTo;
+
+constexpr double kSecond = 1.0 / 86400;
+constexpr double kMinute = 60 * kSecond;
+constexpr double kHour = 60 * kMinute;
+
+double day(int y, int m, int d)
+{
+    return double(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
+}
+
+// The finest field a row's pattern shows: where its labels must stand.
+enum class Unit { Millisecond, Second, Minute, Hour, Day, Month, Quarter, Year };
+
+struct Row {
+    const char* name;
+    const char* pattern;
+    double min, max; // OLE dates
+    Unit unit;
+    bool xAxis;
+    int width, height; // pixels of the chart
+    int fewest;        // labels the scale shows at least
+    double pan = 0;    // a plot pan after the Refresh, in days along X
+};
+
+struct Label {
+    QString text;
+    double centre; // twips along the scale: across on X, down on Y
+};
+
+// A chart of one profile whose date-time scale (X or Y) shows min..max with the pattern,
+// without captions, panned by the row's days; the data reach a pan beyond the range.
+void dress(Orvane4Ctl& c, const Row& r)
+{
+    c.resize(r.width, r.height);
+    const double lo = r.min - 2 * std::fabs(r.pan);
+    const double hi = r.max + 2 * std::fabs(r.pan);
+    const double rows[] = {r.xAxis ? lo : 0.0, r.xAxis ? 0.0 : lo, r.xAxis ? hi : 1.0, r.xAxis ? 1.0 : hi};
+    c.Profile(1)->setNumSamples(2);
+    c.setProfileData(1, rows, 2);
+    ScaleClass& dates = r.xAxis ? *c.XScale(1) : *c.YScale(1);
+    dates.setFormatStyle(fsDateTime);
+    dates.setDateTimeFormat(QString::fromLatin1(r.pattern));
+    dates.setScaleMode(smManual);
+    dates.setMin(r.min);
+    dates.setMax(r.max);
+    for (ScaleClass* scale : {c.XScale(1).get(), c.YScale(1).get()}) {
+        scale->setLabel(QString());
+        scale->setLabelVertical(QString());
+    }
+    c.Refresh();
+    if (r.pan != 0)
+        DisplayPanWindow(Orvane4Ctl::Internal::state(c), r.pan, 0, true);
+}
+
+// The labels the date-time scale's picture prints, drawn again as the chart left it.
+std::vector<Label> labelsOf(Orvane4Ctl& c, bool xAxis)
+{
+    ChartState& s = Orvane4Ctl::Internal::state(c);
+    std::vector<Label> labels;
+    const PictureBox::PrintObserver previous =
+        PictureBox::setPrintObserver([&](const PictureBox& pic, const QString& text, double x, double y) {
+            if (text.isEmpty())
+                return;
+            if (xAxis && &pic == s.picXScale[0])
+                labels.push_back({text, x + pic.TextWidth(text) / 2});
+            else if (!xAxis && &pic == s.picYScale[0])
+                labels.push_back({text, y + pic.TextHeight(text) / 2});
+        });
+    if (xAxis)
+        DrawXScaleLinear(s, 0);
+    else
+        DrawYScaleLinear(s, 0);
+    PictureBox::setPrintObserver(previous);
+    return labels;
+}
+
+// Whether the date-time value v stands on the start of a unit.
+bool startsUnit(double v, Unit unit)
+{
+    if (unit == Unit::Millisecond)
+        return true;
+    const double ms = std::fabs(v - std::trunc(v)) * 86400000;
+    const double whole = std::round(ms);
+    // Within the rounding of a date around 2100 (about 1E-11 days, 1E-3 ms).
+    if (std::fabs(ms - whole) > 0.02)
+        return false;
+    const long long perUnit = unit == Unit::Second ? 1000 : unit == Unit::Minute ? 60000 : unit == Unit::Hour ? 3600000
+                                                                                                              : 86400000;
+    if (std::llround(whole) % perUnit != 0)
+        return false;
+    if (unit <= Unit::Day)
+        return true;
+    const QDate d = QDate(1899, 12, 30).addDays(std::llround(v));
+    return d.day() == 1 && (unit == Unit::Month || (unit == Unit::Quarter && d.month() % 3 == 1) || d.month() == 1);
+}
+
+// The length of a unit in days; a month, a quarter and a year at their shortest.
+double unitDays(Unit unit)
+{
+    switch (unit) {
+    case Unit::Millisecond: return kSecond / 1000;
+    case Unit::Second: return kSecond;
+    case Unit::Minute: return kMinute;
+    case Unit::Hour: return kHour;
+    case Unit::Day: return 1;
+    case Unit::Month: return 28;
+    case Unit::Quarter: return 90;
+    case Unit::Year: return 365;
+    }
+    return 1;
+}
+
+// The starts of units within lo..hi, nearest to `at` first. Where a unit of a day or
+// shorter has too many starts there to walk, those of the next longer unit stand for
+// them: a label on a longer step stands on one of those.
+std::vector<double> unitStarts(double lo, double hi, double at, Unit unit)
+{
+    while (unit < Unit::Day && (hi - lo) / unitDays(unit) > 20000)
+        unit = Unit(int(unit) + 1);
+    const double u = unit <= Unit::Hour ? unitDays(unit) : 1.0;
+    std::vector<double> out;
+    const double first = std::ceil(lo / u - 1e-6);
+    const double last = std::floor(hi / u + 1e-6);
+    for (double k = first; k <= last && out.size() < 20000; ++k) {
+        // The start to the millisecond: a whole day before the date origin a hair less
+        // negative is the end of the next day.
+        const double v = std::round(k * u * 86400000) / 86400000;
+        if (startsUnit(v, unit))
+            out.push_back(v);
+    }
+    std::sort(out.begin(), out.end(), [&](double a, double b) { return std::fabs(a - at) < std::fabs(b - at); });
+    return out;
+}
+
+// What fails a reader on one chart, one text per kind of fault; empty when it reads well.
+struct Faults {
+    std::string repeats, unnamed, falls, tooFew;
+    std::string all;
+    bool any() const { return !repeats.empty() || !unnamed.empty() || !falls.empty() || !tooFew.empty(); }
+};
+
+Faults read(Orvane4Ctl& c, const Row& r)
+{
+    const std::vector<Label> labels = labelsOf(c, r.xAxis);
+    const ChartState& s = Orvane4Ctl::Internal::state(c);
+    const ScaleState& sc = r.xAxis ? s.XScaleState[0] : s.YScaleState[0];
+    const ScaleTicks& t = sc.Ticks;
+    Faults f;
+    std::ostringstream all;
+    for (const Label& l : labels)
+        all << " [" << l.text.toStdString() << "]";
+    f.all = all.str();
+
+    if (int(labels.size()) < r.fewest)
+        f.tooFew = std::to_string(labels.size()) + " labels";
+    // Along the scale, values grow to the right on X and upwards on Y.
+    const double along = r.xAxis ? 1 : -1;
+    const double pixel = (r.xAxis ? platform::twipsPerPixelX() : platform::twipsPerPixelY());
+    std::optional<double> before;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Label& l = labels[i];
+        if (i > 0 && l.text == labels[i - 1].text)
+            f.repeats = l.text.toStdString() + " twice";
+        // The value where the label's centre stands, and the unit starts within a pixel
+        // and a half of it.
+        const double at = t.FirstTick + along * (l.centre - t.FirstTickPos) / t.TickSpacing * t.Interval;
+        const double reach = 1.5 * pixel / t.TickSpacing * t.Interval;
+        std::optional<double> named;
+        for (const double u : unitStarts(at - reach, at + reach, at, r.unit)) {
+            if (FormatScaleValue(u, sc, s.DecimalSeparator) == l.text) {
+                named = u;
+                break;
+            }
+        }
+        if (!named) {
+            f.unnamed = l.text.toStdString() + " stands on no start of what it names";
+            continue;
+        }
+        if (before && !(*named > *before))
+            f.falls = l.text.toStdString() + " after a later value";
+        before = *named;
+    }
+    return f;
+}
+
+std::string describe(const Faults& f)
+{
+    return f.repeats + " | " + f.unnamed + " | " + f.falls + " | " + f.tooFew + " | labels:" + f.all;
+}
+
+class DateLabels : public ::testing::TestWithParam<Row> {};
+
+TEST_P(DateLabels, DifferRiseAndNameTheirTicks)
+{
+    const Row& r = GetParam();
+    Orvane4Ctl c;
+    dress(c, r);
+    const Faults f = read(c, r);
+    EXPECT_FALSE(f.any()) << describe(f);
+}
+
+constexpr int kWide = 900;
+
+const Row kRows[] = {
+    {"YearsOverTenYears", "yyyy", day(1945, 3, 10), day(1955, 3, 10), Unit::Year, true, kWide, 400, 2},
+    {"YearsOverACentury", "yyyy", day(1900, 1, 1), day(2000, 1, 1), Unit::Year, true, kWide, 400, 2},
+    {"DaysOverThreeDays", "mm/dd/yyyy", day(1950, 6, 14) + 0.3, day(1950, 6, 17) + 0.3, Unit::Day, true, kWide, 400, 2},
+    {"MinutesOverSixMinutes", "hh:mm", day(1950, 6, 14) + 7 * kHour + 9 * kMinute + 20 * kSecond,
+     day(1950, 6, 14) + 7 * kHour + 15 * kMinute + 20 * kSecond, Unit::Minute, true, kWide, 400, 2},
+    {"SecondsOverThreeSeconds", "hh:mm:ss", day(2004, 2, 28) + 10 * kHour + 0.25 * kSecond,
+     day(2004, 2, 28) + 10 * kHour + 3.25 * kSecond, Unit::Second, true, kWide, 400, 2},
+    {"MillisecondsBelowAMillisecond", "hh:mm:ss.fff", day(2004, 2, 28) + 10 * kHour + 0.0001 * kSecond,
+     day(2004, 2, 28) + 10 * kHour + 0.0009 * kSecond, Unit::Millisecond, true, kWide, 400, 0},
+    {"MonthsOverTwoYears", "mmm yyyy", day(2001, 4, 19), day(2003, 4, 19), Unit::Month, true, kWide, 400, 2},
+    {"MonthsOverFourMonths", "mmm yyyy", day(2001, 4, 19), day(2001, 8, 19), Unit::Month, true, kWide, 400, 2},
+    {"QuartersOverThreeYears", "yyyy-q", day(2001, 4, 19), day(2004, 4, 19), Unit::Quarter, true, kWide, 400, 2},
+    {"YearsOverThreeMonthsShowNoneTwice", "yyyy", day(2001, 4, 19), day(2001, 7, 19), Unit::Year, true, kWide, 400, 0},
+    {"DaysAcrossTheDateOrigin", "mm/dd/yyyy", -1.6, 1.4, Unit::Day, true, kWide, 400, 2},
+    {"MinutesBeforeTheDateOrigin", "hh:mm", day(1850, 1, 1) + 7 * kHour + 9 * kMinute + 20 * kSecond,
+     day(1850, 1, 1) + 7 * kHour + 15 * kMinute + 20 * kSecond, Unit::Minute, true, kWide, 400, 2},
+    // A pan keeps the step, and its ticks stay on the first of their months.
+    {"MonthsAfterAPan", "mmm yyyy", day(2001, 4, 19), day(2003, 4, 19), Unit::Month, true, kWide, 400, 2, 47.5},
+    {"DaysOnAYScale", "mm/dd/yyyy", day(1950, 6, 14) + 0.3, day(1950, 6, 17) + 0.3, Unit::Day, false, 600, 500, 2},
+    {"MonthsOnAYScale", "mmm yyyy", day(2001, 4, 19), day(2003, 4, 19), Unit::Month, false, 600, 500, 2},
+    // Long patterns, where the scale has room for three labels.
+    {"MillisecondsPatternOverAYear", "mm/dd/yyyy hh:mm:ss.fff", 37000, 37365, Unit::Millisecond, true, 780, 400, 2},
+    {"SecondsPatternOverThreeYears", "dd-mmm-yyyy  hh:mm:ss", day(2001, 4, 19), day(2004, 1, 14), Unit::Second, true,
+     600, 400, 2},
+    {"ExtendedDateTimeOverThreeYears", "mmm dd, yyyy   hh:mm:ss AMPM", 37000, 38000, Unit::Second, true, 640, 400, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, DateLabels, ::testing::ValuesIn(kRows), testsupport::ParamName());
+
+// The sweep: patterns over ranges from a millisecond to two centuries, at dates from
+// 1850 to 2090, on two chart widths. Run by hand; it prints how many charts fail a
+// reader, by fault.
+TEST(DateLabelSweep, CountsTheChartsThatFailAReader)
+{
+    if (!std::getenv("ORVANE_DATE_LABEL_SWEEP"))
+        GTEST_SKIP() << "set ORVANE_DATE_LABEL_SWEEP=1 to run the sweep";
+    struct Pattern {
+        const char* text;
+        Unit unit;
+        bool dated; // shows the day
+    };
+    const Pattern patterns[] = {
+        {"yyyy", Unit::Year, true},
+        {"mmm yyyy", Unit::Month, true},
+        {"mm/dd/yyyy", Unit::Day, true},
+        {"hh:mm", Unit::Minute, false},
+        {"hh:mm:ss", Unit::Second, false},
+        {"hh:mm:ss.fff", Unit::Millisecond, false},
+        {"mm/dd/yyyy hh:mm:ss.fff", Unit::Millisecond, true},
+        {"dd-mmm-yyyy  hh:mm:ss", Unit::Second, true},
+        {"mmm dd, yyyy   hh:mm:ss AMPM", Unit::Second, true},
+    };
+    const double spans[] = {0.0005 * kSecond, 0.01 * kSecond, 0.4 * kSecond, 3 * kSecond, 40 * kSecond, 6 * kMinute,
+                            50 * kMinute,     7 * kHour,      1.5,           3,           11,          45,
+                            130,              400,            1100,          3652,        9000,        36500,
+                            73000};
+    const double starts[] = {day(1850, 5, 3) + 0.37, day(1899, 12, 20) + 0.61, day(1945, 3, 10) + 0.29,
+                             day(2004, 2, 28) + 0.4163, day(2090, 11, 7) + 0.05};
+    const int widths[] = {600, 1000};
+    int charts = 0, failing = 0, repeats = 0, unnamed = 0, falls = 0, tooFew = 0, clockOnly = 0;
+    for (const Pattern& p : patterns) {
+        int patternFailing = 0, patternCharts = 0;
+        for (const double span : spans) {
+            for (const double start : starts) {
+                for (const int w : widths) {
+                    const Row r{"sweep", p.text, start, start + span, p.unit, true, w, 400, 0};
+                    Orvane4Ctl c;
+                    dress(c, r);
+                    const Faults f = read(c, r);
+                    // Two labels at least wherever the labels the scale shows take no more than
+                    // a third of it each and the pattern's finest field is finer than the range.
+                    const std::vector<Label> labels = labelsOf(c, true);
+                    const ChartState& s = Orvane4Ctl::Internal::state(c);
+                    double widest = 0;
+                    for (const Label& l : labels)
+                        widest = std::max(widest, s.picXScale[0]->TextWidth(l.text));
+                    const double room = s.picXScale[0]->ScaleWidth() - 2.0 * s.XScaleState[0].LabelOverhang;
+                    const bool finer = span >= 4 * unitDays(p.unit);
+                    const bool few = finer && widest > 0 && room >= 3 * 2 * widest && labels.size() < 2;
+                    // A pattern of the time of day reads the same at every day's tick.
+                    if (!p.dated && span > 1) {
+                        ++clockOnly;
+                        continue;
+                    }
+                    ++charts;
+                    ++patternCharts;
+                    if (f.any() || few) {
+                        ++failing;
+                        ++patternFailing;
+                    }
+                    if ((f.any() || few) && std::string(std::getenv("ORVANE_DATE_LABEL_SWEEP")) == "2")
+                        std::printf("%s %.9g..+%.9g w %d: %s\n", p.text, start, span, w, describe(f).c_str());
+                    repeats += !f.repeats.empty();
+                    unnamed += !f.unnamed.empty();
+                    falls += !f.falls.empty();
+                    tooFew += few;
+                }
+            }
+        }
+        std::printf("%-30s %4d of %4d charts fail\n", p.text, patternFailing, patternCharts);
+    }
+    std::printf("%d of %d charts fail: %d repeat a label, %d have a label that stands on no start of what it names, "
+                "%d fall, %d show fewer than two labels with room for three; %d charts of the time of day over more "
+                "than a day left out\n",
+                failing, charts, repeats, unnamed, falls, tooFew, clockOnly);
+}
+
+} // namespace date_labels
