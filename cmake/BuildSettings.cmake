@@ -68,7 +68,9 @@ endfunction()
 # files are named after APART, one quoted list of files per unit, each list of files
 # that do not clash with one another; the target's other files go
 # ORVANE_UNITY_LIBRARY_FILES to a unit in their order. A clash shows as a redefinition
-# or an ambiguous call.
+# or an ambiguous call. Files named after BESIDE join the target's first unit without
+# counting toward its size: a file that includes only headers the unit's files include
+# anyway costs next to nothing there, and a unit of its own otherwise.
 option(ORVANE_UNITY_LIBRARIES "Compile the libraries' files a few to a translation unit" ON)
 # GCC takes the files of a unit for headers and warns of a class with a member or a base
 # whose type lies in an anonymous namespace, a warning meant for headers included by
@@ -77,19 +79,24 @@ option(ORVANE_UNITY_LIBRARIES "Compile the libraries' files a few to a translati
 set(ORVANE_UNITY_WARNING_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 set(ORVANE_UNITY_LIBRARY_FILES 8 CACHE STRING "Source files per translation unit of a library's unity build")
 function(orvane_unity_library target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "APART")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "APART;BESIDE")
   if(NOT ORVANE_UNITY_LIBRARIES)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVANE_UNITY_LIBRARY_FILES})
   target_compile_options(${target} PRIVATE ${ORVANE_UNITY_WARNING_OPTIONS})
-  if(NOT arg_APART)
+  if(NOT arg_APART AND NOT arg_BESIDE)
     return()
   endif()
   # Every file is given its unit by name (CMake's GROUP mode).
   set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
   get_target_property(dir ${target} SOURCE_DIR)
   set(apart)
+  foreach(file IN LISTS arg_BESIDE)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${dir})
+    list(APPEND apart ${file})
+    set_source_files_properties(${file} PROPERTIES UNITY_GROUP batch_0)
+  endforeach()
   set(unit 0)
   foreach(files IN LISTS arg_APART)
     separate_arguments(files)

@@ -1,6 +1,6 @@
 #pragma once
 // Qt and standard headers most source files of the control library include, compiled
-// once into its precompiled header (top CMakeLists.txt).
+// once into its precompiled header (control/CMakeLists.txt).
 // Each source file still includes what it uses.
 
 #include <QApplication>
