@@ -15,7 +15,6 @@ namespace Orvane4_4 {
 
 namespace {
 
-constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
 // The mean length of a month of the Gregorian calendar, in days.
 constexpr double kDaysPerMonth = 365.2425 / 12;
 

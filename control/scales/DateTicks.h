@@ -10,6 +10,8 @@
 
 namespace Orvane4_4 {
 
+inline constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
+
 // Chooses the major ticks of a date-time range for about labelCount intervals, its
 // labels written with pattern ("fff" shows milliseconds). The step of the date-time
 // tables (CalcScaleTicks) stays where it is a whole number of the pattern's finest

@@ -28,8 +28,6 @@ namespace err = platform::err;
 // Days of the drawable date-time range on either side of the date origin.
 constexpr double kDateTimeBound = 999999.99999;
 
-constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
-
 // A table of candidate multipliers t[0..8] and its base.
 struct StepTable {
     double base;
