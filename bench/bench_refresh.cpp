@@ -139,7 +139,7 @@ std::unique_ptr<Orvane4Ctl> makeChart(Chart chart)
             s.Profile[std::size_t(p)]->setXScale(short(1 + p));
             for (double& x : s.m_ChartData[std::size_t(p)].X)
                 x = 36892 + x * 1096 / 999; // 1 January 2001 to 2 January 2004
-            MarkSamplesChanged(s.m_ChartData[std::size_t(p)]);
+            MarkSamplesChanged(s, s.m_ChartData[std::size_t(p)]);
         }
         for (int i = 0; i < 2; ++i) {
             s.XAxis[std::size_t(i)].Scale->setVisible(true);

@@ -272,6 +272,39 @@ DateField FormatPattern::finestDateField() const
     return finest;
 }
 
+DateField FormatPattern::coarsestDateField() const
+{
+    if (m_impl->kind != Impl::Kind::Date)
+        return DateField::None;
+    DateField coarsest = DateField::None;
+    for (const DateToken& t : m_impl->date.tokens) {
+        DateField f = DateField::None;
+        switch (t.kind) {
+        case DateToken::Literal: case DateToken::DateSep: case DateToken::TimeSep: break;
+        case DateToken::Year2: case DateToken::Year4: case DateToken::ShortDate: case DateToken::LongDate:
+        case DateToken::General:
+            f = DateField::Year;
+            break;
+        case DateToken::Quarter: f = DateField::Quarter; break;
+        case DateToken::Month: case DateToken::Month2: case DateToken::MonthAbbr: case DateToken::MonthName:
+            f = DateField::Month;
+            break;
+        case DateToken::Day: case DateToken::Day2: case DateToken::DayAbbr: case DateToken::DayName:
+        case DateToken::Weekday: case DateToken::Week: case DateToken::DayOfYear:
+            f = DateField::Day;
+            break;
+        case DateToken::Hour: case DateToken::Hour2: case DateToken::AmPm: case DateToken::LongTime:
+            f = DateField::Hour;
+            break;
+        case DateToken::Minute: case DateToken::Minute2: f = DateField::Minute; break;
+        case DateToken::Second: case DateToken::Second2: f = DateField::Second; break;
+        }
+        if (f != DateField::None && (coarsest == DateField::None || f < coarsest))
+            coarsest = f;
+    }
+    return coarsest;
+}
+
 bool FormatPattern::isEmpty() const
 {
     return m_impl->pattern.isEmpty();
@@ -323,6 +356,11 @@ QString format(double value, const QString& pattern)
 DateField finestDateField(const QString& pattern)
 {
     return pattern.isEmpty() ? DateField::Second : cachedPattern(pattern).finestDateField();
+}
+
+DateField coarsestDateField(const QString& pattern)
+{
+    return pattern.isEmpty() ? DateField::Year : cachedPattern(pattern).coarsestDateField();
 }
 
 QString format(const Variant& value, const QString& pattern)

@@ -13,9 +13,11 @@
 #include "scales/ScaleRenderSteps.h"
 #include "scales/Ticks.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -361,10 +363,8 @@ std::optional<double> xMajorLabelLeft(const XRender& x, double width, double xPo
     return left;
 }
 
-void xPrintMajorLabel(XRender& x, const QString& text, double xPos, std::optional<double> nextLeft)
+void xPrintMajorLabel(XRender& x, const QString& text, double width, double xPos, std::optional<double> nextLeft)
 {
-    double width = 0;
-    Steps::quietly([&] { width = x.pic.TextWidth(text); });
     const std::optional<double> left = xMajorLabelLeft(x, width, xPos, nextLeft);
     if (!left)
         return;
@@ -390,6 +390,25 @@ QString dateSample(const ScaleState& r)
         sample = maxText.size() > minText.size() ? maxText : minText;
     });
     return sample;
+}
+
+// The labels measured for a date-time scale's overhang: the pattern's texts of the
+// 27th of every month of a year, in the morning and the evening by turns, which name
+// every month and weekday. They depend on the pattern alone, not on the range, so a
+// zoom or pan does not move the plot's ends for the labels it happens to show.
+void dateLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate)
+{
+    constexpr double kFirst = 36552; // 27 January 2000
+    static const std::array<double, 12> samples = [] {
+        std::array<double, 12> days{};
+        const QDate first = QDate(1899, 12, 30).addDays(std::int64_t(kFirst));
+        for (int m = 0; m < 12; ++m)
+            days[std::size_t(m)] = kFirst + first.daysTo(first.addMonths(m)) + (m % 2 ? 22.0 : 10.0) / 24
+                                   + 58.0 / 1440 + 58.888 / 86400;
+        return days;
+    }();
+    for (const double v : samples)
+        Steps::quietly([&] { candidate(FormatScaleValue(v, r, s.DecimalSeparator)); });
 }
 
 // On a linear scale of numbers, the maximum with the decimals a tenth of the range needs.
@@ -504,6 +523,8 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     xOverhang(x, [&](const std::function<void(const QString&)>& candidate) {
         if (steps.log)
             logLabels(x, sample, logMinorSteps, candidate);
+        else if (r.DateTimeScale)
+            dateLabels(s, r, candidate);
         else
             linearLabels(s, r, candidate);
     });
@@ -530,15 +551,17 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
         if (xMajorVisible(x, xPos))
             Steps::quietly([&] { x.pic.Line(xPos, x.T, xPos, x.T + s.MajorTickLength); });
         if (const std::optional<QString> text = majorText(k, xPos)) {
-            // A first label moved in keeps clear of the second one's place.
+            double width = 0;
+            Steps::quietly([&] { width = x.pic.TextWidth(*text); });
+            // A label moved in at the left keeps clear of the next one's place.
             std::optional<double> nextLeft;
-            if (k + 1 < tk.NumTicks) {
+            if (xPos - width / 2 < x.shown.from && k + 1 < tk.NumTicks) {
                 double nextPos = xPos;
                 steps.placeMajor(nextPos, MajorTickSteps(tk, k + 1) * x.S + x.P);
                 if (const std::optional<QString> next = majorText(k + 1, nextPos))
                     Steps::quietly([&] { nextLeft = nextPos - x.pic.TextWidth(*next) / 2; });
             }
-            xPrintMajorLabel(x, *text, xPos, nextLeft);
+            xPrintMajorLabel(x, *text, width, xPos, nextLeft);
         }
         if (steps.log) {
             if (logMinorSteps)
