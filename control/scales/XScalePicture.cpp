@@ -395,20 +395,41 @@ QString dateSample(const ScaleState& r)
 // The labels measured for a date-time scale's overhang: the pattern's texts of the
 // 27th of every month of a year, in the morning and the evening by turns, which name
 // every month and weekday. They depend on the pattern alone, not on the range, so a
-// zoom or pan does not move the plot's ends for the labels it happens to show.
-void dateLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate)
+// zoom or pan does not move the plot's ends for the labels it happens to show. The
+// widest of them is kept for the pattern and the ticks font (a few of each), so that a
+// generation measures one.
+void dateLabels(XRender& x, const std::function<void(const QString&)>& candidate)
 {
+    const ScaleState& r = x.r;
+    const QString key = r.DateTimeFormat + QChar(0) + r.TicksFontName + QChar(0) + QString::number(r.TicksFontSize)
+        + QChar(r.TicksFontBold ? u'b' : u'-') + QChar(r.TicksFontItalic ? u'i' : u'-') + x.s.DecimalSeparator;
+    constexpr int kKept = 8;
+    thread_local std::array<std::pair<QString, QString>, kKept> kept;
+    thread_local int next = 0;
+    for (const auto& [k, widest] : kept)
+        if (k == key) {
+            candidate(widest);
+            return;
+        }
     constexpr double kFirst = 36552; // 27 January 2000
-    static const std::array<double, 12> samples = [] {
-        std::array<double, 12> days{};
-        const QDate first = QDate(1899, 12, 30).addDays(std::int64_t(kFirst));
-        for (int m = 0; m < 12; ++m)
-            days[std::size_t(m)] = kFirst + first.daysTo(first.addMonths(m)) + (m % 2 ? 22.0 : 10.0) / 24
-                                   + 58.0 / 1440 + 58.888 / 86400;
-        return days;
-    }();
-    for (const double v : samples)
-        Steps::quietly([&] { candidate(FormatScaleValue(v, r, s.DecimalSeparator)); });
+    const QDate first = QDate(1899, 12, 30).addDays(std::int64_t(kFirst));
+    QString widest;
+    double widestWidth = -1;
+    for (int m = 0; m < 12; ++m) {
+        const double v = kFirst + double(first.daysTo(first.addMonths(m))) + (m % 2 ? 22.0 : 10.0) / 24
+                         + 58.0 / 1440 + 58.888 / 86400;
+        Steps::quietly([&] {
+            const QString text = FormatScaleValue(v, r, x.s.DecimalSeparator);
+            const double w = x.pic.TextWidth(text);
+            if (w > widestWidth) {
+                widest = text;
+                widestWidth = w;
+            }
+        });
+    }
+    kept[std::size_t(next)] = {key, widest};
+    next = (next + 1) % kKept;
+    candidate(widest);
 }
 
 // On a linear scale of numbers, the maximum with the decimals a tenth of the range needs.
@@ -524,7 +545,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
         if (steps.log)
             logLabels(x, sample, logMinorSteps, candidate);
         else if (r.DateTimeScale)
-            dateLabels(s, r, candidate);
+            dateLabels(x, candidate);
         else
             linearLabels(s, r, candidate);
     });
