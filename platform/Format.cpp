@@ -242,34 +242,60 @@ bool FormatPattern::isDateTime() const
     return m_impl->kind == Impl::Kind::Date;
 }
 
+namespace {
+
+// The finest and the coarsest field a date token shows: a date of the locale shows
+// days to years, the locale's long time hours to seconds, the general date and time
+// seconds to years.
+struct TokenFields {
+    DateField finest = DateField::None, coarsest = DateField::None;
+};
+
+TokenFields fieldsOf(DateToken::Kind kind)
+{
+    switch (kind) {
+    case DateToken::Literal: case DateToken::DateSep: case DateToken::TimeSep: return {};
+    case DateToken::Year2: case DateToken::Year4: return {DateField::Year, DateField::Year};
+    case DateToken::Quarter: return {DateField::Quarter, DateField::Quarter};
+    case DateToken::Month: case DateToken::Month2: case DateToken::MonthAbbr: case DateToken::MonthName:
+        return {DateField::Month, DateField::Month};
+    case DateToken::ShortDate: case DateToken::LongDate: return {DateField::Day, DateField::Year};
+    case DateToken::Day: case DateToken::Day2: case DateToken::DayAbbr: case DateToken::DayName:
+    case DateToken::Weekday: case DateToken::Week: case DateToken::DayOfYear:
+        return {DateField::Day, DateField::Day};
+    case DateToken::Hour: case DateToken::Hour2: case DateToken::AmPm: return {DateField::Hour, DateField::Hour};
+    case DateToken::Minute: case DateToken::Minute2: return {DateField::Minute, DateField::Minute};
+    case DateToken::Second: case DateToken::Second2: return {DateField::Second, DateField::Second};
+    case DateToken::LongTime: return {DateField::Second, DateField::Hour};
+    case DateToken::General: return {DateField::Second, DateField::Year};
+    }
+    return {};
+}
+
+// The finest and the coarsest field of a date section's tokens.
+TokenFields dateFields(const std::vector<DateToken>& tokens)
+{
+    TokenFields all;
+    for (const DateToken& t : tokens) {
+        const TokenFields f = fieldsOf(t.kind);
+        if (f.finest == DateField::None)
+            continue;
+        all.finest = std::max(all.finest, f.finest);
+        all.coarsest = all.coarsest == DateField::None ? f.coarsest : std::min(all.coarsest, f.coarsest);
+    }
+    return all;
+}
+
+} // namespace
+
 DateField FormatPattern::finestDateField() const
 {
-    if (m_impl->kind != Impl::Kind::Date)
-        return DateField::None;
-    DateField finest = DateField::None;
-    for (const DateToken& t : m_impl->date.tokens) {
-        DateField f = DateField::None;
-        switch (t.kind) {
-        case DateToken::Literal: case DateToken::DateSep: case DateToken::TimeSep: break;
-        case DateToken::Year2: case DateToken::Year4: f = DateField::Year; break;
-        case DateToken::Quarter: f = DateField::Quarter; break;
-        case DateToken::Month: case DateToken::Month2: case DateToken::MonthAbbr: case DateToken::MonthName:
-            f = DateField::Month;
-            break;
-        case DateToken::Day: case DateToken::Day2: case DateToken::DayAbbr: case DateToken::DayName:
-        case DateToken::ShortDate: case DateToken::LongDate: case DateToken::Weekday: case DateToken::Week:
-        case DateToken::DayOfYear:
-            f = DateField::Day;
-            break;
-        case DateToken::Hour: case DateToken::Hour2: case DateToken::AmPm: f = DateField::Hour; break;
-        case DateToken::Minute: case DateToken::Minute2: f = DateField::Minute; break;
-        case DateToken::Second: case DateToken::Second2: case DateToken::LongTime: case DateToken::General:
-            f = DateField::Second;
-            break;
-        }
-        finest = std::max(finest, f);
-    }
-    return finest;
+    return m_impl->kind == Impl::Kind::Date ? dateFields(m_impl->date.tokens).finest : DateField::None;
+}
+
+DateField FormatPattern::coarsestDateField() const
+{
+    return m_impl->kind == Impl::Kind::Date ? dateFields(m_impl->date.tokens).coarsest : DateField::None;
 }
 
 bool FormatPattern::isEmpty() const
@@ -323,6 +349,11 @@ QString format(double value, const QString& pattern)
 DateField finestDateField(const QString& pattern)
 {
     return pattern.isEmpty() ? DateField::Second : cachedPattern(pattern).finestDateField();
+}
+
+DateField coarsestDateField(const QString& pattern)
+{
+    return pattern.isEmpty() ? DateField::Year : cachedPattern(pattern).coarsestDateField();
 }
 
 QString format(const Variant& value, const QString& pattern)

@@ -66,6 +66,9 @@ public:
     bool isDateTime() const;
     // The finest field of a date pattern; None for other patterns.
     DateField finestDateField() const;
+    // The coarsest field of a date pattern (a date of the locale or the general date
+    // counts as a year, the locale's long time as an hour); None for other patterns.
+    DateField coarsestDateField() const;
     bool isEmpty() const;
     const QString& pattern() const;
 
@@ -89,6 +92,8 @@ QString format(const Variant& value, const QString& pattern);
 // The finest field of a date formatted as format(Variant) does it: the empty pattern
 // gives the general date and time.
 DateField finestDateField(const QString& pattern);
+// The coarsest field, likewise: the general date and time shows the year.
+DateField coarsestDateField(const QString& pattern);
 
 // A number with a fixed count of decimals (0 to 1000; error 5 otherwise): 15 significant
 // digits, halves away from zero, a leading zero before the separator, a minus sign for

@@ -17,6 +17,8 @@ namespace {
 
 // The mean length of a month of the Gregorian calendar, in days.
 constexpr double kDaysPerMonth = 365.2425 / 12;
+// The widest step a scale takes, in days: as wide as the drawable dates.
+constexpr double kWidestStepDays = 5000 * 366.0;
 
 const QDate& oleOrigin()
 {
@@ -104,30 +106,67 @@ struct DateStep {
     double days() const { return months > 0 ? months * kDaysPerMonth : seconds / kSecondsPerDay; }
 };
 
+// The cycle the labels of a pattern whose coarsest field is of the clock repeat in, in
+// seconds: a day for hours, an hour for minutes, a minute for seconds; none (0) for a
+// pattern that shows a day or a coarser field.
+double cycleSeconds(const QString& pattern)
+{
+    switch (platform::coarsestDateField(pattern)) {
+    case platform::DateField::Hour: return kSecondsPerDay;
+    case platform::DateField::Minute: return 3600;
+    case platform::DateField::Second: return 60;
+    default: return 0;
+    }
+}
+
 // The steps the labels of a unit can take, finest first: those of the clock that are a
 // whole number of the unit, then 1, 2, 3 and 6 months (3 and 6 for quarters), then
-// 1, 2, 5, 10, 20, 50, ... years, up to the width of the drawable days.
-const std::vector<DateStep>& stepsOf(Unit unit)
+// 1, 2, 5, 10, 20, 50, ... years, up to the width of the drawable days. Where the
+// labels repeat in a cycle, no step is a whole number of cycles, so that neighbouring
+// labels differ: the clock's steps shorter than the cycle, then odd numbers of half
+// cycles (3, 5, 11, 21, 51, 101, ...), whose labels alternate between two times.
+std::vector<DateStep> makeSteps(Unit u, double cycle)
 {
-    static const auto make = [](Unit u) {
-        std::vector<DateStep> steps;
-        if (u >= Unit::Day) {
-            for (const double seconds : kClockSteps)
-                if (seconds >= unitSeconds(u) && wholeUnits(seconds, unitSeconds(u)))
-                    steps.push_back({seconds, 0});
-        }
-        for (const int m : {1, 2, 3, 6})
-            if (u >= Unit::Month || (u == Unit::Quarter && m % 3 == 0))
-                steps.push_back({0, m});
-        for (int years = 1; years <= 1000; years *= 10)
-            for (const int f : {1, 2, 5})
-                steps.push_back({0, 12 * f * years});
+    std::vector<DateStep> steps;
+    if (u >= Unit::Day) {
+        for (const double seconds : kClockSteps)
+            if (seconds >= unitSeconds(u) && wholeUnits(seconds, unitSeconds(u)) && (cycle == 0 || seconds < cycle))
+                steps.push_back({seconds, 0});
+    }
+    if (cycle > 0) {
+        const double half = cycle / 2;
+        for (double tens = 1; half * tens <= kWidestStepDays * kSecondsPerDay; tens *= 10)
+            for (const double f : {1.0, 2.0, 5.0}) {
+                const double n = f * tens;
+                const double odd = std::fmod(n, 2) == 0 ? n + 1 : n;
+                if (odd > 1)
+                    steps.push_back({odd * half, 0});
+            }
         return steps;
-    };
-    static const std::vector<DateStep> all[] = {make(Unit::None),   make(Unit::Year),   make(Unit::Quarter),
-                                                make(Unit::Month),  make(Unit::Day),    make(Unit::Hour),
-                                                make(Unit::Minute), make(Unit::Second), make(Unit::Millisecond)};
-    return all[int(unit)];
+    }
+    for (const int m : {1, 2, 3, 6})
+        if (u >= Unit::Month || (u == Unit::Quarter && m % 3 == 0))
+            steps.push_back({0, m});
+    for (int years = 1; years <= 1000; years *= 10)
+        for (const int f : {1, 2, 5})
+            steps.push_back({0, 12 * f * years});
+    return steps;
+}
+
+// The steps of a pattern's labels (makeSteps), made once for each unit and cycle.
+const std::vector<DateStep>& stepsOf(Unit unit, double cycle)
+{
+    static const auto all = [] {
+        std::vector<std::vector<std::vector<DateStep>>> byUnit;
+        for (int u = 0; u <= int(Unit::Millisecond); ++u) {
+            byUnit.emplace_back();
+            for (const double c : {0.0, 60.0, 3600.0, kSecondsPerDay})
+                byUnit.back().push_back(makeSteps(Unit(u), c));
+        }
+        return byUnit;
+    }();
+    const int c = cycle == 60 ? 1 : cycle == 3600 ? 2 : cycle == kSecondsPerDay ? 3 : 0;
+    return all[std::size_t(unit)][std::size_t(c)];
 }
 
 // A uniform block of the given step, in days.
@@ -187,12 +226,15 @@ ScaleTicks CalcDateTimeTicks(const QString& pattern, bool keepInterval, const Sc
     const Unit unit = finestUnit(pattern);
     if (kept || unit == Unit::None)
         return tables;
-    if (unit >= Unit::Day && wholeUnits(tables.Interval, unitSeconds(unit) / kSecondsPerDay))
+    const double cycle = cycleSeconds(pattern);
+    if (unit >= Unit::Day && wholeUnits(tables.Interval, unitSeconds(unit) / kSecondsPerDay)
+        && (cycle == 0 || !wholeUnits(tables.Interval, cycle / kSecondsPerDay)))
         return tables;
-    for (const DateStep& step : stepsOf(unit))
+    const std::vector<DateStep>& steps = stepsOf(unit, cycle);
+    for (const DateStep& step : steps)
         if (step.days() >= tables.Interval * (1 - 1e-9))
             return ticksOf(step, min, max, labelCount);
-    return ticksOf(stepsOf(unit).back(), min, max, labelCount);
+    return ticksOf(steps.back(), min, max, labelCount);
 }
 
 std::optional<ScaleTicks> FinerDateTimeTicks(const QString& pattern, const ScaleTicks& ticks, double min, double max)
@@ -200,7 +242,7 @@ std::optional<ScaleTicks> FinerDateTimeTicks(const QString& pattern, const Scale
     const Unit unit = finestUnit(pattern);
     if (unit == Unit::None)
         return std::nullopt;
-    const std::vector<DateStep>& steps = stepsOf(unit);
+    const std::vector<DateStep>& steps = stepsOf(unit, cycleSeconds(pattern));
     for (auto step = steps.rbegin(); step != steps.rend(); ++step)
         if (step->days() < ticks.Interval * (1 - 1e-9))
             return ticksOf(*step, min, max, 0);

@@ -13,9 +13,11 @@
 #include "scales/ScaleRenderSteps.h"
 #include "scales/Ticks.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -361,10 +363,8 @@ std::optional<double> xMajorLabelLeft(const XRender& x, double width, double xPo
     return left;
 }
 
-void xPrintMajorLabel(XRender& x, const QString& text, double xPos, std::optional<double> nextLeft)
+void xPrintMajorLabel(XRender& x, const QString& text, double width, double xPos, std::optional<double> nextLeft)
 {
-    double width = 0;
-    Steps::quietly([&] { width = x.pic.TextWidth(text); });
     const std::optional<double> left = xMajorLabelLeft(x, width, xPos, nextLeft);
     if (!left)
         return;
@@ -390,6 +390,46 @@ QString dateSample(const ScaleState& r)
         sample = maxText.size() > minText.size() ? maxText : minText;
     });
     return sample;
+}
+
+// The labels measured for a date-time scale's overhang: the pattern's texts of the
+// 27th of every month of a year, in the morning and the evening by turns, which name
+// every month and weekday. They depend on the pattern alone, not on the range, so a
+// zoom or pan does not move the plot's ends for the labels it happens to show. The
+// widest of them is kept for the pattern and the ticks font (a few of each), so that a
+// generation measures one.
+void dateLabels(XRender& x, const std::function<void(const QString&)>& candidate)
+{
+    const ScaleState& r = x.r;
+    const QString key = r.DateTimeFormat + QChar(0) + r.TicksFontName + QChar(0) + QString::number(r.TicksFontSize)
+        + QChar(r.TicksFontBold ? u'b' : u'-') + QChar(r.TicksFontItalic ? u'i' : u'-') + x.s.DecimalSeparator;
+    constexpr int kKept = 8;
+    thread_local std::array<std::pair<QString, QString>, kKept> kept;
+    thread_local int next = 0;
+    for (const auto& [k, widest] : kept)
+        if (k == key) {
+            candidate(widest);
+            return;
+        }
+    constexpr double kFirst = 36552; // 27 January 2000
+    const QDate first = QDate(1899, 12, 30).addDays(std::int64_t(kFirst));
+    QString widest;
+    double widestWidth = -1;
+    for (int m = 0; m < 12; ++m) {
+        const double v = kFirst + double(first.daysTo(first.addMonths(m))) + (m % 2 ? 22.0 : 10.0) / 24
+                         + 58.0 / 1440 + 58.888 / 86400;
+        Steps::quietly([&] {
+            const QString text = FormatScaleValue(v, r, x.s.DecimalSeparator);
+            const double w = x.pic.TextWidth(text);
+            if (w > widestWidth) {
+                widest = text;
+                widestWidth = w;
+            }
+        });
+    }
+    kept[std::size_t(next)] = {key, widest};
+    next = (next + 1) % kKept;
+    candidate(widest);
 }
 
 // On a linear scale of numbers, the maximum with the decimals a tenth of the range needs.
@@ -504,6 +544,8 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     xOverhang(x, [&](const std::function<void(const QString&)>& candidate) {
         if (steps.log)
             logLabels(x, sample, logMinorSteps, candidate);
+        else if (r.DateTimeScale)
+            dateLabels(x, candidate);
         else
             linearLabels(s, r, candidate);
     });
@@ -530,15 +572,17 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
         if (xMajorVisible(x, xPos))
             Steps::quietly([&] { x.pic.Line(xPos, x.T, xPos, x.T + s.MajorTickLength); });
         if (const std::optional<QString> text = majorText(k, xPos)) {
-            // A first label moved in keeps clear of the second one's place.
+            double width = 0;
+            Steps::quietly([&] { width = x.pic.TextWidth(*text); });
+            // A label moved in at the left keeps clear of the next one's place.
             std::optional<double> nextLeft;
-            if (k + 1 < tk.NumTicks) {
+            if (xPos - width / 2 < x.shown.from && k + 1 < tk.NumTicks) {
                 double nextPos = xPos;
                 steps.placeMajor(nextPos, MajorTickSteps(tk, k + 1) * x.S + x.P);
                 if (const std::optional<QString> next = majorText(k + 1, nextPos))
                     Steps::quietly([&] { nextLeft = nextPos - x.pic.TextWidth(*next) / 2; });
             }
-            xPrintMajorLabel(x, *text, xPos, nextLeft);
+            xPrintMajorLabel(x, *text, width, xPos, nextLeft);
         }
         if (steps.log) {
             if (logMinorSteps)

@@ -263,6 +263,15 @@ const Row kRows[] = {
     {"SecondsPatternOverThreeYears", "dd-mmm-yyyy  hh:mm:ss", day(2001, 4, 19), day(2004, 1, 14), Unit::Second, true,
      600, 400, 2},
     {"ExtendedDateTimeOverThreeYears", "mmm dd, yyyy   hh:mm:ss AMPM", 37000, 38000, Unit::Second, true, 640, 400, 2},
+    // The time of day alone over days: no step of whole days, whose labels all read
+    // midnight; nor of whole hours where the pattern shows minutes but no hours.
+    {"ClockOverElevenDays", "hh:mm", day(2004, 2, 28) + 0.4163, day(2004, 3, 10) + 0.4163, Unit::Minute, true, kWide,
+     400, 2},
+    {"ClockOverAMonth", "hh:mm:ss", day(1950, 6, 14) + 0.3, day(1950, 7, 15) + 0.3, Unit::Second, true, kWide, 400, 2},
+    {"ClockOverTenYears", "hh:mm", day(1945, 3, 10), day(1955, 3, 10), Unit::Minute, true, kWide, 400, 2},
+    {"ClockOverAMonthOnAYScale", "hh:mm", day(2001, 4, 19), day(2001, 5, 19), Unit::Minute, false, 600, 500, 2},
+    {"MinutesAndSecondsOverTwoDays", "nn:ss", day(2004, 2, 28) + 0.1, day(2004, 3, 1) + 0.1, Unit::Second, true, kWide,
+     400, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, DateLabels, ::testing::ValuesIn(kRows), testsupport::ParamName());
@@ -277,18 +286,17 @@ TEST(DateLabelSweep, CountsTheChartsThatFailAReader)
     struct Pattern {
         const char* text;
         Unit unit;
-        bool dated; // shows the day
     };
     const Pattern patterns[] = {
-        {"yyyy", Unit::Year, true},
-        {"mmm yyyy", Unit::Month, true},
-        {"mm/dd/yyyy", Unit::Day, true},
-        {"hh:mm", Unit::Minute, false},
-        {"hh:mm:ss", Unit::Second, false},
-        {"hh:mm:ss.fff", Unit::Millisecond, false},
-        {"mm/dd/yyyy hh:mm:ss.fff", Unit::Millisecond, true},
-        {"dd-mmm-yyyy  hh:mm:ss", Unit::Second, true},
-        {"mmm dd, yyyy   hh:mm:ss AMPM", Unit::Second, true},
+        {"yyyy", Unit::Year},
+        {"mmm yyyy", Unit::Month},
+        {"mm/dd/yyyy", Unit::Day},
+        {"hh:mm", Unit::Minute},
+        {"hh:mm:ss", Unit::Second},
+        {"hh:mm:ss.fff", Unit::Millisecond},
+        {"mm/dd/yyyy hh:mm:ss.fff", Unit::Millisecond},
+        {"dd-mmm-yyyy  hh:mm:ss", Unit::Second},
+        {"mmm dd, yyyy   hh:mm:ss AMPM", Unit::Second},
     };
     const double spans[] = {0.0005 * kSecond, 0.01 * kSecond, 0.4 * kSecond, 3 * kSecond, 40 * kSecond, 6 * kMinute,
                             50 * kMinute,     7 * kHour,      1.5,           3,           11,          45,
@@ -297,7 +305,7 @@ TEST(DateLabelSweep, CountsTheChartsThatFailAReader)
     const double starts[] = {day(1850, 5, 3) + 0.37, day(1899, 12, 20) + 0.61, day(1945, 3, 10) + 0.29,
                              day(2004, 2, 28) + 0.4163, day(2090, 11, 7) + 0.05};
     const int widths[] = {600, 1000};
-    int charts = 0, failing = 0, repeats = 0, unnamed = 0, falls = 0, tooFew = 0, clockOnly = 0;
+    int charts = 0, failing = 0, repeats = 0, unnamed = 0, falls = 0, tooFew = 0;
     for (const Pattern& p : patterns) {
         int patternFailing = 0, patternCharts = 0;
         for (const double span : spans) {
@@ -317,11 +325,6 @@ TEST(DateLabelSweep, CountsTheChartsThatFailAReader)
                     const double room = s.picXScale[0]->ScaleWidth() - 2.0 * s.XScaleState[0].LabelOverhang;
                     const bool finer = span >= 4 * unitDays(p.unit);
                     const bool few = finer && widest > 0 && room >= 3 * 2 * widest && labels.size() < 2;
-                    // A pattern of the time of day reads the same at every day's tick.
-                    if (!p.dated && span > 1) {
-                        ++clockOnly;
-                        continue;
-                    }
                     ++charts;
                     ++patternCharts;
                     if (f.any() || few) {
@@ -340,9 +343,8 @@ TEST(DateLabelSweep, CountsTheChartsThatFailAReader)
         std::printf("%-30s %4d of %4d charts fail\n", p.text, patternFailing, patternCharts);
     }
     std::printf("%d of %d charts fail: %d repeat a label, %d have a label that stands on no start of what it names, "
-                "%d fall, %d show fewer than two labels with room for three; %d charts of the time of day over more "
-                "than a day left out\n",
-                failing, charts, repeats, unnamed, falls, tooFew, clockOnly);
+                "%d fall, %d show fewer than two labels with room for three\n",
+                failing, charts, repeats, unnamed, falls, tooFew);
 }
 
 } // namespace date_labels
