@@ -295,6 +295,23 @@ TEST_F(OnBindfs, AKilledSaveLeavesTheOldFileOrTheNewOne)
     EXPECT_EQ(read[1], 0) << "reads of neither content whole, of " << read[0];
 }
 
+// What a save of `content` bytes of 'n' left, against what `cp` of the same content did
+// on the same disk: where `cp` works, the new content whole and nothing beside; else a
+// full disk reported, the folder as it was and the room the save took given back.
+void expectWhatCpDid(bool cpWorks, int error, const std::string& file, off_t content, const QString& where,
+                     const Snapshot& before, off_t free, const ThroughBindfs& disk)
+{
+    if (cpWorks) {
+        EXPECT_EQ(error, 0);
+        EXPECT_TRUE(readAll(file) == std::string(std::size_t(content), 'n')) << "the new content whole";
+        EXPECT_EQ(snapshot(where).size(), before.size()) << "nothing left beside";
+    } else {
+        EXPECT_EQ(error, 61);
+        EXPECT_EQ(snapshot(where), before) << "the old content whole, nothing left beside";
+        EXPECT_EQ(disk.freeBytes(), free) << "the room the save took is given back";
+    }
+}
+
 // A save of an existing file on a nearly full disk, through bindfs and on the tmpfs
 // itself: it works wherever `cp` of the same content over the file works (the old
 // file's room counts), writing the file itself where the disk has no room for a whole
@@ -347,15 +364,7 @@ TEST_P(ASaveOnANearlyFullDisk, WorksWhereCpWorks)
 
     const int error = writeContent(file, c.content);
 
-    if (cpWorks) {
-        EXPECT_EQ(error, 0);
-        EXPECT_TRUE(readAll(file) == std::string(std::size_t(c.content), 'n')) << "the new content whole";
-        EXPECT_EQ(snapshot(where).size(), before.size()) << "nothing left beside";
-    } else {
-        EXPECT_EQ(error, 61);
-        EXPECT_EQ(snapshot(where), before) << "the old content whole, nothing left beside";
-        EXPECT_EQ(disk->freeBytes(), free) << "the room the save took is given back";
-    }
+    expectWhatCpDid(cpWorks, error, file, c.content, where, before, free, *disk);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveOnANearlyFullDisk, ::testing::Combine(::testing::ValuesIn(kNearlyFull), ::testing::Bool()),
@@ -430,7 +439,8 @@ TEST_P(ASaveThroughBindfsOverExt4, WorksWhereCpWorksAndElseKeepsTheOldContent)
 {
     if (testsupport::inUserChild()) {
         ASSERT_NE(::geteuid(), 0u);
-        std::exit(writeContent(std::getenv(kSavedVariable), std::atol(std::getenv(kLengthVariable))));
+        // The answer is the exit code; nothing of the parent's (its mounts, its leak check) runs here.
+        ::_exit(writeContent(std::getenv(kSavedVariable), std::atol(std::getenv(kLengthVariable))));
     }
     const auto& [c, asAnotherUser] = GetParam();
     if (asAnotherUser && !testsupport::canRunAsAnotherUser())
@@ -465,15 +475,7 @@ TEST_P(ASaveThroughBindfsOverExt4, WorksWhereCpWorksAndElseKeepsTheOldContent)
         error = writeContent(through, c.content);
     }
 
-    if (cpWorks) {
-        EXPECT_EQ(error, 0);
-        EXPECT_TRUE(readAll(file) == std::string(std::size_t(c.content), 'n')) << "the new content whole";
-        EXPECT_EQ(snapshot(where).size(), before.size()) << "nothing left beside";
-    } else {
-        EXPECT_EQ(error, 61);
-        EXPECT_EQ(snapshot(where), before) << "the old content whole, nothing left beside";
-        EXPECT_EQ(disk->freeBytes(), free) << "the room the save took is given back";
-    }
+    expectWhatCpDid(cpWorks, error, file, c.content, where, before, free, *disk);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveThroughBindfsOverExt4, ::testing::Combine(::testing::ValuesIn(kKeptBlocksFree), ::testing::Bool()),
