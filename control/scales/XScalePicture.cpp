@@ -5,6 +5,7 @@
 #include "state/StepTrap.h"
 #include "platform/Convert.h"
 #include "platform/Format.h"
+#include "platform/KeptCache.h"
 #include "platform/Screen.h"
 #include "platform/Variant.h"
 #include "platform/draw/PictureBox.h"
@@ -14,6 +15,7 @@
 #include "scales/Ticks.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -401,8 +403,10 @@ QString dateSample(const ScaleState& r)
 void dateLabels(XRender& x, const std::function<void(const QString&)>& candidate)
 {
     const ScaleState& r = x.r;
+    // The names of months and days follow the locale, the widths the fonts installed.
     const QString key = r.DateTimeFormat + QChar(0) + r.TicksFontName + QChar(0) + QString::number(r.TicksFontSize)
-        + QChar(r.TicksFontBold ? u'b' : u'-') + QChar(r.TicksFontItalic ? u'i' : u'-') + x.s.DecimalSeparator;
+        + QChar(r.TicksFontBold ? u'b' : u'-') + QChar(r.TicksFontItalic ? u'i' : u'-') + x.s.DecimalSeparator
+        + QChar(0) + QLocale().name() + QChar(0) + QString::number(platform::kept::epoch());
     constexpr int kKept = 8;
     thread_local std::array<std::pair<QString, QString>, kKept> kept;
     thread_local int next = 0;
