@@ -137,9 +137,10 @@ bool wholeCycles(double days, const DateStep& cycle)
 // 1, 2, 5, 10, 20, 50, ... years, up to the width of the drawable days. Where the
 // labels repeat in a cycle, no step is a whole number of cycles, so that neighbouring
 // labels differ: the steps shorter than the cycle, then odd numbers of half cycles
-// (3, 5, 11, 21, 51, 101, ...), whose labels alternate between two values. A half cycle
-// that is no whole number of the unit (half a week, half a month) is cut down to one,
-// which still lies days away from any whole number of cycles.
+// (3, 5, 11, 21, 51, 101, ...), whose labels alternate between two values. Such a step
+// of weeks or of days of the month (half a week, half a month) is cut down to whole
+// days, so that its ticks stay on midnight; it still lies days away from any whole
+// number of cycles.
 std::vector<DateStep> makeSteps(Unit u, const DateStep& cycle)
 {
     const double cycleDays = cycle.days();
@@ -164,7 +165,7 @@ std::vector<DateStep> makeSteps(Unit u, const DateStep& cycle)
                 if (cycle.months > 0 && cycle.months % 2 == 0) {
                     steps.push_back({0, int(odd) * cycle.months / 2});
                 } else {
-                    const double unit = unitSeconds(u);
+                    const double unit = cycleDays >= 7 ? kSecondsPerDay : unitSeconds(u);
                     steps.push_back({std::floor(odd * half * kSecondsPerDay / unit + 1e-6) * unit, 0});
                 }
             }
