@@ -260,8 +260,9 @@ TokenFields fieldsOf(DateToken::Kind kind)
     case DateToken::Month: case DateToken::Month2: case DateToken::MonthAbbr: case DateToken::MonthName:
         return {DateField::Month, DateField::Month};
     case DateToken::ShortDate: case DateToken::LongDate: return {DateField::Day, DateField::Year};
-    case DateToken::Day: case DateToken::Day2: case DateToken::DayAbbr: case DateToken::DayName:
-    case DateToken::Weekday: case DateToken::Week: case DateToken::DayOfYear:
+    case DateToken::DayAbbr: case DateToken::DayName: case DateToken::Weekday:
+        return {DateField::Weekday, DateField::Weekday};
+    case DateToken::Day: case DateToken::Day2: case DateToken::Week: case DateToken::DayOfYear:
         return {DateField::Day, DateField::Day};
     case DateToken::Hour: case DateToken::Hour2: case DateToken::AmPm: return {DateField::Hour, DateField::Hour};
     case DateToken::Minute: case DateToken::Minute2: return {DateField::Minute, DateField::Minute};

@@ -66,7 +66,7 @@ Unit finestUnit(const QString& pattern)
     case platform::DateField::Year: return Unit::Year;
     case platform::DateField::Quarter: return Unit::Quarter;
     case platform::DateField::Month: return Unit::Month;
-    case platform::DateField::Day: return Unit::Day;
+    case platform::DateField::Weekday: case platform::DateField::Day: return Unit::Day;
     case platform::DateField::Hour: return Unit::Hour;
     case platform::DateField::Minute: return Unit::Minute;
     case platform::DateField::Second: return Unit::Second;
@@ -106,67 +106,91 @@ struct DateStep {
     double days() const { return months > 0 ? months * kDaysPerMonth : seconds / kSecondsPerDay; }
 };
 
-// The cycle the labels of a pattern whose coarsest field is of the clock repeat in, in
-// seconds: a day for hours, an hour for minutes, a minute for seconds; none (0) for a
-// pattern that shows a day or a coarser field.
-double cycleSeconds(const QString& pattern)
+// The cycle the labels of a pattern repeat in, by its coarsest field: a year for a month
+// or a quarter, a month for a day of the month, a week for a weekday, a day for hours,
+// an hour for minutes, a minute for seconds; none (0) for a pattern that shows a year.
+DateStep cycleOf(platform::DateField coarsest)
 {
-    switch (platform::coarsestDateField(pattern)) {
-    case platform::DateField::Hour: return kSecondsPerDay;
-    case platform::DateField::Minute: return 3600;
-    case platform::DateField::Second: return 60;
-    default: return 0;
+    switch (coarsest) {
+    case platform::DateField::Quarter: case platform::DateField::Month: return {0, 12};
+    case platform::DateField::Weekday: return {7 * kSecondsPerDay, 0};
+    case platform::DateField::Day: return {0, 1};
+    case platform::DateField::Hour: return {kSecondsPerDay, 0};
+    case platform::DateField::Minute: return {3600, 0};
+    case platform::DateField::Second: return {60, 0};
+    default: return {};
     }
+}
+
+// Whether a step of the given days is a whole number of the cycle's: exactly for a cycle
+// of seconds, within three days for one of months, whose length varies by as much.
+bool wholeCycles(double days, const DateStep& cycle)
+{
+    if (cycle.months == 0)
+        return cycle.seconds > 0 && wholeUnits(days, cycle.days());
+    const double n = std::round(days / cycle.days());
+    return n >= 1 && std::fabs(days - n * cycle.days()) < 3;
 }
 
 // The steps the labels of a unit can take, finest first: those of the clock that are a
 // whole number of the unit, then 1, 2, 3 and 6 months (3 and 6 for quarters), then
 // 1, 2, 5, 10, 20, 50, ... years, up to the width of the drawable days. Where the
 // labels repeat in a cycle, no step is a whole number of cycles, so that neighbouring
-// labels differ: the clock's steps shorter than the cycle, then odd numbers of half
-// cycles (3, 5, 11, 21, 51, 101, ...), whose labels alternate between two times.
-std::vector<DateStep> makeSteps(Unit u, double cycle)
+// labels differ: the steps shorter than the cycle, then odd numbers of half cycles
+// (3, 5, 11, 21, 51, 101, ...), whose labels alternate between two values. Such a step
+// of weeks or of days of the month (half a week, half a month) is cut down to whole
+// days, so that its ticks stay on midnight; it still lies days away from any whole
+// number of cycles.
+std::vector<DateStep> makeSteps(Unit u, const DateStep& cycle)
 {
+    const double cycleDays = cycle.days();
     std::vector<DateStep> steps;
     if (u >= Unit::Day) {
         for (const double seconds : kClockSteps)
-            if (seconds >= unitSeconds(u) && wholeUnits(seconds, unitSeconds(u)) && (cycle == 0 || seconds < cycle))
+            if (seconds >= unitSeconds(u) && wholeUnits(seconds, unitSeconds(u))
+                && (cycleDays == 0 || seconds / kSecondsPerDay < cycleDays))
                 steps.push_back({seconds, 0});
     }
-    if (cycle > 0) {
-        const double half = cycle / 2;
-        for (double tens = 1; half * tens <= kWidestStepDays * kSecondsPerDay; tens *= 10)
+    for (const int m : {1, 2, 3, 6})
+        if ((u >= Unit::Month || (u == Unit::Quarter && m % 3 == 0)) && (cycleDays == 0 || m < cycle.months))
+            steps.push_back({0, m});
+    if (cycleDays > 0) {
+        const double half = cycleDays / 2;
+        for (double tens = 1; half * tens <= kWidestStepDays; tens *= 10)
             for (const double f : {1.0, 2.0, 5.0}) {
                 const double n = f * tens;
                 const double odd = std::fmod(n, 2) == 0 ? n + 1 : n;
-                if (odd > 1)
-                    steps.push_back({odd * half, 0});
+                if (odd <= 1)
+                    continue;
+                if (cycle.months > 0 && cycle.months % 2 == 0) {
+                    steps.push_back({0, int(odd) * cycle.months / 2});
+                } else {
+                    const double unit = cycleDays >= 7 ? kSecondsPerDay : unitSeconds(u);
+                    steps.push_back({std::floor(odd * half * kSecondsPerDay / unit + 1e-6) * unit, 0});
+                }
             }
         return steps;
     }
-    for (const int m : {1, 2, 3, 6})
-        if (u >= Unit::Month || (u == Unit::Quarter && m % 3 == 0))
-            steps.push_back({0, m});
     for (int years = 1; years <= 1000; years *= 10)
         for (const int f : {1, 2, 5})
             steps.push_back({0, 12 * f * years});
     return steps;
 }
 
-// The steps of a pattern's labels (makeSteps), made once for each unit and cycle.
-const std::vector<DateStep>& stepsOf(Unit unit, double cycle)
+// The steps of a pattern's labels (makeSteps), made once for each unit and coarsest field.
+const std::vector<DateStep>& stepsOf(Unit unit, platform::DateField coarsest)
 {
+    constexpr int kFields = int(platform::DateField::Second) + 1;
     static const auto all = [] {
         std::vector<std::vector<std::vector<DateStep>>> byUnit;
         for (int u = 0; u <= int(Unit::Millisecond); ++u) {
             byUnit.emplace_back();
-            for (const double c : {0.0, 60.0, 3600.0, kSecondsPerDay})
-                byUnit.back().push_back(makeSteps(Unit(u), c));
+            for (int f = 0; f < kFields; ++f)
+                byUnit.back().push_back(makeSteps(Unit(u), cycleOf(platform::DateField(f))));
         }
         return byUnit;
     }();
-    const int c = cycle == 60 ? 1 : cycle == 3600 ? 2 : cycle == kSecondsPerDay ? 3 : 0;
-    return all[std::size_t(unit)][std::size_t(c)];
+    return all[std::size_t(unit)][std::size_t(coarsest)];
 }
 
 // A uniform block of the given step, in days.
@@ -226,11 +250,11 @@ ScaleTicks CalcDateTimeTicks(const QString& pattern, bool keepInterval, const Sc
     const Unit unit = finestUnit(pattern);
     if (kept || unit == Unit::None)
         return tables;
-    const double cycle = cycleSeconds(pattern);
+    const platform::DateField coarsest = platform::coarsestDateField(pattern);
     if (unit >= Unit::Day && wholeUnits(tables.Interval, unitSeconds(unit) / kSecondsPerDay)
-        && (cycle == 0 || !wholeUnits(tables.Interval, cycle / kSecondsPerDay)))
+        && !wholeCycles(tables.Interval, cycleOf(coarsest)))
         return tables;
-    const std::vector<DateStep>& steps = stepsOf(unit, cycle);
+    const std::vector<DateStep>& steps = stepsOf(unit, coarsest);
     for (const DateStep& step : steps)
         if (step.days() >= tables.Interval * (1 - 1e-9))
             return ticksOf(step, min, max, labelCount);
@@ -242,7 +266,7 @@ std::optional<ScaleTicks> FinerDateTimeTicks(const QString& pattern, const Scale
     const Unit unit = finestUnit(pattern);
     if (unit == Unit::None)
         return std::nullopt;
-    const std::vector<DateStep>& steps = stepsOf(unit, cycleSeconds(pattern));
+    const std::vector<DateStep>& steps = stepsOf(unit, platform::coarsestDateField(pattern));
     for (auto step = steps.rbegin(); step != steps.rend(); ++step)
         if (step->days() < ticks.Interval * (1 - 1e-9))
             return ticksOf(*step, min, max, 0);

@@ -272,6 +272,13 @@ const Row kRows[] = {
     {"ClockOverAMonthOnAYScale", "hh:mm", day(2001, 4, 19), day(2001, 5, 19), Unit::Minute, false, 600, 500, 2},
     {"MinutesAndSecondsOverTwoDays", "nn:ss", day(2004, 2, 28) + 0.1, day(2004, 3, 1) + 0.1, Unit::Second, true, kWide,
      400, 2},
+    // A day of the month or a month alone: no step of whole months or years, whose
+    // labels read the same day or month (a step of 120 days is four months from a
+    // February or a November).
+    {"DayOfTheMonthOverThirteenMonths", "dd", day(1850, 5, 3) + 0.37, day(1851, 6, 7) + 0.37, Unit::Day, true, 300,
+     400, 2},
+    {"MonthNameOverEightYears", "mmm", day(1995, 3, 10), day(2003, 3, 10), Unit::Month, true, kWide, 400, 2},
+    {"MonthNumberOverThirtyYears", "mm", day(1945, 3, 10), day(1975, 3, 10), Unit::Month, true, kWide, 400, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, DateLabels, ::testing::ValuesIn(kRows), testsupport::ParamName());
