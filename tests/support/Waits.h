@@ -29,18 +29,22 @@ namespace testsupport {
 inline constexpr int kHangGuardMs = 60 * 1000;
 inline constexpr std::chrono::milliseconds kHangGuard{kHangGuardMs};
 
+// Waits until the event loop has been handed every event the window system sent for
+// what this process asked of it so far; on X, the events the server sent before
+// answering (support/Waits.cpp), elsewhere what QGuiApplication::sync waits for.
+void syncWindowSystem();
+
 // Lets run what the event loop handles between two actions of a user: posted events,
 // the zero-time timers of item views and layouts and what they post in turn, paints,
 // and where the window system is a server (X), the events it sends back for what Qt
-// asked of it (QGuiApplication::sync waits for the server's answer). Passes through the
-// loop until three in a row find nothing to do, ten at least and a hundred at most
-// (a timer that keeps coming due keeps the loop busy).
+// asked of it (syncWindowSystem). Passes through the loop until three in a row find
+// nothing to do, ten at least and a hundred at most (a timer that keeps coming due
+// keeps the loop busy).
 inline void settleEvents()
 {
     int idle = 0;
     for (int pass = 0; pass < 100 && (pass < 10 || idle < 3); ++pass) {
-        if (qGuiApp)
-            QGuiApplication::sync();
+        syncWindowSystem();
         QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher();
         const bool handled = dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
