@@ -139,36 +139,31 @@ void cpCopies(int disk)
     QProcess::execute(QStringLiteral("cp"), {QString::fromStdString(here + "/source.bin"), QString::fromStdString(here + "/cp.bin")});
 }
 
-// range(0): the disk (0 tmpfs, 1 bindfs, 2 ext4); range(1): the piece's size.
-void BM_WriterSavesPieces(benchmark::State& state)
+// Runs `save` for each iteration on the disk of range(0) (0 tmpfs, 1 bindfs, 2 ext4),
+// counting the file's bytes; a disk that could not be made skips the run.
+template <typename Save>
+void savesOnDisk(benchmark::State& state, Save save)
 {
     const int disk = int(state.range(0));
     if (!disks().why[disk].empty())
         return state.SkipWithError(disks().why[disk].c_str());
     for (auto _ : state)
-        writerSaves(disk, int(state.range(1)));
+        save(disk);
     state.SetBytesProcessed(state.iterations() * kBytes);
+}
+
+// range(1): the piece's size.
+void BM_WriterSavesPieces(benchmark::State& state)
+{
+    savesOnDisk(state, [&state](int disk) { writerSaves(disk, int(state.range(1))); });
 }
 
 void BM_QSaveFileSavesPieces(benchmark::State& state)
 {
-    const int disk = int(state.range(0));
-    if (!disks().why[disk].empty())
-        return state.SkipWithError(disks().why[disk].c_str());
-    for (auto _ : state)
-        qsavefileSaves(disk, int(state.range(1)));
-    state.SetBytesProcessed(state.iterations() * kBytes);
+    savesOnDisk(state, [&state](int disk) { qsavefileSaves(disk, int(state.range(1))); });
 }
 
-void BM_CpCopiesTheFile(benchmark::State& state)
-{
-    const int disk = int(state.range(0));
-    if (!disks().why[disk].empty())
-        return state.SkipWithError(disks().why[disk].c_str());
-    for (auto _ : state)
-        cpCopies(disk);
-    state.SetBytesProcessed(state.iterations() * kBytes);
-}
+void BM_CpCopiesTheFile(benchmark::State& state) { savesOnDisk(state, cpCopies); }
 
 void pieceArguments(benchmark::internal::Benchmark* b)
 {
