@@ -43,13 +43,13 @@ double positionAt(const ScaleTicks& t, bool log, double f)
 }
 
 // The read-out text of position v (log10 on a log scale) of a scale.
-QString valueText(const ScaleClass& sc, double v, bool log, int decimals)
+QString valueText(const ScaleClass& sc, const ScaleState& rec, double v, bool log, int decimals)
 {
     if (sc.FormatStyle() == fsDateTime)
         return FormatDateTimeMs(v, sc.DateTimeFormat());
     const double w = log ? checked::pow10(v) : v;
     if (sc.NumericFormat() == AutoNumericFormat())
-        return platform::formatNumber(w, decimals, true);
+        return FormatReadOutValue(w, decimals, rec);
     return platform::format(w, sc.NumericFormat());
 }
 
@@ -76,7 +76,7 @@ ReadOut readOut(ChartState& s, const ScaleClass& sc, const ScaleState& rec, bool
         return r;
     displayTrap([&] { decimals = short(CalcDecimalPlaces(log ? checked::pow10(r.value) : r.value, rec, s.DecimalSeparator)); });
     displayTrap([&] {
-        r.text = valueText(sc, r.value, log, decimals);
+        r.text = valueText(sc, rec, r.value, log, decimals);
         r.haveText = true;
     });
     return r;
@@ -90,7 +90,7 @@ void tryReadOut(const ChartState& s, const ScaleClass& sc, const ScaleState& rec
     const double g = checked::div(fracNum, fracDen);
     const double v = positionAt(rec.Ticks, log, fromTop ? 1 - g : g);
     const int decimals = CalcDecimalPlaces(log ? checked::pow10(v) : v, rec, s.DecimalSeparator);
-    valueText(sc, v, log, decimals);
+    valueText(sc, rec, v, log, decimals);
 }
 
 // Raises an overflow when a read-out of the crosshairs at (x, y) would overflow: its

@@ -84,8 +84,8 @@ QString valueText(ChartState& s, int i, double n)
         return platform::format(platform::Variant::date(n), scale.DateTimeFormat());
     }
     if (scale.NumericFormat() == AutoNumericFormat()) {
-        const short d = platform::CInt16(CalcDecimalPlaces(n, s.YScaleState[std::size_t(i)], s.DecimalSeparator));
-        return platform::formatNumber(n, d, true);
+        const ScaleState& rec = s.YScaleState[std::size_t(i)];
+        return FormatReadOutValue(n, platform::CInt16(CalcDecimalPlaces(n, rec, s.DecimalSeparator)), rec);
     }
     return platform::format(n, scale.NumericFormat());
 }

@@ -178,6 +178,12 @@ int CalcDecimalPlaces(double value, const ScaleState& scale, const QString& deci
     return result;
 }
 
+QString FormatReadOutValue(double value, int decimals, const ScaleState& scale)
+{
+    const double step = scale.LogScale ? std::fabs(value) / 1000 : scale.Ticks.Interval / 10;
+    return autoText(value, decimals, step, scale.ExponentLabels);
+}
+
 QString FormatDateTimeMs(double value, const QString& pattern)
 {
     if (!platform::oleInRange(value))

@@ -38,6 +38,13 @@ QString GetDecimalSeparator();
 // computed leaves its number at 0.
 int CalcDecimalPlaces(double value, const ScaleState& scale, const QString& decimalSeparator);
 
+// The "(Auto)" text of a read-out of a value on the scale (the crosshairs', the
+// legend's values) with `decimals` decimals (CalcDecimalPlaces): as the scale's labels
+// write, no more than the 15 significant digits a double holds, and in the exponent
+// form where the scale's labels take it or the whole part needs more than 15 digits,
+// with a digit more than the labels' (three decimals of the mantissa on a log scale).
+QString FormatReadOutValue(double value, int decimals, const ScaleState& scale);
+
 // The text of a date-time value by pattern; "fff" in the pattern stands for the
 // milliseconds as three digits. Raises error 6 for a value that is no valid date.
 QString FormatDateTimeMs(double value, const QString& pattern);

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -99,6 +100,89 @@ TEST_F(CrosshairsTest, TextsByScaleKind)
         const QString text =
             c.text.isEmpty() ? platform::formatNumber(std::pow(10.0, c.value), s.XCoordDecimals[0]) : c.text;
         EXPECT_EQ(xCaption(0), QStringLiteral(" ") + text + QStringLiteral(" "));
+        ctl->SetCrosshairs(false);
+    }
+}
+
+namespace {
+
+// The significant digits of a read-out as written: the mantissa's, from its first
+// digit other than 0 to its last.
+int significantDigits(QString text)
+{
+    text = text.trimmed();
+    const int e = text.indexOf(QLatin1Char('E'));
+    if (e >= 0)
+        text.truncate(e);
+    QString digits;
+    for (QChar c : text)
+        if (c.isDigit())
+            digits += c;
+    while (digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    return int(digits.size());
+}
+
+// The value a read-out names, its digit grouping taken off.
+double readBack(QString text)
+{
+    bool ok = false;
+    const double v = text.trimmed().remove(QLatin1Char(',')).toDouble(&ok);
+    return ok ? v : std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace
+
+// Read-outs of the automatic format write what a double holds and stay short,
+// as the scales' labels do, at any size of value: the crosshair boxes and the legend's
+// values alike.
+TEST_F(CrosshairsTest, ReadOutsOfHugeAndFineValuesWriteWhatADoubleHolds)
+{
+    struct Case {
+        const char* what;
+        std::pair<double, double> x, y;
+        int xType;
+    } cases[] = {
+        {"huge on both scales", {-5e299, 5e299}, {0, 1e40}, stLinear},
+        {"a unit about 1E+9", {1e9, 1e9 + 1}, {-5e299, 5e299}, stLinear},
+        {"tenths of a millionth about 1", {1, 1 + 1e-6}, {1e20, 1e20 + 1e6}, stLinear},
+        {"a log scale to 1E+300", {1, 1e300}, {-1e17, 1e17}, stLog},
+    };
+    ctl->Legend()->setVisible(true);
+    ctl->CrossHairs()->setYCoordInLegend(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        manual(*ctl->XScale(1), c.x, c.xType);
+        manual(*ctl->YScale(1), c.y);
+        loadLine(c.x, c.y);
+        ctl->Refresh();
+        on();
+        showAt(0.37, 0.41);
+        auto& s = st();
+        const double xValue = c.xType == stLog ? std::pow(10.0, s.CrosshairsXValues[0]) : s.CrosshairsXValues[0];
+        const struct {
+            const char* where;
+            QString text;
+            double value, width;
+        } readOuts[] = {
+            {"X box", xCaption(0), xValue, c.xType == stLog ? xValue : c.x.second - c.x.first},
+            {"Y box", s.YCoordText[0]->Caption(), s.CrosshairsDataY, c.y.second - c.y.first},
+        };
+        for (const auto& r : readOuts) {
+            SCOPED_TRACE(r.where);
+            EXPECT_LE(significantDigits(r.text), 15) << qPrintable(r.text);
+            EXPECT_LE(r.text.trimmed().size(), 24) << qPrintable(r.text);
+            // Within a thousandth of the range, or the 15th digit where that is finer.
+            EXPECT_NEAR(readBack(r.text), r.value, std::max(1e-3 * r.width, 1e-14 * std::fabs(r.value)))
+                << qPrintable(r.text);
+        }
+        // The legend's value is the profile's under the crosshairs, somewhere in Y's range.
+        const QString legend = testsupport::CellText(*s.LegendGrid, 0, 3);
+        EXPECT_LE(significantDigits(legend), 15) << qPrintable(legend);
+        EXPECT_LE(legend.trimmed().size(), 24) << qPrintable(legend);
+        EXPECT_GE(readBack(legend), c.y.first) << qPrintable(legend);
+        EXPECT_LE(readBack(legend), c.y.second) << qPrintable(legend);
+        EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(u'|'));
         ctl->SetCrosshairs(false);
     }
 }
