@@ -375,7 +375,8 @@ bool givesMode(int fd, mode_t bits)
 // file's that the system does not give a new file (a user's own, an access list set on
 // the file) is not copied, nor a flag it does not let this user give: the file is
 // written itself and keeps it. Known before anything is written, so that the content of
-// a file written itself never waits beside it on its disk.
+// a file written itself never waits beside it on its disk. Attributes the system does
+// not list for this process (trusted ones, without the privilege) are not seen here.
 bool carriesWhatIsTheFilesOwn(int fd, const WriteTarget& target)
 {
     const struct stat& old = target.fileStat;

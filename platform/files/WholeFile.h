@@ -56,6 +56,12 @@ enum class Durability { Plain, Synced };
 // The new file is given the old one's owner, group and mode only where it has them not
 // already (FAT answers ENOSYS to any change of owner).
 //
+// The extended attributes kept are those the system shows this process: it hides the
+// trusted ones ("trusted.*") from a process without the privilege to administer the
+// system (any user but root, and root in most containers), so a file replaced by such
+// a save loses them (`cat` keeps them, any save by a rename loses them too). Every
+// other kind (access lists, security labels, a user's own) is seen.
+//
 // Written in place (the fallback): a file with another name, one in a folder that
 // only grows, one with something of its own this user may not give a new file (owner,
 // group, mode, own flags, project, extended attributes), and one whose disk has room
