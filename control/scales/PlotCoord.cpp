@@ -83,7 +83,10 @@ platform::Variant PlotCoordValue(ChartState& s, double position, bool isXAxis, s
             result = platform::doubleToText(v);
             if (formatted) {
                 const QString pattern = scale.NumericFormat();
-                result = pattern == AutoNumericFormat() ? platform::formatNumber(v, decimals, true) : platform::format(v, pattern);
+                if (pattern != AutoNumericFormat())
+                    result = platform::format(v, pattern);
+                else
+                    result = record ? FormatReadOutValue(v, decimals, *record) : platform::formatNumber(v, decimals, true);
             }
         }
     });

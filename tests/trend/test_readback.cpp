@@ -281,6 +281,8 @@ TEST(PlotCoordValueTest, FormattedTextsFollowTheScale)
     const Case cases[] = {
         {"automatic decimals with grouping", 0, 2469, 0.1, fsNumeric, "(Auto)", "1234.5", "1,234.50"},
         {"negative automatic", -2469, 0, 0.1, fsNumeric, "(Auto)", "-1234.5", "-1,234.50"},
+        {"automatic, huge: the exponent form, a digit finer than the labels", 0, 5e299, 5e298, fsNumeric, "(Auto)",
+         "2.5E+299", "2.50E+299"},
         {"number pattern", 0, 2469, 0.1, fsNumeric, "0.000", "1234.5", "1234.500"},
         {"Boolean words", 0, 2, 1, fsNumeric, "Yes/No", "1", "Yes"},
         {"time of day", 0, 1, 0.1, fsDateTime, "hh:mm:ss", "0.5", "12:00:00"},
