@@ -12,7 +12,6 @@
 #include "CaptureFixture.h"
 
 #include "Orvane4_4/ScaleClass.h"
-#include "Orvane4_4/YStackClass.h"
 #include "output/Printing.h"
 #include "platform/Color.h"
 #include "platform/Screen.h"
@@ -20,15 +19,13 @@
 #include "support/ScaleLabels.h"
 #include "support/ScopedDeviceRatio.h"
 
-#include <QImageReader>
 #include <QLocale>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <map>
 
 namespace labels_on_paper {
+using testsupport::scalelabels::stacks;
 using namespace Orvane4_4;
 using testsupport::PrintTo;
 using testsupport::ShownLabel;
@@ -48,22 +45,6 @@ void dates(Orvane4Ctl& c, const char* pattern, double days)
     c.XScale(1)->setFormatStyle(fsDateTime);
     c.XScale(1)->setDateTimeFormat(QString::fromLatin1(pattern));
     manualScale(*c.XScale(1), 36526, 36526 + days); // from 1 January 2000
-}
-
-// Stacks of one Y scale each, of the heights given in percent.
-void stacks(Orvane4Ctl& c, std::initializer_list<float> heights)
-{
-    const short n = short(heights.size());
-    c.setNumProfiles(n);
-    c.setNumYScales(n);
-    c.setNumYStacks(n);
-    for (short i = 1; i <= n; ++i) {
-        c.YStack(i)->setNumYScales(1);
-        c.YStack(i)->setHeightPercentage(heights.begin()[i - 1]);
-        manualScale(*c.YScale(i), -i, i);
-        c.YScale(i)->setLabelVertical(QStringLiteral("Stack %1").arg(i));
-    }
-    c.setYStacking(true);
 }
 
 struct Sheet {
@@ -141,25 +122,12 @@ QStringList textFaults(std::vector<ShownLabel> labels, const QStringList& scales
 
 class LabelsOnPaper : public capture_test::CaptureTest, public ::testing::WithParamInterface<Sheet> {
 protected:
-    // The chart's part of the first page of the PDF, drawn by pdftocairo at `dpi`
-    // (which sets a picture on whole dots one for one) from its corner `at` on.
+    // The chart's part of the first page of the PDF, drawn by pdftocairo dot for dot
+    // at `dpi` from its corner `at` on.
     QImage printedChart(int dpi, QPoint at, QSize size)
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftocairo")).isEmpty()) {
-            ADD_FAILURE() << "pdftocairo is not installed: run scripts/deps.sh (Debian package poppler-utils)";
-            return QImage();
-        }
-        const QString out = path(QStringLiteral("page"));
-        QProcess::execute(QStringLiteral("pdftocairo"),
-                          {"-r", QString::number(dpi), "-x", QString::number(at.x()), "-y", QString::number(at.y()), "-W",
-                           QString::number(size.width()), "-H", QString::number(size.height()), "-png", "-singlefile",
-                           path(QStringLiteral("page.pdf")), out});
-        const int limit = QImageReader::allocationLimit();
-        QImageReader::setAllocationLimit(0);
-        const QImage img(out + QStringLiteral(".png"));
-        QImageReader::setAllocationLimit(limit);
-        QFile::remove(out + QStringLiteral(".png"));
-        return img;
+        return capture_test::rasterisedPage(path(QStringLiteral("page.pdf")), path(QStringLiteral("page")), dpi,
+                                            QStringLiteral("pdftocairo"), QRect(at, size));
     }
 
     // Dots of the labels' colours in `picture` (the chart at `ratio` dots per pixel)

@@ -5,6 +5,7 @@
 // its picture, a text over another, a caption cut at its ends.
 
 #include "Orvane4_4.h"
+#include "Orvane4_4/ScaleClass.h"
 #include "Orvane4_4/YStackClass.h"
 #include "state/ChartState.h"
 #include "state/OrvaneCtlInternal.h"
@@ -17,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,25 @@ inline QStringList lines(const QString& caption)
 inline bool endsWithEllipsis(const QString& text)
 {
     return text.endsWith(QChar(0x2026)) || text.endsWith(QLatin1String("..."));
+}
+
+// Stacks of one Y scale each, of the heights given in percent: scale i runs from -i
+// to i under the caption "Stack i".
+inline void stacks(Orvane4_4::Orvane4Ctl& c, std::initializer_list<float> heights)
+{
+    const short n = short(heights.size());
+    c.setNumProfiles(n);
+    c.setNumYScales(n);
+    c.setNumYStacks(n);
+    for (short i = 1; i <= n; ++i) {
+        c.YStack(i)->setNumYScales(1);
+        c.YStack(i)->setHeightPercentage(heights.begin()[i - 1]);
+        c.YScale(i)->setScaleMode(Orvane4_4::smManual);
+        c.YScale(i)->setMin(-i);
+        c.YScale(i)->setMax(i);
+        c.YScale(i)->setLabelVertical(QStringLiteral("Stack %1").arg(i));
+    }
+    c.setYStacking(true);
 }
 
 } // namespace scalelabels
