@@ -22,7 +22,7 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <map>
+#include <optional>
 
 namespace labels_on_paper {
 using testsupport::scalelabels::stacks;
