@@ -9,9 +9,14 @@
 #include "platform/Printer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPageSize>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -126,6 +131,33 @@ public:
 private:
     platform::ScopedPrinterSetup setup;
 };
+
+// The first page of the PDF file `pdf` drawn at `dpi` by one of poppler's
+// rasterisers: pdftoppm, or pdftocairo, which sets a picture on whole dots one for
+// one where pdftoppm smooths it; only the part `crop` (in the page's dots) where
+// given. The PNG goes through `out` and is removed. A null image when there is none.
+inline QImage rasterisedPage(const QString& pdf, const QString& out, int dpi, const QString& rasteriser,
+                             const QRect& crop = QRect())
+{
+    if (QStandardPaths::findExecutable(rasteriser).isEmpty()) {
+        ADD_FAILURE() << rasteriser.toStdString() << " is not installed: run scripts/deps.sh (Debian package poppler-utils)";
+        return QImage();
+    }
+    if (!QFileInfo::exists(pdf))
+        return QImage();
+    QStringList args = {QStringLiteral("-r"), QString::number(dpi)};
+    if (crop.isValid())
+        args << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y") << QString::number(crop.y())
+             << QStringLiteral("-W") << QString::number(crop.width()) << QStringLiteral("-H") << QString::number(crop.height());
+    QProcess::execute(rasteriser, args << QStringLiteral("-png") << QStringLiteral("-singlefile") << pdf << out);
+    // A page at 600 dpi is larger than Qt reads by default.
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(0);
+    const QImage img(out + QStringLiteral(".png"));
+    QImageReader::setAllocationLimit(limit);
+    QFile::remove(out + QStringLiteral(".png"));
+    return img;
+}
 
 inline qint64 countColour(const QImage& img, QRgb colour, const QRect& within = QRect())
 {

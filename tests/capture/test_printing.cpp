@@ -17,14 +17,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <cmath>
@@ -54,26 +51,10 @@ protected:
     }
     PrintClass& settings() { return *ctl->PrintSettings(); }
 
-    // The first page of the PDF at dpi, drawn by one of poppler's rasterisers:
-    // pdftoppm, or pdftocairo, which sets a picture on whole dots one for one where
-    // pdftoppm smooths it; a null image when there is none.
+    // The first page of the PDF at dpi, drawn by one of poppler's rasterisers.
     QImage page(int dpi = 72, const QString& rasteriser = QStringLiteral("pdftoppm"))
     {
-        if (QStandardPaths::findExecutable(rasteriser).isEmpty()) {
-            ADD_FAILURE() << rasteriser.toStdString() << " is not installed: run scripts/deps.sh (Debian package poppler-utils)";
-            return QImage();
-        }
-        if (!QFileInfo::exists(pdf))
-            return QImage();
-        const QString out = path(QStringLiteral("page"));
-        QProcess::execute(rasteriser, {"-r", QString::number(dpi), "-png", "-singlefile", pdf, out});
-        // A page at 600 dpi is larger than Qt reads by default.
-        const int limit = QImageReader::allocationLimit();
-        QImageReader::setAllocationLimit(0);
-        const QImage img(out + QStringLiteral(".png"));
-        QImageReader::setAllocationLimit(limit);
-        QFile::remove(out + QStringLiteral(".png"));
-        return img;
+        return rasterisedPage(pdf, path(QStringLiteral("page")), dpi, rasteriser);
     }
 
     QString pdf;

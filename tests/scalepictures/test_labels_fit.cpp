@@ -18,6 +18,7 @@
 #include <QStringList>
 
 namespace labels_fit {
+using testsupport::scalelabels::stacks;
 using testsupport::PrintTo;
 
 using Orvane4_4::Orvane4Ctl;
@@ -45,24 +46,6 @@ void dates(Orvane4Ctl& c, double min, double max)
     c.XScale(1)->setFormatStyle(Orvane4_4::fsDateTime);
     c.XScale(1)->setDateTimeFormat(QStringLiteral("mmm dd, yyyy   hh:mm:ss AMPM"));
     manualX(c, min, max);
-}
-
-// Stacks of one Y scale each, of the heights given in percent.
-void stacks(Orvane4Ctl& c, std::initializer_list<float> heights)
-{
-    const short n = short(heights.size());
-    c.setNumProfiles(n);
-    c.setNumYScales(n);
-    c.setNumYStacks(n);
-    for (short i = 1; i <= n; ++i) {
-        c.YStack(i)->setNumYScales(1);
-        c.YStack(i)->setHeightPercentage(heights.begin()[i - 1]);
-        c.YScale(i)->setScaleMode(Orvane4_4::smManual);
-        c.YScale(i)->setMin(-i);
-        c.YScale(i)->setMax(i);
-        c.YScale(i)->setLabelVertical(QStringLiteral("Stack %1").arg(i));
-    }
-    c.setYStacking(true);
 }
 
 const Chart kCharts[] = {

@@ -5,6 +5,7 @@
 // its picture, a text over another, a caption cut at its ends.
 
 #include "Orvane4_4.h"
+#include "Orvane4_4/ScaleClass.h"
 #include "Orvane4_4/YStackClass.h"
 #include "state/ChartState.h"
 #include "state/OrvaneCtlInternal.h"
@@ -16,6 +17,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -53,64 +57,140 @@ inline bool endsWithEllipsis(const QString& text)
     return text.endsWith(QChar(0x2026)) || text.endsWith(QLatin1String("..."));
 }
 
+// Stacks of one Y scale each, of the heights given in percent: scale i runs from -i
+// to i under the caption "Stack i".
+inline void stacks(Orvane4_4::Orvane4Ctl& c, std::initializer_list<float> heights)
+{
+    const short n = short(heights.size());
+    c.setNumProfiles(n);
+    c.setNumYScales(n);
+    c.setNumYStacks(n);
+    for (short i = 1; i <= n; ++i) {
+        c.YStack(i)->setNumYScales(1);
+        c.YStack(i)->setHeightPercentage(heights.begin()[i - 1]);
+        c.YScale(i)->setScaleMode(Orvane4_4::smManual);
+        c.YScale(i)->setMin(-i);
+        c.YScale(i)->setMax(i);
+        c.YScale(i)->setLabelVertical(QStringLiteral("Stack %1").arg(i));
+    }
+    c.setYStacking(true);
+}
+
 } // namespace scalelabels
+
+// While it lives, reads every text the chart's shown scale pictures print, with its
+// box in the control's pixels: those of a screen's drawing, a capture's or a print's.
+// `keep` picks the drawings that count (every one without it): a print's are those
+// at the printer's ratio.
+class ScaleLabelReader {
+public:
+    using Keep = std::function<bool(const platform::PictureBox&)>;
+    explicit ScaleLabelReader(Orvane4_4::Orvane4Ctl& ctl, Keep keep = {})
+        : m_ctl(ctl), m_s(Orvane4_4::Orvane4Ctl::Internal::state(ctl)), m_keep(std::move(keep))
+    {
+        m_previous = platform::PictureBox::setPrintObserver(
+            [this](const platform::PictureBox& pic, const QString& text, double x, double y) { seen(pic, text, x, y); });
+    }
+    ~ScaleLabelReader() { platform::PictureBox::setPrintObserver(std::move(m_previous)); }
+    ScaleLabelReader(const ScaleLabelReader&) = delete;
+    ScaleLabelReader& operator=(const ScaleLabelReader&) = delete;
+
+    // The texts read so far, each with the place its picture has now: a picture takes
+    // its last height once its caption is printed.
+    std::vector<ShownLabel> labels() const
+    {
+        std::vector<ShownLabel> out = m_labels;
+        for (std::size_t k = 0; k < out.size(); ++k)
+            out[k].picture = place(*m_pictures[k]);
+        return out;
+    }
+    void clear()
+    {
+        m_labels.clear();
+        m_pictures.clear();
+    }
+
+private:
+    static QRectF place(const platform::PictureBox& pic)
+    {
+        const double tx = platform::twipsPerPixelX(), ty = platform::twipsPerPixelY();
+        return QRectF(pic.Left() / tx, pic.Top() / ty, pic.Width() / tx, pic.Height() / ty);
+    }
+
+    // The scale a picture draws ("X1", "Y2") and the lines of its caption; an empty
+    // name for any other picture.
+    std::pair<QString, QStringList> scaleOf(const platform::PictureBox& pic) const
+    {
+        using scalelabels::lines;
+        for (short i = 0; i < m_s.NumXScales && i < Orvane4_4::kMaxScales; ++i)
+            if (m_s.XScaleState[std::size_t(i)].Visible && m_s.picXScale[std::size_t(i)] == &pic)
+                return {QStringLiteral("X%1").arg(i + 1), lines(m_ctl.XScale(short(i + 1))->Label())};
+        for (short i = 0; i < m_s.NumYScales && i < Orvane4_4::kMaxScales; ++i)
+            if (scalelabels::shownY(m_s, i) && m_s.picYScale[std::size_t(i)] == &pic)
+                return {QStringLiteral("Y%1").arg(i + 1), lines(m_ctl.YScale(short(i + 1))->LabelVertical())};
+        return {};
+    }
+
+    void seen(const platform::PictureBox& pic, const QString& text, double x, double y)
+    {
+        if (text.trimmed().isEmpty() || (m_keep && !m_keep(pic)))
+            return;
+        const auto [scale, captionLines] = scaleOf(pic);
+        if (scale.isEmpty())
+            return;
+        const double tx = platform::twipsPerPixelX(), ty = platform::twipsPerPixelY();
+        ShownLabel l;
+        l.scale = scale;
+        l.text = text;
+        const QRectF at = place(pic);
+        const double w = pic.TextWidth(text) / tx, h = pic.TextHeight(text) / ty;
+        for (const QString& line : captionLines)
+            if (text == line
+                || (scalelabels::endsWithEllipsis(text)
+                    && line.startsWith(text.left(text.size() - (text.endsWith(QChar(0x2026)) ? 1 : 3)).trimmed())))
+                l.caption = true, l.whole = line;
+        // An upright caption runs up from its starting point.
+        l.box = l.caption && scale.startsWith(QLatin1Char('Y')) ? QRectF(at.left() + x / tx, at.top() + y / ty - w, h, w)
+                                                                : QRectF(at.left() + x / tx, at.top() + y / ty, w, h);
+        // A picture prints each of its texts once a drawing: one it printed at the same
+        // place before starts a new drawing, which took the place of the last.
+        const auto again = [&](std::size_t k) {
+            return m_pictures[k] == &pic && m_labels[k].text == text && m_labels[k].box == l.box;
+        };
+        for (std::size_t k = 0; k < m_labels.size(); ++k)
+            if (again(k)) {
+                for (std::size_t j = m_labels.size(); j-- > 0;)
+                    if (m_pictures[j] == &pic) {
+                        m_labels.erase(m_labels.begin() + std::ptrdiff_t(j));
+                        m_pictures.erase(m_pictures.begin() + std::ptrdiff_t(j));
+                    }
+                break;
+            }
+        m_labels.push_back(l);
+        m_pictures.push_back(&pic);
+    }
+
+    Orvane4_4::Orvane4Ctl& m_ctl;
+    Orvane4_4::ChartState& m_s;
+    Keep m_keep;
+    platform::PictureBox::PrintObserver m_previous;
+    std::vector<ShownLabel> m_labels;
+    std::vector<const platform::PictureBox*> m_pictures;
+};
 
 // Draws every shown scale picture of the chart again as its last render left it and
 // reads what each prints, in the control's pixels.
 inline std::vector<ShownLabel> readScaleLabels(Orvane4_4::Orvane4Ctl& ctl)
 {
-    using platform::PictureBox;
     Orvane4_4::ChartState& s = Orvane4_4::Orvane4Ctl::Internal::state(ctl);
-    const double tx = platform::twipsPerPixelX(), ty = platform::twipsPerPixelY();
-    std::vector<ShownLabel> out;
-    QString scale;
-    QStringList captionLines;
-    using scalelabels::lines;
-    // A picture takes its last height once its caption is printed: its place is read
-    // after its drawing.
-    const auto draw = [&](void (*render)(Orvane4_4::ChartState&, short), short i, const PictureBox& pic) {
-        const std::size_t first = out.size();
-        render(s, i);
-        for (std::size_t k = first; k < out.size(); ++k)
-            out[k].picture = QRectF(pic.Left() / tx, pic.Top() / ty, pic.Width() / tx, pic.Height() / ty);
-    };
-    const PictureBox::PrintObserver previous =
-        PictureBox::setPrintObserver([&](const PictureBox& pic, const QString& text, double x, double y) {
-            if (text.trimmed().isEmpty())
-                return;
-            ShownLabel l;
-            l.scale = scale;
-            l.text = text;
-            const QRectF place(pic.Left() / tx, pic.Top() / ty, pic.Width() / tx, pic.Height() / ty);
-            const double w = pic.TextWidth(text) / tx, h = pic.TextHeight(text) / ty;
-            for (const QString& line : captionLines)
-                if (text == line
-                    || (scalelabels::endsWithEllipsis(text)
-                        && line.startsWith(text.left(text.size() - (text.endsWith(QChar(0x2026)) ? 1 : 3)).trimmed())))
-                    l.caption = true, l.whole = line;
-            // An upright caption runs up from its starting point.
-            l.box = l.caption && scale.startsWith(QLatin1Char('Y')) ? QRectF(place.left() + x / tx, place.top() + y / ty - w, h, w)
-                              : QRectF(place.left() + x / tx, place.top() + y / ty, w, h);
-            out.push_back(l);
-        });
-    for (short i = 0; i < s.NumXScales && i < Orvane4_4::kMaxScales; ++i) {
-        if (!s.XScaleState[std::size_t(i)].Visible)
-            continue;
-        scale = QStringLiteral("X%1").arg(i + 1);
-        captionLines = lines(ctl.XScale(short(i + 1))->Label());
-        draw(s.XScaleState[std::size_t(i)].LogScale ? Orvane4_4::DrawXScaleLog : Orvane4_4::DrawXScaleLinear, i,
-             *s.picXScale[std::size_t(i)]);
-    }
-    for (short i = 0; i < s.NumYScales && i < Orvane4_4::kMaxScales; ++i) {
-        if (!scalelabels::shownY(s, i))
-            continue;
-        scale = QStringLiteral("Y%1").arg(i + 1);
-        captionLines = lines(ctl.YScale(short(i + 1))->LabelVertical());
-        draw(s.YScaleState[std::size_t(i)].LogScale ? Orvane4_4::DrawYScaleLog : Orvane4_4::DrawYScaleLinear, i,
-             *s.picYScale[std::size_t(i)]);
-    }
-    PictureBox::setPrintObserver(previous);
-    return out;
+    ScaleLabelReader reader(ctl);
+    for (short i = 0; i < s.NumXScales && i < Orvane4_4::kMaxScales; ++i)
+        if (s.XScaleState[std::size_t(i)].Visible)
+            (s.XScaleState[std::size_t(i)].LogScale ? Orvane4_4::DrawXScaleLog : Orvane4_4::DrawXScaleLinear)(s, i);
+    for (short i = 0; i < s.NumYScales && i < Orvane4_4::kMaxScales; ++i)
+        if (scalelabels::shownY(s, i))
+            (s.YScaleState[std::size_t(i)].LogScale ? Orvane4_4::DrawYScaleLog : Orvane4_4::DrawYScaleLinear)(s, i);
+    return reader.labels();
 }
 
 inline QString describe(const ShownLabel& l)
