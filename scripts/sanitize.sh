@@ -20,7 +20,7 @@ flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=al
 # build's: it checks the package, not the library's code (tests/CMakeLists.txt).
 BUILD_DIR=build bash scripts/build.sh
 BUILD_DIR=build-sanitize BUILD_TYPE=Sanitize bash scripts/build.sh \
-  -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_DEMO=OFF -DORVANE_TEST_INSTALLED_PACKAGE=OFF \
+  -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_DEMO=OFF -DORVANE_TEST_INSTALLED_PACKAGE=OFF -DORVANE_TEST_SYSTEM_GUARDS=OFF \
   -DORVANE_TEST_OBJECTS_FROM="$PWD/build" \
   -DCMAKE_CXX_FLAGS_SANITIZE="-O0 -g1 $flags" \
   -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$flags" -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="$flags"
