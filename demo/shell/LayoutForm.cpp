@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -182,7 +183,11 @@ void frmMain::LayoutForm()
     // frame keeps to, so that no resize goes below it: at least as wide as the
     // option bar in three rows, and as high as that bar, the tree's and the chart's
     // least heights, the splitter and the status bar. Whole pixels, rounded up.
-    const int frameWidth = frameGeometry().width() - width();
+    // A window manager sizes its frame after it has put the window in it; read in
+    // between, Qt measures the frame as narrower than the window (minus the window's
+    // width), which would make the least width larger than the screen. No frame is
+    // narrower than its window.
+    const int frameWidth = std::max(0, frameGeometry().width() - width());
     const int minWidth = std::max(int(std::ceil(MinOuterWidth / fromPixelsX(1))) - frameWidth, toPixelsX(narrowestOptionBar()));
     const double minHeight = 3 * OptionRowHeight + MinPaneHeight + Height(imgSplitter) + MinChartHeight + Height(StatusBar);
     client->setMinimumSize(minWidth, int(std::ceil(minHeight / fromPixelsY(1))));

@@ -127,7 +127,15 @@ DeviceScreen primaryDeviceScreen()
 QMargins deviceFrame(const QWidget& window)
 {
     const QWindow* handle = window.windowHandle();
-    return handle && handle->handle() ? handle->handle()->frameMargins() : QMargins();
+    if (!handle || !handle->handle())
+        return {};
+    // Between putting the window in its frame and sizing the frame, a window
+    // manager's frame measures as one pixel wide and Qt reports margins as low as
+    // minus the window's size. No margin is negative: such a frame is not known yet.
+    const QMargins frame = handle->handle()->frameMargins();
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    return frame;
 }
 
 QMargins toDevice(QMargins logical)

@@ -52,7 +52,8 @@ QSize wholeStepsBase(QSize inner, double factor);
 // The primary screen as a DeviceScreen; a factor of 0 where there is none.
 DeviceScreen primaryDeviceScreen();
 
-// The frame the platform reports around a window that is shown, in device pixels.
+// The frame the platform reports around a window that is shown, in device pixels;
+// none (all zero) while the window manager has not yet sized it.
 QMargins deviceFrame(const QWidget& window);
 // A frame in logical pixels in device pixels at the primary screen's scale.
 QMargins toDevice(QMargins logical);

@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <xcb/xcb.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -169,6 +170,65 @@ void checkTheWindowOnTheScreen(const ScreenCase& c)
     // The panes follow the taller option bar, the chart stays above the status bar.
     ExpectPanesShareTheHeight(form);
     EXPECT_GE(form.TreeView->height(), tallowby::twips::toPixelsY(tallowby::frmMain::MinPaneHeight));
+}
+
+// A window manager frames a window by making a frame window, reparenting the window
+// into it and sizing the frame after; until then Qt measures the frame from the
+// frame window as it is, one pixel wide, and reports margins of minus the window's
+// width. Under openbox on a busy machine the window once took its least size from
+// that reading: a frame "narrower" than the window made the least width the window's
+// width and more (1054 logical pixels on a 788 wide screen), and the window stayed
+// wider than the screen. Here the test makes such a frame itself on an X server with
+// no window manager, so the moment lasts as long as the test wants.
+TEST(FramingWindow, AFrameNotYetSizedLeavesTheLeastSizeAndTheFitAsTheyWere)
+{
+    if (testsupport::underAddressSanitizer())
+        GTEST_SKIP() << "the X server's case runs in the plain build";
+    if (!testsupport::inRerunChild()) {
+        const testsupport::XServer server(QSize(1024, 768));
+        if (server.display().empty())
+            GTEST_SKIP() << server.why();
+        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
+            {{"DISPLAY", server.display()}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", "1.3"}});
+        EXPECT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    platform::RecordingMessageSink boxes;
+    tallowby::frmMain form(shelltest::BuildDataFolders());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, testsupport::kHangGuardMs));
+    testsupport::settleEvents();
+    const QRect area = form.screen()->availableGeometry();
+    ASSERT_TRUE(area.contains(form.frameGeometry()));
+
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_TRUE(x11);
+    xcb_connection_t* connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t frame = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, frame, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_reparent_window(connection, xcb_window_t(form.winId()), frame, 1, 20);
+    xcb_map_window(connection, frame);
+    xcb_flush(connection);
+    testsupport::settleEvents();
+
+    // A resize lays the window out again and takes its least size from the frame it
+    // reads; the first activation fits it again to that frame (a pixel less is the
+    // window manager's rounding, which the fit does not take for a user's resize).
+    form.resize(form.width() - 1, form.height() - 1);
+    testsupport::settleEvents();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&form, &activate);
+    testsupport::settleEvents();
+    EXPECT_LE(form.width(), area.width());
+    EXPECT_LE(form.height(), area.height());
+    // Shrunk to its least size, it fits the screen with room to spare.
+    form.resize(100, 80);
+    testsupport::settleEvents();
+    EXPECT_LE(form.width(), area.width() / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SmallScreen,
