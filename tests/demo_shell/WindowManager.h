@@ -50,12 +50,16 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(display));
         m_process.setProcessEnvironment(environment);
-        m_process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        // Ready once it lists the windows it manages on the root window.
+        // Ready once it runs: it sets _NET_CLIENT_LIST early in its start, but a window
+        // mapped before its start ends is taken as one that was there already, which
+        // it frames but never activates. The start command runs after the start.
+        m_process.start(QStringLiteral("openbox"),
+                        {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                         QStringLiteral("xprop -root -f _TEST_WM_RUNNING 32c -set _TEST_WM_RUNNING 1")});
         const QDeadlineTimer ready(testsupport::kHangGuardMs);
         while (!ready.hasExpired() && m_process.state() != QProcess::NotRunning) {
-            if (xOutput(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")}, display)
-                    .contains(QStringLiteral("(WINDOW)"))) {
+            if (xOutput(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_TEST_WM_RUNNING")}, display)
+                    .contains(QStringLiteral("= 1"))) {
                 m_ready = true;
                 return;
             }
@@ -76,10 +80,16 @@ private:
     std::string m_why;
 };
 
-// The frame of a shown top-level window on the X server of the environment's
-// display, in device pixels: the window's place less the frame's extents that the
-// window manager set on it; none until it has set them.
-inline std::optional<QRect> frameOnTheServer(const QWidget& window)
+// A shown top-level window as the X server has it, in device pixels: the window's
+// own place and, around it, its frame: the place less the frame's extents that the
+// window manager set on it.
+struct PlaceOnTheServer {
+    QRect window;
+    QRect frame;
+};
+
+// None until the window manager has set the frame's extents.
+inline std::optional<PlaceOnTheServer> placeOnTheServer(const QWidget& window)
 {
     const QString id = QStringLiteral("0x%1").arg(window.winId(), 0, 16);
     const QString place = xOutput(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
@@ -97,7 +107,8 @@ inline std::optional<QRect> frameOnTheServer(const QWidget& window)
         return std::nullopt;
     const int left = sides.captured(1).toInt(), right = sides.captured(2).toInt();
     const int top = sides.captured(3).toInt(), bottom = sides.captured(4).toInt();
-    return QRect(*x - left, *y - top, *width + left + right, *height + top + bottom);
+    const QRect inner(*x, *y, *width, *height);
+    return PlaceOnTheServer{inner, inner.adjusted(-left, -top, right, bottom)};
 }
 
 } // namespace shelltest

@@ -289,20 +289,29 @@ TEST_P(FramedScreens, TheWholeFrameLiesInsideTheScreenAndTheWindowDrawsEveryDevi
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, testsupport::kHangGuardMs));
     // The window manager answers what the window asked at its first activation in
-    // its own time: read until the frame lies inside and two readings agree.
-    std::optional<QRect> frame, last;
+    // its own time: read until the frame lies inside, two readings agree and the
+    // server's window has the size Qt last asked for (a manager that rounds that size
+    // answers with a configure event, which Qt follows; one that has not yet answered
+    // leaves the old size on the server while Qt draws the new one).
+    const auto askedSize = [&form] {
+        const qreal ratio = form.devicePixelRatioF();
+        return QSize(qRound(form.width() * ratio), qRound(form.height() * ratio));
+    };
+    std::optional<shelltest::PlaceOnTheServer> place, last;
     for (const QDeadlineTimer deadline(testsupport::kHangGuardMs); !deadline.hasExpired();) {
         testsupport::settleEvents();
-        last = frame;
-        frame = shelltest::frameOnTheServer(form);
-        if (frame && frame == last && screen.contains(*frame))
+        last = place;
+        place = shelltest::placeOnTheServer(form);
+        if (place && last && place->frame == last->frame && place->window == last->window &&
+            screen.contains(place->frame) && place->window.size() == askedSize())
             break;
         QThread::msleep(20);
     }
-    ASSERT_TRUE(frame) << "no frame read back";
-    EXPECT_TRUE(screen.contains(*frame)) << "frame " << frame->x() << "," << frame->y() << " " << frame->width() << "x"
-                                         << frame->height() << " on " << c.width << "x" << c.height << " at scale "
-                                         << qgetenv("QT_SCALE_FACTOR").constData();
+    ASSERT_TRUE(place) << "no frame read back";
+    const QRect& frame = place->frame;
+    EXPECT_TRUE(screen.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height() << " on " << c.width << "x" << c.height << " at scale "
+                                        << qgetenv("QT_SCALE_FACTOR").constData();
 
     // Every device pixel of the window is Qt's: its last column and row, as the X
     // server shows them, are what the window draws there. Where the window manager
