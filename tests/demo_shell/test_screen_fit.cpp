@@ -59,6 +59,16 @@ int neededWidth(const QWidget& control)
     return control.sizeHint().width();
 }
 
+// Runs the current test again in a child on `display`, through Qt's X platform at
+// `scale`, and expects the child to pass.
+void expectTheChildPassesOnX(const std::string& display, const char* scale)
+{
+    const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
+        {{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", scale}});
+    EXPECT_TRUE(run.started) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 // The window on the child's screen, from its opening to its smallest size.
 void checkTheWindowOnTheScreen(const ScreenCase& c);
 
@@ -94,10 +104,7 @@ TEST_P(SmallScreen, OnAnXServerTheWindowOpensInsideItAndTheOptionBarStaysWholeAt
         const testsupport::XServer server(QSize(c.width, c.height));
         if (server.display().empty())
             GTEST_SKIP() << server.why();
-        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
-            {{"DISPLAY", server.display()}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", c.scale}});
-        EXPECT_TRUE(run.started) << run.output;
-        EXPECT_EQ(run.exitCode, 0) << run.output;
+        expectTheChildPassesOnX(server.display(), c.scale);
         return;
     }
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -188,10 +195,7 @@ TEST(FramingWindow, AFrameNotYetSizedLeavesTheLeastSizeAndTheFitAsTheyWere)
         const testsupport::XServer server(QSize(1024, 768));
         if (server.display().empty())
             GTEST_SKIP() << server.why();
-        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
-            {{"DISPLAY", server.display()}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", "1.3"}});
-        EXPECT_TRUE(run.started) << run.output;
-        EXPECT_EQ(run.exitCode, 0) << run.output;
+        expectTheChildPassesOnX(server.display(), "1.3");
         return;
     }
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -276,10 +280,7 @@ TEST_P(FramedScreens, TheWholeFrameLiesInsideTheScreenAndTheWindowDrawsEveryDevi
             GTEST_SKIP() << manager.why();
         for (const char* scale : c.scales) {
             SCOPED_TRACE(std::string("scale ") + scale);
-            const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
-                {{"DISPLAY", server.display()}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", scale}});
-            EXPECT_TRUE(run.started) << run.output;
-            EXPECT_EQ(run.exitCode, 0) << run.output;
+            expectTheChildPassesOnX(server.display(), scale);
         }
         return;
     }
