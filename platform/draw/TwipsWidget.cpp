@@ -3,6 +3,8 @@
 #include "platform/RuntimeError.h"
 #include "platform/Screen.h"
 
+#include <QRegion>
+
 #include <cmath>
 
 namespace platform {
@@ -120,8 +122,19 @@ void TwipsWidget::sizeChanged(QSize, QSize)
 void TwipsWidget::applyGeometry(QRect r)
 {
     const QSize oldSize = m_geometry.size();
+    const QRect before = geometry();
     m_geometry = r;
     setGeometry(r);
+    // At a scale that is not whole, Qt rounds the areas it repaints for a moved or
+    // resized child to device pixels, and a device row or column on the edge of the
+    // old or the new place can be painted by neither the child nor its parent: it kept
+    // a piece of the child as it was (a crosshair read-out box dragged at 1.7 left one
+    // behind). The parent repaints both places a pixel wider.
+    if (before != r && isVisible() && parentWidget()) {
+        const double ratio = devicePixelRatioF();
+        if (ratio != std::floor(ratio))
+            parentWidget()->update(QRegion(before.adjusted(-1, -1, 1, 1)) | QRegion(r.adjusted(-1, -1, 1, 1)));
+    }
     if (r.size() != oldSize) {
         sizeChanged(oldSize, r.size());
         emit Resize();

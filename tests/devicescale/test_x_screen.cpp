@@ -9,6 +9,9 @@
 
 #include "ScaleCases.h"
 #include "Orvane4_4.h"
+#include "state/ChartState.h"
+#include "state/OrvaneCtlInternal.h"
+#include "platform/draw/PictureBox.h"
 #include "support/AsUser.h"
 #include "support/ParamName.h"
 #include "support/Sanitizers.h"
@@ -252,5 +255,68 @@ TEST_P(XScreen, AWalkOfStepsShowsWhatARefreshDraws)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, XScreen, ::testing::ValuesIn(kScaleCases), testsupport::ParamName());
+
+// The crosshairs dragged across the plot at scales that put widget edges inside
+// device pixels: the read-out boxes move with the line, and where a box was, the
+// X server shows what lies under it. A box moved at 1.7 left a device row or column
+// of itself behind, over the X scale's labels: Qt rounds the areas it repaints to
+// device pixels, and the row where the box's old and new edges fall inside one device
+// pixel was painted by neither the box nor the picture under it.
+const ScaleCase kFractionalScales[] = {
+    devicescale_test::kScaleOneAndAHalf, {"ScaleOnePointSeven", "1.7"}, {"ScaleOnePointSevenFive", "1.75"}};
+
+class FractionalXScreen : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(FractionalXScreen, CrosshairsDraggedLeaveNothingOfTheirReadOutsBehind)
+{
+    if (testsupport::underAddressSanitizer())
+        GTEST_SKIP() << "the X server's case runs in the plain build";
+    if (!testsupport::inRerunChild()) {
+        const testsupport::XServer server;
+        if (server.display().empty())
+            GTEST_SKIP() << server.why();
+        const testsupport::UserRunResult run = testsupport::rerunWithEnvironment(
+            {{"DISPLAY", server.display()}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", GetParam().scale}});
+        EXPECT_TRUE(run.started) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    Host host;
+    host.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window, testsupport::kHangGuardMs));
+    host.chart->Refresh();
+    host.chart->SetCrosshairs(true);
+    settle();
+    const ChartState& s = Orvane4Ctl::Internal::state(*host.chart);
+    platform::PictureBox& plot = *s.GraphPictureVisible;
+    // A point of the plot a fraction of its width across, half way down.
+    const auto at = [&](double across) {
+        return QPoint(int(platform::twipsToPixelsX(s.PlotLeft + across * s.PlotWidth)), plot.height() / 2);
+    };
+    QTest::mousePress(&plot, Qt::LeftButton, {}, at(0.1));
+    settle();
+    QStringList steps;
+    for (int k = 1; k <= 40; ++k) {
+        // Steps of 1 to 13 pixels, so that the boxes' edges fall on every part of a
+        // device pixel.
+        const QPoint to = at(0.1 + 0.02 * k) + QPoint(k % 7, 0);
+        QTest::mouseMove(&plot, to);
+        settle();
+        steps << QString::number(to.x());
+        const QImage shown = screenOf(host.window);
+        host.window.repaint();
+        for (QWidget* w : host.window.findChildren<QWidget*>())
+            if (w->isVisible())
+                w->repaint();
+        settle();
+        const QString found = difference(shown, screenOf(host.window), host.window);
+        ASSERT_TRUE(found.isEmpty()) << "after moves to x = " << steps.join(QStringLiteral(", ")).toStdString()
+                                     << ":\n" << found.toStdString();
+    }
+    QTest::mouseRelease(&plot, Qt::LeftButton, {}, at(0.9));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FractionalXScreen, ::testing::ValuesIn(kFractionalScales), testsupport::ParamName());
 
 } // namespace x_screen
