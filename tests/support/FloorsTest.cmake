@@ -4,7 +4,8 @@
 # theirs. A header of each floor at or below the files' own is found; one of each floor
 # above is not, spelled "render/Legend.h", <render/Legend.h> or through the source
 # tree's top ("control/render/Legend.h"); and including the first floor above fails to
-# compile, naming the header. Nothing else compiles: it takes about a second. Run as:
+# compile, naming the header. The library's command also compiles the public headers
+# whole. Nothing else compiles: it takes a few seconds. Run as:
 #   cmake -DSOURCE=<source tree> -DCOMMANDS=<compile_commands.json> -DWORK=<scratch folder>
 #         -P FloorsTest.cmake
 cmake_minimum_required(VERSION 3.24)
@@ -44,10 +45,11 @@ foreach(entry IN LISTS targets)
   list(GET entry 0 target)
   list(GET entry 1 reached)
   string(REPLACE "," ";" reached "${reached}")
-  # The target's first compile command, on the probe instead of its file.
+  # The compile command of one of the target's own files (not the one that makes its
+  # precompiled header), on the probe instead of that file.
   set(command)
   foreach(line IN LISTS lines)
-    if(line MATCHES " -o [^ ]*CMakeFiles/${target}\\.dir/")
+    if(line MATCHES " -o [^ ]*CMakeFiles/${target}\\.dir/" AND NOT line MATCHES " -o [^ ]*/cmake_pch[^ /]*[ \"]")
       string(REGEX REPLACE ",[ \t]*$" "" line "${line}")
       string(JSON command GET "{${line}}" command)
       break()
@@ -61,15 +63,26 @@ foreach(entry IN LISTS targets)
     continue()
   endif()
   separate_arguments(args UNIX_COMMAND "${command}")
+  # Left out: the output, the file, the dependency file and the precompiled header, as
+  # gcc takes it (-include X) and as clang does (-Xclang -include[-pch] -Xclang X).
   set(probe_command)
-  set(skip FALSE)
+  set(skip 0)
+  set(xclang FALSE)
   foreach(arg IN LISTS args)
-    if(skip)
-      set(skip FALSE)
-    elseif(arg MATCHES "^-(o|c|include|MT|MF)$")
-      # The output, the file, the precompiled header, the dependency file.
-      set(skip TRUE)
-    elseif(NOT arg MATCHES "^-(MD|Winvalid-pch)$")
+    if(skip GREATER 0)
+      math(EXPR skip "${skip} - 1")
+    elseif(xclang)
+      set(xclang FALSE)
+      if(arg MATCHES "^-include(-pch)?$")
+        set(skip 2)
+      elseif(NOT arg STREQUAL "-emit-pch")
+        list(APPEND probe_command -Xclang "${arg}")
+      endif()
+    elseif(arg STREQUAL "-Xclang")
+      set(xclang TRUE)
+    elseif(arg MATCHES "^-(o|c|include|include-pch|MT|MF)$")
+      set(skip 1)
+    elseif(NOT arg MATCHES "^-(MD|Winvalid-pch|fpch-instantiate-templates)$")
       list(APPEND probe_command "${arg}")
     endif()
   endforeach()
@@ -105,6 +118,17 @@ foreach(entry IN LISTS targets)
     list(APPEND faults "${target}: ${said}${out}")
     if(NOT said)
       list(APPEND faults "${target}: ${err}")
+    endif()
+  endif()
+
+  # The public headers, all of them, compile with the library's own flags (its warnings
+  # among them), as this compiler has them: hosts build against them with either compiler.
+  if(target STREQUAL "Orvane4_4")
+    file(WRITE ${WORK}/${target}/public.cpp "#include \"Orvane4_4.h\"\n#include \"platform/PropertyBag.h\"\n")
+    execute_process(COMMAND ${probe_command} -fsyntax-only ${WORK}/${target}/public.cpp
+      RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0)
+      list(APPEND faults "${target}: the public headers do not compile:\n${out}${err}")
     endif()
   endif()
 
