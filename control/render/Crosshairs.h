@@ -5,6 +5,13 @@ namespace Orvane4_4 {
 
 struct ChartState;
 
+// Lays out the coordinate read-outs for the settings as they stand: the count of Y
+// read-outs (the shown Y scales of the first shown stack, or of the chart without
+// stacking), their fonts, colours, widths and heights, and the X read-outs' fonts
+// and colours; read-outs that no shown scale has are hidden. Run when crosshair mode
+// starts and at every full render while it is on. A failure ends it.
+void LayOutCrosshairReadouts(ChartState& s);
+
 // Shows the crosshairs at (x, y) of stack `stack` (twips inside the plot picture)
 // and records the values under them: CrosshairsXValues, CrosshairsDataX,
 // CrosshairsDataY, CrosshairsStackDataY, and sets CrosshairsDataKnown.
