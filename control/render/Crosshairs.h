@@ -25,7 +25,10 @@ void DisableCrosshairsNCoords(ChartState& s, bool redraw);
 // Places the crosshairs at a point given in the displayed units of X scale
 // xScaleIndex and Y scale yScaleIndex (1-based) while crosshair mode is on. An
 // index out of range is reported and replaced by 1; a point with no place on its
-// scales is reported and leaves the crosshairs unchanged. Never throws.
+// scales is reported and leaves the crosshairs unchanged. With stacking, a Y scale of
+// a stack not shown moves only the vertical line. While the mode waits for the
+// chart's first layout the placement is kept and made after the mode's start
+// (CrosshairsPositionPending). Never throws.
 void SetCrosshairsPosition(ChartState& s, double xValue, double yValue, short& xScaleIndex, short& yScaleIndex);
 
 } // namespace Orvane4_4
