@@ -105,6 +105,7 @@ void enterCrosshairs(ChartState& s, Steps& step)
     step([&] { press(s, kCrosshairs, true); });
     step([&] { defaultPointer(s); });
     s.CrosshairsOnPending = true;
+    s.CrosshairsPositionPending.reset();
     step([&] {
         s.CrosshairsX = s.PlotWidth / 2;
         s.CrosshairsY = s.PlotHeight[pointerStack(s)] / 2;

@@ -63,6 +63,12 @@ QString coordinate(ChartState& s, const QString& property, short n, short count,
         }
         if (!s.CrosshairsMode)
             return QString();
+        // A Y scale of a stack not shown has no read-out, and no place to read one at.
+        if (!isXAxis && s.YStacking) {
+            const int stack = std::clamp<int>(s.StackOfYScale[std::size_t(n - 1)], 0, kMaxStacks - 1);
+            if (!s.StackVisible[std::size_t(stack)])
+                return QString();
+        }
         return PlotCoordValue(s, isXAxis ? s.CrosshairsX : s.CrosshairsY, isXAxis, short(n - 1), formatted).toString();
     });
 }

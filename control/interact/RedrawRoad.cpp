@@ -36,60 +36,7 @@ const QString kPaint = QStringLiteral("UserControl_Paint");
 // in the middle of the first shown plot.
 void crosshairsOn(ChartState& s)
 {
-    s.NumYCoordTexts = 0;
-    double h = 0;
-    int first = 0, last = s.NumYScales - 1;
-    if (s.YStacking) {
-        first = s.FirstYScaleOfStack[std::size_t(s.FirstVisibleStack)];
-        last = first + s.YStack[std::size_t(s.FirstVisibleStack)]->NumYScales() - 1;
-    }
-    first = std::max(first, 0);
-    last = std::min(last, kMaxScales - 1);
-    for (int j = first; j <= last; ++j)
-        if (s.YAxis[std::size_t(j)].Scale->Visible())
-            ++s.NumYCoordTexts;
-
-    if (s.NumYCoordTexts > 0) {
-        platform::PictureBox& box = *s.YCoordsPB;
-        box.setLeft(s.picYScalesVisible->Left() - s.YScaleGap);
-        box.setWidth(s.picYScalesVisible->Width());
-        double x = platform::CInt32(box.Width());
-        int k = 0;
-        for (int j = first; j <= last; ++j) {
-            const ScaleClass& sc = *s.YAxis[std::size_t(j)].Scale;
-            if (!sc.Visible())
-                continue;
-            platform::Label& t = *s.YCoordText[std::size_t(k)];
-            t.setForeColor(sc.TicksFont()->Color());
-            t.setFontSpec(FontSpecOf(*sc.TicksFont()));
-            t.setAutoSize(false);
-            t.setCaption(QString());
-            t.setHeight(t.lineHeight());
-            if (t.Height() > h)
-                h = t.Height();
-            t.setWidth(s.YScaleGap + std::max(s.picYLabel[std::size_t(j)]->Width(), s.picYScale[std::size_t(j)]->Width()));
-            t.setLeft(x - t.Width());
-            x = platform::CInt32(t.Left());
-            ++k;
-        }
-        // The box takes its height from its labels when the crosshairs are first shown
-        // (DisplayCrosshairsNCoords, below), before anything reads it.
-        for (int i = 0; i < s.NumYCoordTexts; ++i) {
-            platform::Label& t = *s.YCoordText[std::size_t(i)];
-            t.setTop(h / 2 - t.Height() / 2);
-            t.setHeight(h);
-        }
-    }
-    for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i) {
-        const ScaleClass& sc = *s.XAxis[std::size_t(i)].Scale;
-        if (!sc.Visible())
-            continue;
-        platform::Label& t = *s.XCoordText[std::size_t(i)];
-        t.setForeColor(sc.TicksFont()->Color());
-        t.setCaption(QString());
-        t.setFontSpec(FontSpecOf(*sc.TicksFont()));
-        s.XCoordPB[std::size_t(i)]->setBackColor(s.CrossHairs->CoordsBackcolor());
-    }
+    LayOutCrosshairReadouts(s);
 
     const short stack = s.YStacking ? s.FirstVisibleStack : 0;
     s.CrosshairsX = s.PlotWidth / 2;
@@ -161,9 +108,16 @@ void UserControl_Paint(ChartState& s)
         if (!s.CrosshairsMode) {
             // Switched off again while waiting for the layout.
             s.CrosshairsOnPending = false;
+            s.CrosshairsPositionPending.reset();
         } else if (s.PlotWidth > 0) {
             s.CrosshairsOnPending = false;
             paintPart([&] { crosshairsOn(s); });
+            // A placement asked for while the mode waited is made now, as it would
+            // have been after the mode's start.
+            if (const auto at = std::exchange(s.CrosshairsPositionPending, std::nullopt)) {
+                short xScale = at->xScale, yScale = at->yScale;
+                paintPart([&] { SetCrosshairsPosition(s, at->x, at->y, xScale, yScale); });
+            }
         } else {
             // Before the chart's first layout (a control not shown yet) the plot
             // has no width to place the crosshairs in: they wait for a paint after it.
@@ -285,8 +239,16 @@ void Orvane4Ctl::paintEvent(QPaintEvent*)
         if (!p.isActive())
             QTimer::singleShot(0, this, [this] { ReportShortBuffers(*d, QStringLiteral("UserControl_Paint")); });
     }
-    if (PaintWorkPending(*d))
-        UserControl_Paint(*d);
+    // Pending work draws and shows children, which repaints them: it runs once this
+    // paint is over, never inside it.
+    if (PaintWorkPending(*d) && !d->PaintWorkQueued) {
+        d->PaintWorkQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            d->PaintWorkQueued = false;
+            if (PaintWorkPending(*d))
+                UserControl_Paint(*d);
+        });
+    }
 }
 
 void Orvane4Ctl::resizeEvent(QResizeEvent* event)
@@ -301,6 +263,10 @@ void Orvane4Ctl::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     UserControl_Show(*d);
+    // Work that waited for the chart's first layout (crosshairs switched on before it)
+    // runs after the show handler's drawing and before the first paint.
+    if (PaintWorkPending(*d))
+        UserControl_Paint(*d);
 }
 
 } // namespace Orvane4_4

@@ -194,6 +194,8 @@ void yValues(ChartState& s, double y, short stack)
 {
     Steps displayTrap{s, kDisplay};
     const int crossStack = std::clamp<int>(stack, 0, kMaxStacks - 1);
+    // The values of a stack not shown have no strip to stand in.
+    const bool stackShown = !s.YStacking || s.StackVisible[std::size_t(crossStack)];
     int k = 0;
     for (int j = 0; j < s.NumYScales && j < kMaxScales; ++j) {
         const std::size_t u = std::size_t(j);
@@ -206,7 +208,7 @@ void yValues(ChartState& s, double y, short stack)
             s.CrosshairsDataY = r.value;
         if (r.haveValue && s.YStacking && j == s.FirstYScaleOfStack[std::size_t(crossStack)])
             s.CrosshairsStackDataY = r.value;
-        if (!sc.Visible() || (s.YStacking && own != crossStack) || k >= kMaxScales)
+        if (!sc.Visible() || !stackShown || (s.YStacking && own != crossStack) || k >= kMaxScales)
             continue;
         platform::Label& t = *s.YCoordText[std::size_t(k)];
         if (r.haveText)
@@ -322,6 +324,11 @@ void horizontalLineAndStrip(ChartState& s, double y, short stack, int w)
     }
     s.log.StepText = QStringLiteral("horizontal crosshair");
     const int st = s.YStacking ? std::clamp<int>(stack, 0, kMaxStacks - 1) : 0;
+    if (s.YStacking && !s.StackVisible[std::size_t(st)]) {
+        // A stack not shown has no place for the line or the strip.
+        Steps::quietly([&] { box.setVisible(false); });
+        return;
+    }
     displayTrap([&] {
         const double yv = stackTop(s, st) + y;
         drawClipped(s, s.PlotLeft + 8 * w, yv, s.PlotLeft + s.PlotWidth - 13 * w, yv, s.CrossHairs->Color());
@@ -340,6 +347,76 @@ void horizontalLineAndStrip(ChartState& s, double y, short stack, int w)
 }
 
 } // namespace
+
+void LayOutCrosshairReadouts(ChartState& s)
+{
+    s.NumYCoordTexts = 0;
+    double h = 0;
+    int first = 0, last = s.NumYScales - 1;
+    if (s.YStacking) {
+        first = s.FirstYScaleOfStack[std::size_t(s.FirstVisibleStack)];
+        last = first + s.YStack[std::size_t(s.FirstVisibleStack)]->NumYScales() - 1;
+    }
+    first = std::max(first, 0);
+    last = std::min(last, kMaxScales - 1);
+    for (int j = first; j <= last; ++j)
+        if (s.YAxis[std::size_t(j)].Scale->Visible())
+            ++s.NumYCoordTexts;
+
+    if (s.NumYCoordTexts > 0) {
+        platform::PictureBox& box = *s.YCoordsPB;
+        box.setLeft(s.picYScalesVisible->Left() - s.YScaleGap);
+        box.setWidth(s.picYScalesVisible->Width());
+        double x = platform::CInt32(box.Width());
+        int k = 0;
+        for (int j = first; j <= last; ++j) {
+            const ScaleClass& sc = *s.YAxis[std::size_t(j)].Scale;
+            if (!sc.Visible())
+                continue;
+            platform::Label& t = *s.YCoordText[std::size_t(k)];
+            t.setForeColor(sc.TicksFont()->Color());
+            t.setFontSpec(FontSpecOf(*sc.TicksFont()));
+            t.setAutoSize(false);
+            t.setCaption(QString());
+            t.setHeight(t.lineHeight());
+            if (t.Height() > h)
+                h = t.Height();
+            t.setWidth(s.YScaleGap + std::max(s.picYLabel[std::size_t(j)]->Width(), s.picYScale[std::size_t(j)]->Width()));
+            t.setLeft(x - t.Width());
+            x = platform::CInt32(t.Left());
+            ++k;
+        }
+        // The box takes its height from its labels when the crosshairs are next shown
+        // (DisplayCrosshairsNCoords), before anything reads it.
+        for (int i = 0; i < s.NumYCoordTexts; ++i) {
+            platform::Label& t = *s.YCoordText[std::size_t(i)];
+            t.setTop(h / 2 - t.Height() / 2);
+            t.setHeight(h);
+        }
+    }
+    // Labels past the count (a scale hidden or a stack's scales fewer since the last
+    // layout) show nothing until the crosshair display gives them a value.
+    for (int i = s.NumYCoordTexts; i < kMaxScales; ++i) {
+        platform::Label& t = *s.YCoordText[std::size_t(i)];
+        t.setVisible(false);
+        t.setCaption(QString());
+    }
+    for (int i = 0; i < kMaxScales; ++i) {
+        const std::size_t u = std::size_t(i);
+        platform::Label& t = *s.XCoordText[u];
+        if (i >= s.NumXScales || !s.XAxis[u].Scale->Visible()) {
+            t.setVisible(false);
+            t.setCaption(QString());
+            s.XCoordPB[u]->setVisible(false);
+            continue;
+        }
+        const ScaleClass& sc = *s.XAxis[u].Scale;
+        t.setForeColor(sc.TicksFont()->Color());
+        t.setCaption(QString());
+        t.setFontSpec(FontSpecOf(*sc.TicksFont()));
+        s.XCoordPB[u]->setBackColor(s.CrossHairs->CoordsBackcolor());
+    }
+}
 
 void DisplayCrosshairsNCoords(ChartState& s, double x, double y, short stack)
 {
@@ -419,14 +496,23 @@ void SetCrosshairsPosition(ChartState& s, double xValue, double yValue, short& x
     };
     checkIndex(xScaleIndex, s.NumXScales, "XScaleIndex");
     checkIndex(yScaleIndex, s.NumYScales, "YScaleIndex");
+    if (s.CrosshairsOnPending) {
+        // The mode waits for the chart's first layout: the placement follows its start.
+        s.CrosshairsPositionPending = ChartState::PendingCrosshairsPosition{xValue, yValue, xScaleIndex, yScaleIndex};
+        return;
+    }
 
     // Both positions are computed, and the read-outs there tried, before either is
     // stored: a value that has no place on its scale (not finite, not above 0 on a
     // log scale, a scale of no span) or whose read-outs would overflow (a date
     // beyond the calendar) is reported once and leaves the crosshairs where they are.
     const std::size_t xi = std::size_t(xScaleIndex - 1), yi = std::size_t(yScaleIndex - 1);
-    const int stack = s.YStacking ? std::clamp<int>(s.StackOfYScale[yi], 0, kMaxStacks - 1) : 0;
-    double cx = 0, cy = 0;
+    const int own = s.YStacking ? std::clamp<int>(s.StackOfYScale[yi], 0, kMaxStacks - 1) : 0;
+    // A Y scale of a stack not shown has no place for the horizontal line: it stays
+    // where it is, in its own shown stack, and only the vertical line moves.
+    const bool yPlaced = !s.YStacking || s.StackVisible[std::size_t(own)];
+    const int stack = yPlaced ? own : s.CrosshairsStack;
+    double cx = 0, cy = s.CrosshairsY;
     s.log.StepText.clear();
     // The method sets no trap of its own: a failure shows its box as one that reached
     // the host would, and leaves ErrorMsgShown as it was.
@@ -439,9 +525,11 @@ void SetCrosshairsPosition(ChartState& s, double xValue, double yValue, short& x
                           s.PlotLeft);
         const ScaleTicks& yt = s.YScaleState[yi].Ticks;
         const bool yl = s.YLogScale[yi];
-        cy = checked::add(checked::mul(checked::div(pos(yt.Max, yl) - pos(yValue, yl), pos(yt.Max, yl) - pos(yt.Min, yl)),
-                                       s.PlotHeight[std::size_t(stack)]),
-                          s.PlotTop);
+        const double at = checked::add(
+            checked::mul(checked::div(pos(yt.Max, yl) - pos(yValue, yl), pos(yt.Max, yl) - pos(yt.Min, yl)), s.PlotHeight[std::size_t(own)]),
+            s.PlotTop);
+        if (yPlaced)
+            cy = at;
         checkReadOutsAt(s, cx, cy);
     });
     if (!ok)

@@ -194,7 +194,9 @@ void LegendWidth(ChartState& s, LayoutPass& w)
     const double tpx = s.TwipsPerPixelX;
     trap([&] {
         w.LegendYColumnWidth = r16(tpx);
-        if (s.CrossHairs->YCoordInLegend() && s.CrosshairsMode)
+        // The column is made when the crosshairs first show (not while their start
+        // waits for the chart's first layout): from then on every layout keeps it.
+        if (s.CrossHairs->YCoordInLegend() && s.CrosshairsMode && !s.CrosshairsOnPending)
             w.LegendYColumnWidth = 900;
     });
     QTableView& grid = *s.LegendGrid;
@@ -353,10 +355,14 @@ void PositionScrollbars(ChartState& s, LayoutPass& w)
             twips::setHeight(v, g.Height());
         });
     };
+    // The bar of a stack not in use (past the stacks' count, or every stack's but the
+    // first without stacking) is hidden as that of a hidden stack is, and shows again
+    // when its stack is back in use while the chart is zoomed.
+    const int used = s.YStacking ? std::clamp<int>(s.NumYStacks, 0, kMaxStacks) : 1;
     if (s.YStacking) {
-        for (int st = 0; st < s.NumYStacks && st < kMaxStacks; ++st)
+        for (int st = 0; st < used; ++st)
             place(*s.VScroll1[std::size_t(st)], *s.GraphPicture[std::size_t(st)]);
-        for (int st = 0; st < s.NumYStacks && st < kMaxStacks; ++st) {
+        for (int st = 0; st < used; ++st) {
             trap([&] {
                 const bool visible = s.YStack[std::size_t(st)]->Visible();
                 if (s.LastYStackVisible[std::size_t(st)] == visible)
@@ -367,6 +373,15 @@ void PositionScrollbars(ChartState& s, LayoutPass& w)
         }
     } else {
         place(*s.VScroll1[0], p);
+    }
+    for (int st = used; st < kMaxStacks; ++st) {
+        trap([&] {
+            platform::ScrollBar& bar = *s.VScroll1[std::size_t(st)];
+            if (bar.isHidden())
+                return;
+            bar.hide();
+            s.LastYStackVisible[std::size_t(st)] = false;
+        });
     }
 }
 

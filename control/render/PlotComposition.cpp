@@ -63,22 +63,29 @@ void redisplayCrosshairs(ChartState& s)
         if (b != a && std::isfinite(a) && std::isfinite(b))
             s.CrosshairsX = unlessRoundingDrift(s.CrosshairsX, (s.CrosshairsDataX - a) / (b - a) * s.PlotWidth + s.PlotLeft);
     });
-    trap([&] {
-        // The horizontal line follows the first Y scale of its own stack, in that
-        // stack's plot height.
-        const int stack = s.YStacking ? std::clamp<int>(s.CrosshairsStack, 0, kMaxStacks - 1) : 0;
-        const int ys = s.YStacking ? std::clamp<int>(s.FirstYScaleOfStack[std::size_t(stack)], 0, kMaxScales - 1) : 0;
-        const double data = s.YStacking ? s.CrosshairsStackDataY : s.CrosshairsDataY;
-        const ScaleTicks& yt = s.YScaleState[std::size_t(ys)].Ticks;
-        double c = yt.Min, d = yt.Max;
-        if (s.YLogScale[std::size_t(ys)]) {
-            c = lg(c);
-            d = lg(d);
-        }
-        if (d != c && std::isfinite(c) && std::isfinite(d))
-            s.CrosshairsY =
-                unlessRoundingDrift(s.CrosshairsY, s.PlotTop - (data - d) / (d - c) * s.PlotHeight[std::size_t(stack)]);
-    });
+    if (s.YStacking && !s.StackVisible[std::size_t(std::clamp<int>(s.CrosshairsStack, 0, kMaxStacks - 1))]) {
+        // Its stack is no longer shown: the horizontal line goes to the middle of the
+        // first shown stack, where switching the mode on puts it.
+        s.CrosshairsStack = s.FirstVisibleStack;
+        s.CrosshairsY = s.PlotHeight[std::size_t(s.FirstVisibleStack)] / 2;
+    } else {
+        trap([&] {
+            // The horizontal line follows the first Y scale of its own stack, in that
+            // stack's plot height.
+            const int stack = s.YStacking ? std::clamp<int>(s.CrosshairsStack, 0, kMaxStacks - 1) : 0;
+            const int ys = s.YStacking ? std::clamp<int>(s.FirstYScaleOfStack[std::size_t(stack)], 0, kMaxScales - 1) : 0;
+            const double data = s.YStacking ? s.CrosshairsStackDataY : s.CrosshairsDataY;
+            const ScaleTicks& yt = s.YScaleState[std::size_t(ys)].Ticks;
+            double c = yt.Min, d = yt.Max;
+            if (s.YLogScale[std::size_t(ys)]) {
+                c = lg(c);
+                d = lg(d);
+            }
+            if (d != c && std::isfinite(c) && std::isfinite(d))
+                s.CrosshairsY =
+                    unlessRoundingDrift(s.CrosshairsY, s.PlotTop - (data - d) / (d - c) * s.PlotHeight[std::size_t(stack)]);
+        });
+    }
     s.log.StepText = QStringLiteral("DisplayCrosshairsNCoords");
     trap([&] { DisplayCrosshairsNCoords(s, s.CrosshairsX, s.CrosshairsY, s.CrosshairsStack); });
 }

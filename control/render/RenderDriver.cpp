@@ -6,6 +6,7 @@
 #include "state/YStackClassInternal.h"
 #include "platform/draw/PictureBox.h"
 #include "platform/ScrollBar.h"
+#include "render/Crosshairs.h"
 #include "render/Grids.h"
 #include "render/Layout.h"
 #include "render/Legend.h"
@@ -119,6 +120,12 @@ void GenerateChart(ChartState& s)
     s.log.StepText = QStringLiteral("DrawGrids");
     trap([&] { DrawGrids(s); });
     trap([&] { FinishScalePictureClears(s); });
+    if (s.CrosshairsMode) {
+        // The read-outs follow the settings of this render, before the plot's
+        // composition shows the crosshairs again.
+        s.log.StepText = QStringLiteral("LayOutCrosshairReadouts");
+        trap([&] { LayOutCrosshairReadouts(s); });
+    }
     s.log.StepText = QStringLiteral("DrawPlot");
     trap([&] { DrawPlot(s); });
     ComposeScaleStrips(s, proc);

@@ -208,6 +208,8 @@ struct ChartState {
     bool ZoomOutAllPending = false;
     bool ZoomOutAllCrosshairsOffPending = false;
     bool ScrollbarChangePending = false;
+    // The paint handler's pending work is queued to run after the control's paint.
+    bool PaintWorkQueued = false;
     bool TrendModeActive = false;
     bool PlotScrolled = false;
     bool CapturingImage = false;
@@ -262,6 +264,14 @@ struct ChartState {
     // The value under the horizontal crosshair on the first Y scale of the
     // crosshair's own stack (log10 on a log scale); equals CrosshairsDataY unstacked.
     double CrosshairsStackDataY = 0;
+    // A placement by SetCrosshairsPosition while crosshair mode waits for the chart's
+    // first layout (CrosshairsOnPending): its values and 1-based scale numbers, made
+    // once the mode has started there.
+    struct PendingCrosshairsPosition {
+        double x = 0, y = 0;
+        short xScale = 1, yScale = 1;
+    };
+    std::optional<PendingCrosshairsPosition> CrosshairsPositionPending;
 
     // Legend state
     Ten<LegendDisplayScale> LegendDisplay;

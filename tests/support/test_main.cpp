@@ -2,7 +2,8 @@
 // platform, a scratch folder of the run's own (current folder, settings, runtime), a
 // fixed "." locale, a recording message-box sink by default, and file dialogs and
 // other modal dialogs (the printer dialog) answered with Cancel unless a test
-// installs its own answer. A test program runs as one ctest entry with brief output
+// installs its own answer; Qt's warning of a recursive repaint fails the running
+// test. A test program runs as one ctest entry with brief output
 // (failures only); should a test crash, the name of the running test is printed
 // before the process ends.
 
@@ -56,6 +57,18 @@ void onFatalSignal(int sig, siginfo_t* info, void*)
         raise(sig);
 }
 
+// Qt's warning of a repaint asked for while a paint of the same window is under way
+// (work done inside a paint event) fails the running test.
+QtMessageHandler previousMessageHandler = nullptr;
+
+void failOnRecursiveRepaint(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("Recursive repaint")))
+        ADD_FAILURE() << "Qt warned: " << message.toStdString();
+    if (previousMessageHandler)
+        previousMessageHandler(type, context, message);
+}
+
 void nameCrashes()
 {
     struct sigaction action {};
@@ -94,6 +107,7 @@ int main(int argc, char** argv)
         }
     }
     QApplication app(argc, argv);
+    previousMessageHandler = qInstallMessageHandler(failOnRecursiveRepaint);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     platform::CommonDialog::setTestHook([](const platform::CommonDialog&) { return std::nullopt; });
     platform::ModalDialog::setTestHook([](QDialog&) { return int(QDialog::Rejected); });
