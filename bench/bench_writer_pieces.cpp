@@ -1,8 +1,8 @@
 // The file writer over an existing 50 MB file, its content handed over in pieces as the
 // control's writers hand it (rows of a bitmap, lines of an export), against what a user
 // compares it with: `cp` of the same 50 MB over the file (spawned, from a file on the
-// same disk), and QSaveFile given the same pieces. Pieces of 64 KiB, 4 KiB and 65,537
-// bytes; on a tmpfs, the same tmpfs through bindfs (which swaps no names and makes no
+// same disk), and QSaveFile given the same pieces. Pieces of 64 KiB, 4 KiB, 1 KiB and
+// 65,537 bytes; on a tmpfs, the same tmpfs through bindfs (which swaps no names and makes no
 // unnamed files) and an ext4 file system in a file on it. The disks are mounted by root
 // in the scratch folder; where root, /dev/fuse, bindfs or mkfs.ext4 are missing, those
 // benchmarks say so and measure nothing. Prints each one's best time as a multiple of
@@ -34,7 +34,7 @@ namespace writer_pieces {
 BENCH_FILE();
 
 constexpr qint64 kBytes = qint64(50) << 20;
-constexpr int kPieces[] = {1 << 16, 1 << 12, (1 << 16) + 1};
+constexpr int kPieces[] = {1 << 16, 1 << 12, 1 << 10, (1 << 16) + 1};
 const char* const kDiskNames[] = {"tmpfs", "bindfs", "ext4"};
 
 // The three disks, each with a source file for `cp` and a target file.

@@ -14,7 +14,9 @@
 #include <QMimeData>
 #include <QIODevice>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Orvane4_4 {
 namespace {
@@ -74,11 +76,81 @@ QByteArray headerField(QString text)
     return text.toUtf8();
 }
 
+// How the fields are written so that a reader splits every line into the fields that
+// were written, as RFC 4180 has it: a field that holds the delimiter (or one that would
+// make a delimiter with the start of the delimiter after it), a double quote or a line
+// break stands between double quotes, its own double quotes doubled. Tab-separated text
+// quotes only a field that holds a tab: its readers take quotes and line breaks as they
+// stand. A delimiter that is empty, or holds a double quote or a line break, leaves
+// every field as it is, as no quoting could set it apart.
+class FieldQuoting {
+public:
+    explicit FieldQuoting(const QByteArray& delimiter)
+        : m_delim(delimiter), m_tab(delimiter == "\t"),
+          m_active(!delimiter.isEmpty() && !delimiter.contains('"') && !delimiter.contains('\r') && !delimiter.contains('\n'))
+    {
+    }
+
+    // The field as written.
+    QByteArray apply(const QByteArray& field) const
+    {
+        if (!needed(field.constData(), field.size()))
+            return field;
+        QByteArray quoted = field;
+        quoted.replace('"', "\"\"");
+        return '"' + quoted + '"';
+    }
+
+    // Quotes the number text of `size` bytes at `text` in place where it needs it (a
+    // number holds no double quote or line break); there is room for two more bytes.
+    // Returns its size.
+    qsizetype applyInPlace(char* text, qsizetype size) const
+    {
+        if (!m_active || !splits(text, size))
+            return size;
+        std::memmove(text + 1, text, std::size_t(size));
+        text[0] = text[size + 1] = '"';
+        return size + 2;
+    }
+
+private:
+    bool needed(const char* field, qsizetype size) const
+    {
+        if (!m_active)
+            return false;
+        if (!m_tab)
+            for (const char c : {'"', '\r', '\n'})
+                if (std::memchr(field, c, std::size_t(size)))
+                    return true;
+        return splits(field, size);
+    }
+
+    // Whether a delimiter starts within the field, read on into the delimiter written
+    // after it.
+    bool splits(const char* field, qsizetype size) const
+    {
+        const char* const end = field + size;
+        const qsizetype d = m_delim.size();
+        for (const char* at = field; (at = static_cast<const char*>(std::memchr(at, m_delim[0], std::size_t(end - at)))); ++at) {
+            const qsizetype inField = std::min(d, qsizetype(end - at));
+            if (std::memcmp(at, m_delim.constData(), std::size_t(inField)) == 0 &&
+                std::memcmp(m_delim.constData() + inField, m_delim.constData(), std::size_t(d - inField)) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    QByteArray m_delim;
+    bool m_tab;
+    bool m_active;
+};
+
 // The sizes and factors of every profile, arrays brought to their NumSamples.
 ExportPlan makePlan(ChartState& s, const QString& delimiter, bool visibleOnly)
 {
     ExportPlan plan;
     const QByteArray delim = delimiter.toUtf8();
+    const FieldQuoting quoting(delim);
     bool first = true;
     for (int p = 0; p < s.NumProfiles; ++p) {
         ResizeProfileSamplesIfChanged(s, p);
@@ -104,9 +176,9 @@ ExportPlan makePlan(ChartState& s, const QString& delimiter, bool visibleOnly)
         if (!first)
             plan.header += delim;
         first = false;
-        plan.header += headerField(s.XAxis.at(std::size_t(prof.XScale() - 1)).Scale->Label());
+        plan.header += quoting.apply(headerField(s.XAxis.at(std::size_t(prof.XScale() - 1)).Scale->Label()));
         plan.header += delim;
-        plan.header += headerField(prof.Label() + QStringLiteral(" - ") + yCaption);
+        plan.header += quoting.apply(headerField(prof.Label() + QStringLiteral(" - ") + yCaption));
     }
     plan.header += "\r\n";
     return plan;
@@ -123,7 +195,8 @@ template <class Sink>
 std::optional<ScaledOverflow> writeRows(const ExportPlan& plan, const QByteArray& delim, qsizetype blockBytes, Sink&& sink)
 {
     const QByteArray sep = platform::decimalSeparator().toUtf8();
-    const qsizetype fieldMax = 32 + sep.size() + delim.size();
+    const FieldQuoting quoting(delim);
+    const qsizetype fieldMax = 34 + sep.size() + delim.size();
     const qsizetype rowMax = qsizetype(plan.columns.size()) * 2 * fieldMax + 2;
     std::vector<char> buf(std::size_t(std::max(blockBytes, rowMax) + rowMax));
     char* const begin = buf.data();
@@ -137,7 +210,7 @@ std::optional<ScaledOverflow> writeRows(const ExportPlan& plan, const QByteArray
         const double v = scaledSample(raw, f);
         if (!std::isfinite(v))
             return false;
-        out += platform::doubleToUtf8(v, sep, out);
+        out += quoting.applyInPlace(out, platform::doubleToUtf8(v, sep, out));
         return true;
     };
     for (int r = 0; r < plan.rows; ++r) {
@@ -190,7 +263,7 @@ std::optional<QByteArray> buildText(ChartState& s, const QString& delimiter, boo
         QByteArray all;
         // Room for the longest text the rows can take; pages never written are never
         // touched, so the text is built without a copy as it grows.
-        const qsizetype fieldMax = 28 + delimiter.toUtf8().size();
+        const qsizetype fieldMax = 30 + delimiter.toUtf8().size();
         try {
             all.reserve(std::min<qsizetype>(maxChars, plan.header.size() + qsizetype(plan.rows) * (qsizetype(plan.columns.size()) * 2 * fieldMax + 2)));
         } catch (const std::bad_alloc&) {

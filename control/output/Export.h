@@ -7,8 +7,12 @@
 // one row per sample up to the largest sample count of the included profiles (at
 // least one row), two fields per included profile, empty past a profile's own
 // samples; every line ends with CR LF. Values are scaled by their axes' factors
-// and written as the default double text, in UTF-8. A NULL sample is recognised on
-// its stored value and written as the NULL value at any factor. A scaled value
+// and written as the default double text in the locale of QLocale() (its decimal
+// separator, no grouping), in UTF-8. A field that a reader would split or end early
+// (one holding the delimiter, or a double quote or a line break, but a tab alone in
+// tab-separated text) stands between double quotes, its own doubled, as RFC 4180
+// has it. A NULL sample is recognised on its stored value and written as the NULL
+// value at any factor. A scaled value
 // beyond the range of a double is reported once, naming profile and sample, and
 // nothing is written.
 

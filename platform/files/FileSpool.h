@@ -6,13 +6,15 @@
 #include "platform/files/FileDescriptor.h"
 #include "platform/files/WholeFile.h"
 
-#include <QByteArray>
 #include <QIODevice>
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <functional>
+#include <memory>
 
 namespace platform::file {
 
@@ -32,9 +34,10 @@ struct SpoolFile {
 };
 using SpoolFiles = std::function<SpoolFile()>;
 
-// A file open for writing as the device a writer writes to. Small writes are gathered
-// into blocks, larger ones written at once; a write goes where the device stands, so a writer may go back over what
-// it wrote. It keeps the system's reason for a failed write, so that a full disk is
+// A file open for writing as the device a writer writes to. Writes shorter than a block
+// are gathered into whole blocks (a piece that does not fit fills the block up and
+// starts the next), a block or more is written at once; a write goes where the device
+// stands, so a writer may go back over what it wrote. It keeps the system's reason for a failed write, so that a full disk is
 // told from another failure even where a write first fell short. Given spool files, it
 // owns the one it writes to, and a full one moves what was written so far to the next
 // one they give, and the writing goes on there.
@@ -71,28 +74,38 @@ protected:
     qint64 writeData(const char* data, qint64 size) override
     {
         const off_t at = off_t(pos());
-        if (at != m_start + off_t(m_gathered.size()) && !drain())
+        if (at != m_start + off_t(m_gathered) && !drain())
             return -1;
-        if (m_gathered.isEmpty())
-            m_start = at;
-        if (size < kDirect && m_gathered.size() + size <= kBlock) {
-            m_gathered.append(data, size);
-            return size;
+        if (size >= kBlock)
+            return drain() && put(data, std::size_t(size), at) ? size : -1;
+        // A small piece fills the block up, and what is left of it starts the next one:
+        // every block but the last goes out whole, never beside a piece of its own.
+        if (!m_block)
+            m_block = std::make_unique_for_overwrite<char[]>(std::size_t(kBlock));
+        for (qint64 done = 0; done < size;) {
+            if (m_gathered == 0)
+                m_start = at + off_t(done);
+            const qint64 n = std::min(size - done, kBlock - m_gathered);
+            std::memcpy(m_block.get() + m_gathered, data + done, std::size_t(n));
+            m_gathered += n;
+            done += n;
+            if (m_gathered == kBlock && !drain())
+                return -1;
         }
-        return drain() && put(data, std::size_t(size), at) ? size : -1;
+        return size;
     }
 
 private:
-    // Pieces shorter than kDirect are gathered into blocks of kBlock bytes at most, so
-    // that a writer that hands over lines costs few calls; longer ones are written as
-    // they come, as copying them would cost more than the call.
-    static constexpr qsizetype kDirect = qsizetype(1) << 14;
+    // Pieces shorter than a block are gathered into blocks of kBlock bytes, so that a
+    // writer that hands over lines or rows costs one call a block: each call costs more
+    // than copying the piece (on a disk in user space a call is a round trip). A block
+    // or more is written as it comes.
     static constexpr qsizetype kBlock = qsizetype(1) << 17;
 
     bool drain()
     {
-        const bool written = m_gathered.isEmpty() ? m_error == 0 : put(m_gathered.constData(), std::size_t(m_gathered.size()), m_start);
-        m_gathered.resize(0);
+        const bool written = m_gathered == 0 ? m_error == 0 : put(m_block.get(), std::size_t(m_gathered), m_start);
+        m_gathered = 0;
         return written;
     }
 
@@ -104,8 +117,9 @@ private:
     off_t m_room = -1;
     SpoolFiles m_next;
     off_t m_end = 0; // the length written
-    QByteArray m_gathered;
-    off_t m_start = 0; // where the gathered bytes go
+    std::unique_ptr<char[]> m_block; // the block being gathered, made at the first small piece
+    qint64 m_gathered = 0;           // the bytes gathered in it
+    off_t m_start = 0;               // where they go
     int m_error = 0;
 };
 
