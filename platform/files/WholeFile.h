@@ -84,10 +84,13 @@ enum class Durability { Plain, Synced };
 // tells room for the new content or the blocks are shared (cutting frees none), else
 // off the file's disk so that cutting frees its blocks (the temporary folder where it
 // lies on another disk, else memory within 16 MiB). Where it fits nowhere, the save is
-// a full disk's though `cp` might work. Where it still cannot hold: the old content
-// kept off the disk goes back by a copy, and another program that takes the freed room
-// meanwhile leaves the file torn (61). A file that may not be opened for reading is
-// written as any other.
+// a full disk's though `cp` might work; where the blocks are shared and the disk tells
+// no room for the content, it is a full disk's before anything is written. Where it
+// still cannot hold: the old content goes back by a copy (kept off the disk) or a clone
+// (which takes room for the file system's own records), so another program that takes
+// the freed room meanwhile, or a disk full to its last block, leaves the file torn
+// (61). A file that may not be opened for reading is written as on any other file
+// system, its reservation trusted.
 //
 // Also:
 // - The path is resolved as the system resolves it; links stay links. Names are the
