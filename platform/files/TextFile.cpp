@@ -53,11 +53,20 @@ void LineAppender::append(const QString& text)
 {
     QByteArray bytes = text.toLocal8Bit();
     bytes += "\r\n";
+    // The room for the whole line is reserved at the end first, where the file system
+    // reserves room (a reservation past the end, which keeps the length, is allowed in a
+    // file that only grows too): a full disk then leaves the line out, not a part of it.
     // A short write is a failure, not a lost line. A line that cannot be written whole
-    // (a full disk) is cut away again, so that the log ends where it ended and the next
-    // line starts a line of its own: where nothing was appended after it meanwhile, and
-    // where the file may be cut (a file that only grows may not).
+    // all the same (no reservation, another program appending at the same time) is cut
+    // away again, so that the log ends where it ended and the next line starts a line
+    // of its own: where nothing was appended after it meanwhile, and where the file may
+    // be cut (a file that only grows may not).
     const int fd = m_file.get();
+    struct stat end {};
+    if (::fstat(fd, &end) == 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, end.st_size, off_t(bytes.size())) != 0) {
+        if (const int error = errno; file::isFull(error))
+            throw RuntimeError(file::writeFailure(error));
+    }
     off_t start = -1;
     for (qsizetype at = 0; at < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + at, std::size_t(bytes.size() - at));

@@ -17,9 +17,13 @@ namespace platform {
 // nowhere (a missing folder, a link into one), 75 for a folder or another node that is
 // not a file, 70 for a file or folder without any write bit (root included) and when
 // the file may not be opened for writing, 61 when the disk is full (no room, or no
-// file slot for a new file), 57 for another failure to write. A line that cannot be
-// written whole is cut away again: the file stays as it was (but for a file that only
-// grows, append-only, which is appended to and may not be cut).
+// file slot for a new file), 57 for another failure to write. The room for the whole
+// line is reserved at the end first, so that a full disk leaves the line out, also in a
+// file that only grows (append-only), which may not be cut. A line that cannot be
+// written whole all the same is cut away again: the file stays as it was. Where that
+// still cannot hold: a file that only grows on a file system that reserves no room
+// (many in user space), or one that another program appends to at the same instant,
+// keeps the part of the line that fitted.
 void appendLine(const QString& path, const QString& text);
 
 // A file held open for appending a run of lines, each written as appendLine writes

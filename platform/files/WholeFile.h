@@ -43,7 +43,9 @@ enum class Durability { Plain, Synced };
 // - In a folder that only grows: nothing (a new file is named only when whole; without
 //   /proc it is made at its name when whole, and a kill leaves it there as far as it was
 //   copied).
-// - Written in place: nothing beside; the file itself may be torn.
+// - Written in place: nothing beside; the file itself may be torn. Cut first (below, a
+//   file system that writes every block anew): killed before the new content is whole,
+//   the file holds a part of it or nothing, the old content gone with the process.
 // The spools of the in-place road are unnamed or in memory, and leave nothing.
 //
 // A rename after a look: just before a plain rename, the name must hold what the save
@@ -72,6 +74,23 @@ enum class Durability { Plain, Synced };
 // and other file systems in user space), by writing the part past the old end first and
 // cutting it away again where it does not fit. A full disk leaves the old content,
 // whatever the blocks the disk tells as free (some kept for the privileged).
+// No reservation is trusted where the file system cannot make it: on one that writes
+// every block anew (copy on write: btrfs, bcachefs, ZFS; not a file marked +C there)
+// room reserved over a file's own blocks reserves nothing, and nowhere is room reserved
+// over blocks another file shares (a clone, a snapshot). Such a file is cut and written
+// as `cp` writes it, so a save works wherever `cp` works; its old content is kept
+// meanwhile where it can be put back, and a failure puts it back (61, the old content
+// whole): kept as a clone of its blocks beside it, which takes no room, where the disk
+// tells room for the new content or the blocks are shared (cutting frees none), else
+// off the file's disk so that cutting frees its blocks (the temporary folder where it
+// lies on another disk, else memory within 16 MiB). Where it fits nowhere, the save is
+// a full disk's though `cp` might work; where the blocks are shared and the disk tells
+// no room for the content, it is a full disk's before anything is written. Where it
+// still cannot hold: the old content goes back by a copy (kept off the disk) or a clone
+// (which takes room for the file system's own records), so another program that takes
+// the freed room meanwhile, or a disk full to its last block, leaves the file torn
+// (61). A file that may not be opened for reading is written as on any other file
+// system, its reservation trusted.
 //
 // Also:
 // - The path is resolved as the system resolves it; links stay links. Names are the

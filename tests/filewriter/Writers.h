@@ -9,7 +9,10 @@
 #include "platform/RuntimeError.h"
 #include "platform/files/WholeFile.h"
 
+#include "support/AsUser.h"
 #include "support/ScopedPlatform.h"
+
+#include <QProcess>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -197,8 +200,10 @@ inline void leaveFree(int filler, off_t bytes)
         const off_t size = std::max<off_t>(st.st_size + freeBytes(filler) - bytes, 0);
         if (size < st.st_size)
             ::ftruncate(filler, size);
-        else if (size > st.st_size)
-            ::fallocate(filler, 0, 0, size);
+        else if (size > st.st_size && ::fallocate(filler, 0, 0, size) != 0)
+            // A file system that cannot take it at once (btrfs near full) takes it in steps.
+            for (off_t at = st.st_size; at < size && ::fallocate(filler, 0, at, std::min<off_t>(size - at, 1 << 20)) == 0;)
+                at += std::min<off_t>(size - at, 1 << 20);
     }
 }
 
@@ -221,6 +226,63 @@ inline int writeContent(const std::string& file, off_t length)
 struct Unmount {
     std::string at;
     ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+};
+
+// A file system made by `mkfs` (with its options) in an image file of `size` bytes,
+// mounted by root through a loop device in a temporary folder of its own that another
+// user can reach, with a filler file that takes all the room but what a test leaves
+// free. Unmounted and removed when it goes.
+class LoopDisk {
+public:
+    LoopDisk(const QString& mkfs, const QStringList& options, qint64 size) : m_mkfs(mkfs), m_options(options), m_size(size) {}
+    LoopDisk(const LoopDisk&) = delete;
+    LoopDisk& operator=(const LoopDisk&) = delete;
+    ~LoopDisk()
+    {
+        if (m_filler >= 0)
+            ::close(m_filler);
+        if (m_mounted)
+            ::umount2(mountPoint.c_str(), MNT_DETACH);
+    }
+
+    // Makes and mounts it: empty, or why it cannot be had here.
+    std::string make()
+    {
+        if (::geteuid() != 0)
+            return "only root can mount a file system";
+        if (!m_folder.isValid())
+            return "no temporary folder";
+        const QString image = QString::fromStdString(m_folder.path() + "/image");
+        mountPoint = m_folder.path() + "/disk";
+        QFile file(image);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(m_size))
+            return "no room for the image";
+        file.close();
+        if (QProcess::execute(m_mkfs, m_options + QStringList{image}) != 0)
+            return m_mkfs.toStdString() + " could not make the file system (is it installed? scripts/deps.sh installs it)";
+        if (::mkdir(mountPoint.c_str(), 0755) != 0 ||
+            QProcess::execute(QStringLiteral("mount"), {"-o", "loop", image, QString::fromStdString(mountPoint)}) != 0)
+            return "the image could not be mounted";
+        m_mounted = true;
+        m_filler = ::open((mountPoint + "/filler").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        return m_filler >= 0 ? std::string() : "no filler";
+    }
+
+    // The room a user may take, as the system tells it once everything is on the disk.
+    off_t freeBytes() const { return file_writer_test::freeBytes(m_filler); }
+
+    // Grows or cuts the filler so that about `bytes` are left free.
+    void leaveFree(off_t bytes) { file_writer_test::leaveFree(m_filler, bytes); }
+
+    std::string mountPoint;
+
+private:
+    QString m_mkfs;
+    QStringList m_options;
+    qint64 m_size;
+    testsupport::ReachableFolder m_folder;
+    bool m_mounted = false;
+    int m_filler = -1;
 };
 
 // Sets or clears the attribute that lets a folder only grow.

@@ -14,9 +14,9 @@
 #include "support/ParamName.h"
 #include "support/ScopedPlatform.h"
 
+#include "platform/files/TextFile.h"
 #include "platform/files/WholeFile.h"
 
-#include <QProcess>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -69,53 +69,10 @@ extern std::atomic<bool> linksRefused;
 namespace file_writer_test::disk_test {
 namespace {
 
-// The file system, made and mounted in a temporary folder of its own that another user
-// can reach, with a filler file that takes all the room but what a test leaves free.
-// Unmounted and removed when it goes.
-class Ext4Disk {
+// The ext4 file system of 16 MB with 1 KiB blocks and no blocks kept for the privileged.
+class Ext4Disk : public LoopDisk {
 public:
-    // Makes and mounts it: empty, or why it cannot be had here.
-    std::string make()
-    {
-        if (::geteuid() != 0)
-            return "only root can mount a file system";
-        if (!m_folder.isValid())
-            return "no temporary folder";
-        const QString image = QString::fromStdString(m_folder.path() + "/image");
-        mountPoint = m_folder.path() + "/disk";
-        QFile file(image);
-        if (!file.open(QIODevice::WriteOnly) || !file.resize(16 << 20))
-            return "no room for the image";
-        file.close();
-        if (QProcess::execute(QStringLiteral("mkfs.ext4"), {"-q", "-F", "-b", "1024", "-m", "0", image}) != 0)
-            return "mkfs.ext4 could not make the file system";
-        if (::mkdir(mountPoint.c_str(), 0755) != 0 ||
-            QProcess::execute(QStringLiteral("mount"), {"-o", "loop", image, QString::fromStdString(mountPoint)}) != 0)
-            return "the image could not be mounted";
-        m_mounted = true;
-        m_filler = ::open((mountPoint + "/filler").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        return m_filler >= 0 ? std::string() : "no filler";
-    }
-    ~Ext4Disk()
-    {
-        if (m_filler >= 0)
-            ::close(m_filler);
-        if (m_mounted)
-            ::umount2(mountPoint.c_str(), MNT_DETACH);
-    }
-
-    // The room a user may take, as the system tells it once everything is on the disk.
-    off_t freeBytes() const { return file_writer_test::freeBytes(m_filler); }
-
-    // Grows or cuts the filler so that about `bytes` are left free.
-    void leaveFree(off_t bytes) { file_writer_test::leaveFree(m_filler, bytes); }
-
-    std::string mountPoint;
-
-private:
-    testsupport::ReachableFolder m_folder;
-    bool m_mounted = false;
-    int m_filler = -1;
+    Ext4Disk() : LoopDisk(QStringLiteral("mkfs.ext4"), {"-q", "-F", "-b", "1024", "-m", "0"}, 16 << 20) {}
 };
 
 // One disk for the suite; each test works in a folder of its own on it, removed after.
@@ -510,6 +467,46 @@ TEST_P(WritersOverAFileWithFlags, KeepThem)
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, WritersOverAFileWithFlags, ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::ValuesIn(kFlagCases)),
                          [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
+
+// A line appended to a log that only grows (chattr +a), which may not be cut, on a disk
+// with no block left and the log 3 bytes short of a page's end: the disk is reported
+// full and the log keeps no part of the line; once there is room, the next line is a
+// line of its own.
+TEST_F(RealDiskTest, ALineOnAFullDiskIsLeftOutOfALogThatOnlyGrows)
+{
+    const std::string log = folder + "/f.log";
+    const std::string old = std::string(4091, 'o') + "\r\n";
+    {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, old.data(), old.size()), ssize_t(old.size()));
+        ::close(fd);
+    }
+    if (!setFlag(log, FS_APPEND_FL, true))
+        GTEST_SKIP() << "the log cannot be made to only grow here: " << std::strerror(errno);
+    struct Clear {
+        std::string log;
+        ~Clear() { setFlag(log, FS_APPEND_FL, false); }
+    } clear{log};
+    disk->leaveFree(0);
+    const std::string rest = folder + "/rest";
+    {
+        const int fd = ::open(rest.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const std::string block(1024, 'f');
+        while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+        }
+        ::close(fd);
+    }
+    const QString path = QString::fromStdString(log);
+
+    EXPECT_EQ(testsupport::errorNumber([&] { platform::appendLine(path, QStringLiteral("line")); }), 61);
+    EXPECT_EQ(readAll(log), old) << "no part of the line";
+
+    ::unlink(rest.c_str());
+    disk->leaveFree(64 << 10);
+    EXPECT_EQ(testsupport::errorNumber([&] { platform::appendLine(path, QStringLiteral("line")); }), 0);
+    EXPECT_EQ(readAll(log), old + "line\r\n");
+}
 
 } // namespace
 } // namespace file_writer_test::disk_test
