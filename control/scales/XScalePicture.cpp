@@ -530,7 +530,8 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
         return;
     }
 
-    // Step 2: a sample label sets how many labels fit; it is measured in the plain form.
+    // Step 2: a sample label sets how many labels fit; it is measured in the plain form
+    // (a log label wider than its share in the exponent form it is then shown in).
     r.ExponentLabels = false;
     const QString sample = steps.log ? logSample(x) : r.DateTimeScale ? dateSample(r) : numberSample(r);
     xLabelCountFromSample(x, sample);
