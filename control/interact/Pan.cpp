@@ -83,8 +83,8 @@ void setBarValue(ChartState& s, platform::ScrollBar& bar, const AxisArrays& ax, 
         const Extent e = ax.extent(f);
         const Window w = ax.work(f);
         const double a0 = position(e.AbsMin, e.Log), a1 = position(e.AbsMax, e.Log);
-        const double v = vertical ? checked::div(checked::mul(a1 - position(w.Max, e.Log), 1000), a1 - a0)
-                                  : checked::div(checked::mul(position(w.Min, e.Log) - a0, 1000), a1 - a0);
+        const double v = vertical ? window::perMille(a1 - position(w.Max, e.Log), a1 - a0)
+                                  : window::perMille(position(w.Min, e.Log) - a0, a1 - a0);
         const std::int16_t value = roundBar(v);
         UpdatingBars updating(s);
         bar.setValueChecked(value);

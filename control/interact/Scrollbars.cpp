@@ -108,8 +108,7 @@ void syncAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platform:
     if (placed)
         trap([&] {
             UpdatingBars guard(s);
-            const double fraction = vertical ? checked::div(checked::mul(b - top, 1000), b - a)
-                                             : checked::div(checked::mul(m - a, 1000), b - a);
+            const double fraction = vertical ? perMille(b - top, b - a) : perMille(m - a, b - a);
             bar.setValueChecked(roundBar(fraction));
         });
 }

@@ -81,21 +81,40 @@ std::int16_t roundBar(double v)
 
 bool fullWindow(double a0, double a1, double d0, double d1)
 {
-    return d1 - d0 == a1 - a0 || (d0 <= a0 && d1 >= a1);
+    if (d0 <= a0 && d1 >= a1)
+        return true;
+    // Spans beyond the doubles are compared by halves.
+    const double k = std::isfinite(a1 - a0) && std::isfinite(d1 - d0) ? 1 : 0.5;
+    return d1 * k - d0 * k == a1 * k - a0 * k;
+}
+
+double perMille(double part, double whole)
+{
+    const double p = part * 1000;
+    return std::isfinite(p) ? div(p, whole) : mul(div(part, whole), 1000);
 }
 
 BarSettings barSettings(double a0, double a1, double d0, double d1, double tick, bool log, bool vertical)
 {
+    // A range across most of the doubles (-1.7E+308 to 1.7E+308) spans more than a
+    // double holds: its halves give the same shares.
+    if (!std::isfinite(a1 - a0) || !std::isfinite(d1 - d0)) {
+        a0 /= 2;
+        a1 /= 2;
+        d0 /= 2;
+        d1 /= 2;
+        tick /= 2;
+    }
     const double vis = sub(d1, d0);
     const double full = sub(a1, a0);
     BarSettings b;
     // A window wider than the range, or reaching beyond one of its ends, puts the
     // bar at its nearest end instead of outside 0..Max.
-    b.Max = std::max<std::int16_t>(roundBar(div(mul(sub(full, vis), 1000), full)), 0);
-    b.Value = std::clamp<std::int16_t>(roundBar(div(mul(vertical ? sub(a1, d1) : sub(d0, a0), 1000), full)), 0, b.Max);
-    const double large = div(mul(vis, 1000), full);
+    b.Max = std::max<std::int16_t>(roundBar(perMille(sub(full, vis), full)), 0);
+    b.Value = std::clamp<std::int16_t>(roundBar(perMille(vertical ? sub(a1, d1) : sub(d0, a0), full)), 0, b.Max);
+    const double large = perMille(vis, full);
     b.LargeChange = large < 1 ? 1 : roundBar(large);
-    const double small = log ? large / 10 : div(mul(tick, 1000), full);
+    const double small = log ? large / 10 : perMille(tick, full);
     b.SmallChange = small < 1 ? 1 : small > 32767 ? 32767 : roundBar(small);
     return b;
 }

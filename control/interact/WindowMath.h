@@ -49,6 +49,10 @@ Window follower(const Window& w, const Extent& e, double gap, double refSpan);
 // The scroll bars' whole numbers: nearest, halves to even, 16-bit; overflow fails.
 std::int16_t roundBar(double v);
 
+// part x 1000 / whole, in bar units; a part whose thousandfold leaves the doubles
+// (spans near 1.7E+308) is divided first. Raises error 11 or 6 as the division does.
+double perMille(double part, double whole);
+
 // One bar's settings from the absolute ends a0, a1, the displayed ends d0, d1 and
 // the tick step t (all in positions on a log scale). Value counts from a0, or from
 // a1 for a vertical bar. Max is at least 0 and Value within 0..Max.

@@ -15,6 +15,7 @@
 #include "platform/Str.h"
 #include "platform/draw/PictureBox.h"
 #include "scales/DateTicks.h"
+#include "scales/ScalePictures.h"
 #include "scales/Ticks.h"
 
 #include <cmath>
@@ -82,8 +83,7 @@ void minorDecade(ChartState& s, const LogAxis& ax, int k, double pa, int directi
         b = std::pow(10.0, ax.FD + (k + 1) * ax.DS);
         st = (ax.numTicks <= 2 && k >= 1) ? ax.I : ax.I * std::pow(10.0, k * ax.DS);
     }
-    if (!(st >= 1E-13))
-        st = 1E-13; // also catches a NaN step
+    st = LeastMinorStep(st, a); // also catches a NaN step
     const double e = b > ax.Max ? ax.Max : b - st;
     const double r = std::nearbyint((ax.Min - a) / st);
     const double w = (r * st != 0 && a < ax.Min) ? a + r * st : a + st;

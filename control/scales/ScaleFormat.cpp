@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Orvane4_4 {
 namespace {
@@ -85,25 +86,39 @@ QString exponentPattern(int decimals)
                         : QStringLiteral("0E+00");
 }
 
+// The place of the first significant digit of v: 0 for units, -1 for tenths; none
+// for 0 or a value that is not finite.
+std::optional<int> leadingPlace(double v)
+{
+    if (!std::isfinite(v))
+        return std::nullopt;
+    const platform::detail::DecimalDigits digits = platform::detail::toDigits15(v);
+    if (digits.isZero())
+        return std::nullopt;
+    return digits.point - 1;
+}
+
 // The "(Auto)" text of a value whose step needs `decimals` decimals. Plain, with digit
 // grouping and no decimals beyond the 15 significant digits a double holds; in exponent
 // form when asked or when the whole part alone needs more than 15 digits, its mantissa
 // with the decimals that tell steps of `step` apart (none for a step that is not
-// positive), at most 14. Zero in exponent form is "0".
-QString autoText(double value, int decimals, double step, bool exponent)
+// positive), at most 14. The digits are counted from the first digit of `top`, the
+// largest label of the scale (the value itself when top is 0), so that every label
+// of a scale is written with the same decimals: "0.0E+00", "5.0E+14", "1.0E+15".
+QString autoText(double value, int decimals, double step, bool exponent, double top)
 {
     if (!std::isfinite(value))
         return platform::formatNumber(value, decimals);
-    using platform::detail::toDigits15;
-    const platform::detail::DecimalDigits digits = toDigits15(value);
-    if (digits.isZero())
+    const std::optional<int> own = leadingPlace(value);
+    const std::optional<int> scaleLead = leadingPlace(top);
+    if (!own && !scaleLead)
         return exponent ? QStringLiteral("0") : platform::formatNumber(value, decimals);
-    const int lead = digits.point - 1; // place of the first digit: 0 for units, -1 for tenths
-    if (!exponent && lead < kLabelDigits)
-        return platform::formatNumber(value, std::min(decimals, kLabelDigits - 1 - lead));
+    const int lead = scaleLead ? std::max(*scaleLead, own.value_or(*scaleLead)) : *own;
+    if (!exponent && (!own || *own < kLabelDigits))
+        return platform::formatNumber(value, std::clamp(decimals, 0, std::max(0, kLabelDigits - 1 - lead)));
     int mantissaDecimals = 0;
     if (std::isfinite(step) && step > 0) {
-        const platform::detail::DecimalDigits s = toDigits15(step);
+        const platform::detail::DecimalDigits s = platform::detail::toDigits15(step);
         mantissaDecimals = std::clamp(lead - (s.point - s.count), 0, kLabelDigits - 1);
     }
     return platform::format(value, exponentPattern(mantissaDecimals));
@@ -181,7 +196,7 @@ int CalcDecimalPlaces(double value, const ScaleState& scale, const QString& deci
 QString FormatReadOutValue(double value, int decimals, const ScaleState& scale)
 {
     const double step = scale.LogScale ? std::fabs(value) / 1000 : scale.Ticks.Interval / 10;
-    return autoText(value, decimals, step, scale.ExponentLabels);
+    return autoText(value, decimals, step, scale.ExponentLabels, 0);
 }
 
 QString FormatDateTimeMs(double value, const QString& pattern)
@@ -219,14 +234,20 @@ QString FormatScaleValue(double value, const ScaleState& scale, const QString& d
     const ScaleTicks& t = scale.Ticks;
     int decimals = 0;
     double step = t.Interval;
+    // The largest label of the scale: the ends of the ticks of a linear scale, the top
+    // of a log range within a decade (whose labels step linearly); on a log scale of
+    // decades each label has its own.
+    double top = std::max(std::fabs(t.FirstTick), std::fabs(t.LastTick));
     if (scale.LogScale) {
+        const bool linearSteps = t.NumTicks <= 2 && t.LogMax - t.LogMin <= 1;
+        top = linearSteps ? t.Max : 0;
         const double L = log10Checked(value);
         // An exact decade: the logarithm, taken to the 15 significant digits of number
         // formatting, is a whole number.
         const auto readBack = platform::parseNumber(platform::formatNumber(L, 300, false));
         if (readBack && *readBack == std::nearbyint(L)) {
             decimals = value >= 1 ? 0 : textDecimals(platform::doubleToText(value), decimalSeparator);
-            step = value;
+            step = linearSteps ? t.Interval : value;
         } else {
             // The step the value's tick sits on: rounded down, so that a value below
             // the first labelled decade takes the step below it, as its tick does.
@@ -237,7 +258,7 @@ QString FormatScaleValue(double value, const ScaleState& scale, const QString& d
     } else {
         decimals = textDecimals(platform::doubleToText(t.Interval), decimalSeparator);
     }
-    return autoText(value, decimals, step, scale.ExponentLabels);
+    return autoText(value, decimals, step, scale.ExponentLabels, top);
 }
 
 } // namespace Orvane4_4

@@ -205,11 +205,20 @@ double ScaleSteps::stepValue(const ScaleTicks& tk) const
 
 double ScaleSteps::spacing(double length, const ScaleTicks& tk) const
 {
-    return log ? divide(length * tk.DecadeStep, tk.LogMax - tk.LogMin) : divide(length * tk.Interval, tk.Max - tk.Min);
+    if (log && UnresolvedLogRange(tk))
+        return length; // one step spans the scale
+    if (log)
+        return divide(length * tk.DecadeStep, tk.LogMax - tk.LogMin);
+    // Steps near the largest double are divided by the span before they are scaled.
+    if (!std::isfinite(length * tk.Interval))
+        return length * divide(tk.Interval, tk.Max - tk.Min);
+    return divide(length * tk.Interval, tk.Max - tk.Min);
 }
 
 double ScaleSteps::firstOffset(const ScaleTicks& tk) const
 {
+    if (log && UnresolvedLogRange(tk))
+        return tk.DecadeStep / 2; // the one tick stands at the middle
     return log ? tk.FirstDecade - tk.LogMin : tk.FirstTick - tk.Min;
 }
 
@@ -227,7 +236,7 @@ std::optional<double> ScaleSteps::majorValue(const ScaleTicks& tk, int k) const
 {
     if (log) {
         double v = 0;
-        Steps::quietly([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
+        Steps::quietly([&] { v = LogTickValue(tk, k); });
         return v;
     }
     std::optional<double> v;
@@ -265,6 +274,18 @@ void ScaleSteps::chooseLabelForm(const ChartState& s, ScaleState& r, const std::
         return;
     }
     r.ExponentLabels = room > 0 && plain > room && widest(true, tooManyDigits) < plain;
+}
+
+QString MeasuredLogLabel(const ChartState& s, const ScaleState& r, double v,
+                         const std::function<double(const QString&)>& width, double room)
+{
+    QString text = FormatScaleValue(v, r, s.DecimalSeparator);
+    if (r.ExponentLabels || r.DateTimeScale || r.NumericFormat != AutoNumericFormat() || !(width(text) > room))
+        return text;
+    ScaleState exponent = r;
+    exponent.ExponentLabels = true;
+    const QString shorter = FormatScaleValue(v, exponent, s.DecimalSeparator);
+    return width(shorter) < width(text) ? shorter : text;
 }
 
 void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate)
@@ -336,12 +357,16 @@ double wholeByFormat(double x)
 
 // ---------------------------------------------------------------------------
 
+double LeastMinorStep(double t, double lo)
+{
+    const double least = std::isfinite(lo) && lo > 0 ? std::min(1E-13, lo * 1E-13) : 1E-13;
+    return t >= least ? t : least;
+}
+
 void ForEachMinorValue(const ScaleState& r, const MinorStep& m, bool belowFirstDecade, StepEnd endRule,
                        const std::function<void(double u, double t)>& visit)
 {
-    double t = m.t;
-    if (t < 1E-13)
-        t = 1E-13;
+    const double t = LeastMinorStep(m.t, m.lo);
     double endValue;
     if (belowFirstDecade || endRule == StepEnd::HiBeyondMax)
         endValue = m.hi > r.Max ? r.Max : m.hi - t;

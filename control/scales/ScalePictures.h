@@ -29,8 +29,13 @@ enum class StepEnd { MaxWellBelowHi, HiBeyondMax };
 // Most minor values one step visits.
 constexpr int kMaxMinorValues = 100000;
 
+// The least minor step of a log scale's step that starts at `lo`: 1E-13, or on a scale
+// of values below 1 that part of lo, so that tiny values keep the steps they were
+// given. A step that is not a number gives the least step too.
+double LeastMinorStep(double t, double lo);
+
 // Visits the minor values of one step in order, with the step t they were made with
-// (raised to 1E-13 when smaller). A run that cannot end (a step too small to move the
+// (raised to LeastMinorStep when smaller). A run that cannot end (a step too small to move the
 // value on) stops, and no step visits more than kMaxMinorValues values.
 void ForEachMinorValue(const ScaleState& r, const MinorStep& m, bool belowFirstDecade, StepEnd endRule,
                        const std::function<void(double u, double t)>& visit);

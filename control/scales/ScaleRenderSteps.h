@@ -103,6 +103,14 @@ struct ScaleSteps {
                          double room) const;
 };
 
+// The text of value v measured for a log scale's room: as the scale writes it now, or,
+// where its plain text is wider than room (twips) and its exponent text narrower, the
+// exponent text that label takes once the scale shows it (chooseLabelForm). So the
+// decades of the full range that are not shown do not widen the picture by plain
+// texts of hundreds of digits.
+QString MeasuredLogLabel(const ChartState& s, const ScaleState& r, double v,
+                         const std::function<double(const QString&)>& width, double room);
+
 // The labels measured for a linear scale's room: every major tick's, and those of the
 // ends of the full range.
 void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate);

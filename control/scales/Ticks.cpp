@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -91,6 +92,10 @@ double nearest(double x)
     return std::nearbyint(finite(x));
 }
 
+// How far above a whole number a count of steps may lie by the rounding of its
+// products alone.
+constexpr double kCountRounding = 1E-9;
+
 // The first candidate step of the table whose ticks, from the multiple of the step
 // nearest to lo to the one nearest to hi, make at most labelCount intervals.
 double chooseStep(const StepTable& table, double lo, double hi, short labelCount)
@@ -100,14 +105,25 @@ double chooseStep(const StepTable& table, double lo, double hi, short labelCount
     const double m = std::pow(B, L - nearest(L));
     const int k0 = m <= 2.5 ? 0 : m <= 5 ? 1 : m <= 7.5 ? 2 : 3;
     const double scale = finite(std::pow(B, std::floor(L)));
+    double largestStep = scale;
     for (int k = k0; k <= 7; ++k) {
         const double s = scale * table.t[k];
-        const double a = whole(divide(lo, s)) * s;
-        const double b = whole(divide(hi, s)) * s;
-        if ((b - a) / s <= labelCount)
+        if (!std::isfinite(s))
+            return largestStep; // no step beyond the doubles
+        largestStep = s;
+        const double qa = whole(divide(lo, s));
+        const double qb = whole(divide(hi, s));
+        // Near the largest double the multiples themselves may leave the doubles:
+        // then the steps between them are counted.
+        const double a = qa * s, b = qb * s;
+        const double count = std::isfinite(b - a) ? (b - a) / s : qb - qa;
+        // A count that exceeds the label count only by the rounding of the products of
+        // small multiples (3.0000000000000004 steps of 2E-13) is within it.
+        if (count <= labelCount + kCountRounding)
             return s;
     }
-    return scale * table.t[8];
+    const double last = scale * table.t[8];
+    return std::isfinite(last) ? last : largestStep;
 }
 
 // A step fine enough for labels to tell apart: labels hold at most the 15 significant
@@ -118,7 +134,9 @@ double stepLabelsTellApart(double step, double min, double max)
 {
     using platform::detail::toDigits15;
     for (int pass = 0; pass < 3; ++pass) {
-        const double largest = finite(std::max(std::fabs(min), std::fabs(max)) + step / 2);
+        // The largest tick, beyond the largest end by up to half a step (within the doubles).
+        const double end = std::max(std::fabs(min), std::fabs(max));
+        const double largest = std::isfinite(end + step / 2) ? end + step / 2 : finite(end);
         const platform::detail::DecimalDigits top = toDigits15(largest);
         const platform::detail::DecimalDigits d = toDigits15(step);
         if (top.isZero() || d.isZero())
@@ -175,10 +193,45 @@ ScaleTicks linearTicks(bool dateTimeScale, bool keepInterval, double previousSte
     ScaleTicks t;
     t.FirstTick = whole(divide(min, step)) * step;
     t.LastTick = whole(divide(max, step)) * step;
+    // A multiple rounded out beyond the doubles (2E+308 for 1.7E+308) gives way to
+    // the one a step inside.
+    if (!std::isfinite(t.FirstTick))
+        t.FirstTick = (whole(divide(min, step)) + 1) * step;
+    if (!std::isfinite(t.LastTick))
+        t.LastTick = (whole(divide(max, step)) - 1) * step;
     t.Interval = step;
     t.NumTicks = platform::CInt32(divide(t.LastTick - t.FirstTick, step) + 1);
     t.Min = min;
     t.Max = max;
+    return t;
+}
+
+// Units in the last place of a logarithm within which two ends count as one.
+constexpr double kUnresolvedUlps = 64;
+
+bool logsTellApart(double logMin, double logMax)
+{
+    const double largest = std::max(std::fabs(logMin), std::fabs(logMax));
+    const double ulp = std::nextafter(largest, HUGE_VAL) - largest;
+    return logMax - logMin > kUnresolvedUlps * ulp;
+}
+
+// One tick at the middle of a range whose logarithms cannot be told apart, with the
+// decimals of the 15th significant digit of that value: the scale shows its value.
+ScaleTicks unresolvedLogTicks(double min, double max, double logMin, double logMax)
+{
+    ScaleTicks t;
+    const double middle = min / 2 + max / 2;
+    t.LogMin = logMin;
+    t.LogMax = logMax;
+    t.FirstDecade = t.LastDecade = log10Of(middle);
+    t.FirstTick = t.LastTick = middle;
+    t.NumTicks = 1;
+    t.DecadeStep = 1;
+    t.Min = min;
+    t.Max = max;
+    const platform::detail::DecimalDigits d = platform::detail::toDigits15(middle);
+    t.Interval = finite(std::pow(10.0, d.point - 15));
     return t;
 }
 
@@ -187,6 +240,8 @@ ScaleTicks logTicks(bool keepInterval, double previousStep, double min, double m
     ScaleTicks t;
     const double logMin = log10Of(min);
     const double logMax = log10Of(max);
+    if (!logsTellApart(logMin, logMax))
+        return unresolvedLogTicks(min, max, logMin, logMax);
 
     double fd = nearest(logMin);
     double ld = nearest(logMax);
@@ -210,6 +265,12 @@ ScaleTicks logTicks(bool keepInterval, double previousStep, double min, double m
 
     t.FirstDecade = whole(logMin / ds) * ds;
     t.LastDecade = whole(logMax / ds) * ds;
+    // A decade rounded out beyond the doubles (10^-400 is 0, 10^400 is no number) is
+    // taken inside the range instead: a long scale keeps its ticks at every length.
+    if (std::pow(10.0, t.FirstDecade) < std::numeric_limits<double>::min())
+        t.FirstDecade = std::ceil(logMin / ds) * ds;
+    if (!std::isfinite(std::pow(10.0, t.LastDecade)))
+        t.LastDecade = std::floor(logMax / ds) * ds;
     if (t.FirstDecade == t.LastDecade) {
         // One decade apart, whatever the decade step.
         if (logMin < t.FirstDecade)
@@ -371,6 +432,11 @@ void generateScale(ChartState& s, short i, bool xAxis, bool rangePass)
             r.Ticks = ScaleTicks{};
             r.Ticks.Min = r.Min;
             r.Ticks.Max = r.Max;
+            // On a log scale the range is read in logarithms (scroll bars, panning).
+            if (r.LogScale && r.Min > 0 && r.Max > 0) {
+                r.Ticks.LogMin = std::log10(r.Min);
+                r.Ticks.LogMax = std::log10(r.Max);
+            }
         }
         if (!rangePass) {
             r.Min = askedMin;
@@ -395,6 +461,21 @@ void generateScale(ChartState& s, short i, bool xAxis, bool rangePass)
 }
 
 } // namespace
+
+bool UnresolvedLogRange(const ScaleTicks& ticks)
+{
+    return ticks.NumTicks == 1 && ticks.FirstTick > 0 && !logsTellApart(ticks.LogMin, ticks.LogMax);
+}
+
+double LogTickValue(const ScaleTicks& ticks, int k)
+{
+    if (k == 0 && ticks.FirstTick > 0)
+        return ticks.FirstTick;
+    const double v = std::pow(10.0, k * ticks.DecadeStep + ticks.FirstDecade);
+    if (!std::isfinite(v))
+        throw RuntimeError(err::Overflow);
+    return v;
+}
 
 double MajorTickValue(const ScaleTicks& ticks, int k)
 {

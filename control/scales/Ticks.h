@@ -17,6 +17,17 @@ struct ChartState;
 ScaleTicks CalcScaleTicks(bool logScale, bool dateTimeScale, bool keepInterval, double previousStep, double min, double max,
                           short labelCount);
 
+// Whether a log tick block spans a range its logarithms cannot tell apart (the ends'
+// logarithms lie within a few units of their last place): positions along such a
+// scale cannot be computed, so its block holds one major tick, at the middle of the
+// range, which drawing places at the middle of the scale.
+bool UnresolvedLogRange(const ScaleTicks& ticks);
+
+// The value of major tick k (counted from the first, also below it) of a log tick
+// block: 10 to its decade; the first is FirstTick itself (the middle of a range its
+// logarithms cannot tell apart). Raises error 6 beyond the range of a double.
+double LogTickValue(const ScaleTicks& ticks, int k);
+
 // The value of major tick k of a linear tick block: FirstTick + k x Interval, with a
 // value that is zero up to the rounding of the steps taken as exactly 0; on a block
 // that steps by whole months (CalendarMonths), the first of the month k steps on.

@@ -173,6 +173,10 @@ void xFitLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat)
     xLabelForm(x, steps);
     if (booleanFormat || r.DateTimeScale || r.KeepInterval || r.ScaleInterval != 0)
         return;
+    // Within one decade the labels are those of the linear step, which the count from
+    // the sample spaced: the decades beyond the range add none to count.
+    if (steps.log && holds([&] { return r.Ticks.LogMax - r.Ticks.LogMin <= 1; }))
+        return;
     bool recount = r.ExponentLabels;
     for (int pass = 0; pass < kLabelFitPasses; ++pass) {
         const XLabelFit fit = xLabelFit(x, steps);
@@ -450,18 +454,26 @@ QString numberSample(const ScaleState& r)
     return sample;
 }
 
-// On a log scale, the longer of two labels near the ends of the range.
-QString logSample(const ChartState& s, const ScaleState& r)
+// A log scale's label of v as it is measured: in the form it takes once shown.
+QString measuredLogLabel(const XRender& x, double v)
 {
+    return MeasuredLogLabel(
+        x.s, x.r, v, [&](const QString& text) { return x.pic.TextWidth(text); }, x.U / kXLabelShare);
+}
+
+// On a log scale, the longer of two labels near the ends of the range.
+QString logSample(const XRender& x)
+{
+    const ScaleState& r = x.r;
     QString sample;
     Steps::quietly([&] {
         QString first, second;
         if (r.Max - r.Min < 1) {
-            first = FormatScaleValue(r.Max - (r.Max - r.Min) / 3, r, s.DecimalSeparator);
-            second = FormatScaleValue(r.Min + (r.Max - r.Min) / 3, r, s.DecimalSeparator);
+            first = measuredLogLabel(x, r.Max - (r.Max - r.Min) / 3);
+            second = measuredLogLabel(x, r.Min + (r.Max - r.Min) / 3);
         } else {
-            first = FormatScaleValue(r.Max, r, s.DecimalSeparator);
-            second = FormatScaleValue(r.Min, r, s.DecimalSeparator);
+            first = measuredLogLabel(x, r.Max);
+            second = measuredLogLabel(x, r.Min);
         }
         sample = first.size() > second.size() ? first : second;
     });
@@ -473,7 +485,7 @@ QString logSample(const ChartState& s, const ScaleState& r)
 // step above each.
 void logLabels(XRender& x, const QString& sample, bool minorSteps, const std::function<void(const QString&)>& candidate)
 {
-    const ChartState& s = x.s;
+    const auto measured = [&](double v) { return measuredLogLabel(x, v); };
     const ScaleState& r = x.r;
     const ScaleTicks& tk = r.Ticks;
     std::int16_t kS = 0, kE = 0;
@@ -481,20 +493,18 @@ void logLabels(XRender& x, const QString& sample, bool minorSteps, const std::fu
     QString text = sample;
     for (int k = kS; k <= kE; ++k) {
         double v = 0;
-        Steps::quietly([&] { v = pow10(k * tk.DecadeStep + tk.FirstDecade); });
+        Steps::quietly([&] { v = LogTickValue(tk, k); });
         Steps::quietly([&] {
             if (r.FullMin <= v && v <= r.FullMax) {
-                text = FormatScaleValue(v, r, s.DecimalSeparator);
+                text = measured(v);
                 candidate(text);
             }
         });
         if (minorSteps && tk.NumTicks < 3) {
             Steps::quietly([&] {
-                double t = pow10(k * tk.DecadeStep) * tk.Interval;
-                if (t < 1E-13)
-                    t = 1E-13;
+                const double t = LeastMinorStep(pow10(k * tk.DecadeStep) * tk.Interval, v);
                 if (r.FullMin <= v + t && v + t <= r.FullMax)
-                    text = FormatScaleValue(v + t, r, s.DecimalSeparator);
+                    text = measured(v + t);
             });
             if (k < -1)
                 text += QLatin1Char('A');
@@ -520,9 +530,10 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
         return;
     }
 
-    // Step 2: a sample label sets how many labels fit; it is measured in the plain form.
+    // Step 2: a sample label sets how many labels fit; it is measured in the plain form
+    // (a log label wider than its share in the exponent form it is then shown in).
     r.ExponentLabels = false;
-    const QString sample = steps.log ? logSample(s, r) : r.DateTimeScale ? dateSample(r) : numberSample(r);
+    const QString sample = steps.log ? logSample(x) : r.DateTimeScale ? dateSample(r) : numberSample(r);
     xLabelCountFromSample(x, sample);
     const bool booleanFormat = !steps.log && IsBooleanNumericFormat(r.NumericFormat) && !r.DateTimeScale;
     if (booleanFormat)

@@ -245,9 +245,11 @@ void logLabels(YRender& y, bool minorSteps, const std::function<void(const QStri
     measuredDecades(r, kS, kE);
     for (int k = kS; k <= kE; ++k) {
         Steps::quietly([&] {
-            const double v = pow10(k * tk.DecadeStep + tk.FirstDecade);
+            const double v = LogTickValue(tk, k);
             if (r.FullMin <= v && v <= r.FullMax)
-                candidate(FormatScaleValue(v, r, s.DecimalSeparator));
+                candidate(MeasuredLogLabel(
+                    s, r, v, [&](const QString& text) { return y.pic.TextWidth(text); },
+                    s.ChartScaleWidth / kYLabelShare));
         });
         if (minorSteps && k < tk.NumTicks) {
             const auto labels = [&](double u, double) {

@@ -11,6 +11,9 @@
 #include "support/ParamName.h"
 
 #include <QLocale>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 
 #include <algorithm>
 #include <cmath>
@@ -69,9 +72,18 @@ Reading readLabel(const QString& text)
 }
 
 // What a reader finds wrong with one scale's labels, by kind.
-enum Fault { Repeats, Falls, Misnamed, TooManyDigits, Overlap, Crushed, Lone, kFaultKinds };
-const char* const kFaultNames[kFaultKinds] = {"repeats",     "falls",   "misnamed", "over 15 digits",
-                                              "overlap",     "crushed", "lone"};
+enum Fault { Repeats, Falls, Misnamed, TooManyDigits, Overlap, Crushed, Lone, Outside, Forms, kFaultKinds };
+const char* const kFaultNames[kFaultKinds] = {"repeats", "falls", "misnamed", "over 15 digits", "overlap",
+                                              "crushed", "lone",  "outside",  "mixed forms"};
+
+// Decimals of a label's mantissa, and whether it is written in exponent form.
+std::pair<bool, int> labelForm(const QString& text)
+{
+    const int e = int(text.indexOf(QLatin1Char('E')));
+    const QString mantissa = e < 0 ? text : text.left(e);
+    const int point = int(mantissa.indexOf(QLocale().decimalPoint()));
+    return {e >= 0, point < 0 ? 0 : int(mantissa.size()) - point - 1};
+}
 
 struct Findings {
     std::set<Fault> faults;
@@ -79,8 +91,10 @@ struct Findings {
 };
 
 // Checks the labels of one scale (sorted along the axis, values rising) against its
-// tick block. across: an X scale, whose positions grow with the values.
-Findings check(std::vector<Label> labels, const ScaleState& r, bool across, double plotWidth, double chartWidth)
+// tick block. across: an X scale, whose positions grow with the values. at: the place
+// of the scale's picture in the control, whose size is `control` (twips).
+Findings check(std::vector<Label> labels, const ScaleState& r, bool across, double plotWidth, double chartWidth,
+               QPointF at, QSizeF control)
 {
     Findings f;
     const Orvane4_4::ScaleTicks& t = r.Ticks;
@@ -95,10 +109,11 @@ Findings check(std::vector<Label> labels, const ScaleState& r, bool across, doub
         out << "\n  " << kFaultNames[kind] << ": " << what;
     };
 
-    // Two labels at least, where the range holds two steps of the 15th digit.
+    // Two labels at least, where the range holds two steps of the 15th digit; one
+    // (its value) where it does not.
     const double largest = std::max(std::abs(r.Min), std::abs(r.Max));
     const double finest = std::pow(10.0, std::floor(std::log10(largest)) - 14);
-    if (labels.size() < 2 && (r.LogScale || r.Max - r.Min >= 2 * finest))
+    if (labels.empty() || (labels.size() < 2 && r.Max - r.Min >= 2 * finest))
         fault(Lone, std::to_string(labels.size()) + " label(s)");
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const Label& l = labels[i];
@@ -110,6 +125,13 @@ Findings check(std::vector<Label> labels, const ScaleState& r, bool across, doub
         }
         if (read.digits > 15)
             fault(TooManyDigits, name);
+        const QRectF place(at.x() + l.left, at.y() + l.top, l.width, l.height);
+        if (place.left() < 0 || place.top() < 0 || place.right() > control.width() || place.bottom() > control.height())
+            fault(Outside, name + " at x " + std::to_string(int(place.left() / kTwips)) + ", y "
+                               + std::to_string(int(place.top() / kTwips)));
+        if (i > 0 && (labelForm(l.text).first || labelForm(labels[0].text).first)
+            && labelForm(l.text) != labelForm(labels[0].text))
+            fault(Forms, labels[0].text.toStdString() + " and " + name);
         // The tick the label stands at, from its centre.
         const double centre = across ? l.left + l.width / 2 : l.top + l.height / 2;
         const double steps = (across ? centre - t.FirstTickPos : t.FirstTickPos - centre) / t.TickSpacing;
@@ -120,6 +142,12 @@ Findings check(std::vector<Label> labels, const ScaleState& r, bool across, doub
             const double off = read.value > 0 ? std::abs(std::log10(read.value) - at) / t.DecadeStep * t.TickSpacing : 1e300;
             if (off > 1.5 * kTwips)
                 fault(Misnamed, name + " stands " + std::to_string(off / kTwips) + " px from its value");
+            // No label names a value beyond the range, by more than the twentieth of the
+            // range a tick at the edge of the band may lie beyond.
+            const double margin = (t.LogMax - t.LogMin) / 20 + 1E-12;
+            if (read.value > 0
+                && (std::log10(read.value) < t.LogMin - margin || std::log10(read.value) > t.LogMax + margin))
+                fault(Misnamed, name + " lies beyond the range");
             if (atMajor) {
                 const double tick = std::pow(10.0, t.FirstDecade + t.DecadeStep * k);
                 if (std::abs(read.value - tick) > 0.5 * read.unit + std::abs(tick) * 1e-14)
@@ -144,8 +172,8 @@ Findings check(std::vector<Label> labels, const ScaleState& r, bool across, doub
         if (!apart)
             fault(Overlap, p.text.toStdString() + " and " + name);
     }
-    // The plot keeps most of the chart's width.
-    if (plotWidth < chartWidth / 2)
+    // The plot keeps most of the width of a chart of 600 pixels or more.
+    if (chartWidth >= 600 * kTwips && plotWidth < chartWidth / 2)
         fault(Crushed, "the plot is " + std::to_string(int(plotWidth / kTwips)) + " of "
                            + std::to_string(int(chartWidth / kTwips)) + " px wide");
     f.text = out.str();
@@ -169,11 +197,23 @@ protected:
     // and keeps the labels each scale printed in its last drawing.
     void draw(const Range& x, const Range& y)
     {
+        setRanges(x, y);
+        observe([&] { ctl->Refresh(); });
+    }
+
+    void setRanges(const Range& x, const Range& y)
+    {
         load({{{x.min, x.max}, {y.min, y.max}}});
         manual(ctl->XScale(1), x.min, x.max, x.log);
         manual(ctl->YScale(1), y.min, y.max, y.log);
         ctl->XScale(1)->setLabel(QString()); // only tick labels are printed
         ctl->YScale(1)->setLabel(QString());
+    }
+
+    // Runs act and keeps the labels each scale printed in its last drawing.
+    template <class Act>
+    void observe(Act&& act)
+    {
         xLabels.clear();
         yLabels.clear();
         Orvane4_4::ChartState& s = st();
@@ -193,19 +233,28 @@ protected:
                 else if (&pic == s.picYScale[0])
                     keep(yLabels, yRuns, s.YScaleGeneration[0].runs);
             });
-        ctl->Refresh();
+        act();
         PictureBox::setPrintObserver(previous);
     }
 
-    Findings xFindings() { return check(xLabels, st().XScaleState[0], true, st().PlotWidth, st().ChartScaleWidth); }
-    Findings yFindings() { return check(yLabels, st().YScaleState[0], false, st().PlotWidth, st().ChartScaleWidth); }
+    Findings findings(bool xAxis)
+    {
+        const Orvane4_4::ChartState& s = st();
+        const PictureBox& pic = xAxis ? *s.picXScale[0] : *s.picYScale[0];
+        return check(xAxis ? xLabels : yLabels, (xAxis ? s.XScaleState : s.YScaleState)[0], xAxis, s.PlotWidth,
+                     s.ChartScaleWidth, QPointF(pic.Left(), pic.Top()),
+                     QSizeF(ctl->width() * kTwips, ctl->height() * kTwips));
+    }
+    Findings xFindings() { return findings(true); }
+    Findings yFindings() { return findings(false); }
 
     std::vector<Label> xLabels, yLabels;
 };
 
 struct Case {
     const char* name;
-    Range range; // of X scale 1 and Y scale 1
+    Range range;             // of X scale 1 and Y scale 1
+    int width = kChartWidth; // of the control
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -217,6 +266,7 @@ class NumberLabels : public NumberLabelChart, public ::testing::WithParamInterfa
 
 TEST_P(NumberLabels, DifferRiseNameTheirTicksAndFit)
 {
+    ctl->resize(GetParam().width, kChartHeight);
     draw(GetParam().range, GetParam().range);
     EXPECT_TRUE(xFindings().faults.empty()) << "X:" << xFindings().text;
     EXPECT_TRUE(yFindings().faults.empty()) << "Y:" << yFindings().text;
@@ -235,8 +285,96 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NearABillion", {false, 999999999.99995, 1000000000.00005}},
         Case{"NearAThirdPastABillion", {false, 1000000000.29995, 1000000000.30005}},
         // Plain decades of sixty decimals: wider than the room a label has.
-        Case{"LogSmallDecades", {true, 1E-60, 1E-40}}),
+        Case{"LogSmallDecades", {true, 1E-60, 1E-40}},
+        // Exponent labels of one scale with mantissas of different decimals.
+        Case{"ZeroToOnePointTwoE15", {false, 0, 1.2E+15}, 450},
+        Case{"EightToTenE39", {false, 8E+39, 1E+40}},
+        // Whole parts of more than 15 digits, with room for them written out.
+        Case{"ZeroToTenE15", {false, 0, 1E+16}}),
     testsupport::ParamName());
+
+// Log scales at the ends of the doubles, zoomed and zoomed out again, at several
+// sizes: every drawing's labels differ, rise, name their ticks and fit inside the
+// control, and neither the zoom nor the zoom out reports a failure.
+struct Window {
+    double lo, hi; // on X scale 1 and Y scale 1 alike
+};
+
+struct ZoomCase {
+    const char* name;
+    Range range;
+    int width = kChartWidth, height = kChartHeight;
+    std::vector<Window> zooms{}; // applied in turn, each checked
+    bool zoomOutAll = false;     // then zoomed out and refreshed, checked again
+};
+
+void PrintTo(const ZoomCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ZoomedLabels : public NumberLabelChart, public ::testing::WithParamInterface<ZoomCase> {
+protected:
+    void expectReadable(const std::string& when)
+    {
+        EXPECT_TRUE(xFindings().faults.empty()) << when << " X:" << xFindings().text;
+        EXPECT_TRUE(yFindings().faults.empty()) << when << " Y:" << yFindings().text;
+        EXPECT_EQ(st().log.Reports, 0u) << when << ": " << boxes.texts().join(QLatin1String(" | ")).toStdString();
+    }
+};
+
+TEST_P(ZoomedLabels, StayReadable)
+{
+    const ZoomCase& c = GetParam();
+    st().log.m_LogFile->setDisplayErrorMsg(true); // a report shows its text
+    ctl->resize(c.width, c.height);
+    draw(c.range, c.range);
+    expectReadable("drawn");
+    ctl->SetZoom(true);
+    for (const Window& w : c.zooms) {
+        observe([&] { ctl->SetZoomWindow(w.lo, w.hi, 1, w.lo, w.hi, 1); });
+        expectReadable("zoomed to " + QString::number(w.lo, 'g', 17).toStdString() + ".."
+                       + QString::number(w.hi, 'g', 17).toStdString());
+    }
+    if (c.zoomOutAll) {
+        observe([&] {
+            ctl->SetZoomOutAll();
+            ctl->Refresh();
+        });
+        expectReadable("zoomed out");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ZoomedLabels,
+    ::testing::Values(
+        ZoomCase{"AllDoublesIntoOne", {true, 1E-300, 1E+300}, kChartWidth, kChartHeight, {{0.5, 2}}, true},
+        ZoomCase{"TinyToOne150", {true, 1E-150, 1}, kChartWidth, kChartHeight, {{1E-100, 1E-90}, {2E-95, 3E-95}}},
+        ZoomCase{"TinyToOne250", {true, 1E-250, 1}, kChartWidth, kChartHeight, {{1E-200, 1E-190}, {2E-195, 3E-195}}},
+        ZoomCase{"TwentyDecadesThousandfold", {true, 3.7E-5, 3.7E+15}, 450, 300, {{1000, 1047.2}}},
+        ZoomCase{"InsideATinyDecade", {true, 1E-200, 1E-199}, kChartWidth, kChartHeight, {{2.9E-200, 3.5E-200}}},
+        ZoomCase{"AllDoublesH160", {true, 1E-300, 1E+300}, kChartWidth, 160},
+        ZoomCase{"AllDoublesH210", {true, 1E-300, 1E+300}, kChartWidth, 210},
+        ZoomCase{"AllDoublesH260", {true, 1E-300, 1E+300}, kChartWidth, 260},
+        ZoomCase{"Decades450H200", {true, 1E-150, 1E+300}, kChartWidth, 200},
+        ZoomCase{"ZeroToTheLargestDouble", {false, 0, 1.7E+308}, kChartWidth, kChartHeight, {{1E+307, 1E+308}}, true},
+        ZoomCase{"TinyTwoDecadesTenthOut", {true, 1E-150, 1E-148}, kChartWidth, kChartHeight, {{1.1E-150, 1.2E-150}}, true},
+        ZoomCase{"TinyTwoDecadesFinestOut", {true, 1E-150, 1E-148}, kChartWidth, kChartHeight, {{1E-149, 1.0001E-149}}, true},
+        ZoomCase{"AboveABillionNarrow", {true, 1E+9 - 1E-6, 1E+9 + 1E-6}},
+        ZoomCase{"TinyNarrow", {true, 1.098E-100, 5.88E-100}},
+        ZoomCase{"TinyTwoDecadesOut", {true, 1E-150, 1E-148}, kChartWidth, kChartHeight, {{2E-150, 3E-150}}, true}),
+    testsupport::ParamName());
+
+// A host's interval finer than 15 significant digits tell apart: the labels keep to
+// 15 digits (they then repeat; the host asked for steps no label can name).
+TEST_F(NumberLabelChart, HostIntervalKeepsFifteenDigits)
+{
+    ctl->YScale(1)->setScaleInterval(1E-6);
+    draw({false, 0, 1}, {false, 1E+9, 1E+9 + 1E-5});
+    ASSERT_FALSE(yLabels.empty());
+    const Findings f = yFindings();
+    EXPECT_EQ(f.faults.count(TooManyDigits), 0u) << "Y:" << f.text;
+}
 
 // Labels that already differ and fit keep their text.
 TEST_F(NumberLabelChart, OrdinaryRangesKeepTheirText)
