@@ -4,6 +4,7 @@
 #include "state/ChartState.h"
 #include "state/StepTrap.h"
 #include "interact/PlotMouse.h"
+#include "render/LegendModel.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -30,17 +31,17 @@ short eventButtons(const QMouseEvent& e)
     return buttonCode(single ? Qt::MouseButtons(e.button()) : e.buttons());
 }
 
-// The legend fields from row r of the row map: exactly one of profile and scale
-// label is set for a row inside the map, neither for one outside it.
+// The legend fields from row r of the grid's model: exactly one of profile and scale
+// label is set for a row the legend shows, neither for one outside its rows.
 void takeRow(ChartState& s, short button, int r)
 {
     s.LegendProfile = 0;
     s.LegendYScaleLabel = 0;
     s.LegendButton = button;
-    if (r < 0 || r >= int(s.LegendRowMap.size()))
+    if (!s.LegendRows || r < 0 || r >= int(s.LegendRows->rows().size()))
         return;
-    const LegendRowEntry& e = s.LegendRowMap[std::size_t(r)];
-    (e.IsProfile ? s.LegendProfile : s.LegendYScaleLabel) = e.Number;
+    const LegendRowKey& key = s.LegendRows->rows()[std::size_t(r)].key;
+    (key.isProfile ? s.LegendProfile : s.LegendYScaleLabel) = key.number;
 }
 
 // Mouse events of a widget turned into the handlers' calls, with a click made of

@@ -173,7 +173,10 @@ void RedrawChart(ChartState& s)
         s.ScaleFactorChanged = false;
         // New absolute ranges for the new factors. The shown ranges stay (in the new
         // factors' units, as the factors' setters left them), and so does the count
-        // they were made at: a Refresh makes new ranges for what changed since.
+        // they were made at: a Refresh makes new ranges for what changed since. The
+        // whole ranges are the range pass's: a shown range (a zoom) taken for one would
+        // narrow a Boolean scale's one interval, drawn over its whole range, to the
+        // zoom, and keep it so through Zoom Out All.
         const auto shown = [](const ScaleStateArray& records) {
             std::array<std::pair<double, double>, kMaxScales> ranges;
             for (std::size_t i = 0; i < ranges.size(); ++i)
@@ -186,8 +189,6 @@ void RedrawChart(ChartState& s)
             for (std::size_t i = 0; i < ranges.size(); ++i) {
                 ScaleState& r = records[i];
                 std::tie(r.Min, r.Max) = ranges[i];
-                r.FullMin = r.Min;
-                r.FullMax = r.Max;
             }
         };
         keep(s.XScaleState, shownX);

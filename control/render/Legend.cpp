@@ -256,8 +256,8 @@ std::vector<LegendRow> planRows(ChartState& s, bool yValues, Steps& trap)
     return rows;
 }
 
-// Makes the planned rows the grid's and records them in LegendRowMap. LegendTopRow
-// follows the row shown at the top where it stays (the first row stays first).
+// Makes the planned rows the grid's. LegendTopRow follows the row shown at the top
+// where it stays (the first row stays first).
 void writeRows(ChartState& s, std::vector<LegendRow> rows)
 {
     QTableView& grid = *s.LegendGrid;
@@ -268,11 +268,6 @@ void writeRows(ChartState& s, std::vector<LegendRow> rows)
     model.setRows(std::move(rows), grid.selectionModel());
     if (top.isValid())
         s.LegendTopRow = top.row();
-    const int mapped = std::min<int>(model.rowCount(), int(s.LegendRowMap.size()));
-    for (int r = 0; r < mapped; ++r) {
-        const LegendRowKey& key = model.rows()[std::size_t(r)].key;
-        s.LegendRowMap[std::size_t(r)] = LegendRowEntry{key.isProfile, key.number};
-    }
 }
 
 // Cuts the grid's height to whole rows beside the plot (the stacks shown, stacked).

@@ -16,9 +16,10 @@ struct ChartState;
 // to the grid's model (LegendRows), which keeps the rows that show what they showed
 // before and writes their cells in place, so the grid's current cell, selection and
 // focus stay on them as the user left them; rows that go take those with them.
-// Records each row in LegendRowMap, cuts the grid's height to whole rows beside the
-// plot, shows the grid and scrolls it to LegendTopRow, which follows the row at the
-// top where it stays. Reports its failures under "DisplayLegend" and goes on.
+// The model's rows are what the legend's mouse asks. Cuts the grid's height to whole
+// rows beside the plot, shows the grid and scrolls it to LegendTopRow, which follows
+// the row at the top where it stays. Reports its failures under "DisplayLegend" and
+// goes on.
 void DisplayLegend(ChartState& s, bool yValues);
 
 // Widths in pixels of the legend's last column, the margin right of the values, and

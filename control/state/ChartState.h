@@ -51,7 +51,6 @@ struct ProfileDrawCache;
 constexpr int kMaxScales = 10;
 constexpr int kMaxStacks = 10;
 constexpr int kMaxProfiles = 8000;
-constexpr int kMaxLegendRows = kMaxProfiles + kMaxScales; // profile rows plus one header per Y scale
 
 // The missing-sample marker: recognised only by exact equality.
 constexpr double kNullValue = 1.79E+308;
@@ -84,11 +83,6 @@ struct LegendDisplayItem {
 struct LegendDisplayScale {
     short Count = 0;
     std::vector<LegendDisplayItem> Item; // grows to at most kMaxProfiles entries
-};
-
-struct LegendRowEntry {
-    bool IsProfile = false;
-    short Number = 0;
 };
 
 // The library-wide layout gap (twips), written by every build of a control.
@@ -275,7 +269,6 @@ struct ChartState {
 
     // Legend state
     Ten<LegendDisplayScale> LegendDisplay;
-    std::vector<LegendRowEntry> LegendRowMap = std::vector<LegendRowEntry>(kMaxLegendRows + 1);
     // The last sample picture of each profile row (by 0-based profile), kept so that a
     // redraw that draws the same sample hands the grid the same image again.
     std::vector<QImage> LegendSamples;

@@ -9,6 +9,7 @@
 #include "platform/draw/PictureBox.h"
 #include "render/Grids.h"
 #include "render/Legend.h"
+#include "render/LegendModel.h"
 #include "render/Profiles.h"
 #include "render/WidgetTwips.h"
 #include "support/ItemViews.h"
@@ -101,8 +102,8 @@ protected:
             SCOPED_TRACE(r);
             EXPECT_EQ(text(int(r), 1), QString::fromUtf8(rows[r].text));
             EXPECT_EQ(color(int(r), 1), rows[r].color);
-            EXPECT_EQ(st().LegendRowMap[r].IsProfile, rows[r].isProfile);
-            EXPECT_EQ(st().LegendRowMap[r].Number, rows[r].number);
+            EXPECT_EQ(st().LegendRows->rows()[r].key.isProfile, rows[r].isProfile);
+            EXPECT_EQ(st().LegendRows->rows()[r].key.number, rows[r].number);
             const bool hasSample = !sampleOf(int(r)).isNull();
             EXPECT_EQ(hasSample, rows[r].isProfile);
         }
@@ -359,16 +360,14 @@ TEST_F(Legend, LargestLegendFitsTheRowMap)
         d.Item.assign(kMaxProfiles / kMaxScales, LegendDisplayItem{0, QStringLiteral("P")});
         d.Count = short(d.Item.size());
     }
-    const std::size_t mapSize = s.LegendRowMap.size();
     DisplayLegend(s, false);
     ASSERT_EQ(testsupport::RowCount(grid()), kMaxProfiles + kMaxScales);
-    EXPECT_EQ(s.LegendRowMap.size(), mapSize);
-    const auto& last = s.LegendRowMap[std::size_t(kMaxProfiles + kMaxScales - 1)];
-    EXPECT_TRUE(last.IsProfile);
-    EXPECT_EQ(last.Number, 1);
-    const auto& lastHeader = s.LegendRowMap[std::size_t(9 * (kMaxProfiles / kMaxScales + 1))];
-    EXPECT_FALSE(lastHeader.IsProfile);
-    EXPECT_EQ(lastHeader.Number, 10);
+    const LegendRowKey& last = s.LegendRows->rows()[std::size_t(kMaxProfiles + kMaxScales - 1)].key;
+    EXPECT_TRUE(last.isProfile);
+    EXPECT_EQ(last.number, 1);
+    const LegendRowKey& lastHeader = s.LegendRows->rows()[std::size_t(9 * (kMaxProfiles / kMaxScales + 1))].key;
+    EXPECT_FALSE(lastHeader.isProfile);
+    EXPECT_EQ(lastHeader.number, 10);
     EXPECT_TRUE(boxes.calls().isEmpty());
 }
 

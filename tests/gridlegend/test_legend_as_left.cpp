@@ -10,6 +10,7 @@
 // 1 and 2, in a child of this program.
 
 #include "render/RenderFixture.h"
+#include "render/LegendModel.h"
 #include "support/AsUser.h"
 #include "support/LegendChart.h"
 #include "support/ScreenDesks.h"
@@ -51,8 +52,8 @@ QString rowName(Orvane4Ctl& c, int row)
 {
     if (row < 0)
         return QStringLiteral("none");
-    const LegendRowEntry& e = state(c).LegendRowMap[std::size_t(row)];
-    return (e.IsProfile ? QStringLiteral("profile %1") : QStringLiteral("scale %1")).arg(e.Number);
+    const LegendRowKey& e = state(c).LegendRows->rows()[std::size_t(row)].key;
+    return (e.isProfile ? QStringLiteral("profile %1") : QStringLiteral("scale %1")).arg(e.number);
 }
 
 QString cellName(Orvane4Ctl& c, const QModelIndex& index)
@@ -180,9 +181,9 @@ short clickAndScroll(Orvane4Ctl& c)
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2, bar.height() - bar.width() - 2));
     testsupport::settleEvents();
     EXPECT_GT(grid.rowAt(0), kClicked) << "the scroll bar's click scrolled the clicked row out of sight";
-    const LegendRowEntry& e = state(c).LegendRowMap[std::size_t(kClicked)];
-    EXPECT_TRUE(e.IsProfile);
-    return e.Number;
+    const LegendRowKey& e = state(c).LegendRows->rows()[std::size_t(kClicked)].key;
+    EXPECT_TRUE(e.isProfile);
+    return e.number;
 }
 
 void runChanges(rendertest::ModeContainer& container)

@@ -6,6 +6,7 @@
 
 #include "Orvane4_4/CrossHairsClass.h"
 #include "render/Crosshairs.h"
+#include "render/LegendModel.h"
 #include "platform/Format.h"
 #include "platform/draw/Label.h"
 #include "support/ItemViews.h"
@@ -503,7 +504,7 @@ TEST_P(LegendValueColumn, HoldsEveryValueWhileTheCrosshairsAreOnAndShrinksBackWh
     EXPECT_FALSE(grid().horizontalScrollBar()->isVisible());
     int values = 0;
     for (int r = 0; r < testsupport::RowCount(grid()); ++r) {
-        if (!st().LegendRowMap[std::size_t(r)].IsProfile)
+        if (!st().LegendRows->rows()[std::size_t(r)].key.isProfile)
             continue;
         const QString value = testsupport::CellText(grid(), r, 3);
         ASSERT_FALSE(value.isEmpty()) << "row " << r;

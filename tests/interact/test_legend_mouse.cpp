@@ -43,7 +43,7 @@ protected:
     int rowOf(bool profile, int number)
     {
         for (int r = 0; r < grid().model()->rowCount(); ++r)
-            if (bool(st().LegendRowMap[std::size_t(r)].IsProfile) == profile && st().LegendRowMap[std::size_t(r)].Number == number)
+            if (st().LegendRows->rows()[std::size_t(r)].key == LegendRowKey{profile, short(number), 0})
                 return r;
         return -1;
     }
@@ -124,10 +124,10 @@ TEST_F(LegendMouseTest, BelowTheLastRowTheLastRowCounts)
 {
     twoScales();
     const int last = grid().model()->rowCount() - 1;
-    const auto& e = st().LegendRowMap[std::size_t(last)];
+    const LegendRowKey& e = st().LegendRows->rows()[std::size_t(last)].key;
     const int y = grid().rowViewportPosition(last) + grid().rowHeight(last) + 3;
     LegendGrid_MouseMove(st(), 0, 0, 5, y);
-    EXPECT_EQ(events, QStringList{QStringLiteral("LegendMouseMove(0,%1,%2)").arg(e.IsProfile ? e.Number : 0).arg(e.IsProfile ? 0 : e.Number)});
+    EXPECT_EQ(events, QStringList{QStringLiteral("LegendMouseMove(0,%1,%2)").arg(e.isProfile ? e.number : 0).arg(e.isProfile ? 0 : e.number)});
 }
 
 TEST_F(LegendMouseTest, AnEmptyGridReportsNothingUnderTheMouse)

@@ -6,6 +6,7 @@
 #include "render/RenderFixture.h"
 
 #include "platform/Color.h"
+#include "render/LegendModel.h"
 #include "support/ItemViews.h"
 #include "support/LegendChart.h"
 #include "support/PrintQString.h"
@@ -61,8 +62,8 @@ QStringList readBack(Orvane4Ctl& c)
     const QTableView& grid = *s.LegendGrid;
     QStringList rows;
     for (int r = 0; r < testsupport::RowCount(grid); ++r) {
-        const LegendRowEntry& e = s.LegendRowMap[std::size_t(r)];
-        QString row = QStringLiteral("%1 %2:").arg(e.IsProfile ? "profile" : "scale").arg(e.Number);
+        const LegendRowKey& e = s.LegendRows->rows()[std::size_t(r)].key;
+        QString row = QStringLiteral("%1 %2:").arg(e.isProfile ? "profile" : "scale").arg(e.number);
         for (int col = 0; col < grid.model()->columnCount(); ++col) {
             const QString text = testsupport::CellText(grid, r, col);
             const QImage picture = testsupport::CellPicture(grid, r, col);

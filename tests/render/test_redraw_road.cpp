@@ -8,6 +8,7 @@
 #include "render/Layout.h"
 #include "interact/RedrawRoad.h"
 #include "render/RenderDriver.h"
+#include "scales/AbsoluteRanges.h"
 #include "support/Waits.h"
 
 #include <QPaintEvent>
@@ -122,10 +123,14 @@ TEST_F(RedrawRoad, RedrawKeepsTheDisplayedRangesAndDropsARescale)
     EXPECT_TRUE(s.ZoomMode); // no toolbar reset on this road
 }
 
-TEST_F(RedrawRoad, RedrawAfterAScaleFactorChangeTakesTheDisplayedRanges)
+// A Redraw that takes new scale factors keeps the shown ranges; the whole ranges are
+// the range pass's, never the shown ones.
+TEST_F(RedrawRoad, RedrawAfterAScaleFactorChangeKeepsTheDisplayedRanges)
 {
     auto& s = st();
     ctl->resize(600, 400);
+    (void)CalculateAbsXY(s);
+    const ScaleState wholeX = s.XScaleState[3], wholeY = s.YScaleState[4];
     s.ScaleFactorChanged = true;
     // The shown ranges in the new factors' units, as the factors' setters leave them.
     s.XScaleState[3].Min = 2;
@@ -134,10 +139,14 @@ TEST_F(RedrawRoad, RedrawAfterAScaleFactorChangeTakesTheDisplayedRanges)
     s.YScaleState[4].Max = 1;
     RedrawChart(s);
     EXPECT_FALSE(s.ScaleFactorChanged);
-    EXPECT_EQ(s.XScaleState[3].FullMin, 2);
-    EXPECT_EQ(s.XScaleState[3].FullMax, 8);
-    EXPECT_EQ(s.YScaleState[4].FullMin, -1);
-    EXPECT_EQ(s.YScaleState[4].FullMax, 1);
+    EXPECT_EQ(s.XScaleState[3].Min, 2);
+    EXPECT_EQ(s.XScaleState[3].Max, 8);
+    EXPECT_EQ(s.YScaleState[4].Min, -1);
+    EXPECT_EQ(s.YScaleState[4].Max, 1);
+    EXPECT_EQ(s.XScaleState[3].FullMin, wholeX.FullMin);
+    EXPECT_EQ(s.XScaleState[3].FullMax, wholeX.FullMax);
+    EXPECT_EQ(s.YScaleState[4].FullMin, wholeY.FullMin);
+    EXPECT_EQ(s.YScaleState[4].FullMax, wholeY.FullMax);
 }
 
 TEST_F(RedrawRoad, ShowBeforeInitialisationDrawsNothing)

@@ -493,4 +493,56 @@ TEST(RangeFollowsSettings, ARedrawIntoAZoomKeepsItAndTheNextRefreshShowsTheData)
     }
 }
 
+// Two stacks: narrowY's profile on Y scale 1 above, an On/Off fan on Y scale 2 below
+// (manual -0.05..1.05), its scale factor set to the value it holds, as a host that
+// sets every factor before its chart does.
+void stackedFan(Orvane4Ctl& c)
+{
+    c.resize(500, 350);
+    c.setNumProfiles(2);
+    c.setNumYScales(2);
+    c.setYStacking(true);
+    c.setNumYStacks(2);
+    for (short k = 1; k <= 2; ++k)
+        c.YStack(k)->setNumYScales(1);
+    c.Profile(2)->setYScale(2);
+    narrowY(c);
+    std::vector<double> fan;
+    for (int k = 0; k < 20; ++k)
+        fan.push_back(k / 3 % 2);
+    setSamples(c, 2, series(0, 1, 20), fan);
+    c.YScale(2)->setNumericFormat(QStringLiteral("On/Off"));
+    setManual(*c.YScale(2), -0.05, 1.05);
+    c.setYScaleFactor(2, 1);
+}
+
+// A Boolean scale keeps its whole range through a zoom drawn by a Redraw (which takes
+// the pending scale factor) and a Zoom Out All, as a new control shows it.
+TEST(RangeFollowsSettings, ABooleanScaleStaysWholeThroughAZoomARedrawAndZoomOutAll)
+{
+    platform::RecordingMessageSink sink;
+    const auto zoomed = [](Orvane4Ctl& c) {
+        stackedFan(c);
+        c.Refresh();
+        c.SetZoom(true);
+        c.SetZoomWindow(2, 6, 1, 10, 20, 1);
+    };
+    Orvane4Ctl changed;
+    zoomed(changed);
+    changed.Redraw();
+    Orvane4Ctl zoomedOnly;
+    zoomed(zoomedOnly);
+    EXPECT_EQ(readBacks(changed), readBacks(zoomedOnly));
+    const testsupport::PixelDifference drawn = testsupport::pixelDifference(changed.Image(), zoomedOnly.Image());
+    EXPECT_EQ(drawn.count, 0) << testsupport::describe(drawn).toStdString();
+
+    changed.SetZoomOutAll();
+    Orvane4Ctl fresh;
+    stackedFan(fresh);
+    const Outcome want = refreshed(fresh, sink);
+    EXPECT_EQ(readBacks(changed), want.ranges);
+    const testsupport::PixelDifference whole = testsupport::pixelDifference(changed.Image(), want.image);
+    EXPECT_EQ(whole.count, 0) << testsupport::describe(whole).toStdString();
+}
+
 } // namespace range_settings

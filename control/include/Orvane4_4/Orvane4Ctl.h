@@ -49,7 +49,13 @@ public:
     ~Orvane4Ctl() override;
 
     // ---- methods ----
+    // Draws what changed. Where anything the ranges are made of changed since the
+    // shown ranges were made, it shows every scale whole and ends the user's
+    // crosshair, zoom and pan modes; so does every Refresh while Trend.Enable is on.
+    // Otherwise the shown ranges (a user's zoom) and the mode stay.
     void Refresh();
+    // Draws with the shown ranges as they stand and keeps every mode: the way to draw
+    // new data (a trend append among them) while a user works in a mode.
     void Redraw();
     void ClearChartData();
     void SetNULLData();
