@@ -435,9 +435,16 @@ QString numberSample(const ScaleState& r)
     return sample;
 }
 
-// On a log scale, the longer of two labels near the ends of the range.
-QString logSample(const ChartState& s, const ScaleState& r)
+// On a log scale, the longer of two labels near the ends of the range, written as
+// the labels of ticks made for the range alone (two of them), not of those the last
+// drawing left: a drawing never reads what the one before it made.
+QString logSample(const ChartState& s, const ScaleState& scale)
 {
+    ScaleState r = scale;
+    r.Ticks = ScaleTicks{};
+    Steps::quietly([&] {
+        r.Ticks = CalcScaleTicks(true, false, scale.KeepInterval, scale.Ticks.DecadeStep, scale.Min, scale.Max, 2);
+    });
     QString sample;
     Steps::quietly([&] {
         QString first, second;

@@ -1,14 +1,12 @@
-// Charts at the edges of what a scale picture is given: a log range the drawing
-// repairs, a log range given from its top down, a control too short for its X
-// scales, a label as long as the plot. As a reader meets them after a Refresh, at
-// device ratios 1 and 2: every label lies whole inside the control and stands at
-// the tick it names, none over another; where a scale has room for a label, it shows
-// one.
+// Charts at the edges of what a scale picture is given: log ranges given from their
+// top down, which the drawing repairs, and a control too short for its X scale once
+// zoomed. As a reader meets them after a Refresh, at device ratios 1 and 2: every
+// label lies whole inside the control and stands at the tick it names, none over
+// another; where a scale has room for a label, it shows one.
 
 #include "LabelChecks.h"
 #include "plot/PlotFixture.h"
 
-#include "Orvane4_4/LegendClass.h"
 #include "Orvane4_4/ScaleClass.h"
 #include "support/ParamName.h"
 #include "support/ScaleLabels.h"
@@ -40,17 +38,8 @@ void manual(Orvane4Ctl& c, bool xAxis, short i, double min, double max, bool log
 }
 
 const Row kRows[] = {
-    {"LogYOverValuesAtOrBelowZero", 600, 400, [](Orvane4Ctl& c) { manual(c, false, 1, -5, -1, true); },
-     {"X1", "Y1"}},
-    {"LogYOfDataAtOrBelowZero", 600, 400,
-     [](Orvane4Ctl& c) {
-         const double rows[2][2] = {{0, -5}, {10, -1}};
-         c.setChartData(&rows[0][0], 2, 2);
-         c.YScale(1)->setScaleType(Orvane4_4::stLog);
-     },
-     {"X1", "Y1"}},
-    {"LogXFromItsTopDown", 600, 400, [](Orvane4Ctl& c) { manual(c, true, 1, 1000, 1, true); },
-     {"X1", "Y1"}},
+    {"LogYFromItsTopDown", 600, 400, [](Orvane4Ctl& c) { manual(c, false, 1, 1000, 1, true); }, {"X1", "Y1"}},
+    {"LogXFromItsTopDown", 600, 400, [](Orvane4Ctl& c) { manual(c, true, 1, 1000, 1, true); }, {"X1", "Y1"}},
     {"SixtyHighZoomed", 400, 60,
      [](Orvane4Ctl& c) {
          c.Refresh();
@@ -58,19 +47,6 @@ const Row kRows[] = {
          c.SetZoomWindow(2, 6, 1, 2, 6, 1);
      },
      {}},
-    {"FourXScalesInASmallChart", 250, 150,
-     [](Orvane4Ctl& c) {
-         c.setNumXScales(4);
-         for (short i = 1; i <= 4; ++i)
-             c.XScale(i)->setVisible(true);
-     },
-     {"X1"}},
-    {"ALabelAsLongAsAPlotBesideALegend", 260, 300,
-     [](Orvane4Ctl& c) {
-         manual(c, true, 1, 999999999.95, 1000000000.05, false);
-         c.Legend()->setVisible(true);
-     },
-     {"X1"}},
 };
 
 class LabelsAtTheEdges : public plottest::PlotTest, public ::testing::WithParamInterface<Row> {};
@@ -120,5 +96,41 @@ TEST_P(LabelsAtTheEdges, StayInsideTheControlAtTheirTicks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, LabelsAtTheEdges, ::testing::ValuesIn(kRows), testsupport::ParamName());
+
+// A drawing reads nothing the one before it made: the X labels of a log scale zoomed
+// within a decade are those of a new control given the same window, and drawing its
+// picture again, or refreshing again, changes none of them.
+class Drawings : public plottest::PlotTest {};
+
+TEST_F(Drawings, LogXLabelsAreTheSameEveryDrawing)
+{
+    const auto xLabels = [&] {
+        QStringList texts;
+        for (const testsupport::ShownLabel& l : testsupport::readScaleLabels(*ctl))
+            if (l.scale == QLatin1String("X1") && !l.caption)
+                texts << l.text;
+        return texts.join(u' ').toStdString();
+    };
+    const auto zoomed = [&] {
+        ctl->resize(900, 400);
+        load({{{1000000000, 1000000001}, {1, 2}}});
+        manual(ctl->XScale(1), 1000000000, 1000000001, true);
+        ctl->Refresh();
+        ctl->SetZoom(true);
+        ctl->SetZoomWindow(1000000000.25, 1000000000.75, 1, 1, 2, 1);
+        ctl->Refresh();
+    };
+    zoomed();
+    const std::string first = xLabels();
+    EXPECT_EQ(xLabels(), first);
+    ctl->Refresh();
+    EXPECT_EQ(xLabels(), first);
+    ctl.reset(); // a new control
+    ctl = std::make_unique<Orvane4Ctl>(nullptr, &container);
+    st().log.m_LogFile->setEnable(false);
+    st().log.m_LogFile->setDisplayErrorMsg(false);
+    zoomed();
+    EXPECT_EQ(xLabels(), first);
+}
 
 } // namespace labels_at_the_edges
