@@ -288,6 +288,37 @@ QString MeasuredLogLabel(const ChartState& s, const ScaleState& r, double v,
     return width(shorter) < width(text) ? shorter : text;
 }
 
+MajorTicks majorTicks(const ScaleSteps& steps, const ChartState& s, const ScaleState& r,
+                      const std::function<double(int)>& exact, const std::function<bool(double)>& shown)
+{
+    const ScaleTicks& tk = r.Ticks;
+    MajorTicks m;
+    m.places.resize(std::size_t(std::max<std::int32_t>(tk.NumTicks, 0)));
+    for (int k = 0; k < tk.NumTicks; ++k) {
+        double& pos = m.places[std::size_t(k)];
+        // A place that cannot be made keeps the one before.
+        if (k > 0)
+            pos = m.places[std::size_t(k - 1)];
+        steps.placeMajor(pos, exact(k));
+        const std::optional<double> v = steps.majorValue(tk, k);
+        if (!v || !shown(pos))
+            continue;
+        Steps::quietly([&] {
+            m.texts.push_back({pos, FormatScaleValue(*v, r, s.DecimalSeparator)});
+            m.tickOf.push_back(k);
+        });
+    }
+    return m;
+}
+
+std::vector<std::optional<PlacedLabel>> MajorTicks::byTick(const std::vector<PlacedLabel>& placed) const
+{
+    std::vector<std::optional<PlacedLabel>> out(places.size());
+    for (const PlacedLabel& l : placed)
+        out[std::size_t(tickOf[std::size_t(l.tick)])] = l;
+    return out;
+}
+
 void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate)
 {
     for (int k = 0; k < r.Ticks.NumTicks; ++k)
@@ -296,12 +327,23 @@ void linearLabels(const ChartState& s, const ScaleState& r, const std::function<
     Steps::quietly([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
 }
 
+MeasuredRange measuredLogRange(const ScaleState& r)
+{
+    MeasuredRange m{std::min(r.FullMin, r.FullMax), std::max(r.FullMin, r.FullMax)};
+    if (!(m.lo > 0)) {
+        m.lo = r.Min;
+        m.hi = std::max(m.hi, r.Max);
+    }
+    return m;
+}
+
 void measuredDecades(const ScaleState& r, std::int16_t& first, std::int16_t& last)
 {
     const ScaleTicks& tk = r.Ticks;
-    Steps::quietly([&] { first = platform::CInt16(divide(log10Of(r.FullMin) - tk.FirstDecade, tk.DecadeStep) - 1); });
+    const MeasuredRange m = measuredLogRange(r);
+    Steps::quietly([&] { first = platform::CInt16(divide(log10Of(m.lo) - tk.FirstDecade, tk.DecadeStep) - 1); });
     Steps::quietly([&] {
-        last = platform::CInt16(platform::TruncInt32(divide(log10Of(r.FullMax) - tk.LastDecade, tk.DecadeStep))
+        last = platform::CInt16(platform::TruncInt32(divide(log10Of(m.hi) - tk.LastDecade, tk.DecadeStep))
                                 + double(tk.NumTicks));
     });
 }

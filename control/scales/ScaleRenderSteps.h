@@ -10,6 +10,7 @@
 // are reported.
 
 #include "platform/RuntimeError.h"
+#include "scales/LabelLayout.h"
 #include "scales/ScalePictures.h"
 #include "state/ScaleState.h"
 
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Orvane4_4 {
 namespace scalerender {
@@ -111,13 +113,39 @@ struct ScaleSteps {
 QString MeasuredLogLabel(const ChartState& s, const ScaleState& r, double v,
                          const std::function<double(const QString&)>& width, double room);
 
+// The major ticks of one drawing: the place of each, and the labels of those shown,
+// written once, as the label layout takes them.
+struct MajorTicks {
+    std::vector<double> places;
+    std::vector<TickText> texts;
+    std::vector<int> tickOf; // the tick of each text
+
+    // The placed labels by tick: the label of major tick k, where it has one.
+    std::vector<std::optional<PlacedLabel>> byTick(const std::vector<PlacedLabel>& placed) const;
+};
+
+// Places the major ticks of r.Ticks (exact gives tick k's exact place) and writes the
+// label of each that `shown` keeps.
+MajorTicks majorTicks(const ScaleSteps& steps, const ChartState& s, const ScaleState& r,
+                      const std::function<double(int)>& exact, const std::function<bool(double)>& shown);
+
 // The labels measured for a linear scale's room: every major tick's, and those of the
 // ends of the full range.
 void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate);
 
+// The range whose labels a log scale measures for its room: its full range, ends in
+// order, where that lies above zero; else the range drawn (which the drawing repaired)
+// up to the full range's end, so that a range a log scale cannot show measures the
+// labels it does show.
+struct MeasuredRange {
+    double lo = 0, hi = 0;
+    bool holds(double v) const { return lo <= v && v <= hi; }
+};
+MeasuredRange measuredLogRange(const ScaleState& r);
+
 // The decades (counted from the first major one) whose labels a log scale measures:
-// from one below the full range's start to the end of the full range. Either end
-// that cannot be computed keeps what it held.
+// from one below the measured range's start to its end. Either end that cannot be
+// computed keeps what it held.
 void measuredDecades(const ScaleState& r, std::int16_t& first, std::int16_t& last);
 
 // The minor ticks of a log scale above major tick k at pos (and below it for k = 0),

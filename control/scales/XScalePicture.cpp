@@ -10,6 +10,7 @@
 #include "platform/Variant.h"
 #include "platform/draw/PictureBox.h"
 #include "scales/DateTicks.h"
+#include "scales/LabelLayout.h"
 #include "scales/ScaleFormat.h"
 #include "scales/ScaleRenderSteps.h"
 #include "scales/Ticks.h"
@@ -59,8 +60,7 @@ struct XRender {
     double offset = 0;
     double P = 0;
     std::int16_t T = 0;
-    ShownSpan shown{};                 // the part of the picture the control shows
-    std::optional<double> lastRight{}; // the right edge of the last major label printed
+    ShownSpan shown{}; // the part of the picture the control shows
 };
 
 void xCaption(ChartState& s, short index, bool print);
@@ -86,6 +86,14 @@ bool xStart(XRender& x)
         x.s.XScaleGeneration[std::size_t(x.index)].cleared = true;
     });
     setXTicksFont(x);
+    // A picture whose label row the control does not show whole (one laid out below a
+    // small control) leaves its labels no room.
+    Steps::quietly([&] {
+        const double bottom = x.s.TwipsPerPixelY + x.s.MajorTickLength + x.s.TickLabelGap
+                              + x.pic.TextHeight(QStringLiteral("Ag"));
+        if (bottom > x.shown.down)
+            x.shown.to = x.shown.from;
+    });
     return true;
 }
 
@@ -331,6 +339,21 @@ void xPrintLabelAt(XRender& x, const QString& text, double left)
     Steps::quietly([&] { x.pic.Print(text); });
 }
 
+// The width of a text in the picture's font.
+std::function<double(const QString&)> xWidth(XRender& x)
+{
+    return [&pic = x.pic](const QString& text) { return pic.TextWidth(text); };
+}
+
+// The room of the major labels: the part of the picture the control shows, and a
+// space between a label moved in at an end and its neighbour.
+XLabelRoom xRoom(XRender& x)
+{
+    XLabelRoom room{x.shown.from, x.shown.to, 0};
+    Steps::quietly([&] { room.gap = x.pic.TextWidth(QStringLiteral(" ")); });
+    return room;
+}
+
 // A label centred under position xPos, where the control shows the whole of it.
 void xPrintLabel(XRender& x, const QString& text, double xPos)
 {
@@ -338,44 +361,6 @@ void xPrintLabel(XRender& x, const QString& text, double xPos)
     Steps::quietly([&] { width = x.pic.TextWidth(text); });
     if (width && x.shown.from <= xPos - *width / 2 && xPos + *width / 2 <= x.shown.to)
         xPrintLabelAt(x, text, xPos - *width / 2);
-}
-
-// Where a major label `width` wide, centred under xPos, starts: centred where the
-// control shows the whole of it there, else moved in to the shown part's edge. None
-// where it is wider than that part, where it would lie over the last label printed
-// (a plot narrower than two labels), or where moving it in brings it within a space
-// of its neighbour: the next label's left edge (nextLeft) at the left end, the last
-// label printed at the right end. So a label wider than the room the plot leaves at
-// the chart's edge is never cut there.
-std::optional<double> xMajorLabelLeft(const XRender& x, double width, double xPos, std::optional<double> nextLeft)
-{
-    const ShownSpan& shown = x.shown;
-    double left = xPos - width / 2;
-    if (left >= shown.from && left + width <= shown.to)
-        return x.lastRight && left < *x.lastRight ? std::nullopt : std::optional(left);
-    if (width > shown.to - shown.from)
-        return std::nullopt;
-    double gap = 0;
-    Steps::quietly([&] { gap = x.pic.TextWidth(QStringLiteral(" ")); });
-    if (left < shown.from) {
-        left = shown.from;
-        if (nextLeft && left + width + gap > *nextLeft)
-            return std::nullopt;
-    } else {
-        left = shown.to - width;
-        if (x.lastRight && left < *x.lastRight + gap)
-            return std::nullopt;
-    }
-    return left;
-}
-
-void xPrintMajorLabel(XRender& x, const QString& text, double width, double xPos, std::optional<double> nextLeft)
-{
-    const std::optional<double> left = xMajorLabelLeft(x, width, xPos, nextLeft);
-    if (!left)
-        return;
-    xPrintLabelAt(x, text, *left);
-    x.lastRight = *left + width;
 }
 
 void xWriteBack(XRender& x)
@@ -454,26 +439,34 @@ QString numberSample(const ScaleState& r)
     return sample;
 }
 
-// A log scale's label of v as it is measured: in the form it takes once shown.
-QString measuredLogLabel(const XRender& x, double v)
+// A log scale's label of v as it is measured: in the form it takes once shown, r being
+// the scale's state (or one of its own, as the sample's).
+QString measuredLogLabel(const XRender& x, const ScaleState& r, double v)
 {
     return MeasuredLogLabel(
-        x.s, x.r, v, [&](const QString& text) { return x.pic.TextWidth(text); }, x.U / kXLabelShare);
+        x.s, r, v, [&](const QString& text) { return x.pic.TextWidth(text); }, x.U / kXLabelShare);
 }
 
-// On a log scale, the longer of two labels near the ends of the range.
+// On a log scale, the longer of two labels near the ends of the range, written as
+// the labels of ticks made for the range alone (two of them), not of those the last
+// drawing left: a drawing never reads what the one before it made.
 QString logSample(const XRender& x)
 {
-    const ScaleState& r = x.r;
+    const ScaleState& scale = x.r;
+    ScaleState r = scale;
+    r.Ticks = ScaleTicks{};
+    Steps::quietly([&] {
+        r.Ticks = CalcScaleTicks(true, false, scale.KeepInterval, scale.Ticks.DecadeStep, scale.Min, scale.Max, 2);
+    });
     QString sample;
     Steps::quietly([&] {
         QString first, second;
         if (r.Max - r.Min < 1) {
-            first = measuredLogLabel(x, r.Max - (r.Max - r.Min) / 3);
-            second = measuredLogLabel(x, r.Min + (r.Max - r.Min) / 3);
+            first = measuredLogLabel(x, r, r.Max - (r.Max - r.Min) / 3);
+            second = measuredLogLabel(x, r, r.Min + (r.Max - r.Min) / 3);
         } else {
-            first = measuredLogLabel(x, r.Max);
-            second = measuredLogLabel(x, r.Min);
+            first = measuredLogLabel(x, r, r.Max);
+            second = measuredLogLabel(x, r, r.Min);
         }
         sample = first.size() > second.size() ? first : second;
     });
@@ -485,26 +478,27 @@ QString logSample(const XRender& x)
 // step above each.
 void logLabels(XRender& x, const QString& sample, bool minorSteps, const std::function<void(const QString&)>& candidate)
 {
-    const auto measured = [&](double v) { return measuredLogLabel(x, v); };
     const ScaleState& r = x.r;
+    const auto measuredLabel = [&](double v) { return measuredLogLabel(x, r, v); };
     const ScaleTicks& tk = r.Ticks;
     std::int16_t kS = 0, kE = 0;
     measuredDecades(r, kS, kE);
+    const MeasuredRange measured = measuredLogRange(r);
     QString text = sample;
     for (int k = kS; k <= kE; ++k) {
         double v = 0;
         Steps::quietly([&] { v = LogTickValue(tk, k); });
         Steps::quietly([&] {
-            if (r.FullMin <= v && v <= r.FullMax) {
-                text = measured(v);
+            if (measured.holds(v)) {
+                text = measuredLabel(v);
                 candidate(text);
             }
         });
         if (minorSteps && tk.NumTicks < 3) {
             Steps::quietly([&] {
                 const double t = LeastMinorStep(pow10(k * tk.DecadeStep) * tk.Interval, v);
-                if (r.FullMin <= v + t && v + t <= r.FullMax)
-                    text = measured(v + t);
+                if (measured.holds(v + t))
+                    text = measuredLabel(v + t);
             });
             if (k < -1)
                 text += QLatin1Char('A');
@@ -572,33 +566,18 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     // Step 8: major ticks with labels; between them, one minor tick per major tick on a
     // linear scale, minor ticks at every step (and minor labels where they have room)
     // on a log one.
-    // The text of the label of major tick k, placed at xPos, when it has one.
-    const auto majorText = [&](int k, double xPos) -> std::optional<QString> {
-        const std::optional<double> v = steps.majorValue(tk, k);
-        if (!v || !xMajorVisible(x, xPos))
-            return std::nullopt;
-        std::optional<QString> text;
-        Steps::quietly([&] { text = FormatScaleValue(*v, r, s.DecimalSeparator); });
-        return text;
-    };
-    double xPos = 0;
+    // Every major tick's place; the labels of those within the band, laid out apart
+    // from the drawing, which only prints them.
+    const MajorTicks major = majorTicks(
+        steps, s, r, [&](int k) { return MajorTickSteps(tk, k) * x.S + x.P; },
+        [&](double xPos) { return xMajorVisible(x, xPos); });
+    const std::vector<std::optional<PlacedLabel>> labelOf = major.byTick(LayOutXLabels(major.texts, xWidth(x), xRoom(x)));
     for (int k = 0; k < tk.NumTicks; ++k) {
-        steps.placeMajor(xPos, MajorTickSteps(tk, k) * x.S + x.P);
+        const double xPos = major.places[std::size_t(k)];
         if (xMajorVisible(x, xPos))
             Steps::quietly([&] { x.pic.Line(xPos, x.T, xPos, x.T + s.MajorTickLength); });
-        if (const std::optional<QString> text = majorText(k, xPos)) {
-            double width = 0;
-            Steps::quietly([&] { width = x.pic.TextWidth(*text); });
-            // A label moved in at the left keeps clear of the next one's place.
-            std::optional<double> nextLeft;
-            if (xPos - width / 2 < x.shown.from && k + 1 < tk.NumTicks) {
-                double nextPos = xPos;
-                steps.placeMajor(nextPos, MajorTickSteps(tk, k + 1) * x.S + x.P);
-                if (const std::optional<QString> next = majorText(k + 1, nextPos))
-                    Steps::quietly([&] { nextLeft = nextPos - x.pic.TextWidth(*next) / 2; });
-            }
-            xPrintMajorLabel(x, *text, width, xPos, nextLeft);
-        }
+        if (const std::optional<PlacedLabel>& l = labelOf[std::size_t(k)])
+            xPrintLabelAt(x, l->text, l->from);
         if (steps.log) {
             if (logMinorSteps)
                 logMinorTicks(
@@ -653,7 +632,11 @@ void xCaption(ChartState& s, short index, bool print)
                    r.LabelFontStrikethru, r.LabelFontUnderline);
     const QStringList lines = captionLines(r.Label);
     const double W = pic.ScaleWidth();
+    // Lines the control does not show whole are left out.
+    const double down = ShownAcross(pic).down;
     for (const QString& line : print ? lines : QStringList()) {
+        if (pic.CurrentY() + pic.TextHeight(line) > down)
+            break;
         pic.setCurrentX((W - pic.TextWidth(line)) / 2);
         pic.Print(line);
     }

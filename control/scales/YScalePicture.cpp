@@ -7,6 +7,7 @@
 #include "platform/Str.h"
 #include "platform/draw/PictureBox.h"
 #include "scales/DateTicks.h"
+#include "scales/LabelLayout.h"
 #include "scales/ScaleFormat.h"
 #include "scales/ScaleRenderSteps.h"
 #include "scales/Ticks.h"
@@ -75,7 +76,6 @@ struct YRender {
     std::int16_t xM = 0;
     std::int16_t xN = 0;
     std::int16_t xA = 0;
-    std::optional<double> lastLabel{}; // the position of the last major label printed
 };
 
 // Step 1: the usable height and the label count. False when there is no room.
@@ -200,19 +200,6 @@ void yPrintLabel(YRender& y, const QString& text, double yPos)
     Steps::quietly([&] { y.pic.Print(text); });
 }
 
-// A major label centred on its tick at height yPos, where it keeps a line clear of
-// the last one printed: on a scale too short for a line per tick only every second,
-// third, ... label is drawn, and none where the picture is shorter than a line.
-void yPrintMajorLabel(YRender& y, const QString& text, double yPos)
-{
-    double h = 0;
-    Steps::quietly([&] { h = y.pic.TextHeight(text); });
-    if (h > y.Hp || (y.lastLabel && std::fabs(yPos - *y.lastLabel) < h))
-        return;
-    yPrintLabel(y, text, yPos);
-    y.lastLabel = yPos;
-}
-
 // A major tick at yPos is drawn when it lies within a pixel of the usable band.
 bool yMajorVisible(const YRender& y, double yPos)
 {
@@ -243,10 +230,11 @@ void logLabels(YRender& y, bool minorSteps, const std::function<void(const QStri
     const ScaleTicks& tk = r.Ticks;
     std::int16_t kS = 0, kE = 0;
     measuredDecades(r, kS, kE);
+    const MeasuredRange measured = measuredLogRange(r);
     for (int k = kS; k <= kE; ++k) {
         Steps::quietly([&] {
             const double v = LogTickValue(tk, k);
-            if (r.FullMin <= v && v <= r.FullMax)
+            if (measured.holds(v))
                 candidate(MeasuredLogLabel(
                     s, r, v, [&](const QString& text) { return y.pic.TextWidth(text); },
                     s.ChartScaleWidth / kYLabelShare));
@@ -292,12 +280,19 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
     steps.chooseLabelForm(
         s, r, [&](const QString& text) { return y.pic.TextWidth(text); }, s.ChartScaleWidth / kYLabelShare);
 
+    // Every major tick's place and the label of each within the band, written once:
+    // the width holds every one of them, and the drawing prints those the layout keeps.
+    const MajorTicks major = majorTicks(
+        steps, s, r, [&](int k) { return y.Hp - y.B - MajorTickSteps(tk, k) * y.S; },
+        [&](double yPos) { return yMajorVisible(y, yPos); });
     const bool logMinorSteps = steps.log && y.S > 1000;
     yWidth(y, [&](const std::function<void(const QString&)>& candidate) {
         if (steps.log)
             logLabels(y, logMinorSteps, candidate);
         else
             linearLabels(s, r, candidate);
+        for (const TickText& t : major.texts)
+            candidate(t.text);
     });
 
     yColumnsAndAxis(y, steps.log);
@@ -311,15 +306,15 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
     double a = 0;
     if (steps.log)
         Steps::quietly([&] { a = y.pic.TextHeight(QStringLiteral("A")); });
-    double yPos = 0;
+    // The labels laid out apart from the drawing, which only prints them.
+    const auto height = [&](const QString& text) { return y.pic.TextHeight(text); };
+    const std::vector<std::optional<PlacedLabel>> labelOf = major.byTick(LayOutYLabels(major.texts, height, y.Hp));
     for (int k = 0; k < tk.NumTicks; ++k) {
-        steps.placeMajor(yPos, y.Hp - y.B - MajorTickSteps(tk, k) * y.S);
-        const std::optional<double> v = steps.majorValue(tk, k);
-        if (yMajorVisible(y, yPos)) {
+        const double yPos = major.places[std::size_t(k)];
+        if (yMajorVisible(y, yPos))
             Steps::quietly([&] { y.pic.Line(y.xM, yPos, y.xM + s.MajorTickLength, yPos); });
-            if (v)
-                Steps::quietly([&] { yPrintMajorLabel(y, FormatScaleValue(*v, r, s.DecimalSeparator), yPos); });
-        }
+        if (const std::optional<PlacedLabel>& l = labelOf[std::size_t(k)])
+            yPrintLabel(y, l->text, yPos);
         if (steps.log) {
             if (logMinorSteps)
                 logMinorTicks(

@@ -6,6 +6,7 @@
 #include "platform/draw/PictureBox.h"
 
 #include <algorithm>
+#include <limits>
 
 
 namespace Orvane4_4 {
@@ -40,7 +41,7 @@ bool sameFont(const platform::FontSpec& a, const platform::FontSpec& b)
 bool sameState(const ScalePictureFacts& a, const ScalePictureFacts& b)
 {
     return a.present == b.present && same(a.width, b.width) && same(a.height, b.height)
-        && same(a.shownFrom, b.shownFrom) && same(a.shownTo, b.shownTo) && a.scaleMode == b.scaleMode
+        && same(a.shownFrom, b.shownFrom) && same(a.shownTo, b.shownTo) && same(a.shownDown, b.shownDown) && a.scaleMode == b.scaleMode
         && same(a.scaleLeft, b.scaleLeft) && same(a.scaleTop, b.scaleTop) && same(a.scaleWidth, b.scaleWidth)
         && same(a.scaleHeight, b.scaleHeight) && a.borderStyle == b.borderStyle && a.appearance == b.appearance
         && a.backColor == b.backColor && a.autoRedraw == b.autoRedraw && a.backgroundPicture == b.backgroundPicture
@@ -84,14 +85,15 @@ bool SameScaleState(const ScaleState& a, const ScaleState& b)
 
 ShownSpan ShownAcross(const platform::PictureBox& pic)
 {
-    ShownSpan span{0, pic.ScaleWidth()};
+    ShownSpan span{0, pic.ScaleWidth(), std::numeric_limits<double>::infinity()};
     const QWidget* parent = pic.parentWidget();
     if (!parent)
         return span;
-    // The picture's scale runs in twips from its left edge (a scale picture's).
+    // The picture's scale runs in twips from its top-left corner (a scale picture's).
     const double tppx = platform::twipsPerPixelX();
     span.from = std::max(span.from, -pic.Left());
     span.to = std::min(span.to, parent->width() * tppx - pic.Left());
+    span.down = parent->height() * platform::twipsPerPixelY() - pic.Top();
     return span;
 }
 
@@ -106,6 +108,7 @@ ScalePictureFacts CapturePictureFacts(const platform::PictureBox* pic)
     const ShownSpan shown = ShownAcross(*pic);
     f.shownFrom = shown.from;
     f.shownTo = shown.to;
+    f.shownDown = shown.down;
     f.scaleMode = pic->ScaleMode();
     f.scaleLeft = pic->ScaleLeft();
     f.scaleTop = pic->ScaleTop();

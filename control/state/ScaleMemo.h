@@ -30,7 +30,7 @@ struct ChartState;
 struct ScalePictureFacts {
     bool present = false;
     double width = 0, height = 0; // outer twips
-    double shownFrom = 0, shownTo = 0; // ShownAcross: what the X renderer keeps its labels within
+    double shownFrom = 0, shownTo = 0, shownDown = 0; // ShownAcross: what the X renderer keeps its labels within
     short scaleMode = 0;
     double scaleLeft = 0, scaleTop = 0, scaleWidth = 0, scaleHeight = 0;
     short borderStyle = 0, appearance = 0;
@@ -132,6 +132,7 @@ bool SameScaleState(const ScaleState& a, const ScaleState& b);
 // parent or wholly inside it.
 struct ShownSpan {
     double from = 0, to = 0;
+    double down = 0; // how far down from its top the control shows the picture
 };
 ShownSpan ShownAcross(const platform::PictureBox& pic);
 

@@ -1,0 +1,136 @@
+// Charts at the edges of what a scale picture is given: log ranges given from their
+// top down, which the drawing repairs, and a control too short for its X scale once
+// zoomed. As a reader meets them after a Refresh, at device ratios 1 and 2: every
+// label lies whole inside the control and stands at the tick it names, none over
+// another; where a scale has room for a label, it shows one.
+
+#include "LabelChecks.h"
+#include "plot/PlotFixture.h"
+
+#include "Orvane4_4/ScaleClass.h"
+#include "support/ParamName.h"
+#include "support/ScaleLabels.h"
+#include "support/ScopedDeviceRatio.h"
+
+#include <QStringList>
+
+namespace labels_at_the_edges {
+using testsupport::PrintTo;
+using namespace labelchecks;
+
+using Orvane4_4::Orvane4Ctl;
+
+struct Row {
+    const char* name;
+    int width, height;
+    void (*dress)(Orvane4Ctl&);
+    // Scales ("X1", "Y1") that must show a label.
+    QStringList labelled;
+};
+
+void manual(Orvane4Ctl& c, bool xAxis, short i, double min, double max, bool log)
+{
+    const auto sc = xAxis ? c.XScale(i) : c.YScale(i);
+    sc->setScaleType(log ? Orvane4_4::stLog : Orvane4_4::stLinear);
+    sc->setScaleMode(Orvane4_4::smManual);
+    sc->setMin(min);
+    sc->setMax(max);
+}
+
+const Row kRows[] = {
+    {"LogYFromItsTopDown", 600, 400, [](Orvane4Ctl& c) { manual(c, false, 1, 1000, 1, true); }, {"X1", "Y1"}},
+    {"LogXFromItsTopDown", 600, 400, [](Orvane4Ctl& c) { manual(c, true, 1, 1000, 1, true); }, {"X1", "Y1"}},
+    {"SixtyHighZoomed", 400, 60,
+     [](Orvane4Ctl& c) {
+         c.Refresh();
+         c.SetZoom(true);
+         c.SetZoomWindow(2, 6, 1, 2, 6, 1);
+     },
+     {}},
+};
+
+class LabelsAtTheEdges : public plottest::PlotTest, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(LabelsAtTheEdges, StayInsideTheControlAtTheirTicks)
+{
+    const Row& row = GetParam();
+    for (const double ratio : {1.0, 2.0}) {
+        testsupport::ScopedDeviceRatio scoped(ratio);
+        ctl.reset(); // a chart made at this ratio
+        ctl = std::make_unique<Orvane4Ctl>(nullptr, &container);
+        st().log.m_LogFile->setEnable(false);
+        st().log.m_LogFile->setDisplayErrorMsg(false);
+        ctl->resize(row.width, row.height);
+        load({{{0, 10}, {0, 10}}});
+        row.dress(*ctl);
+        ctl->Refresh();
+
+        const std::vector<testsupport::ShownLabel> shown = testsupport::readScaleLabels(*ctl);
+        QStringList all;
+        for (const testsupport::ShownLabel& l : shown)
+            all << testsupport::describe(l);
+        const std::string labels = "at ratio " + std::to_string(ratio) + ":\n" + all.join(u'\n').toStdString();
+        const QStringList faults = testsupport::labelFaults(shown, QSizeF(ctl->size()));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString() << "\n" << labels;
+        const Orvane4_4::ChartState& s = st();
+        const auto read = [&](bool across, short i) {
+            const QString name = QStringLiteral("%1%2").arg(across ? 'X' : 'Y').arg(i + 1);
+            std::vector<Label> ticks;
+            for (const testsupport::ShownLabel& l : shown)
+                if (l.scale == name && !l.caption)
+                    ticks.push_back({l.text, (l.box.left() - l.picture.left()) * kTwips,
+                                     (l.box.top() - l.picture.top()) * kTwips, l.box.width() * kTwips,
+                                     l.box.height() * kTwips});
+            const Findings f =
+                check(ticks, (across ? s.XScaleState : s.YScaleState)[std::size_t(i)], across, s.PlotWidth, s.ChartScaleWidth);
+            EXPECT_EQ(f.faults.count(Misnamed), 0u) << name.toStdString() << f.text << "\n" << labels;
+            if (row.labelled.contains(name)) {
+                EXPECT_FALSE(ticks.empty()) << name.toStdString() << " shows no label\n" << labels;
+            }
+        };
+        for (short i = 0; i < ctl->NumXScales(); ++i)
+            read(true, i);
+        for (short i = 0; i < ctl->NumYScales(); ++i)
+            read(false, i);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, LabelsAtTheEdges, ::testing::ValuesIn(kRows), testsupport::ParamName());
+
+// A drawing reads nothing the one before it made: the X labels of a log scale zoomed
+// within a decade are those of a new control given the same window, and drawing its
+// picture again, or refreshing again, changes none of them.
+class Drawings : public plottest::PlotTest {};
+
+TEST_F(Drawings, LogXLabelsAreTheSameEveryDrawing)
+{
+    const auto xLabels = [&] {
+        QStringList texts;
+        for (const testsupport::ShownLabel& l : testsupport::readScaleLabels(*ctl))
+            if (l.scale == QLatin1String("X1") && !l.caption)
+                texts << l.text;
+        return texts.join(u' ').toStdString();
+    };
+    const auto zoomed = [&] {
+        ctl->resize(900, 400);
+        load({{{1000000000, 1000000001}, {1, 2}}});
+        manual(ctl->XScale(1), 1000000000, 1000000001, true);
+        ctl->Refresh();
+        ctl->SetZoom(true);
+        ctl->SetZoomWindow(1000000000.25, 1000000000.75, 1, 1, 2, 1);
+        ctl->Refresh();
+    };
+    zoomed();
+    const std::string first = xLabels();
+    EXPECT_EQ(xLabels(), first);
+    ctl->Refresh();
+    EXPECT_EQ(xLabels(), first);
+    ctl.reset(); // a new control
+    ctl = std::make_unique<Orvane4Ctl>(nullptr, &container);
+    st().log.m_LogFile->setEnable(false);
+    st().log.m_LogFile->setDisplayErrorMsg(false);
+    zoomed();
+    EXPECT_EQ(xLabels(), first);
+}
+
+} // namespace labels_at_the_edges
