@@ -1,9 +1,9 @@
 #include "platform/Clock.h"
 
+#include "platform/LocaleSymbols.h"
 #include "platform/OleDate.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace platform {
 namespace {
@@ -13,23 +13,16 @@ std::function<QDateTime()>& clockFn()
     return fn;
 }
 
-QString longTimeFormat()
-{
-    // The locale's long time without a time-zone name.
-    QString f = QLocale().timeFormat(QLocale::LongFormat);
-    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
-    f.replace(zone, QString());
-    return f.trimmed();
-}
-
 QString shortDate(const QDate& d)
 {
     return QLocale().toString(d, QLocale::ShortFormat);
 }
 
+// The locale's long time without a time-zone name.
 QString longTime(const QTime& t)
 {
-    return QLocale().toString(t, longTimeFormat());
+    const LocaleSymbols& loc = localeSymbols();
+    return loc.locale.toString(t, loc.longTimeFormat);
 }
 } // namespace
 

@@ -262,9 +262,10 @@ TokenFields fieldsOf(DateToken::Kind kind)
     case DateToken::ShortDate: case DateToken::LongDate: return {DateField::Day, DateField::Year};
     case DateToken::DayAbbr: case DateToken::DayName: case DateToken::Weekday:
         return {DateField::Weekday, DateField::Weekday};
-    case DateToken::Day: case DateToken::Day2: case DateToken::Week: case DateToken::DayOfYear:
-        return {DateField::Day, DateField::Day};
-    case DateToken::Hour: case DateToken::Hour2: case DateToken::AmPm: return {DateField::Hour, DateField::Hour};
+    case DateToken::Week: return {DateField::Week, DateField::Week};
+    case DateToken::Day: case DateToken::Day2: case DateToken::DayOfYear: return {DateField::Day, DateField::Day};
+    case DateToken::AmPm: return {DateField::HalfDay, DateField::HalfDay};
+    case DateToken::Hour: case DateToken::Hour2: return {DateField::Hour, DateField::Hour};
     case DateToken::Minute: case DateToken::Minute2: return {DateField::Minute, DateField::Minute};
     case DateToken::Second: case DateToken::Second2: return {DateField::Second, DateField::Second};
     case DateToken::LongTime: return {DateField::Second, DateField::Hour};

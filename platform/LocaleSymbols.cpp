@@ -7,11 +7,13 @@
 namespace platform {
 namespace {
 
-// The first character of a locale format that is neither a field letter nor a quote.
+// The first character of a locale format that is neither a field letter nor a quote
+// nor invisible: the right-to-left marks that some locales write around their
+// separators ("d\u200F/M\u200F/yyyy") show nothing, so the separator is the next one.
 QString separatorOf(const QString& format, QLatin1Char fallback)
 {
     for (QChar c : format) {
-        if (!c.isLetter() && c != QLatin1Char('\'') && !c.isSpace())
+        if (!c.isLetter() && c != QLatin1Char('\'') && !c.isSpace() && c.category() != QChar::Other_Format)
             return QString(c);
     }
     return QString(fallback);
@@ -26,11 +28,7 @@ std::unique_ptr<LocaleSymbols> build(const QLocale& loc)
     s->group = loc.groupSeparator();
     s->shortDateFormat = loc.dateFormat(QLocale::ShortFormat);
     s->longDateFormat = loc.dateFormat(QLocale::LongFormat);
-    // The long time without a time-zone name.
-    QString lt = loc.timeFormat(QLocale::LongFormat);
-    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
-    lt.replace(zone, QString());
-    s->longTimeFormat = lt.trimmed();
+    s->longTimeFormat = longTimeWithoutZone(loc.timeFormat(QLocale::LongFormat));
     s->dateSeparator = separatorOf(s->shortDateFormat, QLatin1Char('/'));
     s->timeSeparator = separatorOf(loc.timeFormat(QLocale::ShortFormat), QLatin1Char(':'));
     s->am = loc.amText();
@@ -48,6 +46,14 @@ std::unique_ptr<LocaleSymbols> build(const QLocale& loc)
 }
 
 } // namespace
+
+QString longTimeWithoutZone(QString format)
+{
+    // The zone with the brackets some locales write around it ("H:mm:ss (t)"), else alone.
+    static const QRegularExpression zone(QStringLiteral("\\s*(\\(\\s*t+\\s*\\)|\\[\\s*t+\\s*\\]|\\bt+\\b)\\s*"));
+    format.replace(zone, QStringLiteral(" "));
+    return format.trimmed();
+}
 
 const LocaleSymbols& localeSymbols()
 {

@@ -19,6 +19,10 @@ struct LocaleSymbols {
     QString shortDateFormat, longDateFormat, longTimeFormat; // QLocale format strings
 };
 
+// A locale's long time format (QLocale::timeFormat) without its time-zone name, and
+// without the brackets some locales write around the zone.
+QString longTimeWithoutZone(QString format);
+
 // The symbols of QLocale() as it is now (per thread; refreshed when the default changes).
 const LocaleSymbols& localeSymbols();
 

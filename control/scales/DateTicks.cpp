@@ -1,11 +1,12 @@
 #include "scales/DateTicks.h"
 
+#include "platform/Convert.h"
 #include "platform/Format.h"
+#include "platform/RuntimeError.h"
 #include "scales/Ticks.h"
 
 #include <QDate>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -15,10 +16,171 @@ namespace Orvane4_4 {
 
 namespace {
 
+constexpr double kSecond = 1000; // milliseconds
+constexpr double kMinute = 60 * kSecond;
+constexpr double kHour = 60 * kMinute;
+constexpr double kDay = 24 * kHour;
+constexpr double kWeek = 7 * kDay;
 // The mean length of a month of the Gregorian calendar, in days.
 constexpr double kDaysPerMonth = 365.2425 / 12;
 // The widest step a scale takes, in days: as wide as the drawable dates.
 constexpr double kWidestStepDays = 5000 * 366.0;
+// The longest step of the date-time tables that a scale keeps, in days: past two weeks
+// the ticks stand on the first of a month.
+constexpr double kLongestTableStepDays = 14;
+
+// A step on the calendar: whole milliseconds, each tick a whole number of them from the
+// date origin, or whole months, each tick on the first of a month. Neither: no step.
+struct DateStep {
+    double ms = 0;
+    int months = 0;
+    double days() const { return months > 0 ? months * kDaysPerMonth : ms / kDay; }
+};
+
+// Every step a date-time scale takes, finest first. A step of the clock is a whole
+// number of every clock unit it is as long as, so its ticks stand on the start of each
+// (30 s on whole half minutes, 6 h on midnight, 6:00, 12:00 and 18:00); days count from
+// the date origin, weeks from the Sunday after it. A step of months stands on the first
+// of a month: quarters on 1 January, 1 April, 1 July and 1 October, years on 1 January
+// of every year the step counts (every fifth year for a step of five).
+constexpr DateStep kDateSteps[] = {
+    {1}, {2}, {5}, {10}, {20}, {50}, {100}, {200}, {500},                                  // milliseconds
+    {kSecond}, {2 * kSecond}, {5 * kSecond}, {10 * kSecond}, {15 * kSecond}, {30 * kSecond}, // seconds
+    {kMinute}, {2 * kMinute}, {5 * kMinute}, {10 * kMinute}, {15 * kMinute}, {30 * kMinute}, // minutes
+    {kHour}, {2 * kHour}, {3 * kHour}, {6 * kHour}, {12 * kHour},                           // hours
+    {kDay}, {2 * kDay}, {kWeek}, {2 * kWeek},                                               // days and weeks
+    {0, 1}, {0, 2}, {0, 3}, {0, 6},                                                         // months, quarters
+    {0, 12}, {0, 24}, {0, 60}, {0, 120}, {0, 240}, {0, 600},                                // years
+    {0, 1200}, {0, 2400}, {0, 6000}, {0, 12000}, {0, 24000}, {0, 60000},
+};
+
+// What the labels of a pattern ask of a step: the shortest step whose ticks stand on
+// the start of its finest field (`field`), and the cycle its labels repeat in, by its
+// coarsest field (`cycle`; none for a pattern that shows the year).
+struct PatternFields {
+    DateStep field;
+    DateStep cycle;
+};
+
+DateStep fieldStep(platform::DateField finest, bool milliseconds)
+{
+    using platform::DateField;
+    if (milliseconds)
+        return {1};
+    switch (finest) {
+    case DateField::None: return {};
+    case DateField::Year: return {0, 12};
+    case DateField::Quarter: return {0, 3};
+    case DateField::Month: return {0, 1};
+    case DateField::Week: return {kWeek};
+    case DateField::Weekday: case DateField::Day: return {kDay};
+    case DateField::HalfDay: return {12 * kHour};
+    case DateField::Hour: return {kHour};
+    case DateField::Minute: return {kMinute};
+    case DateField::Second: return {kSecond};
+    }
+    return {};
+}
+
+// A year for a month, a quarter or a week of the year, a week for a weekday, a month
+// for a day of the month, a day for hours or the half of the day, an hour for minutes,
+// a minute for seconds.
+DateStep cycleOf(platform::DateField coarsest)
+{
+    using platform::DateField;
+    switch (coarsest) {
+    case DateField::Quarter: case DateField::Month: case DateField::Week: return {0, 12};
+    case DateField::Weekday: return {kWeek};
+    case DateField::Day: return {0, 1};
+    case DateField::HalfDay: case DateField::Hour: return {kDay};
+    case DateField::Minute: return {kHour};
+    case DateField::Second: return {kMinute};
+    default: return {};
+    }
+}
+
+// The one rule of which steps a pattern takes: a step that is a whole number of its
+// finest field (whole months count as whole days, and the label of a week names the
+// week the first of a month lies in), and, where its labels repeat in a cycle, shorter
+// than the cycle, so that neighbouring labels differ.
+bool takes(const DateStep& step, const PatternFields& p)
+{
+    const bool whole = p.field.months > 0 ? step.months > 0 && step.months % p.field.months == 0
+                                          : step.months > 0 || std::fmod(step.ms, p.field.ms) == 0;
+    return whole && (p.cycle.days() == 0 || step.days() < p.cycle.days());
+}
+
+// Whether a step of the clock is a whole number of the cycle: exactly for a cycle of
+// the clock, within three days for one of months, whose length varies by as much.
+bool wholeCycles(double ms, const DateStep& cycle)
+{
+    if (cycle.months == 0)
+        return cycle.ms > 0 && std::fmod(ms, cycle.ms) == 0;
+    const double days = ms / kDay;
+    const double n = std::round(days / cycle.days());
+    return n >= 1 && std::fabs(days - n * cycle.days()) < 3;
+}
+
+// The steps of a pattern, finest first: those of kDateSteps it takes, then, where its
+// labels repeat in a cycle, odd numbers of half cycles (3, 5, 11, 21, 51, 101, ...),
+// whose labels alternate between two values, up to the width of the drawable days.
+// Such a step of weeks or of days of the month (half a week, half a month) is cut down
+// to whole days, one of the clock to whole finest fields, so that its ticks stay on
+// their starts; it still lies days away from any whole number of cycles.
+std::vector<DateStep> makeSteps(const PatternFields& p)
+{
+    std::vector<DateStep> steps;
+    for (const DateStep& step : kDateSteps)
+        if (takes(step, p))
+            steps.push_back(step);
+    const double cycleDays = p.cycle.days();
+    if (cycleDays == 0)
+        return steps;
+    const double half = cycleDays / 2;
+    for (double tens = 1; half * tens <= kWidestStepDays; tens *= 10)
+        for (const double f : {1.0, 2.0, 5.0}) {
+            const double n = f * tens;
+            const double odd = std::fmod(n, 2) == 0 ? n + 1 : n;
+            if (odd <= 1)
+                continue;
+            if (p.cycle.months > 0 && p.cycle.months % 2 == 0) {
+                steps.push_back({0, int(odd) * p.cycle.months / 2});
+            } else {
+                const double unit = cycleDays >= 7 ? kDay : p.field.ms;
+                steps.push_back({std::floor(odd * half * kDay / unit + 1e-6) * unit});
+            }
+        }
+    return steps;
+}
+
+// The fields of a pattern and its steps (makeSteps), made once for each finest and
+// coarsest field.
+struct PatternSteps {
+    PatternFields fields;
+    const std::vector<DateStep>* steps = nullptr;
+};
+
+PatternSteps patternSteps(const QString& pattern)
+{
+    constexpr int kFields = int(platform::DateField::Second) + 1;
+    // Index kFields of the finest field stands for milliseconds.
+    static const auto all = [] {
+        std::vector<std::vector<std::vector<DateStep>>> byFinest(kFields + 1);
+        for (int finest = 0; finest <= kFields; ++finest)
+            for (int coarsest = 0; coarsest < kFields; ++coarsest)
+                byFinest[std::size_t(finest)].push_back(
+                    makeSteps({fieldStep(platform::DateField(finest % kFields), finest == kFields),
+                               cycleOf(platform::DateField(coarsest))}));
+        return byFinest;
+    }();
+    const bool milliseconds = pattern.contains(QLatin1String("fff"));
+    const platform::DateField finest = platform::finestDateField(pattern);
+    if (!milliseconds && finest == platform::DateField::None)
+        return {};
+    const platform::DateField coarsest = platform::coarsestDateField(pattern);
+    return {{fieldStep(finest, milliseconds), cycleOf(coarsest)},
+            &all[std::size_t(milliseconds ? kFields : int(finest))][std::size_t(coarsest)]};
+}
 
 const QDate& oleOrigin()
 {
@@ -54,155 +216,40 @@ std::int64_t monthIndex(const QDate& d)
     return std::int64_t(d.year()) * 12 + d.month() - 1;
 }
 
-// The finest field of the labels, counting "fff" as milliseconds past the seconds.
-enum class Unit { None, Year, Quarter, Month, Day, Hour, Minute, Second, Millisecond };
-
-Unit finestUnit(const QString& pattern)
+// Where the ticks of a step of ms milliseconds count from, in milliseconds from the
+// date origin: whole weeks from the Sunday after it (31 December 1899), so that each
+// tick starts a week of the year; any other step from the origin.
+double clockOrigin(double ms)
 {
-    if (pattern.contains(QLatin1String("fff")))
-        return Unit::Millisecond;
-    switch (platform::finestDateField(pattern)) {
-    case platform::DateField::None: return Unit::None;
-    case platform::DateField::Year: return Unit::Year;
-    case platform::DateField::Quarter: return Unit::Quarter;
-    case platform::DateField::Month: return Unit::Month;
-    case platform::DateField::Weekday: case platform::DateField::Day: return Unit::Day;
-    case platform::DateField::Hour: return Unit::Hour;
-    case platform::DateField::Minute: return Unit::Minute;
-    case platform::DateField::Second: return Unit::Second;
-    }
-    return Unit::None;
+    return std::fmod(ms, kWeek) == 0 ? kDay : 0;
 }
 
-// The length of a unit of a day or shorter, in seconds.
-double unitSeconds(Unit u)
+// Ticks every ms milliseconds, counted from clockOrigin, from the one nearest min to
+// the one nearest max. Each tick is computed from its count, not by adding steps, so
+// that a tick on a whole day is a whole number also before the date origin (where the
+// day just after -2 is the end of 29 December 1899, not the start of the 28th).
+ScaleTicks clockTicks(double ms, double min, double max)
 {
-    switch (u) {
-    case Unit::Millisecond: return 0.001;
-    case Unit::Second: return 1;
-    case Unit::Minute: return 60;
-    case Unit::Hour: return 3600;
-    default: return kSecondsPerDay;
-    }
-}
-
-// Whether step is a whole number of units of the given length.
-bool wholeUnits(double step, double unit)
-{
-    const double n = step / unit;
-    return n >= 1 - 1e-9 && std::fabs(n - std::round(n)) <= 1e-6 * n;
-}
-
-// Steps of a day or shorter, in seconds, each a whole number of every unit it is as
-// long as.
-constexpr double kClockSteps[] = {0.001, 0.002, 0.005, 0.01, 0.02,  0.05,  0.1,   0.2,   0.5,   1,
-                                  2,     5,     10,    15,   30,    60,    120,   300,   600,   900,
-                                  1800,  3600,  7200,  10800, 21600, 43200, 86400, 2 * 86400, 7 * 86400, 14 * 86400};
-
-// A step of whole seconds (or a part of one), or of whole months from the first of one.
-struct DateStep {
-    double seconds = 0;
-    int months = 0;
-    double days() const { return months > 0 ? months * kDaysPerMonth : seconds / kSecondsPerDay; }
-};
-
-// The cycle the labels of a pattern repeat in, by its coarsest field: a year for a month
-// or a quarter, a month for a day of the month, a week for a weekday, a day for hours,
-// an hour for minutes, a minute for seconds; none (0) for a pattern that shows a year.
-DateStep cycleOf(platform::DateField coarsest)
-{
-    switch (coarsest) {
-    case platform::DateField::Quarter: case platform::DateField::Month: return {0, 12};
-    case platform::DateField::Weekday: return {7 * kSecondsPerDay, 0};
-    case platform::DateField::Day: return {0, 1};
-    case platform::DateField::Hour: return {kSecondsPerDay, 0};
-    case platform::DateField::Minute: return {3600, 0};
-    case platform::DateField::Second: return {60, 0};
-    default: return {};
-    }
-}
-
-// Whether a step of the given days is a whole number of the cycle's: exactly for a cycle
-// of seconds, within three days for one of months, whose length varies by as much.
-bool wholeCycles(double days, const DateStep& cycle)
-{
-    if (cycle.months == 0)
-        return cycle.seconds > 0 && wholeUnits(days, cycle.days());
-    const double n = std::round(days / cycle.days());
-    return n >= 1 && std::fabs(days - n * cycle.days()) < 3;
-}
-
-// The steps the labels of a unit can take, finest first: those of the clock that are a
-// whole number of the unit, then 1, 2, 3 and 6 months (3 and 6 for quarters), then
-// 1, 2, 5, 10, 20, 50, ... years, up to the width of the drawable days. Where the
-// labels repeat in a cycle, no step is a whole number of cycles, so that neighbouring
-// labels differ: the steps shorter than the cycle, then odd numbers of half cycles
-// (3, 5, 11, 21, 51, 101, ...), whose labels alternate between two values. Such a step
-// of weeks or of days of the month (half a week, half a month) is cut down to whole
-// days, so that its ticks stay on midnight; it still lies days away from any whole
-// number of cycles.
-std::vector<DateStep> makeSteps(Unit u, const DateStep& cycle)
-{
-    const double cycleDays = cycle.days();
-    std::vector<DateStep> steps;
-    if (u >= Unit::Day) {
-        for (const double seconds : kClockSteps)
-            if (seconds >= unitSeconds(u) && wholeUnits(seconds, unitSeconds(u))
-                && (cycleDays == 0 || seconds / kSecondsPerDay < cycleDays))
-                steps.push_back({seconds, 0});
-    }
-    for (const int m : {1, 2, 3, 6})
-        if ((u >= Unit::Month || (u == Unit::Quarter && m % 3 == 0)) && (cycleDays == 0 || m < cycle.months))
-            steps.push_back({0, m});
-    if (cycleDays > 0) {
-        const double half = cycleDays / 2;
-        for (double tens = 1; half * tens <= kWidestStepDays; tens *= 10)
-            for (const double f : {1.0, 2.0, 5.0}) {
-                const double n = f * tens;
-                const double odd = std::fmod(n, 2) == 0 ? n + 1 : n;
-                if (odd <= 1)
-                    continue;
-                if (cycle.months > 0 && cycle.months % 2 == 0) {
-                    steps.push_back({0, int(odd) * cycle.months / 2});
-                } else {
-                    const double unit = cycleDays >= 7 ? kSecondsPerDay : unitSeconds(u);
-                    steps.push_back({std::floor(odd * half * kSecondsPerDay / unit + 1e-6) * unit, 0});
-                }
-            }
-        return steps;
-    }
-    for (int years = 1; years <= 1000; years *= 10)
-        for (const int f : {1, 2, 5})
-            steps.push_back({0, 12 * f * years});
-    return steps;
-}
-
-// The steps of a pattern's labels (makeSteps), made once for each unit and coarsest field.
-const std::vector<DateStep>& stepsOf(Unit unit, platform::DateField coarsest)
-{
-    constexpr int kFields = int(platform::DateField::Second) + 1;
-    static const auto all = [] {
-        std::vector<std::vector<std::vector<DateStep>>> byUnit;
-        for (int u = 0; u <= int(Unit::Millisecond); ++u) {
-            byUnit.emplace_back();
-            for (int f = 0; f < kFields; ++f)
-                byUnit.back().push_back(makeSteps(Unit(u), cycleOf(platform::DateField(f))));
-        }
-        return byUnit;
-    }();
-    return all[std::size_t(unit)][std::size_t(coarsest)];
-}
-
-// A uniform block of the given step, in days.
-ScaleTicks uniformTicks(double step, double min, double max, short labelCount)
-{
-    return CalcScaleTicks(false, true, true, step, min, max, labelCount);
+    if (!(std::isfinite(min) && std::isfinite(max)))
+        throw platform::RuntimeError(platform::err::Overflow);
+    const double origin = clockOrigin(ms);
+    const double first = std::round((min * kDay - origin) / ms);
+    const double last = std::round((max * kDay - origin) / ms);
+    ScaleTicks t;
+    t.NumTicks = platform::CInt32(last - first + 1);
+    t.FirstTick = (origin + first * ms) / kDay;
+    t.LastTick = (origin + last * ms) / kDay;
+    t.Interval = ms / kDay;
+    t.ClockMs = ms;
+    t.Min = min;
+    t.Max = max;
+    return t;
 }
 
 // Ticks on the first of every `months`th month, counted from January of year 0, from
 // the one nearest min to the one nearest max. Where a tick would fall outside the
 // dates QDate keeps, the same mean step in whole days.
-ScaleTicks calendarTicks(std::int64_t months, double min, double max, short labelCount)
+ScaleTicks calendarTicks(std::int64_t months, double min, double max)
 {
     const auto nearestStart = [&](double v, std::int64_t& index) {
         const QDate day = dayOf(v);
@@ -220,7 +267,7 @@ ScaleTicks calendarTicks(std::int64_t months, double min, double max, short labe
     std::int64_t first = 0;
     std::int64_t last = 0;
     if (!(std::isfinite(min) && std::isfinite(max) && nearestStart(min, first) && nearestStart(max, last)))
-        return uniformTicks(std::round(double(months) * kDaysPerMonth), min, max, labelCount);
+        return clockTicks(std::round(double(months) * kDaysPerMonth) * kDay, min, max);
     ScaleTicks t;
     t.FirstTick = oleOf(monthStart(first));
     t.LastTick = oleOf(monthStart(last));
@@ -232,10 +279,16 @@ ScaleTicks calendarTicks(std::int64_t months, double min, double max, short labe
     return t;
 }
 
-ScaleTicks ticksOf(const DateStep& step, double min, double max, short labelCount)
+ScaleTicks ticksOf(const DateStep& step, double min, double max)
 {
-    return step.months > 0 ? calendarTicks(step.months, min, max, labelCount)
-                           : uniformTicks(step.seconds / kSecondsPerDay, min, max, labelCount);
+    return step.months > 0 ? calendarTicks(step.months, min, max) : clockTicks(step.ms, min, max);
+}
+
+// The step of the date-time tables in whole milliseconds; 0 where it is none.
+double wholeMs(double days)
+{
+    const double ms = std::round(days * kDay);
+    return ms >= 1 && std::fabs(days * kDay - ms) <= 1e-6 * ms ? ms : 0;
 }
 
 } // namespace
@@ -244,45 +297,57 @@ ScaleTicks CalcDateTimeTicks(const QString& pattern, bool keepInterval, const Sc
                              double max, short labelCount)
 {
     if (keepInterval && previous.CalendarMonths > 0)
-        return calendarTicks(previous.CalendarMonths, min, max, labelCount);
+        return calendarTicks(previous.CalendarMonths, min, max);
+    if (keepInterval && previous.ClockMs > 0)
+        return clockTicks(previous.ClockMs, min, max);
     const bool kept = keepInterval && std::isfinite(previous.Interval) && previous.Interval > 0;
     const ScaleTicks tables = CalcScaleTicks(false, true, kept, previous.Interval, min, max, labelCount);
-    const Unit unit = finestUnit(pattern);
-    if (kept || unit == Unit::None)
+    const PatternSteps p = patternSteps(pattern);
+    if (kept || !p.steps)
         return tables;
-    const platform::DateField coarsest = platform::coarsestDateField(pattern);
-    if (unit >= Unit::Day && wholeUnits(tables.Interval, unitSeconds(unit) / kSecondsPerDay)
-        && !wholeCycles(tables.Interval, cycleOf(coarsest)))
-        return tables;
-    const std::vector<DateStep>& steps = stepsOf(unit, coarsest);
-    for (const DateStep& step : steps)
-        if (step.days() >= tables.Interval * (1 - 1e-9))
-            return ticksOf(step, min, max, labelCount);
-    return ticksOf(steps.back(), min, max, labelCount);
+    // The tables' step where the pattern's labels stand on it and it is two weeks at most.
+    const double tableMs = wholeMs(tables.Interval);
+    if (tableMs > 0 && p.fields.field.months == 0 && tables.Interval <= kLongestTableStepDays
+        && std::fmod(tableMs, p.fields.field.ms) == 0 && !wholeCycles(tableMs, p.fields.cycle))
+        return clockTicks(tableMs, min, max);
+    // Else the finest of the pattern's steps whose ticks, from the one nearest min to the
+    // one nearest max, make at most labelCount intervals, as the tables count them.
+    const double span = max - min;
+    for (const DateStep& step : *p.steps) {
+        if (step.days() * (labelCount + 2) < span)
+            continue;
+        ScaleTicks ticks = ticksOf(step, min, max);
+        if (ticks.NumTicks - 1 <= labelCount)
+            return ticks;
+    }
+    return ticksOf(p.steps->back(), min, max);
 }
 
 std::optional<ScaleTicks> FinerDateTimeTicks(const QString& pattern, const ScaleTicks& ticks, double min, double max)
 {
-    const Unit unit = finestUnit(pattern);
-    if (unit == Unit::None)
+    const PatternSteps p = patternSteps(pattern);
+    if (!p.steps)
         return std::nullopt;
-    const std::vector<DateStep>& steps = stepsOf(unit, platform::coarsestDateField(pattern));
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+    for (auto step = p.steps->rbegin(); step != p.steps->rend(); ++step)
         if (step->days() < ticks.Interval * (1 - 1e-9))
-            return ticksOf(*step, min, max, 0);
+            return ticksOf(*step, min, max);
     return std::nullopt;
 }
 
-double CalendarTickValue(const ScaleTicks& ticks, int k)
+double DateTickValue(const ScaleTicks& ticks, int k)
 {
-    return oleOf(dayOf(ticks.FirstTick).addMonths(k * ticks.CalendarMonths));
+    if (ticks.CalendarMonths > 0)
+        return oleOf(dayOf(ticks.FirstTick).addMonths(k * ticks.CalendarMonths));
+    const double origin = clockOrigin(ticks.ClockMs);
+    const double first = std::round((ticks.FirstTick * kDay - origin) / ticks.ClockMs);
+    return (origin + (first + k) * ticks.ClockMs) / kDay;
 }
 
 double MajorTickSteps(const ScaleTicks& ticks, int k)
 {
     if (ticks.CalendarMonths <= 0)
         return k;
-    return (CalendarTickValue(ticks, k) - ticks.FirstTick) / ticks.Interval;
+    return (DateTickValue(ticks, k) - ticks.FirstTick) / ticks.Interval;
 }
 
 } // namespace Orvane4_4

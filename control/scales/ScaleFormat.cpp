@@ -168,7 +168,9 @@ void InitScaleSettings(ScaleStateArray& xScaleState, ScaleStateArray& yScaleStat
 
 QString GetDecimalSeparator()
 {
-    return platform::doubleToText(0.5).contains(QLatin1Char('.')) ? QStringLiteral(".") : QStringLiteral(",");
+    // The separator the default text writes: "." or "," in most locales, but U+066B in
+    // some, whose decimals a "," would not find.
+    return platform::decimalSeparator();
 }
 
 int CalcDecimalPlaces(double value, const ScaleState& scale, const QString& decimalSeparator)

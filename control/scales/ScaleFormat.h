@@ -30,7 +30,8 @@ bool LoadScaleFormat(ScaleState& r, const ScaleClass& settings);
 // layout copies from the scale settings are left as they are.
 void InitScaleSettings(ScaleStateArray& xScaleState, ScaleStateArray& yScaleState);
 
-// "." when the default text of 0.5 holds a point, otherwise ",".
+// The decimal separator the default text of a number writes ("." or "," in most
+// locales), by which the decimals of a step's text are counted.
 QString GetDecimalSeparator();
 
 // Decimals a value on the scale shows in coordinate read-outs with the automatic format:

@@ -150,6 +150,7 @@ void applyLinearScaleInterval(const ScaleOf& of, ScaleState& r, double pixels)
         return;
     r.Ticks.Interval = r.ScaleInterval;
     r.Ticks.CalendarMonths = 0;
+    r.Ticks.ClockMs = 0;
     Steps::quietly([&] { r.Ticks.NumTicks = platform::TruncInt32(divide(r.Ticks.LastTick - r.Ticks.FirstTick, r.ScaleInterval)) + 1; });
 }
 

@@ -479,8 +479,8 @@ double LogTickValue(const ScaleTicks& ticks, int k)
 
 double MajorTickValue(const ScaleTicks& ticks, int k)
 {
-    if (ticks.CalendarMonths > 0)
-        return CalendarTickValue(ticks, k);
+    if (ticks.CalendarMonths > 0 || ticks.ClockMs > 0)
+        return DateTickValue(ticks, k);
     const double v = ticks.FirstTick + k * ticks.Interval;
     // A tick that is zero but for the rounding of the steps that led to it
     // (-0.6 + 2 x 0.3 is -1.1E-16) is zero, so that its label cannot read "-0".

@@ -30,7 +30,8 @@ double LogTickValue(const ScaleTicks& ticks, int k);
 
 // The value of major tick k of a linear tick block: FirstTick + k x Interval, with a
 // value that is zero up to the rounding of the steps taken as exactly 0; on a block
-// that steps by whole months (CalendarMonths), the first of the month k steps on.
+// that steps by whole months or milliseconds on the calendar (CalendarMonths, ClockMs),
+// the tick counted in whole steps from the calendar's start (DateTickValue).
 double MajorTickValue(const ScaleTicks& ticks, int k);
 
 // Draws X or Y scale i (0..9) over its record's range, repaired for the drawing where

@@ -28,7 +28,8 @@ bool sameTicks(const ScaleTicks& a, const ScaleTicks& b)
         && a.NumTicks == b.NumTicks && same(a.Interval, b.Interval) && same(a.TickSpacing, b.TickSpacing)
         && same(a.FirstTickPos, b.FirstTickPos) && same(a.TickEndPos, b.TickEndPos) && same(a.FirstDecade, b.FirstDecade)
         && same(a.LastDecade, b.LastDecade) && same(a.LogMin, b.LogMin) && same(a.LogMax, b.LogMax)
-        && same(a.DecadeStep, b.DecadeStep) && a.CalendarMonths == b.CalendarMonths;
+        && same(a.DecadeStep, b.DecadeStep) && a.CalendarMonths == b.CalendarMonths
+        && same(a.ClockMs, b.ClockMs);
 }
 
 bool sameFont(const platform::FontSpec& a, const platform::FontSpec& b)
@@ -64,7 +65,7 @@ bool sameInputs(const ScaleGenerationInputs& a, const ScaleGenerationInputs& b)
 
 // Every field of ScaleState is compared here; a field added to the record must be
 // added below.
-static_assert(sizeof(ScaleState) == 352, "a field was added to ScaleState: compare it in SameScaleState");
+static_assert(sizeof(ScaleState) == 360, "a field was added to ScaleState: compare it in SameScaleState");
 
 bool SameScaleState(const ScaleState& a, const ScaleState& b)
 {

@@ -26,6 +26,9 @@ struct ScaleTicks {
     double DecadeStep = 0;   // log scales: decades from one labelled tick to the next
     int CalendarMonths = 0;  // date-time scales: months from one major tick to the next, each on the
                              // first of its month (Interval is then their mean length); 0: Interval
+    double ClockMs = 0;      // date-time scales: whole milliseconds from one major tick to the next,
+                             // each a whole number of them from the date origin (from the Sunday after
+                             // it for whole weeks); 0: FirstTick + k x Interval
 };
 
 // Everything generating and drawing one scale needs: its settings as layout copies them,

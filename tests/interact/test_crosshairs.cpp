@@ -11,6 +11,7 @@
 #include "platform/draw/Label.h"
 #include "support/ItemViews.h"
 #include "support/ParamName.h"
+#include "support/ScopedPlatform.h"
 #include "support/Waits.h"
 
 #include <QApplication>
@@ -137,6 +138,27 @@ double readBack(QString text)
 // Read-outs of the automatic format write what a double holds and stay short,
 // as the scales' labels do, at any size of value: the crosshair boxes and the legend's
 // values alike.
+// In locales whose decimal separator is neither "." nor "," (U+066B), a read-out keeps
+// one decimal more than its scale's step: 0.625 on a scale of quarters, not 0.6.
+TEST_F(CrosshairsTest, ReadOutsKeepTheirDecimalsInEveryLocale)
+{
+    for (const char* name : {"ar_EG", "fa_IR", "de_DE"}) {
+        SCOPED_TRACE(name);
+        testsupport::ScopedLocale locale(QLocale(QString::fromLatin1(name)));
+        manual(*ctl->XScale(1), {0, 2});
+        ctl->XScale(1)->setScaleInterval(0.25);
+        manual(*ctl->YScale(1), {0, 1});
+        loadLine({0, 2}, {0, 1});
+        ctl->Refresh();
+        on();
+        showAt(0.3125, 0.5);
+        bool ok = false;
+        const double read = QLocale().toDouble(xCaption(0).trimmed(), &ok);
+        ASSERT_TRUE(ok) << qPrintable(xCaption(0));
+        EXPECT_NEAR(read, st().CrosshairsXValues[0], 0.0005) << qPrintable(xCaption(0));
+    }
+}
+
 TEST_F(CrosshairsTest, ReadOutsOfHugeAndFineValuesWriteWhatADoubleHolds)
 {
     struct Case {

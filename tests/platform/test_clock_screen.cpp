@@ -47,6 +47,18 @@ TEST(Clock, DateTimeTextIsShortDateAndLongTimeWithoutZone)
         EXPECT_EQ(dateTimeText(r.in), r.de);
 }
 
+// A locale that writes its long time's zone in brackets ("H:mm:ss (t)") leaves out
+// the brackets with the zone.
+TEST(Clock, DateTimeTextDropsTheBracketsOfTheZone)
+{
+    for (const char* name : {"fa_IR", "ps_AF"}) {
+        testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(name))};
+        const QString text = dateTimeText(at(2024, 3, 5, 14, 7, 9));
+        EXPECT_FALSE(text.contains(QLatin1Char('(')) || text.contains(QLatin1Char(')'))) << qPrintable(text);
+        EXPECT_TRUE(text.endsWith(QLocale().toString(9))) << qPrintable(text);
+    }
+}
+
 TEST(Clock, DateTimeTextOfAnOleDate)
 {
     const struct {

@@ -2,7 +2,9 @@
 // label differs from its neighbours, the labels rise along the scale, and each stands
 // on the start of the field it names (the first of the month it names on a scale of
 // months, the whole second on a scale of seconds), so that it names the tick it stands
-// at. A long pattern gets two labels or more where the scale has room for three.
+// at. A long pattern gets two labels or more where the scale has room for three. Days
+// over more than two weeks stand on the first of a month, a quarter or a year; every
+// label is written in visible characters, in every locale.
 // ORVANE_DATE_LABEL_SWEEP=1 also counts the charts of a sweep of ranges and patterns
 // that fail a reader, by fault.
 
@@ -15,6 +17,7 @@
 #include "scales/ScaleFormat.h"
 #include "scales/ScalePictures.h"
 #include "support/ParamName.h"
+#include "support/ScopedPlatform.h"
 
 #include <QDate>
 
@@ -45,7 +48,7 @@ double day(int y, int m, int d)
 }
 
 // The finest field a row's pattern shows: where its labels must stand.
-enum class Unit { Millisecond, Second, Minute, Hour, Day, Month, Quarter, Year };
+enum class Unit { Millisecond, Second, Minute, Hour, HalfDay, Day, Month, Quarter, Year };
 
 struct Row {
     const char* name;
@@ -56,6 +59,7 @@ struct Row {
     int width, height; // pixels of the chart
     int fewest;        // labels the scale shows at least
     double pan = 0;    // a plot pan after the Refresh, in days along X
+    const char* locale = nullptr; // the default locale while the chart is drawn and read
 };
 
 struct Label {
@@ -120,8 +124,11 @@ bool startsUnit(double v, Unit unit)
     // Within the rounding of a date around 2100 (about 1E-11 days, 1E-3 ms).
     if (std::fabs(ms - whole) > 0.02)
         return false;
-    const long long perUnit = unit == Unit::Second ? 1000 : unit == Unit::Minute ? 60000 : unit == Unit::Hour ? 3600000
-                                                                                                              : 86400000;
+    const long long perUnit = unit == Unit::Second ? 1000
+                              : unit == Unit::Minute ? 60000
+                              : unit == Unit::Hour   ? 3600000
+                              : unit == Unit::HalfDay ? 43200000
+                                                     : 86400000;
     if (std::llround(whole) % perUnit != 0)
         return false;
     if (unit <= Unit::Day)
@@ -138,6 +145,7 @@ double unitDays(Unit unit)
     case Unit::Second: return kSecond;
     case Unit::Minute: return kMinute;
     case Unit::Hour: return kHour;
+    case Unit::HalfDay: return 0.5;
     case Unit::Day: return 1;
     case Unit::Month: return 28;
     case Unit::Quarter: return 90;
@@ -153,7 +161,7 @@ std::vector<double> unitStarts(double lo, double hi, double at, Unit unit)
 {
     while (unit < Unit::Day && (hi - lo) / unitDays(unit) > 20000)
         unit = Unit(int(unit) + 1);
-    const double u = unit <= Unit::Hour ? unitDays(unit) : 1.0;
+    const double u = unit < Unit::Day ? unitDays(unit) : 1.0;
     std::vector<double> out;
     const double first = std::ceil(lo / u - 1e-6);
     const double last = std::floor(hi / u + 1e-6);
@@ -170,10 +178,23 @@ std::vector<double> unitStarts(double lo, double hi, double at, Unit unit)
 
 // What fails a reader on one chart, one text per kind of fault; empty when it reads well.
 struct Faults {
-    std::string repeats, unnamed, falls, tooFew;
+    std::string repeats, unnamed, falls, tooFew, unreadable;
     std::string all;
-    bool any() const { return !repeats.empty() || !unnamed.empty() || !falls.empty() || !tooFew.empty(); }
+    bool any() const
+    {
+        return !repeats.empty() || !unnamed.empty() || !falls.empty() || !tooFew.empty() || !unreadable.empty();
+    }
 };
+
+// Whether a label shows what it writes: no invisible mark (a right-to-left mark for a
+// separator) and no empty brackets (a time zone's, left without the zone).
+bool readable(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Format)
+            return false;
+    return !text.contains(QLatin1String("()")) && !text.contains(QLatin1String("( )"));
+}
 
 Faults read(Orvane4Ctl& c, const Row& r)
 {
@@ -197,6 +218,8 @@ Faults read(Orvane4Ctl& c, const Row& r)
         const Label& l = labels[i];
         if (i > 0 && l.text == labels[i - 1].text)
             f.repeats = l.text.toStdString() + " twice";
+        if (!readable(l.text))
+            f.unreadable = l.text.toStdString() + " holds an invisible mark or empty brackets";
         // The value where the label's centre stands, and the unit starts within a pixel
         // and a half of it.
         const double at = t.FirstTick + along * (l.centre - t.FirstTickPos) / t.TickSpacing * t.Interval;
@@ -221,7 +244,8 @@ Faults read(Orvane4Ctl& c, const Row& r)
 
 std::string describe(const Faults& f)
 {
-    return f.repeats + " | " + f.unnamed + " | " + f.falls + " | " + f.tooFew + " | labels:" + f.all;
+    return f.repeats + " | " + f.unnamed + " | " + f.falls + " | " + f.tooFew + " | " + f.unreadable
+        + " | labels:" + f.all;
 }
 
 class DateLabels : public ::testing::TestWithParam<Row> {};
@@ -229,6 +253,9 @@ class DateLabels : public ::testing::TestWithParam<Row> {};
 TEST_P(DateLabels, DifferRiseAndNameTheirTicks)
 {
     const Row& r = GetParam();
+    std::optional<testsupport::ScopedLocale> locale;
+    if (r.locale)
+        locale.emplace(QLocale(QString::fromLatin1(r.locale)));
     Orvane4Ctl c;
     dress(c, r);
     const Faults f = read(c, r);
@@ -279,6 +306,40 @@ const Row kRows[] = {
      400, 2},
     {"MonthNameOverEightYears", "mmm", day(1995, 3, 10), day(2003, 3, 10), Unit::Month, true, kWide, 400, 2},
     {"MonthNumberOverThirtyYears", "mm", day(1945, 3, 10), day(1975, 3, 10), Unit::Month, true, kWide, 400, 2},
+    // Days, or a day and a time, over more than two weeks: on the first of a month, a
+    // quarter or a year, not on days 48 or 120 days apart ("DateTime 2" and
+    // "Extended DateTime" among them, at two widths).
+    {"DaysOverAYearOnMonths", "mmm dd yyyy", day(1950, 2, 20), day(1951, 2, 20), Unit::Month, true, kWide, 400, 2},
+    {"DateTime2OnMonths", "mmm dd yyyy", day(2003, 1, 15), day(2004, 1, 12), Unit::Month, true, 640, 400, 2},
+    {"DateTime2WideOnMonths", "mmm dd yyyy", day(2003, 1, 15), day(2004, 1, 12), Unit::Month, true, 1600, 400, 2},
+    {"ExtendedDateTimeOnMonths", "mmm dd, yyyy   hh:mm:ss AMPM", day(2001, 4, 19), day(2004, 1, 14), Unit::Month,
+     true, 1600, 400, 2},
+    {"DaysOverTwoCenturiesOnYears", "mm/dd/yyyy", day(1850, 5, 3), day(2050, 5, 3), Unit::Year, true, kWide, 400, 2},
+    {"MinutesOverTenWeeksOnMonths", "dd-mmm-yyyy hh:mm", day(1950, 3, 10) + 0.3, day(1950, 5, 20) + 0.3, Unit::Month,
+     true, kWide, 400, 2},
+    {"DaysOverAYearOnAYScale", "mm/dd/yyyy", day(1950, 2, 20), day(1951, 2, 20), Unit::Month, false, 600, 500, 2},
+    // A midnight before the date origin, and near the first day a date holds, reads its
+    // own day.
+    {"DayAndHourBeforeTheDateOrigin", "dd hh", -2.911, -1.411, Unit::Hour, true, kWide, 400, 2},
+    {"DayAndHourInTheYear100", "dd hh", day(100, 1, 9) - 0.911, day(100, 1, 9) + 0.589, Unit::Hour, true, kWide, 400,
+     2},
+    // The half of the day steps twelve hours at least; the week of the year whole weeks.
+    {"DayAndHalfOfTheDay", "dd AM/PM", day(2026, 12, 14) + 0.1, day(2026, 12, 16) + 0.1, Unit::HalfDay, true, 1600, 400,
+     2},
+    {"DayAndAP", "dd A/P", day(2026, 12, 14) + 0.1, day(2026, 12, 17) + 0.1, Unit::HalfDay, true, kWide, 400, 2},
+    {"DayAndLocaleHalfOfTheDay", "dd AMPM", day(2026, 12, 14) + 0.1, day(2026, 12, 16) + 0.1, Unit::HalfDay, true, 1600,
+     400, 2},
+    {"WeekOfTheYearOverAMonth", "ww", day(2026, 12, 1), day(2026, 12, 31), Unit::Day, true, kWide, 400, 2},
+    // Locales: a visible date separator where the locale writes right-to-left marks
+    // around its own; a long time without the brackets of the zone it leaves out.
+    {"DaysUnderArabicEgypt", "dd/mm/yyyy", day(2026, 1, 1) + 0.3, day(2026, 1, 4) + 0.3, Unit::Day, true, kWide, 400, 2,
+     0, "ar_EG"},
+    {"LongTimeUnderPersian", "ttttt", day(2026, 1, 1) + 0.3, day(2026, 1, 1) + 0.3 + 6 * kMinute, Unit::Second, true,
+     kWide, 400, 2, 0, "fa_IR"},
+    {"NamedLongTimeUnderPersian", "Long Time", day(2026, 1, 1) + 0.3, day(2026, 1, 1) + 0.3 + 6 * kMinute,
+     Unit::Second, true, kWide, 400, 2, 0, "fa_IR"},
+    {"DaysOverAYearUnderPersian", "mmm dd yyyy", day(2026, 1, 1), day(2027, 1, 1), Unit::Month, true, kWide, 400, 2, 0,
+     "fa_IR"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, DateLabels, ::testing::ValuesIn(kRows), testsupport::ParamName());

@@ -10,6 +10,7 @@
 #include "platform/draw/PictureBox.h"
 #include "scales/Ticks.h"
 #include "support/ParamName.h"
+#include "support/ScopedPlatform.h"
 
 #include <QLocale>
 #include <QPointF>
@@ -170,6 +171,20 @@ void PrintTo(const ZoomCase& c, std::ostream* os)
     *os << c.name;
 }
 
+// In locales whose decimal separator is neither "." nor "," (U+066B), "(Auto)" labels
+// keep the decimals of their step, on a step the scale sets itself and on its own.
+struct LocaleCase {
+    const char* name;
+    const char* locale;
+    Range range;
+    double interval; // the scales' ScaleInterval; 0: their own
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ZoomedLabels : public NumberLabelChart, public ::testing::WithParamInterface<ZoomCase> {
 protected:
     void expectReadable(const std::string& when)
@@ -232,6 +247,26 @@ TEST_F(NumberLabelChart, HostIntervalKeepsFifteenDigits)
     const Findings f = yFindings();
     EXPECT_EQ(f.faults.count(TooManyDigits), 0u) << "Y:" << f.text;
 }
+
+class LocaleNumberLabels : public NumberLabelChart, public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(LocaleNumberLabels, KeepTheDecimalsOfTheirStep)
+{
+    const LocaleCase& c = GetParam();
+    testsupport::ScopedLocale locale(QLocale(QString::fromLatin1(c.locale)));
+    ctl->XScale(1)->setScaleInterval(c.interval);
+    ctl->YScale(1)->setScaleInterval(c.interval);
+    draw(c.range, c.range);
+    EXPECT_TRUE(xFindings().faults.empty()) << "X:" << xFindings().text;
+    EXPECT_TRUE(yFindings().faults.empty()) << "Y:" << yFindings().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleNumberLabels,
+                         ::testing::Values(LocaleCase{"QuartersUnderArabicEgypt", "ar_EG", {false, 0, 2}, 0.25},
+                                           LocaleCase{"QuartersUnderPersian", "fa_IR", {false, 0, 2}, 0.25},
+                                           LocaleCase{"TenthsUnderArabicEgypt", "ar_EG", {false, 0.3, 1.1}, 0},
+                                           LocaleCase{"QuartersUnderGerman", "de_DE", {false, 0, 2}, 0.25}),
+                         testsupport::ParamName());
 
 // Labels that already differ and fit keep their text.
 TEST_F(NumberLabelChart, OrdinaryRangesKeepTheirText)

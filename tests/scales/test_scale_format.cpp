@@ -110,9 +110,9 @@ TEST(ScaleDecimalSeparator, FollowsTheLocale)
         EXPECT_EQ(GetDecimalSeparator(), QStringLiteral(","));
     }
     {
-        // A separator that is neither "." nor "," counts as ",".
+        // A separator that is neither "." nor "," is the one the default text writes.
         LocaleGuard arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
-        EXPECT_EQ(GetDecimalSeparator(), QStringLiteral(","));
+        EXPECT_EQ(GetDecimalSeparator(), QString(QChar(0x066B)));
     }
     EXPECT_EQ(GetDecimalSeparator(), QStringLiteral("."));
 }

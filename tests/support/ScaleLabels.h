@@ -10,6 +10,7 @@
 #include "state/ChartState.h"
 #include "state/OrvaneCtlInternal.h"
 #include "platform/Screen.h"
+#include "platform/draw/DeviceScale.h"
 #include "platform/draw/PictureBox.h"
 #include "scales/ScalePictures.h"
 
@@ -149,9 +150,11 @@ private:
                 || (scalelabels::endsWithEllipsis(text)
                     && line.startsWith(text.left(text.size() - (text.endsWith(QChar(0x2026)) ? 1 : 3)).trimmed())))
                 l.caption = true, l.whole = line;
-        // An upright caption runs up from its starting point.
-        l.box = l.caption && scale.startsWith(QLatin1Char('Y')) ? QRectF(at.left() + x / tx, at.top() + y / ty - w, h, w)
-                                                                : QRectF(at.left() + x / tx, at.top() + y / ty, w, h);
+        // A text is printed from the whole pixel nearest to where it starts, as every
+        // drawing call rounds a position; an upright caption runs up from there.
+        const double left = platform::raster::roundToPixel(x / tx), top = platform::raster::roundToPixel(y / ty);
+        l.box = l.caption && scale.startsWith(QLatin1Char('Y')) ? QRectF(at.left() + left, at.top() + top - w, h, w)
+                                                                : QRectF(at.left() + left, at.top() + top, w, h);
         // A picture prints each of its texts once a drawing: one it printed at the same
         // place before starts a new drawing, which took the place of the last.
         const auto again = [&](std::size_t k) {
