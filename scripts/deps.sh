@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 xvfb openbox x11-utils ccache libemf2svg-dev poppler-utils qt6-tools-dev
-          qt6-tools-private-dev qt6-base-private-dev libxcb1-dev e2fsprogs dosfstools fusefat bindfs btrfs-progs util-linux "$@")
+          qt6-tools-private-dev qt6-base-private-dev libxcb1-dev e2fsprogs dosfstools fusefat bindfs btrfs-progs util-linux
+          abigail-tools "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

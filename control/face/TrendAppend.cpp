@@ -196,7 +196,7 @@ void afterAppend(ChartState& s)
 {
     s.ChartDataLoaded = true;
     s.log.StepText = QStringLiteral("CalculateAbsXY");
-    s.RangesMadeAt = CalculateAbsXY(s);
+    CalculateAbsXY(s);
     s.RescaleNeeded = false;
     followNewestSamples(s);
 }
@@ -292,7 +292,7 @@ void m_Trend_TrendDispLength(ChartState& s)
     Steps trap{s, QStringLiteral("m_Trend_TrendDispLength")};
     trap([&] {
         s.log.StepText = QStringLiteral("CalculateAbsXY");
-        s.RangesMadeAt = CalculateAbsXY(s);
+        CalculateAbsXY(s);
         s.RescaleNeeded = false;
         followNewestSamples(s);
     });

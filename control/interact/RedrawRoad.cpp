@@ -184,7 +184,7 @@ void RedrawChart(ChartState& s)
             return ranges;
         };
         const auto shownX = shown(s.XScaleState), shownY = shown(s.YScaleState);
-        Steps::quietly([&] { (void)CalculateAbsXY(s); });
+        Steps::quietly([&] { CalculateAbsXY(s, ShownRanges::Kept); });
         const auto keep = [](ScaleStateArray& records, const std::array<std::pair<double, double>, kMaxScales>& ranges) {
             for (std::size_t i = 0; i < ranges.size(); ++i) {
                 ScaleState& r = records[i];

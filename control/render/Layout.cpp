@@ -155,7 +155,7 @@ void GetDimensions(ChartState& s, LayoutPass&)
 
     if (s.RescaleNeeded) {
         stepText(s, "CalculateAbsXY");
-        trap([&] { s.RangesMadeAt = CalculateAbsXY(s); });
+        trap([&] { CalculateAbsXY(s); });
         s.MinX = s.AbsMinX;
         s.MaxX = s.AbsMaxX;
         s.MinY = s.AbsMinY;

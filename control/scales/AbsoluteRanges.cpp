@@ -236,7 +236,7 @@ void runAxis(ChartState& s, AxisPass& a)
 
 } // namespace
 
-std::uint64_t CalculateAbsXY(ChartState& s)
+void CalculateAbsXY(ChartState& s, ShownRanges shown)
 {
     Steps step{s, kProcedure};
     s.log.StepText.clear();
@@ -302,7 +302,8 @@ std::uint64_t CalculateAbsXY(ChartState& s)
     runAxis(s, y);
     // After the pass: the sample arrays it sized to their counts are among what it made
     // the ranges from.
-    return s.RangeInputs->value();
+    if (shown == ShownRanges::Made)
+        s.RangesMadeAt = s.RangeInputs->value();
 }
 
 } // namespace Orvane4_4

@@ -209,8 +209,8 @@ struct ChartState {
     bool CapturingImage = false;
     bool UpdatingScrollbars = false;
     // The count of changes to what the range pass reads, shared with the chart's setting
-    // objects (state/RangeInputs.h), and the count the shown ranges were made at: that
-    // of the range pass they came from (none before the first). A Redraw keeps the shown
+    // objects (state/RangeInputs.h), and the count the shown ranges were made at, which
+    // the range pass that made them records (none before the first). A Redraw keeps the shown
     // ranges and with them this record; Refresh asks for new ranges when the count has
     // moved on from it.
     std::shared_ptr<RangeInputCount> RangeInputs = std::make_shared<RangeInputCount>();

@@ -1,8 +1,17 @@
 #include "Orvane4_4/LineClass.h"
 
+#include "state/SettingInternal.h"
+
 namespace Orvane4_4 {
 
-LineClass::LineClass(QObject* parent) : CheckingSetting(parent)
+struct LineClass::Private : CheckingSetting::Private {
+    int lineColor = 0;
+    int lineOption = 0;
+    int lineWidth = 0;
+    int lineStyle = 0;
+};
+
+LineClass::LineClass(QObject* parent) : CheckingSetting(std::make_unique<Private>(), parent)
 {
     // Creation defaults through the setters (the colour notifies nothing).
     setLineOption(loCustom);
@@ -13,37 +22,46 @@ LineClass::LineClass(QObject* parent) : CheckingSetting(parent)
 
 void LineClass::setLineStyle(int v)
 {
+    auto& d = impl<Private>();
     if (v < soSolid || v > soDashDotDot) {
         ReportError(QStringLiteral("Line.LineStyle"), QStringLiteral("Invalid input for LineStyle."));
         return;
     }
-    m_lineStyle = v;
+    d.lineStyle = v;
     notifyChanged(QStringLiteral("LineStyle"));
 }
 
 void LineClass::setLineWidth(int v)
 {
+    auto& d = impl<Private>();
     if (v < woOnePoint || v > woFivePoint) {
         ReportError(QStringLiteral("Line.LineWidth"), QStringLiteral("Invalid input for LineWidth."));
         return;
     }
-    m_lineWidth = v;
+    d.lineWidth = v;
     notifyChanged(QStringLiteral("LineWidth"));
 }
 
 void LineClass::setLineOption(int v)
 {
+    auto& d = impl<Private>();
     if (v < loNone || v > loCustom) {
         ReportError(QStringLiteral("Line.LineOption"), QStringLiteral("Invalid input for LineOption."));
         return;
     }
-    m_lineOption = v;
+    d.lineOption = v;
     notifyChanged(QStringLiteral("LineOption"));
 }
 
 void LineClass::setLineColor(int v)
 {
-    m_lineColor = v;
+    auto& d = impl<Private>();
+    d.lineColor = v;
 }
+
+StyleOptions LineClass::LineStyle() const { return static_cast<StyleOptions>(impl<Private>().lineStyle); }
+WidthOptions LineClass::LineWidth() const { return static_cast<WidthOptions>(impl<Private>().lineWidth); }
+LineOptions LineClass::LineOption() const { return static_cast<LineOptions>(impl<Private>().lineOption); }
+int LineClass::LineColor() const { return impl<Private>().lineColor; }
 
 } // namespace Orvane4_4

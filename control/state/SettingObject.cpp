@@ -1,19 +1,33 @@
 #include "Orvane4_4/SettingObject.h"
 
 #include "state/ErrorLog.h"
-#include "state/RangeInputs.h"
+#include "state/SettingInternal.h"
 
 namespace Orvane4_4 {
 
-void CheckingSetting::ReportError(const QString& procedure, const QString& message)
+SettingObject::Private::~Private() = default;
+
+SettingObject::SettingObject(QObject* parent) : SettingObject(std::make_unique<Private>(), parent) {}
+
+SettingObject::SettingObject(std::unique_ptr<Private> d, QObject* parent) : QObject(parent), m_d(std::move(d)) {}
+
+SettingObject::~SettingObject() = default;
+
+void SettingObject::notifyChanged(const QString& propertyName)
 {
-    ReportMessage(m_logFolder, m_logFile.get(), procedure, message);
+    emit PropertyChanged(propertyName);
 }
 
-void CheckingSetting::rangeInputChanged()
+CheckingSetting::CheckingSetting(QObject* parent) : CheckingSetting(std::make_unique<Private>(), parent) {}
+
+CheckingSetting::CheckingSetting(std::unique_ptr<Private> d, QObject* parent) : SettingObject(std::move(d), parent) {}
+
+CheckingSetting::~CheckingSetting() = default;
+
+void CheckingSetting::ReportError(const QString& procedure, const QString& message)
 {
-    if (m_rangeInputs)
-        m_rangeInputs->bump();
+    const auto& d = impl<Private>();
+    ReportMessage(d.logFolder, d.logFile.get(), procedure, message);
 }
 
 } // namespace Orvane4_4

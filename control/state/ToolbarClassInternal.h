@@ -6,14 +6,32 @@
 
 namespace Orvane4_4 {
 
+struct ToolbarClass::Private : CheckingSetting::Private {
+    std::shared_ptr<ToolbarButtonClass> buttons;
+    QMetaObject::Connection stateConn;
+    QMetaObject::Connection toolTipConn;
+    bool visible = true;
+    float left = 0;
+    float width = 0;
+    float top = 0;
+    float height = 0;
+
+    void unlisten()
+    {
+        QObject::disconnect(stateConn);
+        QObject::disconnect(toolTipConn);
+    }
+};
+
 struct ToolbarClass::Internal : CheckingSetting::Internal {
     // Where layout placed the toolbar, in twips.
     static void Class_SetGeometry(ToolbarClass& t, float left, float width, float top, float height)
     {
-        t.m_left = left;
-        t.m_width = width;
-        t.m_top = top;
-        t.m_height = height;
+        auto& d = t.impl<Private>();
+        d.left = left;
+        d.width = width;
+        d.top = top;
+        d.height = height;
     }
 };
 

@@ -1,5 +1,7 @@
 #include "Orvane4_4/TrendClass.h"
 
+#include "state/SettingInternal.h"
+
 #include <algorithm>
 
 namespace Orvane4_4 {
@@ -16,17 +18,26 @@ platform::Variant copyOf(const platform::Variant& v)
 }
 } // namespace
 
-TrendClass::TrendClass(QObject* parent) : CheckingSetting(parent) {}
+struct TrendClass::Private : CheckingSetting::Private {
+    double displayLength = 1.0;
+    RangeInput<bool> enable{rangeInputs, false};
+
+    // True while trending is on; otherwise reports that the values were not set.
+    static bool checkEnabled(TrendClass& t, const QString& procedure, const QString& what);
+};
+
+TrendClass::TrendClass(QObject* parent) : CheckingSetting(std::make_unique<Private>(), parent) {}
 
 void TrendClass::setEnable(bool v)
 {
-    storeRangeInput(m_enable, v);
+    impl<Private>().enable.set(v);
 }
 
 void TrendClass::setDisplayLength(double v)
 {
+    auto& d = impl<Private>();
     const QString procedure = QStringLiteral("Trend.DisplayLength");
-    if (!m_enable) {
+    if (!d.enable) {
         ReportError(procedure, QStringLiteral("Trend.Enable must first be set to TRUE.  Trend.DisplayLength value not set."));
         return;
     }
@@ -34,29 +45,29 @@ void TrendClass::setDisplayLength(double v)
         ReportError(procedure, QStringLiteral("Trend.DisplayLength must be greater than zero."));
         return;
     }
-    m_displayLength = v;
+    d.displayLength = v;
     emit TrendDispLength();
     notifyChanged(QStringLiteral("DisplayLength"));
 }
 
-bool TrendClass::checkEnabled(const QString& procedure, const QString& what)
+bool TrendClass::Private::checkEnabled(TrendClass& t, const QString& procedure, const QString& what)
 {
-    if (m_enable)
+    if (t.impl<Private>().enable)
         return true;
-    ReportError(procedure, QStringLiteral("Trend.Enable must first be set to TRUE.  ") + what + QStringLiteral(" values not set."));
+    t.ReportError(procedure, QStringLiteral("Trend.Enable must first be set to TRUE.  ") + what + QStringLiteral(" values not set."));
     return false;
 }
 
 void TrendClass::AddData(int NumSamples, const platform::Variant& vDataToAddArray, AppendOpts)
 {
-    if (!checkEnabled(QStringLiteral("Trend.AddData"), QStringLiteral("Trend.AddData")))
+    if (!Private::checkEnabled(*this, QStringLiteral("Trend.AddData"), QStringLiteral("Trend.AddData")))
         return;
     emit TrendDataAdded(NumSamples, copyOf(vDataToAddArray), aoAppendToEnd);
 }
 
 void TrendClass::AddData(int NumSamples, std::span<const double> rowMajor, int columns, AppendOpts)
 {
-    if (!checkEnabled(QStringLiteral("Trend.AddData"), QStringLiteral("Trend.AddData")))
+    if (!Private::checkEnabled(*this, QStringLiteral("Trend.AddData"), QStringLiteral("Trend.AddData")))
         return;
     const int cols = std::max(columns, 0);
     const int rows = cols > 0 ? int(rowMajor.size() / std::size_t(cols)) : 0;
@@ -69,7 +80,7 @@ void TrendClass::AddData(int NumSamples, std::span<const double> rowMajor, int c
 
 void TrendClass::AddDataSingleProfile(short idxProfile, int NumSamples, const platform::Variant& vDataToAddArray, AppendOpts)
 {
-    if (!checkEnabled(QStringLiteral("Trend.AddDataSingleProfile"), QStringLiteral("Trend.AddDataSingleProfile")))
+    if (!Private::checkEnabled(*this, QStringLiteral("Trend.AddDataSingleProfile"), QStringLiteral("Trend.AddDataSingleProfile")))
         return;
     emit TrendDataAddedSingleProfile(idxProfile, NumSamples, copyOf(vDataToAddArray), aoAppendToEnd);
 }
@@ -77,7 +88,7 @@ void TrendClass::AddDataSingleProfile(short idxProfile, int NumSamples, const pl
 void TrendClass::AddDataSingleProfile(short idxProfile, int NumSamples, std::span<const double> x, std::span<const double> y,
                                       AppendOpts)
 {
-    if (!checkEnabled(QStringLiteral("Trend.AddDataSingleProfile"), QStringLiteral("Trend.AddDataSingleProfile")))
+    if (!Private::checkEnabled(*this, QStringLiteral("Trend.AddDataSingleProfile"), QStringLiteral("Trend.AddDataSingleProfile")))
         return;
     const int rows = int(std::min(x.size(), y.size()));
     platform::VariantArray block(1, rows, 1, 2);
@@ -88,5 +99,8 @@ void TrendClass::AddDataSingleProfile(short idxProfile, int NumSamples, std::spa
     emit TrendDataAddedSingleProfile(idxProfile, NumSamples, platform::Variant(std::make_shared<platform::VariantArray>(std::move(block))),
                                      aoAppendToEnd);
 }
+
+bool TrendClass::Enable() const { return impl<Private>().enable; }
+double TrendClass::DisplayLength() const { return impl<Private>().displayLength; }
 
 } // namespace Orvane4_4

@@ -1,33 +1,38 @@
 #include "Orvane4_4/YStackClass.h"
 
+#include "state/YStackClassInternal.h"
+
 namespace Orvane4_4 {
 
-YStackClass::YStackClass(QObject* parent) : CheckingSetting(parent) {}
+YStackClass::YStackClass(QObject* parent) : CheckingSetting(std::make_unique<Private>(), parent) {}
 
 void YStackClass::setVisible(bool v)
 {
-    m_visible = v;
+    auto& d = impl<Private>();
+    d.visible = v;
     notifyChanged(QStringLiteral("Visible"));
 }
 
 void YStackClass::setHeightPercentage(float v)
 {
+    auto& d = impl<Private>();
     // Written so that NaN fails the test.
     if (!(v >= 1.0f && v <= 100.0f)) {
         ReportError(QStringLiteral("YStack.HeightPercentage"), QStringLiteral("Invalid input for HeightPercentage."));
         return;
     }
-    m_heightPercentage = v;
+    d.heightPercentage = v;
     notifyChanged(QStringLiteral("HeightPercentage"));
 }
 
 void YStackClass::setNumYScales(short v)
 {
-    if (v < 1 || v > m_numYScalesUB) {
+    auto& d = impl<Private>();
+    if (v < 1 || v > d.numYScalesUB) {
         ReportError(QStringLiteral("YStack.NumYScales"), QStringLiteral("Invalid input for NumYScales."));
         return;
     }
-    m_numYScales = v;
+    d.numYScales = v;
     notifyChanged(QStringLiteral("NumYScales"));
 }
 
@@ -50,5 +55,13 @@ void YStackClass::setHeight(float)
 {
     ReportError(QStringLiteral("YStack.Height"), QStringLiteral("Setting YStack(#).Height is not supported."));
 }
+
+bool YStackClass::Visible() const { return impl<Private>().visible; }
+float YStackClass::HeightPercentage() const { return impl<Private>().heightPercentage; }
+short YStackClass::NumYScales() const { return impl<Private>().numYScales; }
+float YStackClass::Left() const { return impl<Private>().left; }
+float YStackClass::Top() const { return impl<Private>().top; }
+float YStackClass::Width() const { return impl<Private>().width; }
+float YStackClass::Height() const { return impl<Private>().height; }
 
 } // namespace Orvane4_4

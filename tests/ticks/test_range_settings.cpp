@@ -274,6 +274,15 @@ const Sequence kSequences[] = {
           c.setData(-400);
           c.Redraw();
       }}},
+    {"data as a Variant array, then a Redraw", {narrowY, [](Orvane4Ctl& c) {
+         platform::VariantArray rows(1, 20, 1, 2);
+         for (int k = 1; k <= 20; ++k) {
+             rows.at(k, 1) = platform::Variant(-40.0 + 4 * k);
+             rows.at(k, 2) = platform::Variant(7.0 + k % 3);
+         }
+         c.setChartData(platform::Variant(std::make_shared<platform::VariantArray>(std::move(rows))));
+         c.Redraw();
+     }}},
     {"data with a new X scale factor through a Redraw", {narrowY, [](Orvane4Ctl& c) {
          wideX(c);
          c.setXScaleFactor(1, 2);

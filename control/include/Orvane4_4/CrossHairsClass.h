@@ -11,30 +11,24 @@ class CrossHairsClass : public CheckingSetting {
 public:
     explicit CrossHairsClass(QObject* parent = nullptr);
 
-    bool HorizontalVisible() const { return m_horizontalVisible; }
+    bool HorizontalVisible() const;
     void setHorizontalVisible(bool v);
-    bool VerticalVisible() const { return m_verticalVisible; }
+    bool VerticalVisible() const;
     void setVerticalVisible(bool v);
     // Pen width in points, a WidthOptions value.
-    int Width() const { return m_width; }
+    int Width() const;
     void setWidth(int v);
-    int Color() const { return m_color; }
+    int Color() const;
     void setColor(int v);
-    bool CoordsVisible() const { return m_coordsVisible; }
+    bool CoordsVisible() const;
     void setCoordsVisible(bool v);
-    int CoordsBackcolor() const { return m_coordsBackcolor; }
+    int CoordsBackcolor() const;
     void setCoordsBackcolor(int v);
-    bool YCoordInLegend() const { return m_yCoordInLegend; }
+    bool YCoordInLegend() const;
     void setYCoordInLegend(bool v);
 
 private:
-    bool m_horizontalVisible = false;
-    bool m_verticalVisible = false;
-    int m_width = 0;
-    int m_color = 0;
-    bool m_coordsVisible = false;
-    int m_coordsBackcolor = 0;
-    bool m_yCoordInLegend = false;
+    struct Private;
 };
 
 } // namespace Orvane4_4

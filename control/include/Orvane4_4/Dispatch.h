@@ -50,6 +50,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -85,11 +86,13 @@ std::optional<std::int32_t> DispIdOfName(const QObject& object, const QString& n
 // The picture answered by a late-bound read of `Image`.
 class Picture : public QObject {
 public:
-    explicit Picture(QImage image) : m_image(std::move(image)) {}
-    const QImage& image() const { return m_image; }
+    explicit Picture(QImage image);
+    ~Picture() override;
+    const QImage& image() const;
 
 private:
-    QImage m_image;
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace Orvane4_4

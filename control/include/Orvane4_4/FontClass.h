@@ -14,30 +14,24 @@ class FontClass : public CheckingSetting {
 public:
     explicit FontClass(QObject* parent = nullptr);
 
-    QString Name() const { return m_name; }
+    QString Name() const;
     void setName(const QString& v);
     // Points.
-    float Size() const { return m_size; }
+    float Size() const;
     void setSize(float v);
-    int Color() const { return m_color; }
+    int Color() const;
     void setColor(int v);
-    bool Italic() const { return m_italic; }
+    bool Italic() const;
     void setItalic(bool v);
-    bool Bold() const { return m_bold; }
+    bool Bold() const;
     void setBold(bool v);
-    bool Strikethru() const { return m_strikethru; }
+    bool Strikethru() const;
     void setStrikethru(bool v);
-    bool Underline() const { return m_underline; }
+    bool Underline() const;
     void setUnderline(bool v);
 
 private:
-    QString m_name = QStringLiteral("Arial");
-    float m_size = 8.0f;
-    int m_color = 0;
-    bool m_italic = false;
-    bool m_bold = false;
-    bool m_strikethru = false;
-    bool m_underline = false;
+    struct Private;
 };
 
 } // namespace Orvane4_4

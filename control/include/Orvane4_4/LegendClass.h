@@ -10,17 +10,15 @@ class LegendClass : public SettingObject {
 public:
     explicit LegendClass(QObject* parent = nullptr);
 
-    bool Visible() const { return m_visible; }
+    bool Visible() const;
     void setVisible(bool v);
-    bool BorderVisible() const { return m_borderVisible; }
+    bool BorderVisible() const;
     void setBorderVisible(bool v);
-    bool YScaleVisible() const { return m_yScaleVisible; }
+    bool YScaleVisible() const;
     void setYScaleVisible(bool v);
 
 private:
-    bool m_visible = true;
-    bool m_borderVisible = false;
-    bool m_yScaleVisible = false;
+    struct Private;
 };
 
 } // namespace Orvane4_4

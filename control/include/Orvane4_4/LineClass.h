@@ -13,21 +13,18 @@ class LineClass : public CheckingSetting {
 public:
     explicit LineClass(QObject* parent = nullptr);
 
-    StyleOptions LineStyle() const { return static_cast<StyleOptions>(m_lineStyle); }
+    StyleOptions LineStyle() const;
     void setLineStyle(int v);
-    WidthOptions LineWidth() const { return static_cast<WidthOptions>(m_lineWidth); }
+    WidthOptions LineWidth() const;
     void setLineWidth(int v);
-    LineOptions LineOption() const { return static_cast<LineOptions>(m_lineOption); }
+    LineOptions LineOption() const;
     void setLineOption(int v);
-    int LineColor() const { return m_lineColor; }
+    int LineColor() const;
     // Stores the colour without a property-changed notification.
     void setLineColor(int v);
 
 private:
-    int m_lineColor = 0;
-    int m_lineOption = 0;
-    int m_lineWidth = 0;
-    int m_lineStyle = 0;
+    struct Private;
 };
 
 } // namespace Orvane4_4

@@ -10,13 +10,13 @@ class LogClass : public SettingObject {
 public:
     explicit LogClass(QObject* parent = nullptr);
 
-    QString FormName() const { return m_formName; }
+    QString FormName() const;
     void setFormName(const QString& v);
-    QString CTRLInstName() const { return m_instName; }
+    QString CTRLInstName() const;
     void setCTRLInstName(const QString& v);
-    bool Enable() const { return m_enable; }
+    bool Enable() const;
     void setEnable(bool v);
-    bool DisplayErrorMsg() const { return m_displayErrorMsg; }
+    bool DisplayErrorMsg() const;
     void setDisplayErrorMsg(bool v);
 
     // Asks the owning control to delete the error log.
@@ -26,10 +26,7 @@ signals:
     void LogClear();
 
 private:
-    QString m_formName;
-    QString m_instName;
-    bool m_enable = false;
-    bool m_displayErrorMsg = true;
+    struct Private;
 };
 
 } // namespace Orvane4_4

@@ -15,16 +15,15 @@ public:
     explicit PlotClass(QObject* parent = nullptr);
 
     // The held border itself: changes made through it change this plot's border.
-    std::shared_ptr<LineClass> Border() const { return m_border; }
+    std::shared_ptr<LineClass> Border() const;
     // Shares the caller's line as the border. An empty pointer is ignored and the
     // current border kept, so the border is never missing.
     void setBorder(std::shared_ptr<LineClass> v);
-    int BackColor() const { return m_backColor; }
+    int BackColor() const;
     void setBackColor(int v);
 
 private:
-    int m_backColor = 0;
-    std::shared_ptr<LineClass> m_border;
+    struct Private;
 };
 
 } // namespace Orvane4_4

@@ -11,26 +11,21 @@ class PrintClass : public SettingObject {
 public:
     explicit PrintClass(QObject* parent = nullptr);
 
-    double BottomMargin() const { return m_bottomMargin; }
+    double BottomMargin() const;
     void setBottomMargin(double v);
-    double LeftMargin() const { return m_leftMargin; }
+    double LeftMargin() const;
     void setLeftMargin(double v);
-    double RightMargin() const { return m_rightMargin; }
+    double RightMargin() const;
     void setRightMargin(double v);
-    double TopMargin() const { return m_topMargin; }
+    double TopMargin() const;
     void setTopMargin(double v);
-    int Orientation() const { return m_orientation; }
+    int Orientation() const;
     void setOrientation(int v);
-    bool ShowDialog() const { return m_showDialog; }
+    bool ShowDialog() const;
     void setShowDialog(bool v);
 
 private:
-    double m_bottomMargin = 0.75;
-    double m_leftMargin = 0.75;
-    double m_rightMargin = 0.75;
-    double m_topMargin = 0.75;
-    int m_orientation = 1;
-    bool m_showDialog = true;
+    struct Private;
 };
 
 } // namespace Orvane4_4

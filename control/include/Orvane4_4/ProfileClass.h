@@ -18,41 +18,41 @@ class ProfileClass : public CheckingSetting {
 public:
     explicit ProfileClass(QObject* parent = nullptr);
 
-    short YScale() const { return m_yScale; }
+    short YScale() const;
     void setYScale(short v);
-    short XScale() const { return m_xScale; }
+    short XScale() const;
     void setXScale(short v);
-    int NumSamples() const { return m_numSamples; }
+    int NumSamples() const;
     void setNumSamples(int v);
-    QString Label() const { return m_label; }
+    QString Label() const;
     void setLabel(const QString& v);
-    LineOptions LineOption() const { return static_cast<LineOptions>(m_lineOption); }
+    LineOptions LineOption() const;
     void setLineOption(int v);
-    int LineColor() const { return m_lineColor; }
+    int LineColor() const;
     void setLineColor(int v);
-    WidthOptions LineWidth() const { return static_cast<WidthOptions>(m_lineWidth); }
+    WidthOptions LineWidth() const;
     void setLineWidth(int v);
-    StyleOptions LineStyle() const { return static_cast<StyleOptions>(m_lineStyle); }
+    StyleOptions LineStyle() const;
     void setLineStyle(int v);
-    LineOptions MarkerOption() const { return static_cast<LineOptions>(m_markerOption); }
+    LineOptions MarkerOption() const;
     void setMarkerOption(int v);
-    int MarkerBordercolor() const { return m_markerBorderColor; }
+    int MarkerBordercolor() const;
     void setMarkerBordercolor(int v);
-    int MarkerFillcolor() const { return m_markerFillColor; }
+    int MarkerFillcolor() const;
     void setMarkerFillcolor(int v);
-    short MarkerSize() const { return m_markerSize; }
+    short MarkerSize() const;
     void setMarkerSize(short v);
-    MarkerStyleOptions MarkerStyle() const { return static_cast<MarkerStyleOptions>(m_markerStyle); }
+    MarkerStyleOptions MarkerStyle() const;
     void setMarkerStyle(int v);
-    bool Visible() const { return m_visible; }
+    bool Visible() const;
     void setVisible(bool v);
-    int SampleStep() const { return m_sampleStep; }
+    int SampleStep() const;
     void setSampleStep(int v);
-    int MarkerSampleStep() const { return m_markerSampleStep; }
+    int MarkerSampleStep() const;
     void setMarkerSampleStep(int v);
-    bool StairMode() const { return m_stairMode; }
+    bool StairMode() const;
     void setStairMode(bool v);
-    bool DisplayInLegend() const { return m_displayInLegend; }
+    bool DisplayInLegend() const;
     void setDisplayInLegend(bool v);
 
     // Library-internal hooks (bounds, index, sample-count protocol, log context).
@@ -60,32 +60,7 @@ public:
     friend struct Internal;
 
 private:
-    // "Profile n" as the messages number the profile.
-    QString profileText() const;
-
-    // Fields start neutral; the constructor sets the creation defaults in order.
-    short m_yScale = 0;
-    short m_xScale = 0;
-    short m_profileIndex = 0;
-    int m_numSamples = 0;
-    int m_sampleStep = 0;
-    int m_markerSampleStep = 0;
-    int m_lineOption = 0;
-    int m_lineStyle = 0;
-    int m_lineWidth = 0;
-    int m_lineColor = 0;
-    int m_markerOption = 0;
-    int m_markerStyle = 0;
-    short m_markerSize = 0;
-    int m_markerBorderColor = 0;
-    int m_markerFillColor = 0;
-    bool m_visible = false;
-    short m_yScaleUB = 0;
-    short m_xScaleUB = 0;
-    QString m_label;
-    bool m_displayInLegend = false;
-    bool m_stairMode = false;
-    bool m_numSamplesChanged = false;
+    struct Private;
 };
 
 } // namespace Orvane4_4

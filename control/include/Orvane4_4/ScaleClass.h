@@ -19,66 +19,49 @@ class ScaleClass : public CheckingSetting {
 public:
     explicit ScaleClass(QObject* parent = nullptr);
 
-    bool Visible() const { return m_visible; }
+    bool Visible() const;
     void setVisible(bool v);
-    QString Label() const { return m_label; }
+    QString Label() const;
     void setLabel(const QString& v);
-    QString LabelVertical() const { return m_labelVertical; }
+    QString LabelVertical() const;
     void setLabelVertical(const QString& v);
 
     // The held fonts themselves: changes made through them change this scale's
     // fonts. A set shares the caller's font (no notification); an empty pointer is
     // refused and reported, and the current font kept.
-    std::shared_ptr<FontClass> LabelFont() const { return m_labelFont; }
+    std::shared_ptr<FontClass> LabelFont() const;
     void setLabelFont(std::shared_ptr<FontClass> v);
-    std::shared_ptr<FontClass> LabelVerticalFont() const { return m_labelVerticalFont; }
+    std::shared_ptr<FontClass> LabelVerticalFont() const;
     void setLabelVerticalFont(std::shared_ptr<FontClass> v);
-    std::shared_ptr<FontClass> TicksFont() const { return m_ticksFont; }
+    std::shared_ptr<FontClass> TicksFont() const;
     void setTicksFont(std::shared_ptr<FontClass> v);
 
-    double TickLabelSpacing() const { return m_tickLabelSpacing; }
+    double TickLabelSpacing() const;
     void setTickLabelSpacing(double v);
-    ScaleTypes ScaleType() const { return static_cast<ScaleTypes>(m_scaleType); }
+    ScaleTypes ScaleType() const;
     void setScaleType(int v);
-    ScaleModes ScaleMode() const { return static_cast<ScaleModes>(m_scaleMode); }
+    ScaleModes ScaleMode() const;
     void setScaleMode(int v);
     // Min and Max are accepted only while ScaleMode is manual; any order is stored.
-    double Min() const { return m_min; }
+    double Min() const;
     void setMin(double v);
-    double Max() const { return m_max; }
+    double Max() const;
     void setMax(double v);
-    FormatStyles FormatStyle() const { return static_cast<FormatStyles>(m_formatStyle); }
+    FormatStyles FormatStyle() const;
     void setFormatStyle(int v);
-    QString DateTimeFormat() const { return m_dateTimeFormat; }
+    QString DateTimeFormat() const;
     void setDateTimeFormat(const QString& v);
-    QString NumericFormat() const { return m_numericFormat; }
+    QString NumericFormat() const;
     void setNumericFormat(const QString& v);
     // Twips across the axis; 0 sizes the scale to its contents.
-    double ScaleWidthHeight() const { return m_scaleWidthHeight; }
+    double ScaleWidthHeight() const;
     void setScaleWidthHeight(double v);
     // Distance between major ticks; 0 chooses it automatically.
-    double ScaleInterval() const { return m_scaleInterval; }
+    double ScaleInterval() const;
     void setScaleInterval(double v);
 
 private:
-    void setFont(std::shared_ptr<FontClass>& slot, std::shared_ptr<FontClass> v, const char* property);
-
-    QString m_label;
-    QString m_labelVertical;
-    bool m_visible = false;
-    std::shared_ptr<FontClass> m_labelFont;
-    std::shared_ptr<FontClass> m_labelVerticalFont;
-    std::shared_ptr<FontClass> m_ticksFont;
-    double m_tickLabelSpacing = 0;
-    int m_scaleType = 0;
-    int m_scaleMode = 0;
-    double m_min = 0;
-    double m_max = 0;
-    int m_formatStyle = 0;
-    QString m_dateTimeFormat;
-    QString m_numericFormat;
-    double m_scaleWidthHeight = 0;
-    double m_scaleInterval = 0;
+    struct Private;
 };
 
 } // namespace Orvane4_4

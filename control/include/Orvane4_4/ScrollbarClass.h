@@ -11,17 +11,16 @@ class ScrollbarClass : public SettingObject {
 public:
     explicit ScrollbarClass(QObject* parent = nullptr);
 
-    bool HorizontalVisible() const { return m_horizontalVisible; }
+    bool HorizontalVisible() const;
     void setHorizontalVisible(bool v);
-    bool VerticalVisible() const { return m_verticalVisible; }
+    bool VerticalVisible() const;
     void setVerticalVisible(bool v);
 
 signals:
     void ScrollbarChange();
 
 private:
-    bool m_horizontalVisible = false;
-    bool m_verticalVisible = false;
+    struct Private;
 };
 
 } // namespace Orvane4_4

@@ -1,29 +1,49 @@
 #pragma once
 // The frame every setting class stands on: the property-changed notification, and
 // for the classes that check their values, the log context and the error reporter.
+//
+// Binary layout: a setting object is a QObject and one pointer to its private part,
+// whatever its class. Every value a class holds lives in that part, defined inside
+// the library, so the library may add to it without moving anything a host compiled
+// in; nothing inline in these headers reads a value.
 
 #include <QObject>
 #include <QString>
-#include <cstring>
 #include <memory>
-#include <type_traits>
 
 namespace Orvane4_4 {
-
-class LogClass;
-class RangeInputCount;
 
 class SettingObject : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit SettingObject(QObject* parent = nullptr);
+    ~SettingObject() override;
 
 signals:
     // Raised after every accepted change, with the property's name.
     void PropertyChanged(const QString& propertyName);
 
 protected:
-    void notifyChanged(const QString& propertyName) { emit PropertyChanged(propertyName); }
+    // The private part of each class derives from that of its base.
+    struct Private;
+    SettingObject(std::unique_ptr<Private> d, QObject* parent);
+
+    void notifyChanged(const QString& propertyName);
+
+    // The private part as the class P that made it.
+    template <class P>
+    P& impl()
+    {
+        return static_cast<P&>(*m_d);
+    }
+    template <class P>
+    const P& impl() const
+    {
+        return static_cast<const P&>(*m_d);
+    }
+
+private:
+    const std::unique_ptr<Private> m_d;
 };
 
 // A setting class that checks the values it is given and reports a rejected one to
@@ -31,36 +51,21 @@ protected:
 class CheckingSetting : public SettingObject {
     Q_OBJECT
 public:
-    using SettingObject::SettingObject;
+    explicit CheckingSetting(QObject* parent = nullptr);
+    ~CheckingSetting() override;
 
     struct Internal;
 
 protected:
+    struct Private;
+    CheckingSetting(std::unique_ptr<Private> d, QObject* parent);
+
     // Reports a rejected value under the procedure name ("Profile.NumSamples").
     // Never fails to its caller.
     void ReportError(const QString& procedure, const QString& message);
 
-    // Stores a value the control's range pass reads. A value that differs from the one
-    // held (in any bit) counts as a change of what the chart's ranges are made from, so
-    // the next Refresh makes new ones; the same value leaves a user's zoom alone.
-    template <class T>
-    void storeRangeInput(T& field, const T& value)
-    {
-        static_assert(std::is_arithmetic_v<T>);
-        if (std::memcmp(&field, &value, sizeof(T)) == 0)
-            return;
-        field = value;
-        rangeInputChanged();
-    }
-
 private:
-    void rangeInputChanged();
-
     friend struct Internal;
-    QString m_logFolder;
-    std::shared_ptr<LogClass> m_logFile;
-    // The count of the chart this object belongs to; none for an object of no chart.
-    std::shared_ptr<RangeInputCount> m_rangeInputs;
 };
 
 } // namespace Orvane4_4

@@ -14,50 +14,50 @@ class ToolbarButtonClass : public CheckingSetting {
 public:
     explicit ToolbarButtonClass(QObject* parent = nullptr);
 
-    bool CrosshairsVisible() const { return m_crosshairsVisible; }
+    bool CrosshairsVisible() const;
     void setCrosshairsVisible(bool v);
-    QString CrosshairsToolTipText() const { return m_crosshairsToolTipText; }
+    QString CrosshairsToolTipText() const;
     void setCrosshairsToolTipText(const QString& v);
     // One flag for both the zoom in/out and the zoom out all button.
-    bool ZoomVisible() const { return m_zoomVisible; }
+    bool ZoomVisible() const;
     void setZoomVisible(bool v);
-    QString ZoomInOutToolTipText() const { return m_zoomInOutToolTipText; }
+    QString ZoomInOutToolTipText() const;
     void setZoomInOutToolTipText(const QString& v);
-    QString ZoomOutAllToolTipText() const { return m_zoomOutAllToolTipText; }
+    QString ZoomOutAllToolTipText() const;
     void setZoomOutAllToolTipText(const QString& v);
-    bool PanVisible() const { return m_panVisible; }
+    bool PanVisible() const;
     void setPanVisible(bool v);
-    QString PanToolTipText() const { return m_panToolTipText; }
+    QString PanToolTipText() const;
     void setPanToolTipText(const QString& v);
-    bool ExportDataVisible() const { return m_exportDataVisible; }
+    bool ExportDataVisible() const;
     void setExportDataVisible(bool v);
-    QString ExportDataToolTipText() const { return m_exportDataToolTipText; }
+    QString ExportDataToolTipText() const;
     void setExportDataToolTipText(const QString& v);
-    bool SaveImageVisible() const { return m_saveImageVisible; }
+    bool SaveImageVisible() const;
     void setSaveImageVisible(bool v);
-    QString SaveImageToolTipText() const { return m_saveImageToolTipText; }
+    QString SaveImageToolTipText() const;
     void setSaveImageToolTipText(const QString& v);
-    bool PrintVisible() const { return m_printVisible; }
+    bool PrintVisible() const;
     void setPrintVisible(bool v);
-    QString PrintToolTipText() const { return m_printToolTipText; }
+    QString PrintToolTipText() const;
     void setPrintToolTipText(const QString& v);
 
     // Read-only: the modes are changed through the control; every set is refused.
-    bool CrosshairsPressed() const { return m_crosshairsPressed; }
+    bool CrosshairsPressed() const;
     void setCrosshairsPressed(bool v);
-    bool ZoomInOutPressed() const { return m_zoomInOutPressed; }
+    bool ZoomInOutPressed() const;
     void setZoomInOutPressed(bool v);
-    bool ZoomOutAllPressed() const { return m_zoomOutAllPressed; }
+    bool ZoomOutAllPressed() const;
     void setZoomOutAllPressed(bool v);
-    bool PanPressed() const { return m_panPressed; }
+    bool PanPressed() const;
     void setPanPressed(bool v);
 
     // An ExportDataOptions value, edFile or edClipboard.
-    int ExportDataDestination() const { return m_exportDataDestination; }
+    int ExportDataDestination() const;
     void setExportDataDestination(int v);
-    QString ExportDataDelimiter() const { return m_exportDataDelimiter; }
+    QString ExportDataDelimiter() const;
     void setExportDataDelimiter(const QString& v);
-    bool ExportDataVisibleProfilesOnly() const { return m_exportDataVisibleProfilesOnly; }
+    bool ExportDataVisibleProfilesOnly() const;
     void setExportDataVisibleProfilesOnly(bool v);
 
     struct Internal;
@@ -68,29 +68,7 @@ signals:
     void ButtonToolTipTextChange();
 
 private:
-    void setVisibleFlag(bool& field, bool v, const char* name);
-    void setToolTip(QString& field, const QString& v, const char* name);
-
-    bool m_crosshairsVisible = true;
-    bool m_zoomVisible = true;
-    bool m_exportDataVisible = true;
-    bool m_saveImageVisible = true;
-    bool m_printVisible = true;
-    bool m_panVisible = true;
-    bool m_crosshairsPressed = false;
-    bool m_zoomInOutPressed = false;
-    bool m_zoomOutAllPressed = true;
-    bool m_panPressed = false;
-    QString m_crosshairsToolTipText;
-    QString m_zoomInOutToolTipText;
-    QString m_zoomOutAllToolTipText;
-    QString m_panToolTipText;
-    QString m_saveImageToolTipText;
-    QString m_exportDataToolTipText;
-    QString m_printToolTipText;
-    int m_exportDataDestination = 0;
-    QString m_exportDataDelimiter;
-    bool m_exportDataVisibleProfilesOnly = false;
+    struct Private;
 };
 
 } // namespace Orvane4_4

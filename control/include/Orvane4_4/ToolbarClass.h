@@ -17,22 +17,22 @@ public:
     ~ToolbarClass() override;
 
     // The held object itself, shared with whoever else holds it.
-    std::shared_ptr<ToolbarButtonClass> Buttons() const { return m_buttons; }
+    std::shared_ptr<ToolbarButtonClass> Buttons() const;
     // Holds and listens to the given object from now on (no event, no notification);
     // an empty pointer is refused with a report and the current object kept.
     void setButtons(std::shared_ptr<ToolbarButtonClass> v);
 
-    bool Visible() const { return m_visible; }
+    bool Visible() const;
     void setVisible(bool v);
 
     // Read-only: every set is refused with a report.
-    float Left() const { return m_left; }
+    float Left() const;
     void setLeft(float v);
-    float Top() const { return m_top; }
+    float Top() const;
     void setTop(float v);
-    float Width() const { return m_width; }
+    float Width() const;
     void setWidth(float v);
-    float Height() const { return m_height; }
+    float Height() const;
     void setHeight(float v);
 
     struct Internal;
@@ -42,16 +42,7 @@ signals:
     void ToolbarButtonChange();
 
 private:
-    void unlisten();
-
-    std::shared_ptr<ToolbarButtonClass> m_buttons;
-    QMetaObject::Connection m_stateConn;
-    QMetaObject::Connection m_toolTipConn;
-    bool m_visible = true;
-    float m_left = 0;
-    float m_width = 0;
-    float m_top = 0;
-    float m_height = 0;
+    struct Private;
 };
 
 } // namespace Orvane4_4

@@ -17,12 +17,12 @@ public:
     explicit TrendClass(QObject* parent = nullptr);
 
     // Stored only: no event and no property-changed notification.
-    bool Enable() const { return m_enable; }
+    bool Enable() const;
     void setEnable(bool v);
 
     // In units of the X scales (days on a date-time scale); greater than 0, and only
     // while Enable is set.
-    double DisplayLength() const { return m_displayLength; }
+    double DisplayLength() const;
     void setDisplayLength(double v);
 
     // New rows for every profile: rows 1..NumSamples, column 2p-1 X and 2p Y of profile p.
@@ -47,10 +47,7 @@ signals:
     void TrendDispLength();
 
 private:
-    bool checkEnabled(const QString& procedure, const QString& what);
-
-    double m_displayLength = 1.0;
-    bool m_enable = false;
+    struct Private;
 };
 
 } // namespace Orvane4_4

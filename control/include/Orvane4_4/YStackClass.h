@@ -11,37 +11,30 @@ class YStackClass : public CheckingSetting {
 public:
     explicit YStackClass(QObject* parent = nullptr);
 
-    bool Visible() const { return m_visible; }
+    bool Visible() const;
     void setVisible(bool v);
     // Percent of the plot height, 1 to 100.
-    float HeightPercentage() const { return m_heightPercentage; }
+    float HeightPercentage() const;
     void setHeightPercentage(float v);
     // 1 up to the chart's number of Y scales.
-    short NumYScales() const { return m_numYScales; }
+    short NumYScales() const;
     void setNumYScales(short v);
 
     // Read-only: every set is refused with a report.
-    float Left() const { return m_left; }
+    float Left() const;
     void setLeft(float v);
-    float Top() const { return m_top; }
+    float Top() const;
     void setTop(float v);
-    float Width() const { return m_width; }
+    float Width() const;
     void setWidth(float v);
-    float Height() const { return m_height; }
+    float Height() const;
     void setHeight(float v);
 
     struct Internal;
     friend struct Internal;
 
 private:
-    bool m_visible = true;
-    float m_heightPercentage = 100.0f;
-    short m_numYScales = 1;
-    float m_left = 0;
-    float m_width = 0;
-    float m_top = 0;
-    float m_height = 0;
-    short m_numYScalesUB = 1;
+    struct Private;
 };
 
 } // namespace Orvane4_4
