@@ -172,24 +172,6 @@ void shiftIn(std::vector<double>& a, int n, int k, const double* fresh)
     std::copy(fresh, fresh + k, begin + (n - k));
 }
 
-// Every visible X scale (all ten) shows the last DisplayLength of its absolute range.
-void followNewestSamples(ChartState& s)
-{
-    const double length = s.m_Trend ? s.m_Trend->DisplayLength() : 0.0;
-    if (!s.m_Trend)
-        throw platform::RuntimeError(platform::err::ObjectNotSet);
-    for (short i = 0; i < kMaxScales; ++i) {
-        const auto& scale = s.XAxis[std::size_t(i)].Scale;
-        if (!scale)
-            throw platform::RuntimeError(platform::err::ObjectNotSet);
-        if (!scale->Visible())
-            continue;
-        s.XScaleState[std::size_t(i)].Min = s.AbsMaxX[std::size_t(i)] - length;
-        s.XScaleState[std::size_t(i)].Max = s.AbsMaxX[std::size_t(i)];
-        GenerateXScale(s, i);
-    }
-}
-
 // The new window is in place: new absolute ranges, and the X scales follow them
 // without the next layout resetting them to the full range.
 void afterAppend(ChartState& s)
@@ -198,7 +180,7 @@ void afterAppend(ChartState& s)
     s.log.StepText = QStringLiteral("CalculateAbsXY");
     CalculateAbsXY(s);
     s.RescaleNeeded = false;
-    followNewestSamples(s);
+    ShowTrendWindow(s);
 }
 
 } // namespace
@@ -294,7 +276,7 @@ void m_Trend_TrendDispLength(ChartState& s)
         s.log.StepText = QStringLiteral("CalculateAbsXY");
         CalculateAbsXY(s);
         s.RescaleNeeded = false;
-        followNewestSamples(s);
+        ShowTrendWindow(s);
     });
 }
 

@@ -137,6 +137,21 @@ Window fromBar(const Window& w, const Extent& e, int v, bool vertical)
     return pushBack(placed, e, s);
 }
 
+namespace {
+
+// A window the user asked for, cut at the absolute range. One that lies wholly
+// beyond an end (drawn over the empty part of a trend's window) would be cut to
+// nothing, or turned over where only one end is cut: it gives the whole range.
+Window cutToRange(const Window& w, const Extent& e)
+{
+    Window cut{std::max(w.Min, e.AbsMin), std::min(w.Max, e.AbsMax)};
+    if (w.Max <= e.AbsMin || w.Min >= e.AbsMax)
+        return {e.AbsMin, e.AbsMax};
+    return cut;
+}
+
+} // namespace
+
 Window bandWindow(const Window& w, const Extent& e, double lo, double hi, double plotLength)
 {
     double s = span(w, e.Log);
@@ -147,11 +162,7 @@ Window bandWindow(const Window& w, const Extent& e, double lo, double hi, double
     Window band;
     band.Min = valueAt(add(base, div(lo, k)), e.Log);
     band.Max = valueAt(add(base, div(hi, k)), e.Log);
-    if (band.Min < e.AbsMin)
-        band.Min = e.AbsMin;
-    if (band.Max > e.AbsMax)
-        band.Max = e.AbsMax;
-    return band;
+    return cutToRange(band, e);
 }
 
 Window zoomedOut(const Window& w, const Extent& e)
@@ -159,12 +170,7 @@ Window zoomedOut(const Window& w, const Extent& e)
     const double a = position(w.Min, e.Log);
     const double b = position(w.Max, e.Log);
     const double d = sub(b, a);
-    Window out{valueAt(sub(a, d), e.Log), valueAt(add(b, d), e.Log)};
-    if (out.Min < e.AbsMin)
-        out.Min = e.AbsMin;
-    if (out.Max > e.AbsMax)
-        out.Max = e.AbsMax;
-    return out;
+    return cutToRange({valueAt(sub(a, d), e.Log), valueAt(add(b, d), e.Log)}, e);
 }
 
 double absoluteSpan(const Extent& e)

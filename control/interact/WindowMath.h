@@ -73,11 +73,13 @@ Window fromBar(const Window& w, const Extent& e, int v, bool vertical);
 
 // Rubber band on one scale: lo and hi are the band's ends in twips from the plot's
 // low end (left for X, bottom for Y) over a plot of length plotLength showing the
-// window w. The ends are limited to the absolute range, not reordered.
+// window w. The ends are cut at the absolute range, not reordered; a band that
+// covers none of the range (a trend's window reaches back beyond its oldest sample)
+// gives the whole range.
 Window bandWindow(const Window& w, const Extent& e, double lo, double hi, double plotLength);
 
 // One zoom-out step: three times the span about the same centre (in decades on a
-// log scale), cut at the absolute ends, not re-centred.
+// log scale), cut at the absolute ends as a band is, not re-centred.
 Window zoomedOut(const Window& w, const Extent& e);
 
 // The absolute span in positions; 0 becomes 1.

@@ -156,6 +156,12 @@ void GetDimensions(ChartState& s, LayoutPass&)
     if (s.RescaleNeeded) {
         stepText(s, "CalculateAbsXY");
         trap([&] { CalculateAbsXY(s); });
+        // With the trend on, the X scales show its window of the new ranges, as a
+        // trend append or a new display length shows it.
+        trap([&] {
+            if (s.m_Trend && s.m_Trend->Enable())
+                ShowTrendWindow(s);
+        });
         s.MinX = s.AbsMinX;
         s.MaxX = s.AbsMaxX;
         s.MinY = s.AbsMinY;

@@ -306,4 +306,21 @@ void CalculateAbsXY(ChartState& s, ShownRanges shown)
         s.RangesMadeAt = s.RangeInputs->value();
 }
 
+void ShowTrendWindow(ChartState& s)
+{
+    if (!s.m_Trend)
+        throw RuntimeError(platform::err::ObjectNotSet);
+    const double length = s.m_Trend->DisplayLength();
+    for (short i = 0; i < kMaxScales; ++i) {
+        const auto& scale = s.XAxis[std::size_t(i)].Scale;
+        if (!scale)
+            throw RuntimeError(platform::err::ObjectNotSet);
+        if (!scale->Visible())
+            continue;
+        s.XScaleState[std::size_t(i)].Min = s.AbsMaxX[std::size_t(i)] - length;
+        s.XScaleState[std::size_t(i)].Max = s.AbsMaxX[std::size_t(i)];
+        GenerateXScale(s, i);
+    }
+}
+
 } // namespace Orvane4_4

@@ -13,4 +13,11 @@ enum class ShownRanges { Made, Kept };
 // it leaves that record as it is.
 void CalculateAbsXY(ChartState& s, ShownRanges shown = ShownRanges::Made);
 
+// Trend mode's window: every visible X scale (all ten) shows the last
+// Trend.DisplayLength of its absolute range. Made afresh wherever the range pass
+// makes the ranges shown with the trend on (a trend append, a new display length, a
+// Refresh's rescale), so that the window follows the settings and the data, whatever
+// order they came in.
+void ShowTrendWindow(ChartState& s);
+
 } // namespace Orvane4_4

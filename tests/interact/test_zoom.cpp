@@ -242,6 +242,50 @@ TEST_F(Zoom, ADragZoomsToTheSameRangesAtEveryScreenScale)
     }
 }
 
+// A trend's window reaches back a display length from its newest sample, beyond its
+// oldest one until the data fill it. A band drawn there zooms to the data it covers,
+// or to all of them where it covers none; no end is turned over, and the bar is set
+// without an error.
+TEST_F(Zoom, ABandOverATrendWindowBeyondItsDataZoomsToTheDataItCovers)
+{
+    struct Case {
+        const char* what;
+        double fx0, fx1;
+        bool coversData;
+    } cases[] = {
+        {"over the empty part alone", 0.25, 0.5, false},
+        {"from the empty part into the data", 0.5, 0.995, true},
+    };
+    for (const Case& c : cases) {
+        loadLine({0, 0.5}, {0, 10});
+        ctl->XScale(1)->setScaleMode(smAuto);
+        ctl->Trend()->setEnable(true);
+        ctl->Trend()->setDisplayLength(100);
+        const double row[2] = {0.6, 5};
+        ctl->Trend()->AddData(1, row, 2);
+        ctl->Refresh();
+        const double first = ctl->MinXValue(1), last = ctl->MaxXValue(1);
+        ASSERT_NEAR(last - first, 100, 1e-9) << c.what;
+        const double dataMin = st().AbsMinX[0];
+        ASSERT_GT(dataMin, first + 50) << c.what;
+        ctl->SetZoom(true);
+        clearReports();
+        const QPoint a = at(c.fx0, 0.2), b = at(c.fx1, 0.7);
+        // From the geometry the band is drawn on (the zoom lays out anew).
+        const double x1 = first + 100 * fractionX(b.x());
+        drag(Qt::LeftButton, a, b);
+        EXPECT_NEAR(ctl->MinXValue(1), dataMin, 1e-9) << c.what;
+        EXPECT_NEAR(ctl->MaxXValue(1), c.coversData ? x1 : st().AbsMaxX[0], 1e-6) << c.what;
+        EXPECT_TRUE(messages().isEmpty()) << c.what << ": " << qPrintable(messages().join(u'|'));
+        EXPECT_TRUE(events.contains(QStringLiteral("ZoomInComplete"))) << c.what;
+        const platform::ScrollBar& bar = *st().HScroll1;
+        EXPECT_GE(bar.Value(), 0) << c.what;
+        EXPECT_LE(bar.Value(), bar.Max()) << c.what;
+        ctl->SetZoomOutAll();
+        ctl->Trend()->setEnable(false);
+    }
+}
+
 TEST_F(Zoom, ABandOfZeroWidthOrAFarReleaseChangesNothingItShouldNot)
 {
     loadLine();

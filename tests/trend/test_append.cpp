@@ -4,6 +4,7 @@
 
 #include "platform/Clock.h"
 #include "platform/OleDate.h"
+#include "support/PixelDifference.h"
 
 using namespace trendtest;
 
@@ -332,3 +333,76 @@ TEST_F(TrendAppend, ManyBadCellsWriteAHundredLinesAndACount)
     EXPECT_EQ(s.log.ErrorMessage, "Y data not numeric.  Defaulting to 0.  (Data obtained: y, at index: 1, row: 150)");
     EXPECT_EQ(boxes.calls().size(), 1);
 }
+
+namespace append {
+
+using Step = void (*)(Orvane4Ctl&);
+
+// One profile of 14 samples, X 0..13.
+void data0To13(Orvane4Ctl& c)
+{
+    std::vector<double> rows;
+    for (int k = 0; k < 14; ++k)
+        rows.insert(rows.end(), {double(k), double(k % 4)});
+    c.Profile(1)->setNumSamples(14);
+    c.setProfileData(1, rows.data(), 14);
+}
+
+void trendOn(Orvane4Ctl& c)
+{
+    c.Trend()->setEnable(true);
+}
+
+void length5(Orvane4Ctl& c)
+{
+    c.Trend()->setDisplayLength(5);
+}
+
+struct Shown {
+    std::vector<double> x;
+    QImage image;
+};
+
+Shown shown(Orvane4Ctl& c)
+{
+    return {{c.MinXValue(1), c.MaxXValue(1)}, c.Image()};
+}
+
+// The trend's window follows its settings and the data whatever order they came in,
+// given at once or each drawn by a Refresh: X 8..13, as a new control given the
+// settings and then the data shows it.
+TEST(TrendWindow, ShowsTheSameRangeWhateverTheOrderOfDataAndSettings)
+{
+    const std::vector<Step> orders[] = {
+        {data0To13, trendOn, length5},
+        {trendOn, data0To13, length5},
+        {trendOn, length5, data0To13},
+    };
+    Orvane4Ctl fresh;
+    fresh.resize(500, 350);
+    trendOn(fresh);
+    length5(fresh);
+    data0To13(fresh);
+    fresh.Refresh();
+    const Shown want = shown(fresh);
+    EXPECT_EQ(want.x, (std::vector<double>{8, 13}));
+    for (std::size_t k = 0; k < std::size(orders); ++k) {
+        for (const bool refreshEach : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "order " << k << (refreshEach ? ", each step refreshed" : ""));
+            Orvane4Ctl c;
+            c.resize(500, 350);
+            for (const Step step : orders[k]) {
+                step(c);
+                if (refreshEach)
+                    c.Refresh();
+            }
+            c.Refresh();
+            const Shown got = shown(c);
+            EXPECT_EQ(got.x, want.x);
+            const testsupport::PixelDifference d = testsupport::pixelDifference(got.image, want.image);
+            EXPECT_EQ(d.count, 0) << testsupport::describe(d).toStdString();
+        }
+    }
+}
+
+} // namespace append
