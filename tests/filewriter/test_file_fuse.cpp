@@ -31,6 +31,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -65,6 +66,16 @@ bool throughFuse(const std::string& folder)
 {
     struct statfs st {};
     return ::statfs(folder.c_str(), &st) == 0 && st.f_type == kFuseMagic;
+}
+
+// Writes the bytes as the whole content of the file: whether all were written.
+bool writeFile(const std::string& file, const std::string& bytes)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+    if (fd >= 0)
+        ::close(fd);
+    return written;
 }
 
 // A FAT image of 8 MB mounted through fusefat on a folder of its own; unmounted and
@@ -139,6 +150,74 @@ TEST_P(WritersOnFatThroughFuse, ReplaceAnExistingFileByARename)
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, WritersOnFatThroughFuse, ::testing::ValuesIn(kWriters), testsupport::ParamName());
 
+class OnFatThroughFuse : public OnAFileSystem<FatThroughFuse> {};
+
+// A program that reads a small file in a loop while it is saved over a few hundred
+// times reads the old content or the new one, whole, every time, and always finds the
+// name. fusefat (through the library's paths) moves a file that is open at a rename out
+// of the way under another name and frees it once it is closed, and a program that
+// opens the old file meanwhile reads the freed clusters: zeros, or another file's bytes.
+// Disabled while it fails: the writer holds the old file open across the rename there
+// (bad reads), and a rename with it closed leaves the name missing to some reads.
+TEST_F(OnFatThroughFuse, DISABLED_AReaderBesideTheSavesReadsTheOldOrTheNewContent)
+{
+    constexpr int kSaves = 300;
+    const std::string file = folder + "/chart.txt";
+    const std::string contents[] = {std::string(1000, 'a'), std::string(1000, 'b')};
+    ASSERT_TRUE(writeFile(file, contents[0]));
+
+    // The reader: reads the name until the pipe is closed, then tells how many reads it
+    // made, how many found no name or an empty file, and how many read anything else
+    // but one content whole.
+    int stop[2], counts[2];
+    ASSERT_EQ(::pipe(stop), 0);
+    ASSERT_EQ(::pipe(counts), 0);
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        ::close(stop[1]);
+        long read[3] = {0, 0, 0};
+        for (struct pollfd stopped{stop[0], POLLIN, 0}; ::poll(&stopped, 1, 0) == 0; ++read[0]) {
+            const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            char buffer[2048];
+            const ssize_t length = fd < 0 ? 0 : ::read(fd, buffer, sizeof buffer);
+            if (fd >= 0)
+                ::close(fd);
+            const std::string got(buffer, std::size_t(std::max<ssize_t>(length, 0)));
+            if (got.empty())
+                ++read[1];
+            else if (got != contents[0] && got != contents[1])
+                ++read[2];
+        }
+        ::_exit(::write(counts[1], read, sizeof read) == ssize_t(sizeof read) ? 0 : 1);
+    }
+    ::close(stop[0]);
+    ::close(counts[1]);
+
+    int failed = 0;
+    for (int turn = 1; turn <= kSaves; ++turn)
+        failed += testsupport::errorNumber([&] {
+            const std::string& content = contents[turn % 2];
+            platform::writeWholeFile(QString::fromStdString(file), [&content](QIODevice& out) {
+                return out.write(content.data(), qint64(content.size())) == qint64(content.size());
+            });
+        }) != 0;
+    ::close(stop[1]);
+    long read[3] = {0, 0, 0};
+    const bool told = ::read(counts[0], read, sizeof read) == ssize_t(sizeof read);
+    ::close(counts[0]);
+    int status = 0;
+    ::waitpid(reader, &status, 0);
+
+    EXPECT_EQ(failed, 0) << "saves that failed";
+    ASSERT_TRUE(told) << "the reader told nothing";
+    EXPECT_GT(read[0], 0) << "reads made";
+    EXPECT_EQ(read[2], 0) << "reads of neither content, of " << read[0];
+    EXPECT_EQ(read[1], 0) << "reads that found no name or an empty file, of " << read[0];
+    EXPECT_EQ(readAll(file), contents[kSaves % 2]);
+    EXPECT_EQ(snapshot(QString::fromStdString(folder)).size(), 1u) << "nothing left beside";
+}
+
 // A disk mounted at `under` and again through bindfs at `mountPoint`, in a folder of its
 // own that another user can reach, with a filler file on the disk that takes all the
 // room but what a test leaves free. Unmounted and removed when it goes.
@@ -202,16 +281,6 @@ public:
 };
 
 using OnBindfs = OnAFileSystem<TmpfsThroughBindfs>;
-
-// Writes the bytes as the whole content of the file: whether all were written.
-bool writeFile(const std::string& file, const std::string& bytes)
-{
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
-    if (fd >= 0)
-        ::close(fd);
-    return written;
-}
 
 // A save of an existing file, killed at random instants, 30 times: after every kill
 // the name holds the old content or the new one, whole; a reader that reads the name in
