@@ -113,6 +113,7 @@ struct Case {
     const char* name;
     Range range;             // of X scale 1 and Y scale 1
     int width = kChartWidth; // of the control
+    int height = kChartHeight;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -124,7 +125,7 @@ class NumberLabels : public NumberLabelChart, public ::testing::WithParamInterfa
 
 TEST_P(NumberLabels, DifferRiseNameTheirTicksAndFit)
 {
-    ctl->resize(GetParam().width, kChartHeight);
+    ctl->resize(GetParam().width, GetParam().height);
     draw(GetParam().range, GetParam().range);
     EXPECT_TRUE(xFindings().faults.empty()) << "X:" << xFindings().text;
     EXPECT_TRUE(yFindings().faults.empty()) << "Y:" << yFindings().text;
@@ -147,6 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Exponent labels of one scale with mantissas of different decimals.
         Case{"ZeroToOnePointTwoE15", {false, 0, 1.2E+15}, 450},
         Case{"EightToTenE39", {false, 8E+39, 1E+40}},
+        // Minor labels of a narrow log scale in the exponent form below its first
+        // decade, whose steps are a tenth of those above.
+        Case{"LogMinorLabelsBelowTheFirstDecade", {true, 4.2E-21, 3.43E-20}, 500, 613},
         // Whole parts of more than 15 digits, with room for them written out.
         Case{"ZeroToTenE15", {false, 0, 1E+16}}),
     testsupport::ParamName());
