@@ -104,8 +104,10 @@ std::optional<int> leadingPlace(double v)
 // with the decimals that tell steps of `step` apart (none for a step that is not
 // positive), at most 14. The digits are counted from the first digit of `top`, the
 // largest label of the scale (the value itself when top is 0), so that every label
-// of a scale is written with the same decimals: "0.0E+00", "5.0E+14", "1.0E+15".
-QString autoText(double value, int decimals, double step, bool exponent, double top)
+// of a scale is written with the same decimals: "0.0E+00", "5.0E+14", "1.0E+15"; or
+// they are scaleMantissa, where the scale gives them.
+QString autoText(double value, int decimals, double step, bool exponent, double top,
+                 std::optional<int> scaleMantissa = std::nullopt)
 {
     if (!std::isfinite(value))
         return platform::formatNumber(value, decimals);
@@ -117,11 +119,44 @@ QString autoText(double value, int decimals, double step, bool exponent, double 
     if (!exponent && (!own || *own < kLabelDigits))
         return platform::formatNumber(value, std::clamp(decimals, 0, std::max(0, kLabelDigits - 1 - lead)));
     int mantissaDecimals = 0;
-    if (std::isfinite(step) && step > 0) {
+    if (scaleMantissa) {
+        mantissaDecimals = *scaleMantissa;
+    } else if (std::isfinite(step) && step > 0) {
         const platform::detail::DecimalDigits s = platform::detail::toDigits15(step);
         mantissaDecimals = std::clamp(lead - (s.point - s.count), 0, kLabelDigits - 1);
     }
     return platform::format(value, exponentPattern(mantissaDecimals));
+}
+
+// The mantissa decimals of every exponent label of a log scale, major or minor: the
+// most that a decade of its range needs to tell the steps of its labels apart,
+// counted from the decade's own first digit, so "3.0E+10" and "1.1E+11" where the
+// steps are 1E+10 throughout, and "4.5E-21" and "1.0E-20" where the steps below the
+// first decade are a tenth of those above. None where the ticks give no decades.
+std::optional<int> logMantissaDecimals(const ScaleTicks& t)
+{
+    try {
+        const double lo = std::floor(divideChecked(std::min(t.LogMin, t.LogMax) - t.FirstDecade, t.DecadeStep));
+        const double hi = std::floor(divideChecked(std::max(t.LogMin, t.LogMax) - t.FirstDecade, t.DecadeStep));
+        int most = 0;
+        const auto take = [&](double k) {
+            const short d = platform::CInt16(k);
+            const double step = logStep(t, d, d >= 0 && d <= 1);
+            const platform::detail::DecimalDigits s = platform::detail::toDigits15(step);
+            if (!(step > 0) || s.isZero())
+                return;
+            const double decade = std::floor(t.FirstDecade + k * t.DecadeStep + 1E-9);
+            most = std::max(most, std::clamp(int(decade) - (s.point - s.count), 0, kLabelDigits - 1));
+        };
+        // Outside the first two decades each step stands to its decade as at the ends.
+        take(lo);
+        take(hi);
+        for (double k = std::max(lo, -1.0); k <= std::min(hi, 2.0); ++k)
+            take(k);
+        return most;
+    } catch (const platform::RuntimeError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -240,7 +275,9 @@ QString FormatScaleValue(double value, const ScaleState& scale, const QString& d
     // of a log range within a decade (whose labels step linearly); on a log scale of
     // decades each label has its own.
     double top = std::max(std::fabs(t.FirstTick), std::fabs(t.LastTick));
+    std::optional<int> mantissa;
     if (scale.LogScale) {
+        mantissa = logMantissaDecimals(t);
         const bool linearSteps = t.NumTicks <= 2 && t.LogMax - t.LogMin <= 1;
         top = linearSteps ? t.Max : 0;
         const double L = log10Checked(value);
@@ -260,7 +297,7 @@ QString FormatScaleValue(double value, const ScaleState& scale, const QString& d
     } else {
         decimals = textDecimals(platform::doubleToText(t.Interval), decimalSeparator);
     }
-    return autoText(value, decimals, step, scale.ExponentLabels, top);
+    return autoText(value, decimals, step, scale.ExponentLabels, top, mantissa);
 }
 
 } // namespace Orvane4_4

@@ -138,16 +138,32 @@ inline Findings check(std::vector<Label> labels, const ScaleState& r, bool acros
                 centre = at;
         }
         const double steps = (across ? centre - t.FirstTickPos : t.FirstTickPos - centre) / t.TickSpacing;
-        const double k = std::nearbyint(steps);
+        double k = std::nearbyint(steps);
         const bool atMajor = std::abs(steps - k) * std::abs(t.TickSpacing) <= 1.5 * kTwips;
+        // Where ticks stand closer than the pixel and a half a label is read to, the
+        // nearest tick need not be the label's own: a label that stands that near the
+        // tick of its value names it.
+        const double ownSteps = !r.LogScale      ? (read.value - t.FirstTick) / t.Interval
+                                : read.value > 0 ? (std::log10(read.value) - t.FirstDecade) / t.DecadeStep
+                                                 : NAN;
+        const double own = std::nearbyint(ownSteps);
+        if (std::abs(own) < 1E9 && own != k && std::abs(steps - own) * std::abs(t.TickSpacing) <= 1.5 * kTwips) {
+            const double tick = r.LogScale ? std::pow(10.0, t.FirstDecade + t.DecadeStep * own)
+                                           : Orvane4_4::MajorTickValue(t, int(own));
+            if (std::abs(read.value - tick) <= 0.5 * read.unit * (1 + 1e-9) + std::abs(tick) * 1e-14)
+                k = own;
+        }
         if (r.LogScale) {
             const double at = t.FirstDecade + t.DecadeStep * steps;
             const double off = read.value > 0 ? std::abs(std::log10(read.value) - at) / t.DecadeStep * t.TickSpacing : 1e300;
             if (off > 1.5 * kTwips)
                 fault(Misnamed, name + " stands " + std::to_string(off / kTwips) + " px from its value");
             // No label names a value beyond the range, by more than the twentieth of the
-            // range a tick at the edge of the band may lie beyond.
-            const double margin = (t.LogMax - t.LogMin) / 20 + 1E-12;
+            // range a tick at the edge of the band may lie beyond, or on a band of a few
+            // pixels the pixel and a half a tick's place is read to.
+            const double margin = std::max((t.LogMax - t.LogMin) / 20,
+                                           1.5 * kTwips / std::abs(t.TickSpacing) * std::abs(t.DecadeStep))
+                                + 1E-12;
             if (read.value > 0
                 && (std::log10(read.value) < t.LogMin - margin || std::log10(read.value) > t.LogMax + margin))
                 fault(Misnamed, name + " lies beyond the range");

@@ -113,6 +113,8 @@ struct Case {
     const char* name;
     Range range;             // of X scale 1 and Y scale 1
     int width = kChartWidth; // of the control
+    int height = kChartHeight;
+    Range x{};               // of X scale 1, where it differs from range
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -124,8 +126,9 @@ class NumberLabels : public NumberLabelChart, public ::testing::WithParamInterfa
 
 TEST_P(NumberLabels, DifferRiseNameTheirTicksAndFit)
 {
-    ctl->resize(GetParam().width, kChartHeight);
-    draw(GetParam().range, GetParam().range);
+    const Case& c = GetParam();
+    ctl->resize(c.width, c.height);
+    draw(c.x.min != c.x.max ? c.x : c.range, c.range);
     EXPECT_TRUE(xFindings().faults.empty()) << "X:" << xFindings().text;
     EXPECT_TRUE(yFindings().faults.empty()) << "Y:" << yFindings().text;
 }
@@ -147,6 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Exponent labels of one scale with mantissas of different decimals.
         Case{"ZeroToOnePointTwoE15", {false, 0, 1.2E+15}, 450},
         Case{"EightToTenE39", {false, 8E+39, 1E+40}},
+        // Minor labels of a narrow log scale in the exponent form, below its first
+        // decade (steps of a tenth of those above) and past it (steps of the decade below).
+        Case{"LogMinorLabelsBelowTheFirstDecade", {true, 4.2E-21, 3.43E-20}, 500, 613},
+        Case{"LogMinorLabelsPastTheFirstDecade", {true, 2.58E+11, 2.51E+10}, 211, 450, {false, 0, 1}},
         // Whole parts of more than 15 digits, with room for them written out.
         Case{"ZeroToTenE15", {false, 0, 1E+16}}),
     testsupport::ParamName());
