@@ -9,6 +9,6 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh clang
 BUILD_DIR=build-clang-check
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
-  -DORVANE_BUILD_BENCH=OFF -DORVANE_WARNINGS_AS_ERRORS="${ORVANE_WARNINGS_AS_ERRORS:-ON}" >/dev/null
+  -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_DEMO=OFF -DORVANE_WARNINGS_AS_ERRORS="${ORVANE_WARNINGS_AS_ERRORS:-ON}" >/dev/null
 cd "$BUILD_DIR"
 ctest --output-on-failure -R '^Floors\.'

@@ -31,4 +31,6 @@ export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 # Each test program is one ctest entry or a few shards (see tests/CMakeLists.txt).
 # Two entries a core: many entries spend much of their time waiting (on a lock another
 # program holds, an X server, a child), and the tests hold on a machine this busy.
-ctest --output-on-failure -j"$(( 2 * $(nproc) ))" "$@"
+# The floors' entries check include paths and the public headers, which no sanitizer
+# changes: the plain run and the clang check run them.
+ctest --output-on-failure -j"$(( 2 * $(nproc) ))" -E '^Floors\.' "$@"
