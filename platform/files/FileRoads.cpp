@@ -345,7 +345,7 @@ unsigned projectOf(int fd)
 bool givesFlags(int fd, const WriteTarget& target)
 {
     int had = 0, has = 0;
-    if (!ownFlagsOf(target.file.get(), had) || !ownFlagsOf(fd, has))
+    if ((!target.unopened && !ownFlagsOf(target.file.get(), had)) || !ownFlagsOf(fd, has))
         return false;
     if (has != had) {
         int all = 0;
@@ -355,7 +355,7 @@ bool givesFlags(int fd, const WriteTarget& target)
         if (::ioctl(fd, FS_IOC_SETFLAGS, &all) != 0 || !ownFlagsOf(fd, has) || has != had)
             return false;
     }
-    return projectOf(fd) == projectOf(target.file.get());
+    return projectOf(fd) == (target.unopened ? 0 : projectOf(target.file.get()));
 }
 
 // Gives the file the mode (`bits`, within 07777), and tells whether it has it. A mode
@@ -391,8 +391,10 @@ bool carriesWhatIsTheFilesOwn(int fd, const WriteTarget& target)
         !givesMode(fd, old.st_mode & 0777) || ::fstat(fd, &st) != 0 || st.st_uid != old.st_uid || st.st_gid != old.st_gid ||
         !givesFlags(fd, target))
         return false;
+    // A file held unopened (FAT through fusefat) has none of them: FAT keeps no flags,
+    // project or extended attributes.
     Attributes had, has;
-    if (!attributesOf(target.file.get(), had) || !attributesOf(fd, has))
+    if ((!target.unopened && !attributesOf(target.file.get(), had)) || !attributesOf(fd, has))
         return false;
     for (const auto& [name, value] : has)
         if (!had.contains(name) && ::fremovexattr(fd, name.constData()) != 0)
@@ -671,6 +673,8 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
 
 void lockForTheSave(const WriteTarget& target)
 {
+    if (target.unopened)
+        return;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point until = Clock::now() + kLockWait;
     const int fd = target.file.get();
@@ -724,8 +728,10 @@ void Content::keep(SpoolFile file, off_t length)
     m_length = length;
 }
 
-Outcome writeThroughSpool(const WriteTarget& target, Content& content, Durability durability)
+Outcome writeThroughSpool(WriteTarget& target, Content& content, Durability durability)
 {
+    if (target.unopened && !openForWriting(target))
+        return {Outcome::NameChanged};
     const std::unique_ptr<FileSink> spool = content.spool(target.folder.get());
     writeInPlace(target, *spool, durability);
     content.keep(*spool);

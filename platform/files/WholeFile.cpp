@@ -10,7 +10,7 @@ namespace {
 constexpr int kSaveTries = 4;
 
 // The one place that chooses the road, for the target as it stands.
-file::Outcome writeTo(const file::WriteTarget& target, file::Content& content, Durability durability)
+file::Outcome writeTo(file::WriteTarget& target, file::Content& content, Durability durability)
 {
     // A file that a new file cannot stand in for is written itself: one with another
     // name, and one in a folder that only grows (where a file made beside could never go
@@ -36,7 +36,7 @@ void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
     for (int tries = 1;; ++tries) {
         // What stands at the name now, checked as the system checks it: a save that found
         // the name changed meets what appeared there as `cat new > name` would.
-        const file::WriteTarget target = file::writableTarget(path);
+        file::WriteTarget target = file::writableTarget(path);
         const file::Outcome outcome = writeTo(target, content, durability);
         if (outcome.kind == file::Outcome::Written && file::reaches(path, outcome.written))
             return;

@@ -101,7 +101,14 @@ enum class Durability { Plain, Synced };
 //   exception from it leaves nothing behind.
 // - A file that replaces another is forced to the disk first.
 // - An existing file is locked for the save (flock, and fcntl's lock on the whole
-//   file); another program's lock is waited for kLockWait (FileRoads.h) at most.
+//   file); another program's lock is waited for kLockWait (FileRoads.h) at most. Not on
+//   FAT through fusefat, unless it is written itself (below).
+// - A program that reads the file while it is saved reads the old content or the new
+//   one, whole. On FAT through fusefat an open of a file gives a program reading it
+//   meanwhile bytes past its end (zeros, or another file's): there the save asks
+//   whether it may write the existing file without opening it, replaces it without a
+//   lock, and opens it only to write it itself. A reader that found the old file just
+//   before the rename may find no name there, as beside `mv`.
 // - A name that changes under the save is tried kSaveTries (WholeFile.cpp) times.
 //   What another program puts at the name between the swap and the swap back is kept
 //   beside the target as "name~XXXXXX".

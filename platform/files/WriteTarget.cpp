@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace platform::file {
@@ -86,6 +88,46 @@ WriteTarget resolveWriteTarget(QByteArray path)
         return target;
     }
 }
+
+// Whether opening a file in the folder's file system gives a program that reads the file
+// meanwhile wrong bytes: FAT through fusefat. Each open there drops the kernel's cached
+// pages of the file, and a reader whose pages went while it read asks for them again,
+// which fusefat answers from where that reader's handle stopped, not from where it asks:
+// bytes past the file's end (zeros, or another file's) in place of its content. Told by
+// the mount's type (/proc/self/mountinfo); without /proc, no file system is.
+bool opensHarmReaders(int folder, const struct stat& folderStat)
+{
+    constexpr __fsword_t kFuse = 0x65735546;
+    struct statfs disk {};
+    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+    if (::fstatfs(folder, &disk) != 0 || disk.f_type != kFuse || !mounts.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray device = QByteArray::number(major(folderStat.st_dev)) + ':' + QByteArray::number(minor(folderStat.st_dev));
+    for (QByteArray line; !(line = mounts.readLine()).isEmpty();) {
+        // "id parent major:minor root point options [optional...] - type source options"
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype dash = fields.indexOf("-");
+        if (fields.size() > 2 && fields[2] == device && dash > 0 && dash + 1 < fields.size() && fields[dash + 1] == "fuse.fusefat")
+            return true;
+    }
+    return false;
+}
+
+// Opens the existing file of the target for writing as `echo x >> file` opens it (with
+// create): see writableTarget.
+void openExisting(WriteTarget& target, Opening opening)
+{
+    // Made here only where the file went meanwhile: then it is an empty file of this
+    // user's, as a new file is, and written as the existing one.
+    const int append = opening == Opening::Append ? O_APPEND : 0;
+    target.file.reset(::openat(target.folder.get(), target.name.constData(),
+                               O_WRONLY | append | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!target.file.valid() || ::fstat(target.file.get(), &target.fileStat) != 0)
+        throw RuntimeError(openFailure(errno));
+    if (!S_ISREG(target.fileStat.st_mode))
+        throw RuntimeError(err::PathFileAccessError);
+    target.unopened = false;
+}
 } // namespace
 
 // The file to write for the path, checked before anything is written: 52 for an
@@ -97,7 +139,9 @@ WriteTarget resolveWriteTarget(QByteArray path)
 // folders for files (fs.protected_regular). A new file that takes the old one's place
 // by a rename asks only for the folder's permission; the file is opened first so that a
 // file its user may not change is not replaced either, and so that the file written
-// itself is the one that was checked.
+// itself is the one that was checked. Where an open harms a reader (opensHarmReaders),
+// the system answers for the file by its permission for this user instead (faccessat),
+// and the open's own checks come when it is written itself.
 WriteTarget writableTarget(const QString& path, Opening opening)
 {
     if (path.isEmpty() || path.contains(QChar(0)))
@@ -105,18 +149,36 @@ WriteTarget writableTarget(const QString& path, Opening opening)
     WriteTarget target = resolveWriteTarget(QFile::encodeName(path));
     if (!(target.folderStat.st_mode & kAnyWrite) || (target.exists && !(target.fileStat.st_mode & kAnyWrite)))
         throw RuntimeError(err::PermissionDenied);
-    if (target.exists) {
-        // Made here only where the file went meanwhile: then it is an empty file of this
-        // user's, as a new file is, and written as the existing one.
-        const int append = opening == Opening::Append ? O_APPEND : 0;
-        target.file.reset(::openat(target.folder.get(), target.name.constData(),
-                                   O_WRONLY | append | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!target.exists)
+        return target;
+    if (opening == Opening::Write && opensHarmReaders(target.folder.get(), target.folderStat)) {
+        // Where an open harms a program reading the file meanwhile, the file is held as a
+        // place only, the system asked whether this user may write it, and it is opened
+        // only where it is written itself (openForWriting). One that went meanwhile is
+        // no file.
+        if (::faccessat(target.folder.get(), target.name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT)
+            throw RuntimeError(openFailure(errno));
+        target.file.reset(::openat(target.folder.get(), target.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!target.file.valid() && errno == ENOENT) {
+            target.exists = false;
+            return target;
+        }
         if (!target.file.valid() || ::fstat(target.file.get(), &target.fileStat) != 0)
             throw RuntimeError(openFailure(errno));
         if (!S_ISREG(target.fileStat.st_mode))
             throw RuntimeError(err::PathFileAccessError);
+        target.unopened = true;
+        return target;
     }
+    openExisting(target, opening);
     return target;
+}
+
+bool openForWriting(WriteTarget& target)
+{
+    const FileId held = idOf(target.fileStat);
+    openExisting(target, Opening::Write);
+    return idOf(target.fileStat) == held;
 }
 
 bool reaches(const QString& path, const FileId& file)

@@ -14,15 +14,17 @@ namespace platform::file {
 // The file a writer makes or replaces, as the system reaches it: the real folder it
 // lies in (held open, so that every later step works in that folder whatever becomes
 // of the path) and its name there, as the bytes the file system holds; and an existing
-// file, held open for writing.
+// file, held open for writing, or held as a place only where opening it would harm a
+// program reading it meanwhile (unopened, see writableTarget).
 struct WriteTarget {
     FileDescriptor folder; // opened as a place only (O_PATH)
     QByteArray name;
     struct stat folderStat {};
     bool exists = false;
     bool throughALink = false; // the path's last name is a link, followed to this name
-    FileDescriptor file;       // the existing file, open for writing
+    FileDescriptor file;       // the existing file, open for writing unless `unopened`
     struct stat fileStat {};
+    bool unopened = false; // the existing file held as a place only (O_PATH), not opened
 };
 
 // A file as the system tells it apart: its disk and its number there.
@@ -44,6 +46,11 @@ enum class Opening { Write, Append };
 // The target of the path, resolved and checked (see writableTarget in WriteTarget.cpp):
 // raises 52, 76, 75 or 70 where it cannot be written.
 WriteTarget writableTarget(const QString& path, Opening opening = Opening::Write);
+
+// Opens the existing file of a target held unopened for writing, as writableTarget
+// opens any other (raising what it raises): false where the name holds another file by
+// now (the one the target then holds).
+bool openForWriting(WriteTarget& target);
 
 // Whether the path, resolved now as writableTarget resolves it, reaches the file: what a
 // save asks at its end, so that it answers "saved" only where the name holds what it
