@@ -251,6 +251,16 @@ const Row kRows[] = {
      0, "ar_EG"},
     {"LongTimeUnderPersian", "ttttt", day(2026, 1, 1) + 0.3, day(2026, 1, 1) + 0.3 + 6 * kMinute, Unit::Second, true,
      kWide, 400, 2, 0, "fa_IR"},
+    // A year of two digits repeats every century: no step of a whole number of them,
+    // in a pattern and in the locale's short date.
+    {"TwoDigitYearsOverFourCenturies", "mmm yy", day(1903, 1, 1), day(2321, 1, 1), Unit::Month, true, 400, 400, 2},
+    {"ShortDateOverFiveCenturies", "Short Date", day(1800, 1, 1), day(2300, 1, 1), Unit::Day, true, 400, 400, 2, 0,
+     "de_DE"},
+    // A step of a century or more from the first years a date holds: its ticks on
+    // 1 January, from the first that is a date.
+    {"CenturiesFromTheYear100", "yyyy", day(100, 6, 1), day(1500, 1, 1), Unit::Year, true, 300, 400, 2},
+    {"TwoDigitYearsFromTheYear100", "dd-mmm-yy", day(100, 9, 1), day(420, 1, 1), Unit::Day, true, 350, 400, 2, 0,
+     "fr_FR"},
     {"NamedLongTimeUnderPersian", "Long Time", day(2026, 1, 1) + 0.3, day(2026, 1, 1) + 0.3 + 6 * kMinute,
      Unit::Second, true, kWide, 400, 2, 0, "fa_IR"},
     {"DaysOverAYearUnderPersian", "mmm dd yyyy", day(2026, 1, 1), day(2027, 1, 1), Unit::Month, true, kWide, 400, 2, 0,

@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -450,7 +451,12 @@ protected:
         std::string first;
         for (int n = 0; n < charts; ++n) {
             const auto chart = make(g);
-            const QStringList faults = read(chart);
+            QStringList faults;
+            try {
+                faults = read(chart);
+            } catch (const std::exception& e) {
+                faults << QStringLiteral("thrown: ") + QString::fromLocal8Bit(e.what());
+            }
             if (faults.isEmpty())
                 continue;
             if (++failing <= 8)
