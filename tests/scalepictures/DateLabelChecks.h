@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace datechecks {
@@ -94,21 +95,28 @@ inline std::vector<double> unitStarts(double lo, double hi, double at, Unit unit
 
 // The start of a unit within lo..hi, nearest to `at`, that the scale writes as `text`.
 // On a step of the clock, the tick nearest to `at` comes first: where the unit has too
-// many starts there to walk, its ticks need not stand on the longer unit's.
+// many starts there to walk, its ticks need not stand on the longer unit's. A start
+// before the first date or after the last, which has no text, names nothing.
 inline std::optional<double> namedStart(const QString& text, double lo, double hi, double at, Unit unit,
                                         const Orvane4_4::ScaleState& scale, const QString& decimalSeparator)
 {
+    const auto writes = [&](double v) {
+        try {
+            return Orvane4_4::FormatScaleValue(v, scale, decimalSeparator) == text;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
     const Orvane4_4::ScaleTicks& t = scale.Ticks;
     if (t.ClockMs > 0) {
         const double step = t.ClockMs / 86400000;
         const double tick = std::round((t.FirstTick + std::nearbyint((at - t.FirstTick) / step) * step) * 86400000)
                             / 86400000;
-        if (lo <= tick && tick <= hi && startsUnit(tick, unit)
-            && Orvane4_4::FormatScaleValue(tick, scale, decimalSeparator) == text)
+        if (lo <= tick && tick <= hi && startsUnit(tick, unit) && writes(tick))
             return tick;
     }
     for (const double u : unitStarts(lo, hi, at, unit))
-        if (Orvane4_4::FormatScaleValue(u, scale, decimalSeparator) == text)
+        if (writes(u))
             return u;
     return std::nullopt;
 }
