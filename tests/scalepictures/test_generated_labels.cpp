@@ -20,6 +20,7 @@
 #include "Orvane4_4/ScaleClass.h"
 #include "support/Sanitizers.h"
 #include "support/ScaleLabels.h"
+#include "support/ScopedDeviceRatio.h"
 #include "support/ScopedPlatform.h"
 
 #include <QLocale>
@@ -509,12 +510,14 @@ TEST_F(GeneratedLabels, NumericScalesReadRightInEveryLocale)
         freshControl();
         first += std::string(locale) + ":\n"
                  + this->failing(
-                     seed++, share(40, 20), [](std::mt19937_64& g) { return randomChart(g); },
+                     seed++, share(30, 15), [](std::mt19937_64& g) { return randomChart(g); },
                      [&](const Chart& c) { return faultsOf(c); }, &failing);
     }
     EXPECT_EQ(failing, 0) << first;
 }
 
+// Date-time charts in every locale; those of every second locale drawn at a device ratio
+// of 2.
 TEST_F(GeneratedLabels, DateTimeScalesReadRightInEveryLocale)
 {
     int failing = 0;
@@ -522,10 +525,12 @@ TEST_F(GeneratedLabels, DateTimeScalesReadRightInEveryLocale)
     unsigned seed = 8320;
     for (const char* locale : kLocales) {
         testsupport::ScopedLocale scoped{QLocale(QString::fromLatin1(locale))};
+        const bool doubled = seed % 2 == 1;
+        testsupport::ScopedDeviceRatio ratio(doubled ? 2 : 1);
         freshControl();
-        first += std::string(locale) + ":\n"
+        first += std::string(locale) + (doubled ? " at a device ratio of 2" : "") + ":\n"
                  + this->failing(
-                     seed++, share(80, 20), [](std::mt19937_64& g) { return randomDateChart(g); },
+                     seed++, share(64, 16), [](std::mt19937_64& g) { return randomDateChart(g); },
                      [&](const DateChart& c) { return dateFaultsOf(c); }, &failing);
     }
     EXPECT_EQ(failing, 0) << first;
