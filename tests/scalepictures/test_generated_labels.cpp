@@ -11,7 +11,8 @@
 // mark nor empty brackets; on steps longer than two weeks the ticks stand on the first of
 // a month, of a quarter or of a year.
 // Both in the locales en_US, de_DE, fr_FR, ar_EG and fa_IR (the last two write U+066B
-// for the decimal separator).
+// for the decimal separator); date-time charts of every second locale at a device ratio
+// of 2.
 
 #include "DateLabelChecks.h"
 #include "LabelChecks.h"
