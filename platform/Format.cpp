@@ -251,15 +251,26 @@ struct TokenFields {
     DateField finest = DateField::None, coarsest = DateField::None;
 };
 
+// The year field of a locale's date format: the year of its century where it writes
+// the year with two digits only.
+DateField yearOf(const QString& localeFormat)
+{
+    return localeFormat.contains(QLatin1String("yy")) && !localeFormat.contains(QLatin1String("yyy"))
+               ? DateField::YearOfCentury
+               : DateField::Year;
+}
+
 TokenFields fieldsOf(DateToken::Kind kind)
 {
     switch (kind) {
     case DateToken::Literal: case DateToken::DateSep: case DateToken::TimeSep: return {};
-    case DateToken::Year2: case DateToken::Year4: return {DateField::Year, DateField::Year};
+    case DateToken::Year2: return {DateField::Year, DateField::YearOfCentury};
+    case DateToken::Year4: return {DateField::Year, DateField::Year};
     case DateToken::Quarter: return {DateField::Quarter, DateField::Quarter};
     case DateToken::Month: case DateToken::Month2: case DateToken::MonthAbbr: case DateToken::MonthName:
         return {DateField::Month, DateField::Month};
-    case DateToken::ShortDate: case DateToken::LongDate: return {DateField::Day, DateField::Year};
+    case DateToken::ShortDate: return {DateField::Day, yearOf(localeSymbols().shortDateFormat)};
+    case DateToken::LongDate: return {DateField::Day, yearOf(localeSymbols().longDateFormat)};
     case DateToken::DayAbbr: case DateToken::DayName: case DateToken::Weekday:
         return {DateField::Weekday, DateField::Weekday};
     case DateToken::Week: return {DateField::Week, DateField::Week};
@@ -269,7 +280,7 @@ TokenFields fieldsOf(DateToken::Kind kind)
     case DateToken::Minute: case DateToken::Minute2: return {DateField::Minute, DateField::Minute};
     case DateToken::Second: case DateToken::Second2: return {DateField::Second, DateField::Second};
     case DateToken::LongTime: return {DateField::Second, DateField::Hour};
-    case DateToken::General: return {DateField::Second, DateField::Year};
+    case DateToken::General: return {DateField::Second, yearOf(localeSymbols().shortDateFormat)};
     }
     return {};
 }

@@ -42,13 +42,14 @@
 namespace platform {
 
 // The finest calendar or clock field a date formatted with the pattern shows, ordered
-// from the coarsest: a year, quarter or month field, the week of the year, a weekday
+// from the coarsest: a year, the year of its century (written with two digits, which
+// repeat every century), a quarter or month field, the week of the year, a weekday
 // (its name or number, which repeats every week), a day field (the day of the month;
 // day of the year fields and the locale's dates count as days), the half of the day
 // (AM/PM, A/P, AMPM), an hour, a minute, a second (the locale's long time and the
 // general date and time, which the empty pattern gives too). None for a pattern that
 // shows no date field (a number pattern).
-enum class DateField { None, Year, Quarter, Month, Week, Weekday, Day, HalfDay, Hour, Minute, Second };
+enum class DateField { None, Year, YearOfCentury, Quarter, Month, Week, Weekday, Day, HalfDay, Hour, Minute, Second };
 
 class FormatPattern {
 public:

@@ -69,7 +69,7 @@ DateStep fieldStep(platform::DateField finest, bool milliseconds)
         return {1};
     switch (finest) {
     case DateField::None: return {};
-    case DateField::Year: return {0, 12};
+    case DateField::Year: case DateField::YearOfCentury: return {0, 12};
     case DateField::Quarter: return {0, 3};
     case DateField::Month: return {0, 1};
     case DateField::Week: return {kWeek};
@@ -82,13 +82,14 @@ DateStep fieldStep(platform::DateField finest, bool milliseconds)
     return {};
 }
 
-// A year for a month, a quarter or a week of the year, a week for a weekday, a month
-// for a day of the month, a day for hours or the half of the day, an hour for minutes,
-// a minute for seconds.
+// A century for a year of two digits, a year for a month, a quarter or a week of the
+// year, a week for a weekday, a month for a day of the month, a day for hours or the half
+// of the day, an hour for minutes, a minute for seconds.
 DateStep cycleOf(platform::DateField coarsest)
 {
     using platform::DateField;
     switch (coarsest) {
+    case DateField::YearOfCentury: return {0, 1200};
     case DateField::Quarter: case DateField::Month: case DateField::Week: return {0, 12};
     case DateField::Weekday: return {kWeek};
     case DateField::Day: return {0, 1};
@@ -247,8 +248,9 @@ ScaleTicks clockTicks(double ms, double min, double max)
 }
 
 // Ticks on the first of every `months`th month, counted from January of year 0, from
-// the one nearest min to the one nearest max. Where a tick would fall outside the
-// dates QDate keeps, the same mean step in whole days.
+// the one nearest min to the one nearest max; where the nearest lies outside the dates
+// QDate keeps, the one on the other side. Where neither is a date, the same mean step in
+// whole days.
 ScaleTicks calendarTicks(std::int64_t months, double min, double max)
 {
     const auto nearestStart = [&](double v, std::int64_t& index) {
@@ -259,9 +261,11 @@ ScaleTicks calendarTicks(std::int64_t months, double min, double max)
         const std::int64_t below = (m >= 0 ? m / months : -((-m + months - 1) / months)) * months;
         const QDate a = monthStart(below);
         const QDate b = monthStart(below + months);
-        if (!a.isValid() || !b.isValid())
+        if (!a.isValid() && !b.isValid())
             return false;
-        index = v - oleOf(a) <= oleOf(b) - v ? below : below + months;
+        // A long step's tick before the first date a date holds (in the year 0, which the
+        // calendar lacks) or after the last: the one on the other side.
+        index = !a.isValid() ? below + months : !b.isValid() || v - oleOf(a) <= oleOf(b) - v ? below : below + months;
         return true;
     };
     std::int64_t first = 0;

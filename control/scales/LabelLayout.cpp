@@ -1,5 +1,6 @@
 #include "scales/LabelLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvane4_4 {
@@ -61,10 +62,14 @@ std::vector<PlacedLabel> LayOutYLabels(const std::vector<TickText>& ticks,
     std::optional<double> last;
     for (std::size_t k = 0; k < ticks.size(); ++k) {
         const std::optional<double> h = measured(height, ticks[k].text);
-        if (!h || *h > length || (last && std::fabs(ticks[k].at - *last) < *h))
+        if (!h || *h > length)
             continue;
-        placed.push_back({int(k), ticks[k].text, ticks[k].at - *h / 2, *h});
-        last = ticks[k].at;
+        // A tick within a pixel beyond the band keeps its label whole inside the picture.
+        const double from = std::clamp(ticks[k].at - *h / 2, 0.0, length - *h);
+        if (last && std::fabs(from - *last) < *h)
+            continue;
+        placed.push_back({int(k), ticks[k].text, from, *h});
+        last = from;
     }
     return placed;
 }

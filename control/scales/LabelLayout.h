@@ -49,8 +49,8 @@ std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
                                        const std::function<double(const QString&)>& width, const XLabelRoom& room);
 
 // The Y labels of ticks given in order, each centred on its tick (its box runs along
-// the picture from at - height / 2): those that keep a whole line from the last one
-// placed. A scale too short for a line per tick shows every second, third, ... label;
+// the picture from at - height / 2, moved in to lie whole inside the picture): those
+// that keep a whole line from the last one placed. A scale too short for a line per tick shows every second, third, ... label;
 // a picture `length` high that is shorter than a line shows none.
 std::vector<PlacedLabel> LayOutYLabels(const std::vector<TickText>& ticks,
                                        const std::function<double(const QString&)>& height, double length);

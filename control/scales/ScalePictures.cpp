@@ -364,7 +364,7 @@ void logMinorTicks(const ScaleState& r, double S, int k, double pos, int along, 
             if (within)
                 Steps::quietly([&] { tick(p); });
             if (holds([&] { return tk.LastDecade - tk.FirstDecade <= 2; }) && within)
-                Steps::quietly([&] { label(u, t, p); });
+                Steps::quietly([&] { label(u, m.hi > u ? std::min(t, m.hi - u) : t, p); });
         });
     };
     if (k == 0) {

@@ -151,8 +151,9 @@ void measuredDecades(const ScaleState& r, std::int16_t& first, std::int16_t& las
 // The minor ticks of a log scale above major tick k at pos (and below it for k = 0),
 // with their labels where the range spans at most two decades. along is +1 where
 // positions grow with the values (X) and -1 where they shrink (Y); S is the length of
-// a step; tick draws a minor tick, label prints the label of minor value u (step t)
-// when it has room. Only positions within the band (inBand) get either.
+// a step; tick draws a minor tick, label prints the label of minor value u when it has
+// room up to u + t (the minor step, or less where the step's end, whose tick has a label
+// of its own, comes first). Only positions within the band (inBand) get either.
 void logMinorTicks(const ScaleState& r, double S, int k, double pos, int along, StepEnd end,
                    const std::function<bool(double)>& inBand, const std::function<void(double)>& tick,
                    const std::function<void(double u, double t, double pos)>& label);

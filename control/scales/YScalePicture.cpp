@@ -314,7 +314,7 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
         if (yMajorVisible(y, yPos))
             Steps::quietly([&] { y.pic.Line(y.xM, yPos, y.xM + s.MajorTickLength, yPos); });
         if (const std::optional<PlacedLabel>& l = labelOf[std::size_t(k)])
-            yPrintLabel(y, l->text, yPos);
+            yPrintLabel(y, l->text, l->from + l->length / 2);
         if (steps.log) {
             if (logMinorSteps)
                 logMinorTicks(

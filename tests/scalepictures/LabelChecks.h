@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -139,7 +140,13 @@ inline Findings check(std::vector<Label> labels, const ScaleState& r, bool acros
         }
         const double steps = (across ? centre - t.FirstTickPos : t.FirstTickPos - centre) / t.TickSpacing;
         double k = std::nearbyint(steps);
-        const bool atMajor = std::abs(steps - k) * std::abs(t.TickSpacing) <= 1.5 * kTwips;
+        // On a log scale, a double holds the logarithm of a value to a few of its last
+        // bits: far from 1, on a narrow range, that is more than a pixel. The label is
+        // read to that, and its value to as much.
+        const double logBits = r.LogScale && read.value > 0 ? 4 * std::abs(std::log10(read.value)) * DBL_EPSILON : 0;
+        const double logPlace = r.LogScale ? logBits / std::abs(t.DecadeStep) * std::abs(t.TickSpacing) : 0;
+        const double logValue = std::log(10.0) * logBits;
+        const bool atMajor = std::abs(steps - k) * std::abs(t.TickSpacing) <= 1.5 * kTwips + logPlace;
         // Where ticks stand closer than the pixel and a half a label is read to, the
         // nearest tick need not be the label's own: a label that stands that near the
         // tick of its value names it.
@@ -156,7 +163,7 @@ inline Findings check(std::vector<Label> labels, const ScaleState& r, bool acros
         if (r.LogScale) {
             const double at = t.FirstDecade + t.DecadeStep * steps;
             const double off = read.value > 0 ? std::abs(std::log10(read.value) - at) / t.DecadeStep * t.TickSpacing : 1e300;
-            if (off > 1.5 * kTwips)
+            if (off > 1.5 * kTwips + logPlace)
                 fault(Misnamed, name + " stands " + std::to_string(off / kTwips) + " px from its value");
             // No label names a value beyond the range, by more than the twentieth of the
             // range a tick at the edge of the band may lie beyond, or on a band of a few
@@ -169,7 +176,7 @@ inline Findings check(std::vector<Label> labels, const ScaleState& r, bool acros
                 fault(Misnamed, name + " lies beyond the range");
             if (atMajor) {
                 const double tick = std::pow(10.0, t.FirstDecade + t.DecadeStep * k);
-                if (std::abs(read.value - tick) > 0.5 * read.unit + std::abs(tick) * 1e-14)
+                if (std::abs(read.value - tick) > 0.5 * read.unit + std::abs(tick) * std::max(1e-14, logValue))
                     fault(Misnamed, name + " at the tick of " + QString::number(tick, 'g', 17).toStdString());
             }
         } else {

@@ -8,6 +8,8 @@
 // ORVANE_DATE_LABEL_SWEEP=1 also counts the charts of a sweep of ranges and patterns
 // that fail a reader, by fault.
 
+#include "DateLabelChecks.h"
+
 #include "Orvane4_4.h"
 #include "state/ChartState.h"
 #include "state/OrvaneCtlInternal.h"
@@ -38,17 +40,7 @@ using namespace Orvane4_4;
 using platform::PictureBox;
 using testsupport::PrintTo;
 
-constexpr double kSecond = 1.0 / 86400;
-constexpr double kMinute = 60 * kSecond;
-constexpr double kHour = 60 * kMinute;
-
-double day(int y, int m, int d)
-{
-    return double(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
-}
-
-// The finest field a row's pattern shows: where its labels must stand.
-enum class Unit { Millisecond, Second, Minute, Hour, HalfDay, Day, Month, Quarter, Year };
+using namespace datechecks;
 
 struct Row {
     const char* name;
@@ -114,68 +106,6 @@ std::vector<Label> labelsOf(Orvane4Ctl& c, bool xAxis)
     return labels;
 }
 
-// Whether the date-time value v stands on the start of a unit.
-bool startsUnit(double v, Unit unit)
-{
-    if (unit == Unit::Millisecond)
-        return true;
-    const double ms = std::fabs(v - std::trunc(v)) * 86400000;
-    const double whole = std::round(ms);
-    // Within the rounding of a date around 2100 (about 1E-11 days, 1E-3 ms).
-    if (std::fabs(ms - whole) > 0.02)
-        return false;
-    const long long perUnit = unit == Unit::Second ? 1000
-                              : unit == Unit::Minute ? 60000
-                              : unit == Unit::Hour   ? 3600000
-                              : unit == Unit::HalfDay ? 43200000
-                                                     : 86400000;
-    if (std::llround(whole) % perUnit != 0)
-        return false;
-    if (unit <= Unit::Day)
-        return true;
-    const QDate d = QDate(1899, 12, 30).addDays(std::llround(v));
-    return d.day() == 1 && (unit == Unit::Month || (unit == Unit::Quarter && d.month() % 3 == 1) || d.month() == 1);
-}
-
-// The length of a unit in days; a month, a quarter and a year at their shortest.
-double unitDays(Unit unit)
-{
-    switch (unit) {
-    case Unit::Millisecond: return kSecond / 1000;
-    case Unit::Second: return kSecond;
-    case Unit::Minute: return kMinute;
-    case Unit::Hour: return kHour;
-    case Unit::HalfDay: return 0.5;
-    case Unit::Day: return 1;
-    case Unit::Month: return 28;
-    case Unit::Quarter: return 90;
-    case Unit::Year: return 365;
-    }
-    return 1;
-}
-
-// The starts of units within lo..hi, nearest to `at` first. Where a unit of a day or
-// shorter has too many starts there to walk, those of the next longer unit stand for
-// them: a label on a longer step stands on one of those.
-std::vector<double> unitStarts(double lo, double hi, double at, Unit unit)
-{
-    while (unit < Unit::Day && (hi - lo) / unitDays(unit) > 20000)
-        unit = Unit(int(unit) + 1);
-    const double u = unit < Unit::Day ? unitDays(unit) : 1.0;
-    std::vector<double> out;
-    const double first = std::ceil(lo / u - 1e-6);
-    const double last = std::floor(hi / u + 1e-6);
-    for (double k = first; k <= last && out.size() < 20000; ++k) {
-        // The start to the millisecond: a whole day before the date origin a hair less
-        // negative is the end of the next day.
-        const double v = std::round(k * u * 86400000) / 86400000;
-        if (startsUnit(v, unit))
-            out.push_back(v);
-    }
-    std::sort(out.begin(), out.end(), [&](double a, double b) { return std::fabs(a - at) < std::fabs(b - at); });
-    return out;
-}
-
 // What fails a reader on one chart, one text per kind of fault; empty when it reads well.
 struct Faults {
     std::string repeats, unnamed, falls, tooFew, unreadable;
@@ -185,16 +115,6 @@ struct Faults {
         return !repeats.empty() || !unnamed.empty() || !falls.empty() || !tooFew.empty() || !unreadable.empty();
     }
 };
-
-// Whether a label shows what it writes: no invisible mark (a right-to-left mark for a
-// separator) and no empty brackets (a time zone's, left without the zone).
-bool readable(const QString& text)
-{
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Format)
-            return false;
-    return !text.contains(QLatin1String("()")) && !text.contains(QLatin1String("( )"));
-}
 
 Faults read(Orvane4Ctl& c, const Row& r)
 {
@@ -224,13 +144,8 @@ Faults read(Orvane4Ctl& c, const Row& r)
         // and a half of it.
         const double at = t.FirstTick + along * (l.centre - t.FirstTickPos) / t.TickSpacing * t.Interval;
         const double reach = 1.5 * pixel / t.TickSpacing * t.Interval;
-        std::optional<double> named;
-        for (const double u : unitStarts(at - reach, at + reach, at, r.unit)) {
-            if (FormatScaleValue(u, sc, s.DecimalSeparator) == l.text) {
-                named = u;
-                break;
-            }
-        }
+        const std::optional<double> named =
+            namedStart(l.text, at - reach, at + reach, at, r.unit, sc, s.DecimalSeparator);
         if (!named) {
             f.unnamed = l.text.toStdString() + " stands on no start of what it names";
             continue;
@@ -336,6 +251,16 @@ const Row kRows[] = {
      0, "ar_EG"},
     {"LongTimeUnderPersian", "ttttt", day(2026, 1, 1) + 0.3, day(2026, 1, 1) + 0.3 + 6 * kMinute, Unit::Second, true,
      kWide, 400, 2, 0, "fa_IR"},
+    // A year of two digits repeats every century: no step of a whole number of them,
+    // in a pattern and in the locale's short date.
+    {"TwoDigitYearsOverFourCenturies", "mmm yy", day(1903, 1, 1), day(2321, 1, 1), Unit::Month, true, 400, 400, 2},
+    {"ShortDateOverFiveCenturies", "Short Date", day(1800, 1, 1), day(2300, 1, 1), Unit::Day, true, 400, 400, 2, 0,
+     "de_DE"},
+    // A step of a century or more from the first years a date holds: its ticks on
+    // 1 January, from the first that is a date.
+    {"CenturiesFromTheYear100", "yyyy", day(100, 6, 1), day(1500, 1, 1), Unit::Year, true, 300, 400, 2},
+    {"TwoDigitYearsFromTheYear100", "dd-mmm-yy", day(100, 9, 1), day(420, 1, 1), Unit::Day, true, 350, 400, 2, 0,
+     "fr_FR"},
     {"NamedLongTimeUnderPersian", "Long Time", day(2026, 1, 1) + 0.3, day(2026, 1, 1) + 0.3 + 6 * kMinute,
      Unit::Second, true, kWide, 400, 2, 0, "fa_IR"},
     {"DaysOverAYearUnderPersian", "mmm dd yyyy", day(2026, 1, 1), day(2027, 1, 1), Unit::Month, true, kWide, 400, 2, 0,

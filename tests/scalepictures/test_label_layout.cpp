@@ -80,6 +80,8 @@ const YRow kYRows[] = {
     {"ALineApart", {{300, "aa"}, {280, "bb"}, {260, "cc"}}, 400, {"aa@290", "bb@270", "cc@250"}},
     {"EverySecondOnAShortScale", {{300, "aa"}, {290, "bb"}, {280, "cc"}}, 400, {"aa@290", "cc@270"}},
     {"NoneInAPictureShorterThanALine", {{5, "aa"}}, 15, {}},
+    // Ticks a few twips beyond the picture's ends: their labels moved in, whole inside it.
+    {"WholeInsideThePictureAtItsEnds", {{398, "aa"}, {200, "bb"}, {4, "cc"}}, 400, {"aa@380", "bb@190", "cc@0"}},
 };
 
 class YLayout : public ::testing::TestWithParam<YRow> {};

@@ -154,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         // decade (steps of a tenth of those above) and past it (steps of the decade below).
         Case{"LogMinorLabelsBelowTheFirstDecade", {true, 4.2E-21, 3.43E-20}, 500, 613},
         Case{"LogMinorLabelsPastTheFirstDecade", {true, 2.58E+11, 2.51E+10}, 211, 450, {false, 0, 1}},
+        // A minor label a step below the next decade, whose tick lies nearer than the step.
+        Case{"LogMinorLabelBelowTheNextDecade", {true, 1.0227E+20, 9.9E+20}, 965, 262, {false, 0, 1}},
         // Whole parts of more than 15 digits, with room for them written out.
         Case{"ZeroToTenE15", {false, 0, 1E+16}}),
     testsupport::ParamName());
