@@ -290,7 +290,8 @@ QString MeasuredLogLabel(const ChartState& s, const ScaleState& r, double v,
 }
 
 MajorTicks majorTicks(const ScaleSteps& steps, const ChartState& s, const ScaleState& r,
-                      const std::function<double(int)>& exact, const std::function<bool(double)>& shown)
+                      const std::function<double(int)>& exact, const std::function<bool(double)>& shown,
+                      const std::vector<std::optional<QString>>& written)
 {
     const ScaleTicks& tk = r.Ticks;
     MajorTicks m;
@@ -304,8 +305,9 @@ MajorTicks majorTicks(const ScaleSteps& steps, const ChartState& s, const ScaleS
         const std::optional<double> v = steps.majorValue(tk, k);
         if (!v || !shown(pos))
             continue;
+        const std::optional<QString>& text = std::size_t(k) < written.size() ? written[std::size_t(k)] : std::nullopt;
         Steps::quietly([&] {
-            m.texts.push_back({pos, FormatScaleValue(*v, r, s.DecimalSeparator)});
+            m.texts.push_back({pos, text ? *text : FormatScaleValue(*v, r, s.DecimalSeparator)});
             m.tickOf.push_back(k);
         });
     }
