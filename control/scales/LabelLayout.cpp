@@ -60,6 +60,68 @@ std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
     return placed;
 }
 
+namespace {
+
+// The order in which a minor value's label is taken where a scale shows too few: 5
+// and 2 times a power of ten, then other whole multiples, then the rest.
+int minorRank(double value)
+{
+    if (!(value > 0) || !std::isfinite(value))
+        return 3;
+    const double m = value / std::pow(10.0, std::floor(std::log10(value)));
+    const double whole = std::round(m);
+    if (std::fabs(m - whole) > 1E-9 * m)
+        return 3;
+    return whole == 5 ? 0 : whole == 2 ? 1 : 2;
+}
+
+} // namespace
+
+std::vector<bool> PickLogMinorLabels(const std::vector<PlacedLabel>& major, const std::vector<LogMinorLabel>& minors,
+                                     const std::function<double(const QString&)>& width, const XLabelRoom& room)
+{
+    std::vector<bool> print(minors.size(), false);
+    std::vector<std::pair<double, double>> boxes; // left and right of each label placed
+    for (const PlacedLabel& l : major)
+        boxes.emplace_back(l.from, l.from + l.length);
+    std::vector<std::optional<double>> widths;
+    for (const LogMinorLabel& m : minors) // a label that could not be written has no text
+        widths.push_back(m.text.isEmpty() ? std::nullopt : measured(width, m.text));
+    const auto inRoom = [&](std::size_t i) {
+        return widths[i] && room.from <= minors[i].at - *widths[i] / 2 && minors[i].at + *widths[i] / 2 <= room.to;
+    };
+    // Whether label i keeps `gap` from every label placed.
+    const auto clearOfAll = [&](std::size_t i, double gap) {
+        const double left = minors[i].at - *widths[i] / 2, right = minors[i].at + *widths[i] / 2;
+        return std::all_of(boxes.begin(), boxes.end(), [&](const std::pair<double, double>& b) {
+            return right + gap <= b.first || b.second + gap <= left;
+        });
+    };
+    const auto place = [&](std::size_t i) {
+        print[i] = true;
+        boxes.emplace_back(minors[i].at - *widths[i] / 2, minors[i].at + *widths[i] / 2);
+    };
+    // A label that fits its step may still run into a major label beside it.
+    for (std::size_t i = 0; i < minors.size(); ++i)
+        if (minors[i].fits && inRoom(i) && clearOfAll(i, 0))
+            place(i);
+    if (boxes.size() >= 2)
+        return print;
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < minors.size(); ++i)
+        if (!print[i] && inRoom(i))
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return minorRank(minors[a].value) < minorRank(minors[b].value); });
+    for (const std::size_t i : order) {
+        if (minorRank(minors[i].value) >= 2 && boxes.size() >= 2)
+            break;
+        if (clearOfAll(i, room.gap))
+            place(i);
+    }
+    return print;
+}
+
 XLabelFit FitOfXLabels(const std::vector<TickText>& ticks, const std::function<double(const QString&)>& width,
                        double from, double to)
 {

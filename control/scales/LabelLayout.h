@@ -52,6 +52,25 @@ std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
 // the picture from at - height / 2): those that keep a whole line from the last one
 // placed. A scale too short for a line per tick shows every second, third, ... label;
 // a picture `length` high that is shorter than a line shows none.
+// A minor tick of a log X scale that may get a label: its place along the picture,
+// its label's text, its value, and whether the step to the next minor tick gives the
+// label room (the rule the scale keeps on every width).
+struct LogMinorLabel {
+    double at = 0;
+    QString text;
+    double value = 0;
+    bool fits = false;
+};
+
+// Which minor labels of a log X scale are printed: those that fit, lie whole in the
+// room and keep clear of the labels placed before them (the major ones first). Where those and the major labels placed make fewer than two (a range of about
+// a decade, whose one decade tick leaves a lone label), also the minor labels that lie
+// in the room and keep `gap` from every label placed: first those of the values 5 and
+// 2 times a power of ten, then of other whole multiples, then the rest, these last
+// two only until two labels are shown. Answers a flag for each minor label.
+std::vector<bool> PickLogMinorLabels(const std::vector<PlacedLabel>& major, const std::vector<LogMinorLabel>& minors,
+                                     const std::function<double(const QString&)>& width, const XLabelRoom& room);
+
 // How the labels of a block of X ticks (their places measured along the band, left to
 // right) stand in the band from..to: how many lie within it, whether each of those
 // keeps clear of the next (their centres half their widths apart), and the widest of

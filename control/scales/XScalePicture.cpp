@@ -137,6 +137,26 @@ XLabelTicks xLabelTicks(XRender& x, const ScaleSteps& steps, std::vector<std::op
     return made;
 }
 
+// Times a log scale within a decade takes a finer linear step for want of two values
+// to label.
+constexpr int kFinerLogSteps = 6;
+
+// How many values a log scale's ticks mark within its range, at its decades and its
+// minor steps, counted up to `enough`.
+int logValuesInRange(const ScaleState& r, int enough)
+{
+    const ScaleTicks& tk = r.Ticks;
+    int count = 0;
+    const auto within = [&](double u, double) { count += r.Min <= u && u <= r.Max ? 1 : 0; };
+    for (int k = 0; k < tk.NumTicks && count < enough; ++k) {
+        Steps::quietly([&] { within(LogTickValue(tk, k), 0); });
+        if (k == 0)
+            Steps::quietly([&] { ForEachMinorValue(r, stepBelowFirstDecade(tk), true, StepEnd::HiBeyondMax, within); });
+        Steps::quietly([&] { ForEachMinorValue(r, stepAboveTick(tk, k), false, StepEnd::HiBeyondMax, within); });
+    }
+    return count;
+}
+
 // Step 3, continued: the label form, and the label count again from the labels the
 // ticks write (FitXLabelCount). A step the scale keeps or sets itself is not changed.
 // written keeps the labels of the ticks kept, by tick, where the fit wrote them.
@@ -145,10 +165,6 @@ void xFitLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat, std::ve
     ScaleState& r = x.r;
     xLabelForm(x, steps);
     if (booleanFormat || r.DateTimeScale || r.KeepInterval || r.ScaleInterval != 0)
-        return;
-    // Within one decade the labels are those of the linear step, which the count from
-    // the sample spaced: the decades beyond the range add none to count.
-    if (steps.log && holds([&] { return r.Ticks.LogMax - r.Ticks.LogMin <= 1; }))
         return;
     int last = x.n; // the count of the ticks r holds
     const auto ticksFor = [&](int n) -> std::optional<XLabelTicks> {
@@ -159,6 +175,16 @@ void xFitLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat, std::ve
         xLabelForm(x, steps);
         return xLabelTicks(x, steps, written);
     };
+    // Within one decade the labels are those of the linear step, which the count from
+    // the sample spaced: the decades beyond the range add none to count. A step that
+    // marks fewer than two values in the range (a long sample's count) gives way to
+    // finer ones, so that the minor labels have two ticks to name.
+    if (steps.log && holds([&] { return r.Ticks.LogMax - r.Ticks.LogMin <= 1; })) {
+        for (int pass = 0; pass < kFinerLogSteps && logValuesInRange(r, 2) < 2; ++pass)
+            if (!ticksFor(x.n + 1))
+                break;
+        return;
+    }
     const XLabelBand band{double(x.U), -x.s.TwipsPerPixelX - 1, x.U + x.s.TwipsPerPixelX, r.TickLabelSpacing};
     const XLabelTicks kept = FitXLabelCount(xLabelTicks(x, steps, written), ticksFor, xWidth(x), band);
     if (kept.count != last)
@@ -472,7 +498,27 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     const MajorTicks major = majorTicks(
         steps, s, r, [&](int k) { return MajorTickSteps(tk, k) * x.S + x.P; },
         [&](double xPos) { return xMajorVisible(x, xPos); }, written);
-    const std::vector<std::optional<PlacedLabel>> labelOf = major.byTick(LayOutXLabels(major.texts, xWidth(x), xRoom(x)));
+    const XLabelRoom room = xRoom(x);
+    const std::vector<PlacedLabel> placed = LayOutXLabels(major.texts, xWidth(x), room);
+    const std::vector<std::optional<PlacedLabel>> labelOf = major.byTick(placed);
+    // The minor labels of a log scale, written once and chosen before any is printed.
+    std::vector<LogMinorLabel> minorLabels;
+    std::vector<bool> printMinor;
+    if (logMinorSteps) {
+        for (int k = 0; k < tk.NumTicks; ++k)
+            logMinorTicks(
+                r, x.S, k, major.places[std::size_t(k)], 1, StepEnd::HiBeyondMax,
+                [&](double xm) { return xInBand(x, xm); }, [](double) {},
+                [&](double u, double t, double xm) {
+                    minorLabels.push_back({xm, {}, u, false});
+                    LogMinorLabel& m = minorLabels.back();
+                    m.text = FormatScaleValue(u, r, s.DecimalSeparator);
+                    const double g = x.S * divide(log10Of(u + t) - log10Of(u), tk.LastDecade - tk.FirstDecade);
+                    m.fits = float(g) > float(1.25 * x.pic.TextWidth(m.text));
+                });
+        printMinor = PickLogMinorLabels(placed, minorLabels, xWidth(x), room);
+    }
+    std::size_t minorAt = 0;
     for (int k = 0; k < tk.NumTicks; ++k) {
         const double xPos = major.places[std::size_t(k)];
         if (xMajorVisible(x, xPos))
@@ -484,11 +530,10 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
                 logMinorTicks(
                     r, x.S, k, xPos, 1, StepEnd::HiBeyondMax, [&](double xm) { return xInBand(x, xm); },
                     [&](double xm) { x.pic.Line(xm, x.T, xm, x.T + s.MinorTickLength); },
-                    [&](double u, double t, double xm) {
-                        const QString text = FormatScaleValue(u, r, s.DecimalSeparator);
-                        const double g = x.S * divide(log10Of(u + t) - log10Of(u), tk.LastDecade - tk.FirstDecade);
-                        if (float(g) > float(1.25 * x.pic.TextWidth(text)))
-                            xPrintLabel(x, text, xm);
+                    [&](double, double, double xm) {
+                        const std::size_t i = minorAt++;
+                        if (i < printMinor.size() && printMinor[i])
+                            xPrintLabel(x, minorLabels[i].text, xm);
                     });
         } else if (!booleanFormat && x.S > 500) {
             const double xm = xPos + dir * x.S / 2;

@@ -182,4 +182,44 @@ TEST_P(SpreadDateLabels, TakesFinerStepsWhileLabelsStayApart)
 
 INSTANTIATE_TEST_SUITE_P(Rows, SpreadDateLabels, ::testing::ValuesIn(kSpreadRows), testsupport::ParamName());
 
+// Minor labels of a log scale: those that fit, and where the scale would show fewer
+// than two labels, those of 5 and 2 times a power of ten that keep clear. One major
+// label "1E" from 95 to 115 (ten twips a character), a gap of 5, room 0..300.
+struct MinorRow {
+    const char* name;
+    std::vector<PlacedLabel> major;
+    std::vector<Orvane4_4::LogMinorLabel> minors;
+    QStringList printed;
+};
+
+const std::vector<PlacedLabel> kOneMajor{{0, "1E", 95, 20}};
+const std::vector<PlacedLabel> kTwoMajors{{0, "1E", 95, 20}, {1, "1F", 195, 20}};
+
+const MinorRow kMinorRows[] = {
+    {"TwoShownPrintOnlyThoseThatFit", kTwoMajors, {{40, "5E", 5, false}, {150, "2F", 200, true}}, {"2F"}},
+    {"FittingOverAMajorLeftOut", kTwoMajors, {{190, "9E", 9, true}, {150, "2F", 200, true}}, {"2F"}},
+    {"LoneMajorTakesFiveAndTwo", kOneMajor, {{40, "5E", 5, false}, {60, "6E", 6, false}, {200, "2F", 20, false}}, {"5E", "2F"}},
+    // Other whole multiples only for want of a second label, fractions after them.
+    {"OtherWholeValuesUntilTwoShown", kOneMajor, {{60, "6E", 6, false}, {200, "7E", 7, false}}, {"6E"}},
+    {"FractionsLast", kOneMajor, {{160, "1.5F", 15, false}, {220, "3F", 30, false}}, {"3F"}},
+    {"TooCloseToTheMajorLeftOut", kOneMajor, {{125, "5E", 5, false}, {200, "2F", 20, false}}, {"2F"}},
+    {"OutsideTheRoomLeftOut", kOneMajor, {{295, "5E", 5, false}}, {}},
+    {"UnwrittenLeftOut", kOneMajor, {{40, "", 5, false}}, {}},
+};
+
+class LogMinorLabels : public ::testing::TestWithParam<MinorRow> {};
+
+TEST_P(LogMinorLabels, ShowTwoLabelsWhereThereIsRoom)
+{
+    const MinorRow& row = GetParam();
+    const std::vector<bool> print = Orvane4_4::PickLogMinorLabels(row.major, row.minors, tenEach, {0, 300, 5});
+    QStringList printed;
+    for (std::size_t i = 0; i < print.size(); ++i)
+        if (print[i])
+            printed << row.minors[i].text;
+    EXPECT_EQ(printed.join(u' ').toStdString(), row.printed.join(u' ').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LogMinorLabels, ::testing::ValuesIn(kMinorRows), testsupport::ParamName());
+
 } // namespace label_layout
