@@ -322,10 +322,14 @@ std::vector<std::optional<PlacedLabel>> MajorTicks::byTick(const std::vector<Pla
     return out;
 }
 
-void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate)
+void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate,
+                  const std::vector<std::optional<QString>>& written)
 {
     for (int k = 0; k < r.Ticks.NumTicks; ++k)
-        Steps::quietly([&] { candidate(FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator)); });
+        Steps::quietly([&] {
+            const std::optional<QString>& text = std::size_t(k) < written.size() ? written[std::size_t(k)] : std::nullopt;
+            candidate(text ? *text : FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator));
+        });
     Steps::quietly([&] { candidate(FormatScaleValue(r.FullMin, r, s.DecimalSeparator)); });
     Steps::quietly([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
 }

@@ -131,9 +131,11 @@ MajorTicks majorTicks(const ScaleSteps& steps, const ChartState& s, const ScaleS
                       const std::function<double(int)>& exact, const std::function<bool(double)>& shown,
                       const std::vector<std::optional<QString>>& written = {});
 
-// The labels measured for a linear scale's room: every major tick's, and those of the
-// ends of the full range.
-void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate);
+// The labels measured for a linear scale's room: every major tick's (or the one
+// written[k] holds, written for these ticks already), and those of the ends of the
+// full range.
+void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate,
+                  const std::vector<std::optional<QString>>& written = {});
 
 // The range whose labels a log scale measures for its room: its full range, ends in
 // order, where that lies above zero; else the range drawn (which the drawing repaired)

@@ -483,7 +483,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
         else if (r.DateTimeScale)
             dateLabels(x, candidate);
         else
-            linearLabels(s, r, candidate);
+            linearLabels(s, r, candidate, written);
     });
 
     xPositionsAndBaseline(x, steps.stepValue(tk));
