@@ -222,6 +222,28 @@ void DateScaleGeneration(benchmark::State& state)
 }
 BENCHMARK(DateScaleGeneration)->Unit(benchmark::kMicrosecond);
 
+// A Refresh of the default chart with X scale 1 on a log scale whose range changes
+// each time (windows of about one decade, where the labels take the exponent form, and
+// of several), so that the scale fits its label count anew, as after a zoom; at the
+// control width the argument gives.
+void RefreshNewLogRange(benchmark::State& state)
+{
+    auto ctl = makeChart(Chart::Default);
+    ctl->resize(int(state.range(0)), 400);
+    ctl->XScale(1)->setScaleType(stLog);
+    ctl->XScale(1)->setScaleMode(smManual);
+    const double windows[3][2] = {{2.51E+13, 2.58E+14}, {3E+2, 7E+8}, {1.5E-7, 2.2E-6}};
+    int turn = 0;
+    for (auto _ : state) {
+        ctl->XScale(1)->setMin(windows[turn][0]);
+        ctl->XScale(1)->setMax(windows[turn][1]);
+        turn = (turn + 1) % 3;
+        ctl->Refresh();
+    }
+    state.SetLabel("default, X log");
+}
+BENCHMARK(RefreshNewLogRange)->Arg(400)->Arg(900)->ArgName("width")->Unit(benchmark::kMillisecond);
+
 // One unchanged Refresh timed by hand, with its stages. Each figure is the
 // fastest of the iterations (and of the repetitions): on a shared machine the
 // fixed cost of a stage shows best in its quickest run.

@@ -52,6 +52,89 @@ std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
 // the picture from at - height / 2, moved in to lie whole inside the picture): those
 // that keep a whole line from the last one placed. A scale too short for a line per tick shows every second, third, ... label;
 // a picture `length` high that is shorter than a line shows none.
+// A minor tick of a log X scale that may get a label: its place along the picture,
+// its label's text, its value, and whether the step to the next minor tick gives the
+// label room (the rule the scale keeps on every width).
+struct LogMinorLabel {
+    double at = 0;
+    QString text;
+    double value = 0;
+    bool fits = false;
+};
+
+// Which minor labels of a log X scale are printed: those that fit, lie whole in the
+// room and keep clear of the labels placed before them (the major ones first). Where those and the major labels placed make fewer than two (a range of about
+// a decade, whose one decade tick leaves a lone label), also the minor labels that lie
+// in the room and keep `gap` from every label placed: first those of the values 5 and
+// 2 times a power of ten, then of other whole multiples, then the rest, these last
+// two only until two labels are shown. Answers a flag for each minor label.
+std::vector<bool> PickLogMinorLabels(const std::vector<PlacedLabel>& major, const std::vector<LogMinorLabel>& minors,
+                                     const std::function<double(const QString&)>& width, const XLabelRoom& room);
+
+// How the labels of a block of X ticks (their places measured along the band, left to
+// right) stand in the band from..to: how many lie within it, whether each of those
+// keeps clear of the next (their centres half their widths apart), and the widest of
+// them all (those just beyond the band write the same kind of text). A text that
+// cannot be measured counts as none.
+struct XLabelFit {
+    int shown = 0;
+    double widest = 0;
+    bool apart = true;
+};
+XLabelFit FitOfXLabels(const std::vector<TickText>& ticks, const std::function<double(const QString&)>& width,
+                       double from, double to);
+
+// How many labels `widest` wide, each with `spacing` times its width beside it, a band
+// `length` long holds: one less than the widths that fill it, at least 2; `before`
+// (at least 2) where it cannot be counted.
+int XLabelCount(double length, double widest, double spacing, int before);
+
+// A block of candidate X ticks made for about `count` labels: their labels (places
+// along the band, from its start), and whether they take the exponent form.
+struct XLabelTicks {
+    int count = 0;
+    bool exponent = false;
+    std::vector<TickText> labels;
+};
+
+// The band of an X scale's labels: its length, the stretch from..to where a label
+// counts as shown (the band and a little slack), and the space beside a label as a
+// share of its width.
+struct XLabelBand {
+    double length = 0;
+    double from = 0;
+    double to = 0;
+    double spacing = 0;
+};
+
+// The label count of an X scale, taken again from the labels its ticks write where a
+// count from a sample misjudged them: where they take the exponent form (the sample
+// was plain), run into each other, or leave a lone label in the band. `made` holds the
+// ticks first made; ticksFor(n) makes those for n labels (nothing where none can be
+// made for n: then the next count toward the one before is tried). Ticks whose labels
+// stand apart, two or more, are kept; more ticks for a lone label only where their
+// labels stay apart. Answers the block chosen, which is the last one ticksFor made
+// unless it answers `made` after a rejected try.
+XLabelTicks FitXLabelCount(XLabelTicks made, const std::function<std::optional<XLabelTicks>(int)>& ticksFor,
+                           const std::function<double(const QString&)>& width, const XLabelBand& band);
+
+// On a date-time scale whose first ticks show fewer than two labels within the range
+// (`shownFirst`), finer steps, each block's labels within the range given by finer()
+// (nothing when there is no finer step), are taken while those labels keep a gap of
+// `spacing` times their width, at most `gap`, between them. The first block whose
+// labels are two or more and differ from their neighbours is kept: answers how many
+// steps finer it is, 0 for the ticks first made.
+int SpreadXDateLabels(int shownFirst, const std::function<std::optional<std::vector<TickText>>()>& finer,
+                      const std::function<double(const QString&)>& width, double gap, double spacing);
+
+// The widest of a date pattern's texts of the 27th of every month of a year, in the
+// morning and the evening by turns, which name every month and weekday: text(v)
+// writes the date v (days from 30 December 1899) in the pattern. It depends on the
+// pattern alone, not on a range, so that the room a date scale keeps for its labels
+// does not move with a zoom or a pan. Texts that cannot be written or measured are
+// passed over.
+QString WidestYearLabel(const std::function<QString(double)>& text, const std::function<double(const QString&)>& width);
+
 std::vector<PlacedLabel> LayOutYLabels(const std::vector<TickText>& ticks,
                                        const std::function<double(const QString&)>& height, double length);
 

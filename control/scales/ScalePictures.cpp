@@ -290,7 +290,8 @@ QString MeasuredLogLabel(const ChartState& s, const ScaleState& r, double v,
 }
 
 MajorTicks majorTicks(const ScaleSteps& steps, const ChartState& s, const ScaleState& r,
-                      const std::function<double(int)>& exact, const std::function<bool(double)>& shown)
+                      const std::function<double(int)>& exact, const std::function<bool(double)>& shown,
+                      const std::vector<std::optional<QString>>& written)
 {
     const ScaleTicks& tk = r.Ticks;
     MajorTicks m;
@@ -304,8 +305,9 @@ MajorTicks majorTicks(const ScaleSteps& steps, const ChartState& s, const ScaleS
         const std::optional<double> v = steps.majorValue(tk, k);
         if (!v || !shown(pos))
             continue;
+        const std::optional<QString>& text = std::size_t(k) < written.size() ? written[std::size_t(k)] : std::nullopt;
         Steps::quietly([&] {
-            m.texts.push_back({pos, FormatScaleValue(*v, r, s.DecimalSeparator)});
+            m.texts.push_back({pos, text ? *text : FormatScaleValue(*v, r, s.DecimalSeparator)});
             m.tickOf.push_back(k);
         });
     }
@@ -320,10 +322,14 @@ std::vector<std::optional<PlacedLabel>> MajorTicks::byTick(const std::vector<Pla
     return out;
 }
 
-void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate)
+void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate,
+                  const std::vector<std::optional<QString>>& written)
 {
     for (int k = 0; k < r.Ticks.NumTicks; ++k)
-        Steps::quietly([&] { candidate(FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator)); });
+        Steps::quietly([&] {
+            const std::optional<QString>& text = std::size_t(k) < written.size() ? written[std::size_t(k)] : std::nullopt;
+            candidate(text ? *text : FormatScaleValue(MajorTickValue(r.Ticks, k), r, s.DecimalSeparator));
+        });
     Steps::quietly([&] { candidate(FormatScaleValue(r.FullMin, r, s.DecimalSeparator)); });
     Steps::quietly([&] { candidate(FormatScaleValue(r.FullMax, r, s.DecimalSeparator)); });
 }

@@ -125,13 +125,17 @@ struct MajorTicks {
 };
 
 // Places the major ticks of r.Ticks (exact gives tick k's exact place) and writes the
-// label of each that `shown` keeps.
+// label of each that `shown` keeps, or takes the one written[k] holds (written for
+// these ticks already).
 MajorTicks majorTicks(const ScaleSteps& steps, const ChartState& s, const ScaleState& r,
-                      const std::function<double(int)>& exact, const std::function<bool(double)>& shown);
+                      const std::function<double(int)>& exact, const std::function<bool(double)>& shown,
+                      const std::vector<std::optional<QString>>& written = {});
 
-// The labels measured for a linear scale's room: every major tick's, and those of the
-// ends of the full range.
-void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate);
+// The labels measured for a linear scale's room: every major tick's (or the one
+// written[k] holds, written for these ticks already), and those of the ends of the
+// full range.
+void linearLabels(const ChartState& s, const ScaleState& r, const std::function<void(const QString&)>& candidate,
+                  const std::vector<std::optional<QString>>& written = {});
 
 // The range whose labels a log scale measures for its room: its full range, ends in
 // order, where that lies above zero; else the range drawn (which the drawing repaired)

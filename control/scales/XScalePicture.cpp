@@ -15,12 +15,10 @@
 #include "scales/ScaleRenderSteps.h"
 #include "scales/Ticks.h"
 
-#include <QDate>
 #include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -43,10 +41,6 @@ using platform::PictureBox;
 // labels, the fewest a scale of two steps shows, stand side by side. Wider labels take
 // the exponent form where it is narrower.
 constexpr double kXLabelShare = 3;
-
-// Times the label count is taken again from the labels written (each pass a new tick
-// block); the fit seldom needs more than two.
-constexpr int kLabelFitPasses = 6;
 
 struct XRender {
     ChartState& s;
@@ -98,127 +92,109 @@ bool xStart(XRender& x)
 }
 
 // The labels that fit when each is w wide, with the scale's spacing beside it: at least 2.
-std::int16_t xLabelCount(const XRender& x, double w, std::int16_t n)
+std::int16_t xLabelCount(const XRender& x, double w)
 {
-    Steps::quietly([&] { n = CInt16(divide(x.U, w * x.r.TickLabelSpacing + w) - 1); });
-    return n < 2 ? std::int16_t(2) : n;
+    return std::int16_t(XLabelCount(x.U, w, x.r.TickLabelSpacing, x.n));
 }
 
 void xLabelCountFromSample(XRender& x, const QString& sample)
 {
     double w = 0;
     Steps::quietly([&] { w = x.pic.TextWidth(sample); });
-    x.n = xLabelCount(x, w, x.n);
+    x.n = xLabelCount(x, w);
 }
 
-// How the major labels of the ticks just made stand: how many lie within the band,
-// whether each of those keeps clear of the next, and the widest label of all the
-// ticks (those just beyond the band write the same kind of text).
-struct XLabelFit {
-    int shown = 0;
-    double widest = 0;
-    bool apart = true;
-};
-
-XLabelFit xLabelFit(XRender& x, const ScaleSteps& steps)
+// The width of a text in the picture's font.
+std::function<double(const QString&)> xWidth(XRender& x)
 {
-    XLabelFit fit;
-    const ScaleTicks& tk = x.r.Ticks;
-    double S = 0, first = 0;
-    Steps::quietly([&] { S = steps.spacing(x.U, tk); });
-    Steps::quietly([&] { first = divide(steps.firstOffset(tk), steps.stepValue(tk)) * S; });
-    double previous = -1;
-    for (int k = 0; k < tk.NumTicks; ++k) {
-        const double pos = first + k * S;
-        const std::optional<double> v = steps.majorValue(tk, k);
-        double w = -1;
-        if (v)
-            Steps::quietly([&] { w = x.pic.TextWidth(FormatScaleValue(*v, x.r, x.s.DecimalSeparator)); });
-        fit.widest = std::max(fit.widest, w);
-        if (w < 0 || pos < -x.s.TwipsPerPixelX - 1 || pos > x.U + x.s.TwipsPerPixelX)
-            continue;
-        ++fit.shown;
-        if (previous >= 0 && S < (previous + w) / 2)
-            fit.apart = false;
-        previous = w;
-    }
-    return fit;
+    return [&pic = x.pic](const QString& text) { return pic.TextWidth(text); };
 }
 
 void xLabelForm(XRender& x, const ScaleSteps& steps)
 {
-    steps.chooseLabelForm(x.s, x.r, [&](const QString& text) { return x.pic.TextWidth(text); }, x.U / kXLabelShare);
+    steps.chooseLabelForm(x.s, x.r, xWidth(x), x.U / kXLabelShare);
 }
 
-bool xTicksFor(XRender& x, const ScaleSteps& steps, std::int16_t n)
+// The major labels of the ticks just made, each written once, at its place along the
+// band; written[k] keeps tick k's text for the drawing.
+XLabelTicks xLabelTicks(XRender& x, const ScaleSteps& steps, std::vector<std::optional<QString>>& written)
 {
-    if (!steps.makeTicks({x.s, true, x.index}, x.r, n, false, x.U / x.s.TwipsPerPixelX))
-        return false;
-    x.n = n;
-    xLabelForm(x, steps);
-    return true;
+    const ScaleTicks& tk = x.r.Ticks;
+    XLabelTicks made{x.n, x.r.ExponentLabels, {}};
+    double S = 0, first = 0;
+    Steps::quietly([&] { S = steps.spacing(x.U, tk); });
+    Steps::quietly([&] { first = divide(steps.firstOffset(tk), steps.stepValue(tk)) * S; });
+    written.assign(std::size_t(std::max(tk.NumTicks, 0)), std::nullopt);
+    for (int k = 0; k < tk.NumTicks; ++k) {
+        const std::optional<double> v = steps.majorValue(tk, k);
+        if (v)
+            Steps::quietly([&] {
+                const QString text = FormatScaleValue(*v, x.r, x.s.DecimalSeparator);
+                made.labels.push_back({first + k * S, text});
+                written[std::size_t(k)] = text;
+            });
+    }
+    return made;
 }
 
-// Ticks for n labels, or for the nearest count toward the one before for which ticks
-// can be made (the decades of a log scale for some counts leave the range of a double).
-void xMakeTicks(XRender& x, const ScaleSteps& steps, std::int16_t n)
+// Times a log scale within a decade takes a finer linear step for want of two values
+// to label.
+constexpr int kFinerLogSteps = 6;
+
+// How many values a log scale's ticks mark within its range, at its decades and its
+// minor steps, counted up to `enough`.
+int logValuesInRange(const ScaleState& r, int enough)
 {
-    const int toward = n > x.n ? -1 : 1;
-    const int before = x.n;
-    for (int m = n; m != before; m += toward)
-        if (xTicksFor(x, steps, std::int16_t(m)))
-            return;
+    const ScaleTicks& tk = r.Ticks;
+    int count = 0;
+    const auto within = [&](double u, double) { count += r.Min <= u && u <= r.Max ? 1 : 0; };
+    for (int k = 0; k < tk.NumTicks && count < enough; ++k) {
+        Steps::quietly([&] { within(LogTickValue(tk, k), 0); });
+        if (k == 0)
+            Steps::quietly([&] { ForEachMinorValue(r, stepBelowFirstDecade(tk), true, StepEnd::HiBeyondMax, within); });
+        Steps::quietly([&] { ForEachMinorValue(r, stepAboveTick(tk, k), false, StepEnd::HiBeyondMax, within); });
+    }
+    return count;
 }
 
 // Step 3, continued: the label form, and the label count again from the labels the
-// ticks write where the sample misjudged them: where they take the exponent form
-// (the sample was plain), run into each other, or leave a lone label in the band.
-// Ticks whose labels stand apart, two or more, are kept. A step the scale keeps
-// or sets itself is not changed.
-void xFitLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat)
+// ticks write (FitXLabelCount). A step the scale keeps or sets itself is not changed.
+// written keeps the labels of the ticks kept, by tick, where the fit wrote them.
+void xFitLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat, std::vector<std::optional<QString>>& written)
 {
     ScaleState& r = x.r;
     xLabelForm(x, steps);
     if (booleanFormat || r.DateTimeScale || r.KeepInterval || r.ScaleInterval != 0)
         return;
+    int last = x.n; // the count of the ticks r holds
+    const auto ticksFor = [&](int n) -> std::optional<XLabelTicks> {
+        if (!steps.makeTicks({x.s, true, x.index}, r, std::int16_t(n), false, x.U / x.s.TwipsPerPixelX))
+            return std::nullopt;
+        x.n = std::int16_t(n);
+        last = n;
+        xLabelForm(x, steps);
+        return xLabelTicks(x, steps, written);
+    };
     // Within one decade the labels are those of the linear step, which the count from
-    // the sample spaced: the decades beyond the range add none to count.
-    if (steps.log && holds([&] { return r.Ticks.LogMax - r.Ticks.LogMin <= 1; }))
+    // the sample spaced: the decades beyond the range add none to count. A step that
+    // marks fewer than two values in the range (a long sample's count) gives way to
+    // finer ones, so that the minor labels have two ticks to name.
+    if (steps.log && holds([&] { return r.Ticks.LogMax - r.Ticks.LogMin <= 1; })) {
+        for (int pass = 0; pass < kFinerLogSteps && logValuesInRange(r, 2) < 2; ++pass)
+            if (!ticksFor(x.n + 1))
+                break;
         return;
-    bool recount = r.ExponentLabels;
-    for (int pass = 0; pass < kLabelFitPasses; ++pass) {
-        const XLabelFit fit = xLabelFit(x, steps);
-        if (!recount && fit.apart && fit.shown >= 2)
-            return;
-        std::int16_t n = x.n;
-        if (recount || !fit.apart)
-            n = xLabelCount(x, fit.widest, x.n);
-        if (!fit.apart)
-            n = std::min<std::int16_t>(n, std::int16_t(x.n - 1));
-        else if (fit.shown < 2)
-            n = std::max<std::int16_t>(n, std::int16_t(x.n + 1));
-        recount = false;
-        if (n < 2 || n == x.n)
-            return;
-        const std::int16_t before = x.n;
-        xMakeTicks(x, steps, n);
-        if (x.n == before)
-            return;
-        // More ticks for a lone label only where their labels stay apart.
-        if (fit.shown < 2 && !xLabelFit(x, steps).apart) {
-            xTicksFor(x, steps, before);
-            return;
-        }
     }
+    const XLabelBand band{double(x.U), -x.s.TwipsPerPixelX - 1, x.U + x.s.TwipsPerPixelX, r.TickLabelSpacing};
+    const XLabelTicks kept = FitXLabelCount(xLabelTicks(x, steps, written), ticksFor, xWidth(x), band);
+    if (kept.count != last)
+        ticksFor(kept.count);
 }
 
 // Step 3, on a date-time scale that shows fewer than two labels: the count from the
 // sample leaves room for as many labels as it counts intervals between ticks at whole
-// steps beyond both ends, so a long pattern can get a single label in the range. Finer
-// steps are taken while the labels that their ticks print within the range keep a gap
-// of TickLabelSpacing times their width (at most that of "00") between them; the first
-// whose labels are two or more and differ from their neighbours is kept, else the
-// ticks first made.
+// steps beyond both ends, so a long pattern can get a single label in the range.
+// Finer steps are taken while their labels keep apart (SpreadXDateLabels).
 void xSpreadDateLabels(XRender& x)
 {
     ScaleState& r = x.r;
@@ -226,54 +202,36 @@ void xSpreadDateLabels(XRender& x)
         return;
     double gap = 0;
     Steps::quietly([&] { gap = x.pic.TextWidth(QStringLiteral("00")); });
-    struct Shown {
-        double at, width;
-        QString text;
-    };
-    // The labels within the range, with their distance along the band from its start.
-    const auto shown = [&](const ScaleTicks& tk) {
-        std::vector<Shown> labels;
-        for (int k = 0; k < tk.NumTicks; ++k) {
-            Steps::quietly([&] {
-                const double v = MajorTickValue(tk, k);
-                if (r.Min <= v && v <= r.Max) {
-                    const QString text = FormatScaleValue(v, r, x.s.DecimalSeparator);
-                    labels.push_back({divide(v - r.Min, r.Max - r.Min) * x.U, x.pic.TextWidth(text), text});
-                }
-            });
-        }
-        return labels;
-    };
     int within = 0;
     for (int k = 0; k < r.Ticks.NumTicks && within < 2; ++k)
         Steps::quietly([&] {
             const double v = MajorTickValue(r.Ticks, k);
             within += r.Min <= v && v <= r.Max;
         });
-    if (within >= 2)
-        return;
-    ScaleTicks tk = r.Ticks;
-    while (true) {
-        std::optional<ScaleTicks> finer;
-        Steps::quietly([&] { finer = FinerDateTimeTicks(r.DateTimeFormat, tk, r.Min, r.Max); });
+    std::vector<ScaleTicks> blocks{r.Ticks};
+    // The labels within the range of the next finer step, at their distance along the
+    // band from its start.
+    const auto finer = [&]() -> std::optional<std::vector<TickText>> {
+        const ScaleTicks& tk = blocks.back();
+        std::optional<ScaleTicks> next;
+        Steps::quietly([&] { next = FinerDateTimeTicks(r.DateTimeFormat, tk, r.Min, r.Max); });
         // A step that is not finer (months that fell back to days outside the
         // calendar's years) ends the search.
-        if (!finer || !(finer->Interval < tk.Interval))
-            return;
-        tk = *finer;
-        const std::vector<Shown> labels = shown(tk);
-        bool differ = true;
-        for (std::size_t i = 1; i < labels.size(); ++i) {
-            const double w = (labels[i - 1].width + labels[i].width) / 2;
-            if (labels[i].at - labels[i - 1].at < w + std::min(gap, w * r.TickLabelSpacing))
-                return;
-            differ = differ && labels[i].text != labels[i - 1].text;
-        }
-        if (labels.size() >= 2 && differ) {
-            storeTicks(r.Ticks, tk);
-            return;
-        }
-    }
+        if (!next || !(next->Interval < tk.Interval))
+            return std::nullopt;
+        blocks.push_back(*next);
+        std::vector<TickText> labels;
+        for (int k = 0; k < next->NumTicks; ++k)
+            Steps::quietly([&] {
+                const double v = MajorTickValue(*next, k);
+                if (r.Min <= v && v <= r.Max)
+                    labels.push_back({divide(v - r.Min, r.Max - r.Min) * x.U, FormatScaleValue(v, r, x.s.DecimalSeparator)});
+            });
+        return labels;
+    };
+    const int chosen = SpreadXDateLabels(within, finer, xWidth(x), gap, r.TickLabelSpacing);
+    if (chosen > 0)
+        storeTicks(r.Ticks, blocks[std::size_t(chosen)]);
 }
 
 // Step 5: the height of the ticks and labels; the caption adds to it later.
@@ -339,12 +297,6 @@ void xPrintLabelAt(XRender& x, const QString& text, double left)
     Steps::quietly([&] { x.pic.Print(text); });
 }
 
-// The width of a text in the picture's font.
-std::function<double(const QString&)> xWidth(XRender& x)
-{
-    return [&pic = x.pic](const QString& text) { return pic.TextWidth(text); };
-}
-
 // The room of the major labels: the part of the picture the control shows, and a
 // space between a label moved in at an end and its neighbour.
 XLabelRoom xRoom(XRender& x)
@@ -383,12 +335,10 @@ QString dateSample(const ScaleState& r)
     return sample;
 }
 
-// The labels measured for a date-time scale's overhang: the pattern's texts of the
-// 27th of every month of a year, in the morning and the evening by turns, which name
-// every month and weekday. They depend on the pattern alone, not on the range, so a
-// zoom or pan does not move the plot's ends for the labels it happens to show. The
-// widest of them is kept for the pattern and the ticks font (a few of each), so that a
-// generation measures one.
+// The label measured for a date-time scale's overhang: the widest of the pattern's
+// texts over a year (WidestYearLabel), so that a zoom or pan does not move the plot's
+// ends for the labels it happens to show. The scale keeps it for the pattern and what
+// its widths depend on (KeptYearLabel).
 void dateLabels(XRender& x, const std::function<void(const QString&)>& candidate)
 {
     const ScaleState& r = x.r;
@@ -396,33 +346,9 @@ void dateLabels(XRender& x, const std::function<void(const QString&)>& candidate
     const QString key = r.DateTimeFormat + QChar(0) + r.TicksFontName + QChar(0) + QString::number(r.TicksFontSize)
         + QChar(r.TicksFontBold ? u'b' : u'-') + QChar(r.TicksFontItalic ? u'i' : u'-') + x.s.DecimalSeparator
         + QChar(0) + QLocale().name() + QChar(0) + QString::number(platform::kept::epoch());
-    constexpr int kKept = 8;
-    thread_local std::array<std::pair<QString, QString>, kKept> kept;
-    thread_local int next = 0;
-    for (const auto& [k, widest] : kept)
-        if (k == key) {
-            candidate(widest);
-            return;
-        }
-    constexpr double kFirst = 36552; // 27 January 2000
-    const QDate first = QDate(1899, 12, 30).addDays(std::int64_t(kFirst));
-    QString widest;
-    double widestWidth = -1;
-    for (int m = 0; m < 12; ++m) {
-        const double v = kFirst + double(first.daysTo(first.addMonths(m))) + (m % 2 ? 22.0 : 10.0) / 24
-                         + 58.0 / 1440 + 58.888 / 86400;
-        Steps::quietly([&] {
-            const QString text = FormatScaleValue(v, r, x.s.DecimalSeparator);
-            const double w = x.pic.TextWidth(text);
-            if (w > widestWidth) {
-                widest = text;
-                widestWidth = w;
-            }
-        });
-    }
-    kept[std::size_t(next)] = {key, widest};
-    next = (next + 1) % kKept;
-    candidate(widest);
+    candidate(x.s.XScaleGeneration[std::size_t(x.index)].yearLabel.get(key, [&] {
+        return WidestYearLabel([&](double v) { return FormatScaleValue(v, r, x.s.DecimalSeparator); }, xWidth(x));
+    }));
 }
 
 // On a linear scale of numbers, the maximum with the decimals a tenth of the range needs.
@@ -542,7 +468,8 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     // picture shows this range and not what an earlier drawing left.
     if (r.Ticks.NumTicks < 1)
         return;
-    xFitLabels(x, steps, booleanFormat);
+    std::vector<std::optional<QString>> written; // by tick, the labels the fit wrote
+    xFitLabels(x, steps, booleanFormat, written);
 
     const ScaleTicks& tk = r.Ticks;
     Steps::quietly([&] { x.S = steps.spacing(x.U, tk); });
@@ -556,7 +483,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
         else if (r.DateTimeScale)
             dateLabels(x, candidate);
         else
-            linearLabels(s, r, candidate);
+            linearLabels(s, r, candidate, written);
     });
 
     xPositionsAndBaseline(x, steps.stepValue(tk));
@@ -570,8 +497,28 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     // from the drawing, which only prints them.
     const MajorTicks major = majorTicks(
         steps, s, r, [&](int k) { return MajorTickSteps(tk, k) * x.S + x.P; },
-        [&](double xPos) { return xMajorVisible(x, xPos); });
-    const std::vector<std::optional<PlacedLabel>> labelOf = major.byTick(LayOutXLabels(major.texts, xWidth(x), xRoom(x)));
+        [&](double xPos) { return xMajorVisible(x, xPos); }, written);
+    const XLabelRoom room = xRoom(x);
+    const std::vector<PlacedLabel> placed = LayOutXLabels(major.texts, xWidth(x), room);
+    const std::vector<std::optional<PlacedLabel>> labelOf = major.byTick(placed);
+    // The minor labels of a log scale, written once and chosen before any is printed.
+    std::vector<LogMinorLabel> minorLabels;
+    std::vector<bool> printMinor;
+    if (logMinorSteps) {
+        for (int k = 0; k < tk.NumTicks; ++k)
+            logMinorTicks(
+                r, x.S, k, major.places[std::size_t(k)], 1, StepEnd::HiBeyondMax,
+                [&](double xm) { return xInBand(x, xm); }, [](double) {},
+                [&](double u, double t, double xm) {
+                    minorLabels.push_back({xm, {}, u, false});
+                    LogMinorLabel& m = minorLabels.back();
+                    m.text = FormatScaleValue(u, r, s.DecimalSeparator);
+                    const double g = x.S * divide(log10Of(u + t) - log10Of(u), tk.LastDecade - tk.FirstDecade);
+                    m.fits = float(g) > float(1.25 * x.pic.TextWidth(m.text));
+                });
+        printMinor = PickLogMinorLabels(placed, minorLabels, xWidth(x), room);
+    }
+    std::size_t minorAt = 0;
     for (int k = 0; k < tk.NumTicks; ++k) {
         const double xPos = major.places[std::size_t(k)];
         if (xMajorVisible(x, xPos))
@@ -583,11 +530,10 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
                 logMinorTicks(
                     r, x.S, k, xPos, 1, StepEnd::HiBeyondMax, [&](double xm) { return xInBand(x, xm); },
                     [&](double xm) { x.pic.Line(xm, x.T, xm, x.T + s.MinorTickLength); },
-                    [&](double u, double t, double xm) {
-                        const QString text = FormatScaleValue(u, r, s.DecimalSeparator);
-                        const double g = x.S * divide(log10Of(u + t) - log10Of(u), tk.LastDecade - tk.FirstDecade);
-                        if (float(g) > float(1.25 * x.pic.TextWidth(text)))
-                            xPrintLabel(x, text, xm);
+                    [&](double, double, double xm) {
+                        const std::size_t i = minorAt++;
+                        if (i < printMinor.size() && printMinor[i])
+                            xPrintLabel(x, minorLabels[i].text, xm);
                     });
         } else if (!booleanFormat && x.S > 500) {
             const double xm = xPos + dir * x.S / 2;

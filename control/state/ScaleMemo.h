@@ -64,6 +64,25 @@ struct ScaleGenerationInputs {
     ScalePictureFacts picture;
 };
 
+// The widest label of a date scale's pattern over a year, which sets its overhang
+// whatever its range: kept with what it was measured for (the pattern, the ticks font,
+// the decimal separator, the locale and the faces in use, as one key), so that a
+// generation over a new range measures it again only where one of those changed.
+struct KeptYearLabel {
+    QString key;
+    QString widest;
+
+    template <class Measure>
+    const QString& get(const QString& forKey, Measure&& measure)
+    {
+        if (key.isNull() || key != forKey) {
+            widest = measure();
+            key = forKey;
+        }
+        return widest;
+    }
+};
+
 // Per scale: the last stored generation, a count of generations run, and the scale
 // interval last reported as giving more ticks than the scale has pixels.
 struct ScaleGeneration {
@@ -88,6 +107,7 @@ struct ScaleGeneration {
     double dateLimitMin = 0, dateLimitMax = 0;
     bool reportWithheld = false; // the running generation left a report to a placed picture
     bool ticksMade = false;      // the last generation run (the stored one when valid) made ticks
+    KeptYearLabel yearLabel;     // of the last date pattern measured
 };
 
 using ScaleGenerationArray = std::array<ScaleGeneration, 10>;

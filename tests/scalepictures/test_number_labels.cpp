@@ -156,6 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LogMinorLabelsPastTheFirstDecade", {true, 2.58E+11, 2.51E+10}, 211, 450, {false, 0, 1}},
         // A minor label a step below the next decade, whose tick lies nearer than the step.
         Case{"LogMinorLabelBelowTheNextDecade", {true, 1.0227E+20, 9.9E+20}, 965, 262, {false, 0, 1}},
+        // Exponent labels just over a decade, whose one decade tick in the range leaves a
+        // lone label unless minor labels join it.
+        Case{"LogExponentLabelsJustOverADecade", {true, 2.51E+13, 2.58E+14}, 400},
+        // Within a decade, where the linear step of a long sample's count marks a single
+        // value in the range.
+        Case{"LogWithinADecadeOneValueAtTheSampleStep", {true, 1.1E+13, 9E+13}, 400},
         // Whole parts of more than 15 digits, with room for them written out.
         Case{"ZeroToTenE15", {false, 0, 1E+16}}),
     testsupport::ParamName());
