@@ -19,16 +19,16 @@ std::optional<double> measured(const std::function<double(const QString&)>& meas
 
 } // namespace
 
-std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
-                                       const std::function<double(const QString&)>& width, const XLabelRoom& room)
+namespace {
+
+// The X labels of every `stride`-th tick from `first` on, laid out as LayOutXLabels
+// lays out all of them.
+std::vector<PlacedLabel> xLabelsEvery(const std::vector<TickText>& ticks, const std::vector<std::optional<double>>& widths,
+                                      const XLabelRoom& room, std::size_t stride, std::size_t first)
 {
-    std::vector<std::optional<double>> widths;
-    widths.reserve(ticks.size());
-    for (const TickText& t : ticks)
-        widths.push_back(measured(width, t.text));
     std::vector<PlacedLabel> placed;
     std::optional<double> lastRight;
-    for (std::size_t k = 0; k < ticks.size(); ++k) {
+    for (std::size_t k = first; k < ticks.size(); k += stride) {
         if (!widths[k])
             continue;
         const double w = *widths[k];
@@ -41,7 +41,8 @@ std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
         } else if (left < room.from) {
             left = room.from;
             // A label moved in at the left keeps clear of the next one's place.
-            if (k + 1 < ticks.size() && widths[k + 1] && left + w + room.gap > ticks[k + 1].at - *widths[k + 1] / 2)
+            const std::size_t next = k + stride;
+            if (next < ticks.size() && widths[next] && left + w + room.gap > ticks[next].at - *widths[next] / 2)
                 continue;
         } else {
             left = room.to - w;
@@ -51,6 +52,29 @@ std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
         placed.push_back({int(k), ticks[k].text, left, w});
         lastRight = left + w;
     }
+    return placed;
+}
+
+} // namespace
+
+std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
+                                       const std::function<double(const QString&)>& width, const XLabelRoom& room)
+{
+    std::vector<std::optional<double>> widths;
+    widths.reserve(ticks.size());
+    for (const TickText& t : ticks)
+        widths.push_back(measured(width, t.text));
+    std::vector<PlacedLabel> placed = xLabelsEvery(ticks, widths, room, 1, 0);
+    // Where the labels of every tick leave fewer than two, those of every second
+    // (third, ...) tick may show two.
+    for (std::size_t stride = 2; placed.size() < 2 && stride < ticks.size(); ++stride)
+        for (std::size_t first = 0; first < stride && first + stride < ticks.size(); ++first) {
+            std::vector<PlacedLabel> sparser = xLabelsEvery(ticks, widths, room, stride, first);
+            if (sparser.size() >= 2) {
+                placed = std::move(sparser);
+                break;
+            }
+        }
     return placed;
 }
 

@@ -44,7 +44,9 @@ struct XLabelRoom {
 // placed. A label at an end that the room cuts moves in to the room's edge, where it
 // keeps `gap` from its neighbour (the next label's centred place at the left end,
 // the last placed at the right); else, or where it is wider than the room, it is
-// left out. So labels never overlap and never leave the room.
+// left out. So labels never overlap and never leave the room. Where that leaves fewer
+// than two labels, the labels of every second tick (then every third, ...) are laid
+// out alike, from the first tick or a later one: the first of these that shows two.
 std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
                                        const std::function<double(const QString&)>& width, const XLabelRoom& room);
 

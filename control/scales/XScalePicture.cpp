@@ -507,6 +507,50 @@ void logLabels(XRender& x, const QString& sample, bool minorSteps, const std::fu
     }
 }
 
+// How many major labels the ticks just made show: placed as the drawing places them
+// (the overhang the picture was laid out by) and laid out in the room it shows.
+std::size_t xLabelsShown(XRender& x, const ScaleSteps& steps)
+{
+    const ScaleTicks& tk = x.r.Ticks;
+    double S = 0, P = 0;
+    Steps::quietly([&] { S = steps.spacing(x.U, tk); });
+    Steps::quietly([&] { P = divide(steps.firstOffset(tk), steps.stepValue(tk)) * S + x.r.LabelOverhang; });
+    const MajorTicks major = majorTicks(
+        steps, x.s, x.r, [&](int k) { return MajorTickSteps(tk, k) * S + P; },
+        [&](double xPos) { return xMajorVisible(x, xPos); });
+    return LayOutXLabels(major.texts, xWidth(x), xRoom(x)).size();
+}
+
+// Counts tried beyond the one made where its labels show fewer than two.
+constexpr int kTwoLabelCounts = 4;
+
+// A linear numeric scale whose ticks leave fewer than two labels in a room that shows
+// a label row takes ticks for fewer labels (a longer step, whose labels may be shorter:
+// fewer decimals) or for more (every second or third of them shown), the first whose
+// labels show two; where none does, the ticks made. A step the scale keeps or sets
+// itself is not changed.
+void xTwoLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat)
+{
+    ScaleState& r = x.r;
+    if (steps.log || booleanFormat || r.DateTimeScale || r.KeepInterval || r.ScaleInterval != 0
+        || !(x.shown.from < x.shown.to) || xLabelsShown(x, steps) >= 2)
+        return;
+    const ScaleTicks made = r.Ticks;
+    const bool exponent = r.ExponentLabels;
+    const std::int16_t n = x.n;
+    std::vector<int> counts;
+    for (int m = n - 1; m >= 1; --m)
+        counts.push_back(m);
+    for (int m = n + 1; m <= n + kTwoLabelCounts; ++m)
+        counts.push_back(m);
+    for (const int m : counts)
+        if (xTicksFor(x, steps, std::int16_t(m)) && xLabelsShown(x, steps) >= 2)
+            return;
+    r.Ticks = made;
+    r.ExponentLabels = exponent;
+    x.n = n;
+}
+
 // One X scale picture; steps says whether it is linear or log.
 void drawXScale(ChartState& s, short index, const ScaleSteps steps)
 {
@@ -543,6 +587,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     if (r.Ticks.NumTicks < 1)
         return;
     xFitLabels(x, steps, booleanFormat);
+    xTwoLabels(x, steps, booleanFormat);
 
     const ScaleTicks& tk = r.Ticks;
     Steps::quietly([&] { x.S = steps.spacing(x.U, tk); });
