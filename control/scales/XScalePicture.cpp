@@ -288,6 +288,13 @@ void xHeight(XRender& x)
 }
 
 // Step 6: the overhang is half the widest label plus 5 %, in whole screen pixels.
+std::int16_t overhangOf(double widest)
+{
+    const double tppx = platform::twipsPerPixelX();
+    const std::int32_t p = CInt32(widest * 1.05 / 2 / tppx);
+    return CInt16(tppx * p);
+}
+
 void xOverhang(XRender& x, const std::function<void(const std::function<void(const QString&)>&)>& candidates)
 {
     if (x.r.ScaleWidthHeight != 0 || x.r.KeepInterval)
@@ -304,11 +311,7 @@ void xOverhang(XRender& x, const std::function<void(const std::function<void(con
             }
         });
     });
-    Steps::quietly([&] {
-        const double tppx = platform::twipsPerPixelX();
-        const std::int32_t p = CInt32(x.pic.TextWidth(widestText) * 1.05 / 2 / tppx);
-        x.r.LabelOverhang = CInt16(tppx * p);
-    });
+    Steps::quietly([&] { x.r.LabelOverhang = overhangOf(x.pic.TextWidth(widestText)); });
 }
 
 // Step 7: the first tick position, the tick top and the baseline.
@@ -507,18 +510,28 @@ void logLabels(XRender& x, const QString& sample, bool minorSteps, const std::fu
     }
 }
 
-// How many major labels the ticks just made show: placed as the drawing places them
-// (the overhang the picture was laid out by) and laid out in the room it shows.
+// How many major labels the ticks just made show, as the drawing shows them once the
+// layout has placed the picture by the overhang these ticks' labels measure: the band
+// stays where it is (the plot's width), the picture's ends lie that overhang beyond it
+// and the control's edges cut them. So the count depends on the plot and the ticks, not
+// on the overhang an earlier drawing left.
 std::size_t xLabelsShown(XRender& x, const ScaleSteps& steps)
 {
     const ScaleTicks& tk = x.r.Ticks;
-    double S = 0, P = 0;
+    const double band = x.r.LabelOverhang; // where the band starts in the picture
+    double S = 0, P = 0, widest = 0;
     Steps::quietly([&] { S = steps.spacing(x.U, tk); });
-    Steps::quietly([&] { P = divide(steps.firstOffset(tk), steps.stepValue(tk)) * S + x.r.LabelOverhang; });
+    Steps::quietly([&] { P = divide(steps.firstOffset(tk), steps.stepValue(tk)) * S + band; });
+    linearLabels(x.s, x.r, [&](const QString& text) { Steps::quietly([&] { widest = std::max(widest, x.pic.TextWidth(text)); }); });
+    double overhang = 0;
+    Steps::quietly([&] { overhang = overhangOf(widest); });
+    XLabelRoom room = xRoom(x);
+    room.from = std::max(x.shown.parentFrom, band - overhang);
+    room.to = std::min(x.shown.parentTo, band + x.U + overhang);
     const MajorTicks major = majorTicks(
         steps, x.s, x.r, [&](int k) { return MajorTickSteps(tk, k) * S + P; },
         [&](double xPos) { return xMajorVisible(x, xPos); });
-    return LayOutXLabels(major.texts, xWidth(x), xRoom(x)).size();
+    return LayOutXLabels(major.texts, xWidth(x), room).size();
 }
 
 // Counts tried beyond the one made where its labels show fewer than two.

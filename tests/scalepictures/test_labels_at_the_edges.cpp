@@ -166,4 +166,42 @@ TEST_F(Drawings, LogXLabelsAreTheSameEveryDrawing)
     EXPECT_EQ(xLabels(), first);
 }
 
+// The labels a small chart shows follow its size, not the size it had before: a chart
+// resized and back shows those of a new control of that size (whose label count reads
+// room the control shows, and an earlier drawing left another overhang).
+TEST_F(Drawings, SmallChartLabelsFollowItsSizeNotTheOneBefore)
+{
+    struct Chart {
+        int width;
+        double min, max;
+        const char* caption;
+    };
+    const Chart charts[] = {
+        {205, 0.000123, 0.000124, ""}, {250, -1E9, -999999998.5, "Amplitude"}, {275, 1E12, 1E12 + 30000, "Amplitude"}};
+    const auto xLabels = [&] {
+        QStringList texts;
+        for (const testsupport::ShownLabel& l : testsupport::readScaleLabels(*ctl))
+            if (l.scale == QLatin1String("X1") && !l.caption)
+                texts << l.text + QLatin1Char('@') + QString::number(l.box.left());
+        return texts.join(u' ').toStdString();
+    };
+    for (const Chart& chart : charts) {
+        ctl.reset(); // a new control
+        ctl = std::make_unique<Orvane4Ctl>(nullptr, &container);
+        st().log.m_LogFile->setEnable(false);
+        st().log.m_LogFile->setDisplayErrorMsg(false);
+        ctl->resize(chart.width, 150);
+        load({{{chart.min, chart.max}, {0, 10}}});
+        manual(ctl->XScale(1), chart.min, chart.max);
+        ctl->YScale(1)->setLabelVertical(QString::fromLatin1(chart.caption));
+        ctl->Refresh();
+        const std::string fresh = xLabels();
+        ctl->resize(chart.width + 1, 150);
+        ctl->Refresh();
+        ctl->resize(chart.width, 150);
+        ctl->Refresh();
+        EXPECT_EQ(xLabels(), fresh) << chart.width << " px, " << chart.min << ".." << chart.max;
+    }
+}
+
 } // namespace labels_at_the_edges
