@@ -522,9 +522,14 @@ std::size_t xLabelsShown(XRender& x, const ScaleSteps& steps)
     double S = 0, P = 0, widest = 0;
     Steps::quietly([&] { S = steps.spacing(x.U, tk); });
     Steps::quietly([&] { P = divide(steps.firstOffset(tk), steps.stepValue(tk)) * S + band; });
-    linearLabels(x.s, x.r, [&](const QString& text) { Steps::quietly([&] { widest = std::max(widest, x.pic.TextWidth(text)); }); });
-    double overhang = 0;
-    Steps::quietly([&] { overhang = overhangOf(widest); });
+    // A picture of a set height keeps its overhang (xOverhang).
+    double overhang = band;
+    if (x.r.ScaleWidthHeight == 0) {
+        linearLabels(x.s, x.r, [&](const QString& text) {
+            Steps::quietly([&] { widest = std::max(widest, x.pic.TextWidth(text)); });
+        });
+        Steps::quietly([&] { overhang = overhangOf(widest); });
+    }
     XLabelRoom room = xRoom(x);
     room.from = std::max(x.shown.parentFrom, band - overhang);
     room.to = std::min(x.shown.parentTo, band + x.U + overhang);
