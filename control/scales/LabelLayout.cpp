@@ -1,5 +1,7 @@
 #include "scales/LabelLayout.h"
 
+#include "platform/draw/DeviceScale.h"
+
 #include <cmath>
 
 namespace Orvane4_4 {
@@ -26,13 +28,19 @@ namespace {
 std::vector<PlacedLabel> xLabelsEvery(const std::vector<TickText>& ticks, const std::vector<std::optional<double>>& widths,
                                       const XLabelRoom& room, std::size_t stride, std::size_t first)
 {
+    // Where a label centred under its tick starts once printed, so that two that touch
+    // stay apart on their pixels.
+    const auto centred = [&](std::size_t k) {
+        const double left = ticks[k].at - *widths[k] / 2;
+        return room.pixel > 0 ? platform::raster::roundToPixel(left / room.pixel) * room.pixel : left;
+    };
     std::vector<PlacedLabel> placed;
     std::optional<double> lastRight;
     for (std::size_t k = first; k < ticks.size(); k += stride) {
         if (!widths[k])
             continue;
         const double w = *widths[k];
-        double left = ticks[k].at - w / 2;
+        double left = centred(k);
         if (left >= room.from && left + w <= room.to) {
             if (lastRight && left < *lastRight)
                 continue;
@@ -42,7 +50,7 @@ std::vector<PlacedLabel> xLabelsEvery(const std::vector<TickText>& ticks, const 
             left = room.from;
             // A label moved in at the left keeps clear of the next one's place.
             const std::size_t next = k + stride;
-            if (next < ticks.size() && widths[next] && left + w + room.gap > ticks[next].at - *widths[next] / 2)
+            if (next < ticks.size() && widths[next] && left + w + room.gap > centred(next))
                 continue;
         } else {
             left = room.to - w;

@@ -348,11 +348,11 @@ std::function<double(const QString&)> xWidth(XRender& x)
     return [&pic = x.pic](const QString& text) { return pic.TextWidth(text); };
 }
 
-// The room of the major labels: the part of the picture the control shows, and a
-// space between a label moved in at an end and its neighbour.
+// The room of the major labels: the part of the picture the control shows, a space
+// between a label moved in at an end and its neighbour, and the pixels they print on.
 XLabelRoom xRoom(XRender& x)
 {
-    XLabelRoom room{x.shown.from, x.shown.to, 0};
+    XLabelRoom room{x.shown.from, x.shown.to, 0, platform::twipsPerPixelX()};
     Steps::quietly([&] { room.gap = x.pic.TextWidth(QStringLiteral(" ")); });
     return room;
 }
@@ -514,28 +514,30 @@ void logLabels(XRender& x, const QString& sample, bool minorSteps, const std::fu
 // layout has placed the picture by the overhang these ticks' labels measure: the band
 // stays where it is (the plot's width), the picture's ends lie that overhang beyond it
 // and the control's edges cut them. So the count depends on the plot and the ticks, not
-// on the overhang an earlier drawing left.
+// on the overhang an earlier drawing left. Places are the picture's so placed, whose
+// pixels the labels are printed on.
 std::size_t xLabelsShown(XRender& x, const ScaleSteps& steps)
 {
     const ScaleTicks& tk = x.r.Ticks;
-    const double band = x.r.LabelOverhang; // where the band starts in the picture
-    double S = 0, P = 0, widest = 0;
-    Steps::quietly([&] { S = steps.spacing(x.U, tk); });
-    Steps::quietly([&] { P = divide(steps.firstOffset(tk), steps.stepValue(tk)) * S + band; });
     // A picture of a set height keeps its overhang (xOverhang).
-    double overhang = band;
+    double overhang = x.r.LabelOverhang, widest = 0;
     if (x.r.ScaleWidthHeight == 0) {
         linearLabels(x.s, x.r, [&](const QString& text) {
             Steps::quietly([&] { widest = std::max(widest, x.pic.TextWidth(text)); });
         });
         Steps::quietly([&] { overhang = overhangOf(widest); });
     }
+    const double shift = overhang - x.r.LabelOverhang; // from this picture's places to those of the one placed
+    double S = 0, P = 0;
+    Steps::quietly([&] { S = steps.spacing(x.U, tk); });
+    Steps::quietly([&] { P = divide(steps.firstOffset(tk), steps.stepValue(tk)) * S + overhang; });
     XLabelRoom room = xRoom(x);
-    room.from = std::max(x.shown.parentFrom, band - overhang);
-    room.to = std::min(x.shown.parentTo, band + x.U + overhang);
+    room.from = std::max(x.shown.parentFrom + shift, 0.0);
+    room.to = std::min(x.shown.parentTo + shift, x.U + 2 * overhang);
+    const double tppx = x.s.TwipsPerPixelX;
     const MajorTicks major = majorTicks(
         steps, x.s, x.r, [&](int k) { return MajorTickSteps(tk, k) * S + P; },
-        [&](double xPos) { return xMajorVisible(x, xPos); });
+        [&](double xPos) { return overhang - tppx - 1 <= xPos && xPos <= overhang + x.U + tppx; });
     return LayOutXLabels(major.texts, xWidth(x), room).size();
 }
 

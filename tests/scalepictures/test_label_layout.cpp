@@ -56,6 +56,11 @@ const XRow kXRows[] = {
     {"WiderThanTheRoomLeftOut", {{100, "aaaaaaaaaaaaaaaaaaaaaaa"}}, {0, 200, 5}, {}},
     {"RoomIsWhatTheControlShows", {{20, "aa"}, {100, "bb"}}, {30, 200, 5}, {"aa@30", "bb@90"}},
     {"UnmeasuredTextLeftOut", {{50, "a?"}, {100, "bb"}}, {0, 200, 5}, {"bb@90"}},
+    {"StartsOnTheNearestWholePixel", {{31, "aaa"}, {100, "bbb"}}, {0, 200, 5, 10}, {"aaa@20", "bbb@80"}},
+    {"TouchingFromHalfPixelsOnePrintedOverTheOtherLeftOut",
+     {{30, "aaa"}, {60, "bbb"}, {95, "ccc"}},
+     {0, 200, 5, 10},
+     {"aaa@20", "ccc@80"}},
 };
 
 class XLayout : public ::testing::TestWithParam<XRow> {};

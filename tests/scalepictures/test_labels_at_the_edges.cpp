@@ -79,6 +79,10 @@ const Row kRows[] = {
      {"X1", "Y1"}},
     {"BillionAndThreeEveryThirdLabel", 240, 150, [](Orvane4Ctl& c) { manual(c, true, 1, 1E9, 1E9 + 3, false); },
      {"X1", "Y1"}},
+    // Two labels that would touch from half pixels, which their printing rounds onto
+    // one pixel column.
+    {"BillionAndOneTouchingFromHalfPixels", 220, 150, [](Orvane4Ctl& c) { manual(c, true, 1, 1E9, 1E9 + 1, false); },
+     {"Y1"}},
 };
 
 class LabelsAtTheEdges : public plottest::PlotTest, public ::testing::WithParamInterface<Row> {};
@@ -117,6 +121,7 @@ TEST_P(LabelsAtTheEdges, StayInsideTheControlAtTheirTicks)
                 check(ticks, (across ? s.XScaleState : s.YScaleState)[std::size_t(i)], across, s.PlotWidth,
                       s.ChartScaleWidth, across);
             EXPECT_EQ(f.faults.count(Misnamed), 0u) << name.toStdString() << f.text << "\n" << labels;
+            EXPECT_EQ(f.faults.count(Overlap), 0u) << name.toStdString() << f.text << "\n" << labels;
             if (row.labelled.contains(name)) {
                 EXPECT_GE(ticks.size(), 2u) << name.toStdString() << " shows fewer than two labels\n" << labels;
             }
