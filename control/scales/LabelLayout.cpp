@@ -1,6 +1,7 @@
 #include "scales/LabelLayout.h"
 
 #include "platform/Convert.h"
+#include "platform/draw/DeviceScale.h"
 
 #include <QDate>
 
@@ -23,22 +24,24 @@ std::optional<double> measured(const std::function<double(const QString&)>& meas
     }
 }
 
-} // namespace
-
-std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
-                                       const std::function<double(const QString&)>& width, const XLabelRoom& room)
+// The X labels of every `stride`-th tick from `first` on, laid out as LayOutXLabels
+// lays out all of them.
+std::vector<PlacedLabel> xLabelsEvery(const std::vector<TickText>& ticks, const std::vector<std::optional<double>>& widths,
+                                      const XLabelRoom& room, std::size_t stride, std::size_t first)
 {
-    std::vector<std::optional<double>> widths;
-    widths.reserve(ticks.size());
-    for (const TickText& t : ticks)
-        widths.push_back(measured(width, t.text));
+    // Where a label centred under its tick starts once printed, so that two that touch
+    // stay apart on their pixels.
+    const auto centred = [&](std::size_t k) {
+        const double left = ticks[k].at - *widths[k] / 2;
+        return room.pixel > 0 ? platform::raster::roundToPixel(left / room.pixel) * room.pixel : left;
+    };
     std::vector<PlacedLabel> placed;
     std::optional<double> lastRight;
-    for (std::size_t k = 0; k < ticks.size(); ++k) {
+    for (std::size_t k = first; k < ticks.size(); k += stride) {
         if (!widths[k])
             continue;
         const double w = *widths[k];
-        double left = ticks[k].at - w / 2;
+        double left = centred(k);
         if (left >= room.from && left + w <= room.to) {
             if (lastRight && left < *lastRight)
                 continue;
@@ -47,7 +50,8 @@ std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
         } else if (left < room.from) {
             left = room.from;
             // A label moved in at the left keeps clear of the next one's place.
-            if (k + 1 < ticks.size() && widths[k + 1] && left + w + room.gap > ticks[k + 1].at - *widths[k + 1] / 2)
+            const std::size_t next = k + stride;
+            if (next < ticks.size() && widths[next] && left + w + room.gap > centred(next))
                 continue;
         } else {
             left = room.to - w;
@@ -57,6 +61,29 @@ std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
         placed.push_back({int(k), ticks[k].text, left, w});
         lastRight = left + w;
     }
+    return placed;
+}
+
+} // namespace
+
+std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
+                                       const std::function<double(const QString&)>& width, const XLabelRoom& room)
+{
+    std::vector<std::optional<double>> widths;
+    widths.reserve(ticks.size());
+    for (const TickText& t : ticks)
+        widths.push_back(measured(width, t.text));
+    std::vector<PlacedLabel> placed = xLabelsEvery(ticks, widths, room, 1, 0);
+    // Where the labels of every tick leave fewer than two, those of every second
+    // (third, ...) tick may show two.
+    for (std::size_t stride = 2; placed.size() < 2 && stride < ticks.size(); ++stride)
+        for (std::size_t first = 0; first < stride && first + stride < ticks.size(); ++first) {
+            std::vector<PlacedLabel> sparser = xLabelsEvery(ticks, widths, room, stride, first);
+            if (sparser.size() >= 2) {
+                placed = std::move(sparser);
+                break;
+            }
+        }
     return placed;
 }
 

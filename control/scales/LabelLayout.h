@@ -37,14 +37,19 @@ struct XLabelRoom {
     double from = 0;
     double to = 0;
     double gap = 0;
+    // A pixel's length, where a label starts on the whole pixel nearest to its place
+    // (as every drawing call rounds it); 0 where it starts at its place.
+    double pixel = 0;
 };
 
 // The X labels, left to right, of ticks given in rising order. Each is centred under
-// its tick where the whole of it lies in the room and it keeps clear of the last one
-// placed. A label at an end that the room cuts moves in to the room's edge, where it
+// its tick (from the pixel a printing starts it on) where the whole of it lies in the
+// room and it keeps clear of the last one placed. A label at an end that the room cuts moves in to the room's edge, where it
 // keeps `gap` from its neighbour (the next label's centred place at the left end,
 // the last placed at the right); else, or where it is wider than the room, it is
-// left out. So labels never overlap and never leave the room.
+// left out. So labels never overlap and never leave the room. Where that leaves fewer
+// than two labels, the labels of every second tick (then every third, ...) are laid
+// out alike, from the first tick or a later one: the first of these that shows two.
 std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
                                        const std::function<double(const QString&)>& width, const XLabelRoom& room);
 

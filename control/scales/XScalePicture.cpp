@@ -115,6 +115,16 @@ void xLabelForm(XRender& x, const ScaleSteps& steps)
     steps.chooseLabelForm(x.s, x.r, xWidth(x), x.U / kXLabelShare);
 }
 
+// Ticks for n labels and their label form; false where they cannot be made.
+bool xTicksFor(XRender& x, const ScaleSteps& steps, std::int16_t n)
+{
+    if (!steps.makeTicks({x.s, true, x.index}, x.r, n, false, x.U / x.s.TwipsPerPixelX))
+        return false;
+    x.n = n;
+    xLabelForm(x, steps);
+    return true;
+}
+
 // The major labels of the ticks just made, each written once, at its place along the
 // band; written[k] keeps tick k's text for the drawing.
 XLabelTicks xLabelTicks(XRender& x, const ScaleSteps& steps, std::vector<std::optional<QString>>& written)
@@ -168,11 +178,9 @@ void xFitLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat, std::ve
         return;
     int last = x.n; // the count of the ticks r holds
     const auto ticksFor = [&](int n) -> std::optional<XLabelTicks> {
-        if (!steps.makeTicks({x.s, true, x.index}, r, std::int16_t(n), false, x.U / x.s.TwipsPerPixelX))
+        if (!xTicksFor(x, steps, std::int16_t(n)))
             return std::nullopt;
-        x.n = std::int16_t(n);
         last = n;
-        xLabelForm(x, steps);
         return xLabelTicks(x, steps, written);
     };
     // Within one decade the labels are those of the linear step, which the count from
@@ -246,6 +254,13 @@ void xHeight(XRender& x)
 }
 
 // Step 6: the overhang is half the widest label plus 5 %, in whole screen pixels.
+std::int16_t overhangOf(double widest)
+{
+    const double tppx = platform::twipsPerPixelX();
+    const std::int32_t p = CInt32(widest * 1.05 / 2 / tppx);
+    return CInt16(tppx * p);
+}
+
 void xOverhang(XRender& x, const std::function<void(const std::function<void(const QString&)>&)>& candidates)
 {
     if (x.r.ScaleWidthHeight != 0 || x.r.KeepInterval)
@@ -262,11 +277,7 @@ void xOverhang(XRender& x, const std::function<void(const std::function<void(con
             }
         });
     });
-    Steps::quietly([&] {
-        const double tppx = platform::twipsPerPixelX();
-        const std::int32_t p = CInt32(x.pic.TextWidth(widestText) * 1.05 / 2 / tppx);
-        x.r.LabelOverhang = CInt16(tppx * p);
-    });
+    Steps::quietly([&] { x.r.LabelOverhang = overhangOf(x.pic.TextWidth(widestText)); });
 }
 
 // Step 7: the first tick position, the tick top and the baseline.
@@ -297,11 +308,11 @@ void xPrintLabelAt(XRender& x, const QString& text, double left)
     Steps::quietly([&] { x.pic.Print(text); });
 }
 
-// The room of the major labels: the part of the picture the control shows, and a
-// space between a label moved in at an end and its neighbour.
+// The room of the major labels: the part of the picture the control shows, a space
+// between a label moved in at an end and its neighbour, and the pixels they print on.
 XLabelRoom xRoom(XRender& x)
 {
-    XLabelRoom room{x.shown.from, x.shown.to, 0};
+    XLabelRoom room{x.shown.from, x.shown.to, 0, platform::twipsPerPixelX()};
     Steps::quietly([&] { room.gap = x.pic.TextWidth(QStringLiteral(" ")); });
     return room;
 }
@@ -433,6 +444,69 @@ void logLabels(XRender& x, const QString& sample, bool minorSteps, const std::fu
     }
 }
 
+// How many major labels the ticks just made show, as the drawing shows them once the
+// layout has placed the picture by the overhang these ticks' labels measure: the band
+// stays where it is (the plot's width), the picture's ends lie that overhang beyond it
+// and the control's edges cut them. So the count depends on the plot and the ticks, not
+// on the overhang an earlier drawing left. Places are the picture's so placed, whose
+// pixels the labels are printed on.
+std::size_t xLabelsShown(XRender& x, const ScaleSteps& steps, const std::vector<std::optional<QString>>& written = {})
+{
+    const ScaleTicks& tk = x.r.Ticks;
+    // A picture of a set height keeps its overhang (xOverhang).
+    double overhang = x.r.LabelOverhang, widest = 0;
+    if (x.r.ScaleWidthHeight == 0) {
+        linearLabels(
+            x.s, x.r, [&](const QString& text) { Steps::quietly([&] { widest = std::max(widest, x.pic.TextWidth(text)); }); },
+            written);
+        Steps::quietly([&] { overhang = overhangOf(widest); });
+    }
+    const double shift = overhang - x.r.LabelOverhang; // from this picture's places to those of the one placed
+    double S = 0, P = 0;
+    Steps::quietly([&] { S = steps.spacing(x.U, tk); });
+    Steps::quietly([&] { P = divide(steps.firstOffset(tk), steps.stepValue(tk)) * S + overhang; });
+    XLabelRoom room = xRoom(x);
+    room.from = std::max(x.shown.parentFrom + shift, 0.0);
+    room.to = std::min(x.shown.parentTo + shift, x.U + 2 * overhang);
+    const double tppx = x.s.TwipsPerPixelX;
+    const MajorTicks major = majorTicks(
+        steps, x.s, x.r, [&](int k) { return MajorTickSteps(tk, k) * S + P; },
+        [&](double xPos) { return overhang - tppx - 1 <= xPos && xPos <= overhang + x.U + tppx; }, written);
+    return LayOutXLabels(major.texts, xWidth(x), room).size();
+}
+
+// Counts tried beyond the one made where its labels show fewer than two.
+constexpr int kTwoLabelCounts = 4;
+
+// A linear numeric scale whose ticks leave fewer than two labels in a room that shows
+// a label row takes ticks for fewer labels (a longer step, whose labels may be shorter:
+// fewer decimals) or for more (every second or third of them shown), the first whose
+// labels show two; where none does, the ticks made. A step the scale keeps or sets
+// itself is not changed. True where it took other ticks; written holds the labels of
+// the ticks made, by tick, where they were written.
+bool xTwoLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat, const std::vector<std::optional<QString>>& written)
+{
+    ScaleState& r = x.r;
+    if (steps.log || booleanFormat || r.DateTimeScale || r.KeepInterval || r.ScaleInterval != 0
+        || !(x.shown.from < x.shown.to) || xLabelsShown(x, steps, written) >= 2)
+        return false;
+    const ScaleTicks made = r.Ticks;
+    const bool exponent = r.ExponentLabels;
+    const std::int16_t n = x.n;
+    std::vector<int> counts;
+    for (int m = n - 1; m >= 1; --m)
+        counts.push_back(m);
+    for (int m = n + 1; m <= n + kTwoLabelCounts; ++m)
+        counts.push_back(m);
+    for (const int m : counts)
+        if (xTicksFor(x, steps, std::int16_t(m)) && xLabelsShown(x, steps) >= 2)
+            return true;
+    r.Ticks = made;
+    r.ExponentLabels = exponent;
+    x.n = n;
+    return false;
+}
+
 // One X scale picture; steps says whether it is linear or log.
 void drawXScale(ChartState& s, short index, const ScaleSteps steps)
 {
@@ -470,6 +544,9 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
         return;
     std::vector<std::optional<QString>> written; // by tick, the labels the fit wrote
     xFitLabels(x, steps, booleanFormat, written);
+    // Ticks taken for two labels write their labels when they are drawn.
+    if (xTwoLabels(x, steps, booleanFormat, written))
+        written.clear();
 
     const ScaleTicks& tk = r.Ticks;
     Steps::quietly([&] { x.S = steps.spacing(x.U, tk); });

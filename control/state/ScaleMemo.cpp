@@ -42,7 +42,8 @@ bool sameFont(const platform::FontSpec& a, const platform::FontSpec& b)
 bool sameState(const ScalePictureFacts& a, const ScalePictureFacts& b)
 {
     return a.present == b.present && same(a.width, b.width) && same(a.height, b.height)
-        && same(a.shownFrom, b.shownFrom) && same(a.shownTo, b.shownTo) && same(a.shownDown, b.shownDown) && a.scaleMode == b.scaleMode
+        && same(a.shownFrom, b.shownFrom) && same(a.shownTo, b.shownTo) && same(a.shownDown, b.shownDown)
+        && same(a.parentFrom, b.parentFrom) && same(a.parentTo, b.parentTo) && a.scaleMode == b.scaleMode
         && same(a.scaleLeft, b.scaleLeft) && same(a.scaleTop, b.scaleTop) && same(a.scaleWidth, b.scaleWidth)
         && same(a.scaleHeight, b.scaleHeight) && a.borderStyle == b.borderStyle && a.appearance == b.appearance
         && a.backColor == b.backColor && a.autoRedraw == b.autoRedraw && a.backgroundPicture == b.backgroundPicture
@@ -92,8 +93,10 @@ ShownSpan ShownAcross(const platform::PictureBox& pic)
         return span;
     // The picture's scale runs in twips from its top-left corner (a scale picture's).
     const double tppx = platform::twipsPerPixelX();
-    span.from = std::max(span.from, -pic.Left());
-    span.to = std::min(span.to, parent->width() * tppx - pic.Left());
+    span.parentFrom = -pic.Left();
+    span.parentTo = parent->width() * tppx - pic.Left();
+    span.from = std::max(span.from, span.parentFrom);
+    span.to = std::min(span.to, span.parentTo);
     span.down = parent->height() * platform::twipsPerPixelY() - pic.Top();
     return span;
 }
@@ -110,6 +113,8 @@ ScalePictureFacts CapturePictureFacts(const platform::PictureBox* pic)
     f.shownFrom = shown.from;
     f.shownTo = shown.to;
     f.shownDown = shown.down;
+    f.parentFrom = shown.parentFrom;
+    f.parentTo = shown.parentTo;
     f.scaleMode = pic->ScaleMode();
     f.scaleLeft = pic->ScaleLeft();
     f.scaleTop = pic->ScaleTop();

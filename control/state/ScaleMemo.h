@@ -16,6 +16,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -31,6 +32,7 @@ struct ScalePictureFacts {
     bool present = false;
     double width = 0, height = 0; // outer twips
     double shownFrom = 0, shownTo = 0, shownDown = 0; // ShownAcross: what the X renderer keeps its labels within
+    double parentFrom = 0, parentTo = 0; // ShownAcross: the parent's edges, which the X renderer's label count reads
     short scaleMode = 0;
     double scaleLeft = 0, scaleTop = 0, scaleWidth = 0, scaleHeight = 0;
     short borderStyle = 0, appearance = 0;
@@ -153,6 +155,10 @@ bool SameScaleState(const ScaleState& a, const ScaleState& b);
 struct ShownSpan {
     double from = 0, to = 0;
     double down = 0; // how far down from its top the control shows the picture
+    // The parent's edges across, in the picture's twips, beyond the picture's ends too
+    // (unbounded without a parent): what a picture placed wider would show.
+    double parentFrom = -std::numeric_limits<double>::infinity();
+    double parentTo = std::numeric_limits<double>::infinity();
 };
 ShownSpan ShownAcross(const platform::PictureBox& pic);
 

@@ -52,11 +52,17 @@ const XRow kXRows[] = {
     {"OneOverTheLastLeftOut", {{50, "aaaa"}, {70, "bb"}, {90, "cc"}}, {0, 200, 5}, {"aaaa@30", "cc@80"}},
     {"LeftEndMovedIn", {{5, "aaaa"}, {100, "bb"}}, {0, 200, 5}, {"aaaa@0", "bb@90"}},
     {"LeftEndMovedInOntoTheNextLeftOut", {{5, "aaaa"}, {50, "bb"}}, {0, 200, 5}, {"bb@40"}},
+    {"EverySecondWhereEveryOneLeavesOne", {{10, "aaaa"}, {45, "bbbb"}, {80, "cccc"}}, {0, 110, 5}, {"aaaa@0", "cccc@60"}},
     {"RightEndMovedIn", {{100, "bb"}, {195, "aaaa"}}, {0, 200, 5}, {"bb@90", "aaaa@160"}},
     {"RightEndMovedInOntoTheLastLeftOut", {{150, "bb"}, {195, "aaaa"}}, {0, 200, 5}, {"bb@140"}},
     {"WiderThanTheRoomLeftOut", {{100, "aaaaaaaaaaaaaaaaaaaaaaa"}}, {0, 200, 5}, {}},
     {"RoomIsWhatTheControlShows", {{20, "aa"}, {100, "bb"}}, {30, 200, 5}, {"aa@30", "bb@90"}},
     {"UnmeasuredTextLeftOut", {{50, "a?"}, {100, "bb"}}, {0, 200, 5}, {"bb@90"}},
+    {"StartsOnTheNearestWholePixel", {{31, "aaa"}, {100, "bbb"}}, {0, 200, 5, 10}, {"aaa@20", "bbb@80"}},
+    {"TouchingFromHalfPixelsOnePrintedOverTheOtherLeftOut",
+     {{30, "aaa"}, {60, "bbb"}, {95, "ccc"}},
+     {0, 200, 5, 10},
+     {"aaa@20", "ccc@80"}},
 };
 
 class XLayout : public ::testing::TestWithParam<XRow> {};
