@@ -123,7 +123,7 @@ bool wholeCycles(double ms, const DateStep& cycle)
 }
 
 // The steps of a pattern, finest first: those of kDateSteps it takes, then, where its
-// labels repeat in a cycle, odd numbers of half cycles (3, 5, 11, 21, 51, 101, ...),
+// labels repeat in a cycle, odd numbers of half cycles (3, 5, 7, 11, 21, 31, 51, 71, ...),
 // whose labels alternate between two values, up to the width of the drawable days.
 // Such a step of weeks or of days of the month (half a week, half a month) is cut down
 // to whole days, one of the clock to whole finest fields, so that its ticks stay on
@@ -138,12 +138,14 @@ std::vector<DateStep> makeSteps(const PatternFields& p)
     if (cycleDays == 0)
         return steps;
     const double half = cycleDays / 2;
+    double last = 1;
     for (double tens = 1; half * tens <= kWidestStepDays; tens *= 10)
-        for (const double f : {1.0, 2.0, 5.0}) {
+        for (const double f : {1.0, 2.0, 3.0, 5.0, 7.0}) {
             const double n = f * tens;
             const double odd = std::fmod(n, 2) == 0 ? n + 1 : n;
-            if (odd <= 1)
+            if (odd <= last)
                 continue;
+            last = odd;
             if (p.cycle.months > 0 && p.cycle.months % 2 == 0) {
                 steps.push_back({0, int(odd) * p.cycle.months / 2});
             } else {
@@ -335,6 +337,18 @@ std::optional<ScaleTicks> FinerDateTimeTicks(const QString& pattern, const Scale
     for (auto step = p.steps->rbegin(); step != p.steps->rend(); ++step)
         if (step->days() < ticks.Interval * (1 - 1e-9))
             return ticksOf(*step, min, max);
+    return std::nullopt;
+}
+
+std::optional<ScaleTicks> CoarserDateTimeTicks(const QString& pattern, const ScaleTicks& ticks, double min,
+                                               double max)
+{
+    const PatternSteps p = patternSteps(pattern);
+    if (!p.steps)
+        return std::nullopt;
+    for (const DateStep& step : *p.steps)
+        if (step.days() > ticks.Interval * (1 + 1e-9))
+            return ticksOf(step, min, max);
     return std::nullopt;
 }
 

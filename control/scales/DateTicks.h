@@ -28,6 +28,11 @@ ScaleTicks CalcDateTimeTicks(const QString& pattern, bool keepInterval, const Sc
 // (Interval), over min..max; none where there is none.
 std::optional<ScaleTicks> FinerDateTimeTicks(const QString& pattern, const ScaleTicks& ticks, double min, double max);
 
+// The ticks of the narrowest step of the pattern's wider than the block's step, over
+// min..max; none where there is none.
+std::optional<ScaleTicks> CoarserDateTimeTicks(const QString& pattern, const ScaleTicks& ticks, double min,
+                                               double max);
+
 // The value of major tick k of a block that steps on the calendar (CalendarMonths or
 // ClockMs): the first of the month k steps on, or the tick k whole steps on, as exact
 // as a double holds it (a whole day is a whole number, also before the date origin).

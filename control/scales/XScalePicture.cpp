@@ -199,6 +199,21 @@ void xFitLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat, std::ve
         ticksFor(kept.count);
 }
 
+// The labels of a date-time block's ticks, those within the range alone or all, at
+// their distance along the band from its start.
+std::vector<TickText> dateTickLabels(XRender& x, const ScaleTicks& tk, bool withinRange)
+{
+    const ScaleState& r = x.r;
+    std::vector<TickText> labels;
+    for (int k = 0; k < tk.NumTicks; ++k)
+        Steps::quietly([&] {
+            const double v = MajorTickValue(tk, k);
+            if (!withinRange || (r.Min <= v && v <= r.Max))
+                labels.push_back({divide(v - r.Min, r.Max - r.Min) * x.U, FormatScaleValue(v, r, x.s.DecimalSeparator)});
+        });
+    return labels;
+}
+
 // Step 3, on a date-time scale that shows fewer than two labels: the count from the
 // sample leaves room for as many labels as it counts intervals between ticks at whole
 // steps beyond both ends, so a long pattern can get a single label in the range.
@@ -217,8 +232,7 @@ void xSpreadDateLabels(XRender& x)
             within += r.Min <= v && v <= r.Max;
         });
     std::vector<ScaleTicks> blocks{r.Ticks};
-    // The labels within the range of the next finer step, at their distance along the
-    // band from its start.
+    // The labels within the range of the next finer step.
     const auto finer = [&]() -> std::optional<std::vector<TickText>> {
         const ScaleTicks& tk = blocks.back();
         std::optional<ScaleTicks> next;
@@ -228,18 +242,53 @@ void xSpreadDateLabels(XRender& x)
         if (!next || !(next->Interval < tk.Interval))
             return std::nullopt;
         blocks.push_back(*next);
-        std::vector<TickText> labels;
-        for (int k = 0; k < next->NumTicks; ++k)
-            Steps::quietly([&] {
-                const double v = MajorTickValue(*next, k);
-                if (r.Min <= v && v <= r.Max)
-                    labels.push_back({divide(v - r.Min, r.Max - r.Min) * x.U, FormatScaleValue(v, r, x.s.DecimalSeparator)});
-            });
-        return labels;
+        return dateTickLabels(x, *next, true);
     };
     const int chosen = SpreadXDateLabels(within, finer, xWidth(x), gap, r.TickLabelSpacing);
     if (chosen > 0)
         storeTicks(r.Ticks, blocks[std::size_t(chosen)]);
+}
+
+// Times a date-time scale whose labels run into each other takes a coarser step.
+constexpr int kCoarserDateSteps = 4;
+
+// Step 3, on a date-time scale whose labels within the range run into each other: the
+// layout shows every second one, which on a step of an odd number of half cycles all
+// read alike. The first coarser step whose labels keep apart, two of them or more within
+// the range, is taken; where there is none and the labels the layout would show repeat,
+// the first whose labels keep apart, even a single one.
+void xApartDateLabels(XRender& x)
+{
+    ScaleState& r = x.r;
+    if (r.KeepInterval || r.ScaleInterval != 0)
+        return;
+    const std::function<double(const QString&)> width = xWidth(x);
+    const std::vector<TickText> labels = dateTickLabels(x, r.Ticks, false);
+    if (FitOfXLabels(labels, width, 0, x.U).apart)
+        return;
+    // The labels the layout shows, the band widened by the overhangs.
+    const std::vector<PlacedLabel> shown = LayOutXLabels(labels, width, {(x.U - x.W) / 2, (x.U + x.W) / 2, 0});
+    const bool repeat = std::adjacent_find(shown.begin(), shown.end(), [](const PlacedLabel& a, const PlacedLabel& b) {
+                            return a.text == b.text;
+                        }) != shown.end();
+    std::optional<ScaleTicks> single; // the first coarser step whose one label stands alone
+    ScaleTicks tk = r.Ticks;
+    for (int pass = 0; pass < kCoarserDateSteps; ++pass) {
+        std::optional<ScaleTicks> next;
+        Steps::quietly([&] { next = CoarserDateTimeTicks(r.DateTimeFormat, tk, r.Min, r.Max); });
+        if (!next || !(next->Interval > tk.Interval))
+            break;
+        const XLabelFit fit = FitOfXLabels(dateTickLabels(x, *next, false), width, 0, x.U);
+        if (fit.shown >= 2 && fit.apart) {
+            storeTicks(r.Ticks, *next);
+            return;
+        }
+        if (fit.shown == 1 && !single)
+            single = next;
+        tk = *next;
+    }
+    if (repeat && single)
+        storeTicks(r.Ticks, *single);
 }
 
 // Step 5: the height of the ticks and labels; the caption adds to it later.
@@ -535,8 +584,10 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
 
     // Step 3: ticks.
     steps.makeTicks({s, true, index}, r, x.n, booleanFormat, x.U / s.TwipsPerPixelX);
-    if (r.DateTimeScale && !steps.log)
+    if (r.DateTimeScale && !steps.log) {
         xSpreadDateLabels(x);
+        xApartDateLabels(x);
+    }
     // Ticks that could not be made leave the picture alone. A single tick (a Boolean
     // format over a range wider than its one step) is drawn as any other, so that the
     // picture shows this range and not what an earlier drawing left.

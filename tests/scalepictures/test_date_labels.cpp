@@ -212,6 +212,9 @@ const Row kRows[] = {
     {"ClockOverAMonth", "hh:mm:ss", day(1950, 6, 14) + 0.3, day(1950, 7, 15) + 0.3, Unit::Second, true, kWide, 400, 2},
     {"ClockOverTenYears", "hh:mm", day(1945, 3, 10), day(1955, 3, 10), Unit::Minute, true, kWide, 400, 2},
     {"ClockOverAMonthOnAYScale", "hh:mm", day(2001, 4, 19), day(2001, 5, 19), Unit::Minute, false, 600, 500, 2},
+    // A step of an odd number of half days, whose labels alternate between two times of
+    // day, on a small chart: two labels that differ, not every second one of them.
+    {"ClockOverTenWeeksOnASmallChart", "hh:mm:ss.fff", -18063.4416, -17994.1552, Unit::Millisecond, true, 290, 166, 2},
     {"MinutesAndSecondsOverTwoDays", "nn:ss", day(2004, 2, 28) + 0.1, day(2004, 3, 1) + 0.1, Unit::Second, true, kWide,
      400, 2},
     // A day of the month or a month alone: no step of whole months or years, whose
