@@ -469,6 +469,24 @@ protected:
             *count += failing;
         return first;
     }
+
+    // The charts of failing() under each locale in turn, each with a new control made in it
+    // and a seed of its own from `seed` on; with `doubled`, those of every second locale at
+    // a device ratio of 2.
+    template <typename Make, typename Read>
+    std::string inEveryLocale(unsigned seed, bool doubled, int charts, Make make, Read read, int* count)
+    {
+        std::string first;
+        for (const char* locale : kLocales) {
+            testsupport::ScopedLocale scoped{QLocale(QString::fromLatin1(locale))};
+            const bool ratio2 = doubled && seed % 2 == 1;
+            testsupport::ScopedDeviceRatio ratio(ratio2 ? 2 : 1);
+            freshControl();
+            first += std::string(locale) + (ratio2 ? " at a device ratio of 2" : "") + ":\n"
+                     + failing(seed++, charts, make, read, count);
+        }
+        return first;
+    }
 };
 
 constexpr int kCharts = 600;
@@ -504,16 +522,9 @@ TEST_F(GeneratedLabels, ScalesToTheEndsOfTheDoublesReadRight)
 TEST_F(GeneratedLabels, NumericScalesReadRightInEveryLocale)
 {
     int failing = 0;
-    std::string first;
-    unsigned seed = 8310;
-    for (const char* locale : kLocales) {
-        testsupport::ScopedLocale scoped{QLocale(QString::fromLatin1(locale))};
-        freshControl();
-        first += std::string(locale) + ":\n"
-                 + this->failing(
-                     seed++, share(30, 15), [](std::mt19937_64& g) { return randomChart(g); },
-                     [&](const Chart& c) { return faultsOf(c); }, &failing);
-    }
+    const std::string first = inEveryLocale(
+        8310, false, share(30, 15), [](std::mt19937_64& g) { return randomChart(g); },
+        [&](const Chart& c) { return faultsOf(c); }, &failing);
     EXPECT_EQ(failing, 0) << first;
 }
 
@@ -522,18 +533,9 @@ TEST_F(GeneratedLabels, NumericScalesReadRightInEveryLocale)
 TEST_F(GeneratedLabels, DateTimeScalesReadRightInEveryLocale)
 {
     int failing = 0;
-    std::string first;
-    unsigned seed = 8320;
-    for (const char* locale : kLocales) {
-        testsupport::ScopedLocale scoped{QLocale(QString::fromLatin1(locale))};
-        const bool doubled = seed % 2 == 1;
-        testsupport::ScopedDeviceRatio ratio(doubled ? 2 : 1);
-        freshControl();
-        first += std::string(locale) + (doubled ? " at a device ratio of 2" : "") + ":\n"
-                 + this->failing(
-                     seed++, share(64, 16), [](std::mt19937_64& g) { return randomDateChart(g); },
-                     [&](const DateChart& c) { return dateFaultsOf(c); }, &failing);
-    }
+    const std::string first = inEveryLocale(
+        8320, true, share(64, 16), [](std::mt19937_64& g) { return randomDateChart(g); },
+        [&](const DateChart& c) { return dateFaultsOf(c); }, &failing);
     EXPECT_EQ(failing, 0) << first;
 }
 
