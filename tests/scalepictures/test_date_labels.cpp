@@ -57,6 +57,7 @@ struct Row {
 struct Label {
     QString text;
     double centre; // twips along the scale: across on X, down on Y
+    double half;   // half its length along the scale, in twips
 };
 
 // A chart of one profile whose date-time scale (X or Y) shows min..max with the pattern,
@@ -94,9 +95,9 @@ std::vector<Label> labelsOf(Orvane4Ctl& c, bool xAxis)
             if (text.isEmpty())
                 return;
             if (xAxis && &pic == s.picXScale[0])
-                labels.push_back({text, x + pic.TextWidth(text) / 2});
+                labels.push_back({text, x + pic.TextWidth(text) / 2, pic.TextWidth(text) / 2});
             else if (!xAxis && &pic == s.picYScale[0])
-                labels.push_back({text, y + pic.TextHeight(text) / 2});
+                labels.push_back({text, y + pic.TextHeight(text) / 2, pic.TextHeight(text) / 2});
         });
     if (xAxis)
         DrawXScaleLinear(s, 0);
@@ -144,8 +145,14 @@ Faults read(Orvane4Ctl& c, const Row& r)
         // and a half of it.
         const double at = t.FirstTick + along * (l.centre - t.FirstTickPos) / t.TickSpacing * t.Interval;
         const double reach = 1.5 * pixel / t.TickSpacing * t.Interval;
-        const std::optional<double> named =
-            namedStart(l.text, at - reach, at + reach, at, r.unit, sc, s.DecimalSeparator);
+        double lo = at - reach, hi = at + reach;
+        // An X label at an end may stand moved in from its tick, which then lies under it.
+        if (r.xAxis && (i == 0 || i + 1 == labels.size())) {
+            const double half = std::abs(l.half / t.TickSpacing * t.Interval);
+            lo = std::min(lo, at - half - std::abs(reach));
+            hi = std::max(hi, at + half + std::abs(reach));
+        }
+        const std::optional<double> named = namedStart(l.text, lo, hi, at, r.unit, sc, s.DecimalSeparator);
         if (!named) {
             f.unnamed = l.text.toStdString() + " stands on no start of what it names";
             continue;
