@@ -1,6 +1,7 @@
 #include "platform/files/FileSpool.h"
 
 #include "platform/files/FileErrors.h"
+#include "platform/files/WriteTarget.h"
 #include "platform/RuntimeError.h"
 
 #include <QDir>
@@ -15,6 +16,16 @@
 
 namespace platform::file {
 
+namespace {
+// The system's answer to a write into the file. FAT through fusefat answers a write for
+// which it finds no free cluster with EPERM: there, and for a write only, that is a full
+// disk. (Whether the file may be written was answered when it was opened.)
+int writeError(int fd, int error)
+{
+    return error == EPERM && onFusefat(fd) ? ENOSPC : error;
+}
+} // namespace
+
 int writeAt(int fd, const char* bytes, std::size_t size, off_t at)
 {
     while (size > 0) {
@@ -22,7 +33,7 @@ int writeAt(int fd, const char* bytes, std::size_t size, off_t at)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return n < 0 ? errno : ENOSPC;
+            return n < 0 ? writeError(fd, errno) : ENOSPC;
         bytes += n;
         size -= std::size_t(n);
         at += n;
@@ -43,7 +54,7 @@ int copyFile(int from, int to, off_t length, off_t start)
         if (n == 0)
             break;
         if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-            return errno;
+            return writeError(to, errno);
         break;
     }
     std::vector<char> block(in < length ? std::size_t(1) << 20 : 0);

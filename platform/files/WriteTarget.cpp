@@ -93,24 +93,10 @@ WriteTarget resolveWriteTarget(QByteArray path)
 // meanwhile wrong bytes: FAT through fusefat. Each open there drops the kernel's cached
 // pages of the file, and a reader whose pages went while it read asks for them again,
 // which fusefat answers from where that reader's handle stopped, not from where it asks:
-// bytes past the file's end (zeros, or another file's) in place of its content. Told by
-// the mount's type (/proc/self/mountinfo); without /proc, no file system is.
-bool opensHarmReaders(int folder, const struct stat& folderStat)
+// bytes past the file's end (zeros, or another file's) in place of its content.
+bool opensHarmReaders(int folder)
 {
-    constexpr __fsword_t kFuse = 0x65735546;
-    struct statfs disk {};
-    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
-    if (::fstatfs(folder, &disk) != 0 || disk.f_type != kFuse || !mounts.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray device = QByteArray::number(major(folderStat.st_dev)) + ':' + QByteArray::number(minor(folderStat.st_dev));
-    for (QByteArray line; !(line = mounts.readLine()).isEmpty();) {
-        // "id parent major:minor root point options [optional...] - type source options"
-        const QList<QByteArray> fields = line.split(' ');
-        const qsizetype dash = fields.indexOf("-");
-        if (fields.size() > 2 && fields[2] == device && dash > 0 && dash + 1 < fields.size() && fields[dash + 1] == "fuse.fusefat")
-            return true;
-    }
-    return false;
+    return onFusefat(folder);
 }
 
 // Opens the existing file of the target for writing as `echo x >> file` opens it (with
@@ -151,7 +137,7 @@ WriteTarget writableTarget(const QString& path, Opening opening)
         throw RuntimeError(err::PermissionDenied);
     if (!target.exists)
         return target;
-    if (opening == Opening::Write && opensHarmReaders(target.folder.get(), target.folderStat)) {
+    if (opening == Opening::Write && opensHarmReaders(target.folder.get())) {
         // Where an open harms a program reading the file meanwhile, the file is held as a
         // place only, the system asked whether this user may write it, and it is opened
         // only where it is written itself (openForWriting). One that went meanwhile is
@@ -190,6 +176,25 @@ bool reaches(const QString& path, const FileId& file)
         // A path that leads nowhere now reaches nothing; trying again tells why.
         return false;
     }
+}
+
+bool onFusefat(int fd)
+{
+    constexpr __fsword_t kFuse = 0x65735546;
+    struct statfs disk {};
+    struct stat st {};
+    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+    if (::fstatfs(fd, &disk) != 0 || disk.f_type != kFuse || ::fstat(fd, &st) != 0 || !mounts.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray device = QByteArray::number(major(st.st_dev)) + ':' + QByteArray::number(minor(st.st_dev));
+    for (QByteArray line; !(line = mounts.readLine()).isEmpty();) {
+        // "id parent major:minor root point options [optional...] - type source options"
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype dash = fields.indexOf("-");
+        if (fields.size() > 2 && fields[2] == device && dash > 0 && dash + 1 < fields.size() && fields[dash + 1] == "fuse.fusefat")
+            return true;
+    }
+    return false;
 }
 
 bool onlyGrows(const WriteTarget& target)

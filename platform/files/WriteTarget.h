@@ -57,6 +57,10 @@ bool openForWriting(WriteTarget& target);
 // wrote.
 bool reaches(const QString& path, const FileId& file);
 
+// Whether the file or folder lies on FAT mounted through fusefat: told by the mount's
+// type (/proc/self/mountinfo); without /proc, no file system is.
+bool onFusefat(int fd);
+
 // Whether the target's folder only grows (append-only): names may be added there, but
 // not removed or renamed, so that no file may be made beside the target.
 bool onlyGrows(const WriteTarget& target);

@@ -463,7 +463,7 @@ TEST_F(OnBindfs, AKilledSaveLeavesTheOldFileOrTheNewOne)
 // on the same disk: where `cp` works, the new content whole and nothing beside; else a
 // full disk reported, the folder as it was and the room the save took given back.
 void expectWhatCpDid(bool cpWorks, int error, const std::string& file, off_t content, const QString& where,
-                     const Snapshot& before, off_t free, const ThroughBindfs& disk)
+                     const Snapshot& before, off_t free, off_t freeAfter)
 {
     if (cpWorks) {
         EXPECT_EQ(error, 0);
@@ -472,7 +472,7 @@ void expectWhatCpDid(bool cpWorks, int error, const std::string& file, off_t con
     } else {
         EXPECT_EQ(error, 61);
         EXPECT_EQ(snapshot(where), before) << "the old content whole, nothing left beside";
-        EXPECT_EQ(disk.freeBytes(), free) << "the room the save took is given back";
+        EXPECT_EQ(freeAfter, free) << "the room the save took is given back";
     }
 }
 
@@ -528,11 +528,52 @@ TEST_P(ASaveOnANearlyFullDisk, WorksWhereCpWorks)
 
     const int error = writeContent(file, c.content);
 
-    expectWhatCpDid(cpWorks, error, file, c.content, where, before, free, *disk);
+    expectWhatCpDid(cpWorks, error, file, c.content, where, before, free, disk->freeBytes());
 }
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveOnANearlyFullDisk, ::testing::Combine(::testing::ValuesIn(kNearlyFull), ::testing::Bool()),
                          [](const auto& info) { return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "ThroughBindfs" : "OnTheTmpfs"); });
+
+// FAT through fusefat answers a write for which it finds no free cluster with EPERM, not
+// ENOSPC: a save over an existing file on a nearly full FAT disk writes the file itself
+// wherever the content fits in its room, and reports a full disk, the old content whole,
+// where it does not. (`cp` fails there even where the content fits: after its cut,
+// fusefat finds no cluster for the content.)
+class ASaveOnANearlyFullFatDisk : public OnFatThroughFuse, public ::testing::WithParamInterface<NearlyFull> {
+protected:
+    // The room a user may take there.
+    off_t freeBytes() const
+    {
+        struct statvfs room {};
+        return ::statvfs(folder.c_str(), &room) == 0 ? off_t(room.f_bavail * room.f_frsize) : -1;
+    }
+};
+
+TEST_P(ASaveOnANearlyFullFatDisk, WorksWhereTheContentFits)
+{
+    const NearlyFull& c = GetParam();
+    const std::string file = folder + "/f.txt";
+    ASSERT_TRUE(writeFile(file, std::string(std::size_t(c.old), 'o')));
+    ASSERT_TRUE(writeFile(folder + "/filler", std::string(std::size_t(std::max<off_t>(freeBytes() - c.free, 0)), 'f')));
+    const QString where = QString::fromStdString(folder);
+    const Snapshot before = snapshot(where);
+    const off_t free = freeBytes();
+    // fusefat can stop answering: ended past the limit, whatever waits on it fails.
+    const HangGuard guard(std::chrono::seconds(60), [] { disk->end(); });
+
+    const int error = writeContent(file, c.content);
+
+    ASSERT_FALSE(guard.fired()) << "fusefat stopped answering";
+    expectWhatCpDid(c.content <= c.old, error, file, c.content, where, before, free, freeBytes());
+}
+
+const NearlyFull kNearlyFullFat[] = {
+    {"ShorterWithNothingFree", 600 * kK, 400 * kK, 0},
+    {"AsLongWith16kFree", 600 * kK, 600 * kK, 16 * kK},
+    {"GrownPastTheRoom", 100 * kK, 400 * kK, 200 * kK},
+};
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveOnANearlyFullFatDisk, ::testing::ValuesIn(kNearlyFullFat), testsupport::ParamName());
 
 // An ext4 file system of 16 MB as mkfs.ext4 makes it, with its blocks kept for the
 // privileged, mounted again through bindfs that may not write into those blocks, as
@@ -639,7 +680,7 @@ TEST_P(ASaveThroughBindfsOverExt4, WorksWhereCpWorksAndElseKeepsTheOldContent)
         error = writeContent(through, c.content);
     }
 
-    expectWhatCpDid(cpWorks, error, file, c.content, where, before, free, *disk);
+    expectWhatCpDid(cpWorks, error, file, c.content, where, before, free, disk->freeBytes());
 }
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveThroughBindfsOverExt4, ::testing::Combine(::testing::ValuesIn(kKeptBlocksFree), ::testing::Bool()),
