@@ -200,16 +200,24 @@ void xFitLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat, std::ve
 }
 
 // The labels of a date-time block's ticks, those within the range alone or all, at
-// their distance along the band from its start.
-std::vector<TickText> dateTickLabels(XRender& x, const ScaleTicks& tk, bool withinRange)
+// their distance along the band from its start; with written, also each tick's text by
+// tick.
+std::vector<TickText> dateTickLabels(XRender& x, const ScaleTicks& tk, bool withinRange,
+                                     std::vector<std::optional<QString>>* written = nullptr)
 {
     const ScaleState& r = x.r;
     std::vector<TickText> labels;
+    if (written)
+        written->assign(std::size_t(std::max(tk.NumTicks, 0)), std::nullopt);
     for (int k = 0; k < tk.NumTicks; ++k)
         Steps::quietly([&] {
             const double v = MajorTickValue(tk, k);
-            if (!withinRange || (r.Min <= v && v <= r.Max))
-                labels.push_back({divide(v - r.Min, r.Max - r.Min) * x.U, FormatScaleValue(v, r, x.s.DecimalSeparator)});
+            if (!withinRange || (r.Min <= v && v <= r.Max)) {
+                const QString text = FormatScaleValue(v, r, x.s.DecimalSeparator);
+                labels.push_back({divide(v - r.Min, r.Max - r.Min) * x.U, text});
+                if (written)
+                    (*written)[std::size_t(k)] = text;
+            }
         });
     return labels;
 }
@@ -256,16 +264,18 @@ constexpr int kCoarserDateSteps = 4;
 // layout shows every second one, which on a step of an odd number of half cycles all
 // read alike. The first coarser step whose labels keep apart, two of them or more within
 // the range, is taken; where there is none and the labels the layout would show repeat,
-// the first whose labels keep apart, even a single one.
-void xApartDateLabels(XRender& x)
+// the first whose labels keep apart, even a single one. written keeps the labels of
+// the ticks kept, by tick, where they were written here.
+void xApartDateLabels(XRender& x, std::vector<std::optional<QString>>& written)
 {
     ScaleState& r = x.r;
     if (r.KeepInterval || r.ScaleInterval != 0)
         return;
     const std::function<double(const QString&)> width = xWidth(x);
-    const std::vector<TickText> labels = dateTickLabels(x, r.Ticks, false);
+    const std::vector<TickText> labels = dateTickLabels(x, r.Ticks, false, &written);
     if (FitOfXLabels(labels, width, 0, x.U).apart)
         return;
+    written.clear(); // the ticks kept may be others
     // The labels the layout shows, the band widened by the overhangs.
     const std::vector<PlacedLabel> shown = LayOutXLabels(labels, width, {(x.U - x.W) / 2, (x.U + x.W) / 2, 0});
     const bool repeat = std::adjacent_find(shown.begin(), shown.end(), [](const PlacedLabel& a, const PlacedLabel& b) {
@@ -584,16 +594,16 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
 
     // Step 3: ticks.
     steps.makeTicks({s, true, index}, r, x.n, booleanFormat, x.U / s.TwipsPerPixelX);
+    std::vector<std::optional<QString>> written; // by tick, the labels the fit wrote
     if (r.DateTimeScale && !steps.log) {
         xSpreadDateLabels(x);
-        xApartDateLabels(x);
+        xApartDateLabels(x, written);
     }
     // Ticks that could not be made leave the picture alone. A single tick (a Boolean
     // format over a range wider than its one step) is drawn as any other, so that the
     // picture shows this range and not what an earlier drawing left.
     if (r.Ticks.NumTicks < 1)
         return;
-    std::vector<std::optional<QString>> written; // by tick, the labels the fit wrote
     xFitLabels(x, steps, booleanFormat, written);
     // Ticks taken for two labels write their labels when they are drawn.
     if (xTwoLabels(x, steps, booleanFormat, written))
