@@ -412,10 +412,12 @@ QString dateSample(const ScaleState& r)
 void dateLabels(XRender& x, const std::function<void(const QString&)>& candidate)
 {
     const ScaleState& r = x.r;
-    // The names of months and days follow the locale, the widths the fonts installed.
-    const QString key = r.DateTimeFormat + QChar(0) + r.TicksFontName + QChar(0) + QString::number(r.TicksFontSize)
-        + QChar(r.TicksFontBold ? u'b' : u'-') + QChar(r.TicksFontItalic ? u'i' : u'-') + x.s.DecimalSeparator
-        + QChar(0) + QLocale().name() + QChar(0) + QString::number(platform::kept::epoch());
+    // The names of months and days follow the locale, the widths the picture's font as
+    // made (its substitute families included) and the fonts installed.
+    const QFont& font = x.pic.currentFont();
+    const QString key = r.DateTimeFormat + QChar(0) + font.toString() + QChar(0) + font.families().join(QChar(1))
+        + QChar(0) + x.s.DecimalSeparator + QChar(0) + QLocale().name() + QChar(0)
+        + QString::number(platform::kept::epoch());
     candidate(x.s.XScaleGeneration[std::size_t(x.index)].yearLabel.get(key, [&] {
         return WidestYearLabel([&](double v) { return FormatScaleValue(v, r, x.s.DecimalSeparator); }, xWidth(x));
     }));
