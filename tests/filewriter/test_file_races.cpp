@@ -280,6 +280,13 @@ protected:
 
     std::string nameOf(const Writer& writer) const { return std::string("f") + writer.extension; }
 
+    // The other program of a race acts as root or as another user, which only root can
+    // run: empty, or why the race cannot be run here.
+    static std::string whyNoOtherProgram()
+    {
+        return ::geteuid() == 0 ? std::string() : "only root can run the other program as root or as another user";
+    }
+
     // Saves with the race armed, and checks the answer and what the name holds.
     void saveDuringRace(const Writer& writer, const Appearing& appearing, bool atLock, const std::function<bool()>& before = {},
                         const std::optional<int>& expected = std::nullopt)
@@ -336,6 +343,8 @@ class ANameMadeWhileTheNewFileIsNamed : public RaceTest,
 
 TEST_P(ANameMadeWhileTheNewFileIsNamed, IsWrittenAsAnExistingFileOrRefused)
 {
+    if (const std::string why = whyNoOtherProgram(); !why.empty())
+        GTEST_SKIP() << why;
     const auto& [writer, road, appearing] = GetParam();
     const ForcedRoad forced(road);
     saveDuringRace(writer, appearing, false);
@@ -377,6 +386,8 @@ class AFileReplacedBeforeTheSave : public RaceTest, public ::testing::WithParamI
 
 TEST_P(AFileReplacedBeforeTheSave, IsNotTakenForTheFileSaved)
 {
+    if (const std::string why = whyNoOtherProgram(); !why.empty())
+        GTEST_SKIP() << why;
     const auto& [writer, secondName, appearing] = GetParam();
     const std::string file = folder + "/" + nameOf(writer);
     ASSERT_TRUE(makeOld(file, 0644));
@@ -440,6 +451,8 @@ class AnotherProgramBetweenTheSwaps : public RaceTest, public ::testing::WithPar
 
 TEST_P(AnotherProgramBetweenTheSwaps, LeavesNothingOfItsUnderAHiddenName)
 {
+    if (const std::string why = whyNoOtherProgram(); !why.empty())
+        GTEST_SKIP() << why;
     // Named apart, not bound: a lambda below uses them.
     const auto& writer = std::get<0>(GetParam());
     const bool asAnotherUser = std::get<1>(GetParam());
@@ -529,6 +542,8 @@ protected:
 
 TEST_P(WithoutTheSwap, AFileOfOneNameIsReplacedAfterALook)
 {
+    if (const std::string why = whyNoOtherProgram(); !why.empty())
+        GTEST_SKIP() << why;
     const Writer& writer = GetParam();
     const std::string name = nameOf(writer);
     const std::string file = folder + "/" + name;
@@ -557,6 +572,8 @@ TEST_P(WithoutTheSwap, AFileOfOneNameIsReplacedAfterALook)
 
 TEST_P(WithoutTheSwap, AFileReachedThroughALinkIsReplacedAfterALookInItsOwnFolder)
 {
+    if (const std::string why = whyNoOtherProgram(); !why.empty())
+        GTEST_SKIP() << why;
     const Writer& writer = GetParam();
     const std::string real = folder + "/real";
     ASSERT_EQ(::mkdir(real.c_str(), 0755), 0);
