@@ -23,8 +23,12 @@ std::unique_ptr<LocaleSymbols> build(const QLocale& loc)
 {
     auto s = std::make_unique<LocaleSymbols>();
     s->locale = loc;
-    const QString half = loc.toString(0.5, 'f', 1);
-    s->decimal = half.size() >= 2 ? half.mid(1, 1) : QStringLiteral(".");
+    // The separator as the locale gives it, whole: a character cut from a formatted
+    // number would be half of a digit where the locale writes digits outside the
+    // basic plane (Chakma, Adlam).
+    s->decimal = loc.decimalPoint();
+    if (s->decimal.isEmpty())
+        s->decimal = QStringLiteral(".");
     s->group = loc.groupSeparator();
     s->shortDateFormat = loc.dateFormat(QLocale::ShortFormat);
     s->longDateFormat = loc.dateFormat(QLocale::LongFormat);
@@ -49,8 +53,10 @@ std::unique_ptr<LocaleSymbols> build(const QLocale& loc)
 
 QString longTimeWithoutZone(QString format)
 {
-    // The zone with the brackets some locales write around it ("H:mm:ss (t)"), else alone.
-    static const QRegularExpression zone(QStringLiteral("\\s*(\\(\\s*t+\\s*\\)|\\[\\s*t+\\s*\\]|\\bt+\\b)\\s*"));
+    // The zone with the brackets some locales write around it ("H:mm:ss (t)"), else
+    // alone, and the comma some write before it ("HH:mm:ss, t"), which would be left
+    // dangling at the end.
+    static const QRegularExpression zone(QStringLiteral("[\\s,]*(\\(\\s*t+\\s*\\)|\\[\\s*t+\\s*\\]|\\bt+\\b)\\s*"));
     format.replace(zone, QStringLiteral(" "));
     return format.trimmed();
 }

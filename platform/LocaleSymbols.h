@@ -9,7 +9,7 @@ namespace platform {
 
 struct LocaleSymbols {
     QLocale locale;
-    QString decimal;   // decimal separator, found by formatting 0.5
+    QString decimal;   // decimal separator, the locale's whole string
     QString group;     // digit-group separator
     QString dateSeparator;
     QString timeSeparator;
@@ -20,7 +20,7 @@ struct LocaleSymbols {
 };
 
 // A locale's long time format (QLocale::timeFormat) without its time-zone name, and
-// without the brackets some locales write around the zone.
+// without the brackets or the comma some locales write around the zone.
 QString longTimeWithoutZone(QString format);
 
 // The symbols of QLocale() as it is now (per thread; refreshed when the default changes).

@@ -13,7 +13,7 @@ namespace platform {
 
 QString decimalSeparator()
 {
-    // Formatting 0.5 and taking the character after the leading zero (cached per locale).
+    // Cached per locale.
     return localeSymbols().decimal;
 }
 

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// The locale's decimal separator ("." or ","), found by formatting 0.5.
+// The locale's decimal separator ("." or "," in most locales), as a whole string.
 QString decimalSeparator();
 
 // The default text of a double: at most 15 significant digits, no trailing zeros,
