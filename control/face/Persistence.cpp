@@ -128,7 +128,10 @@ KeyRow whenMissing(KeyRow r, Variant (*f)(int))
         KEY(GRIDSEC, A, A "GridColor", I4, 0, (*s.AXES[n].Grid), LineColor, setLineColor),                                         \
         KEY(SCALESEC, A, "Visible", Bool, true, (*s.AXES[n].Scale), Visible, setVisible)
 
-// The 109 key patterns, in writing order.
+// The key patterns, in writing order. Besides the settings of each object, the
+// stack count and each stack's count of Y scales are kept: without them a chart
+// of several stacks comes back with one, and the stack a Y scale belongs to (which
+// the counts decide) is lost.
 const std::vector<KeyRow>& keyTable()
 {
     static const std::vector<KeyRow> rows = [] {
@@ -137,8 +140,10 @@ const std::vector<KeyRow>& keyTable()
             FIELD(General, "NumYScales", I2, 1, NumYScales),
             FIELD(General, "NumXScales", I2, 1, NumXScales),
             FIELD(General, "YStacking", Bool, false, YStacking),
+            FIELD(General, "NumYStacks", I2, 1, NumYStacks),
             KEY(Stack, "YStack", "Visible", Bool, true, (*s.YStack[n]), Visible, setVisible),
             KEY(Stack, "YStack", "HeightPercentage", R4, 100, (*s.YStack[n]), HeightPercentage, setHeightPercentage),
+            KEY(Stack, "YStack", "NumYScales", I2, 1, (*s.YStack[n]), NumYScales, setNumYScales),
             KEY(Scrollbars, "", "ScrollbarHorizontal", Bool, true, (*s.m_Scrollbars), HorizontalVisible, setHorizontalVisible),
             KEY(Scrollbars, "", "ScrollbarVertical", Bool, true, (*s.m_Scrollbars), VerticalVisible, setVerticalVisible),
             KEY(Toolbar, "", "ToolbarVisible", Bool, true, (*s.m_Toolbar), Visible, setVisible),
@@ -529,15 +534,18 @@ void UserControl_ReadProperties(ChartState& s, const platform::PropertyBag& bag)
     s.NumYScales = 1;
     s.NumXScales = 1;
     s.YStacking = false;
+    s.NumYStacks = 1;
     run.apply(Section::General, 0);
     run.checkCount("NumProfiles", s.NumProfiles, 1, kMaxProfiles, 1);
     const int scaleBound = std::min<int>(kMaxScales, s.NumProfiles);
     run.checkCount("NumXScales", s.NumXScales, 1, scaleBound, short(std::clamp<int>(s.NumXScales, 1, scaleBound)));
     run.checkCount("NumYScales", s.NumYScales, 1, scaleBound, short(std::clamp<int>(s.NumYScales, 1, scaleBound)));
-    s.NumYStacks = 1;
+    // A bag without the stack count (written before it was kept) gives one stack.
+    run.checkCount("NumYStacks", s.NumYStacks, 1, s.NumYScales, short(std::clamp<int>(s.NumYStacks, 1, s.NumYScales)));
 
     // 7. Stacks. Every checking object gets its log context before its values, so a
-    // refused value is reported with the object's own message.
+    // refused value is reported with the object's own message; a stack's count of Y
+    // scales is bound by NumYScales as restored above.
     for (int n = 0; n < kMaxStacks; ++n) {
         run.step([&] {
             s.YStack[std::size_t(n)] = NewYStack(s);

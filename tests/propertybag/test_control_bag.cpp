@@ -68,8 +68,11 @@ TEST_F(BagTest, KeysAreIndexedFromZeroAndStacksComeBeforeTheOptions)
     const auto at = [&](const char* k) { return keys.indexOf(k); };
     EXPECT_LT(at("YStacking"), at("YStack0Visible"));
     EXPECT_LT(at("YStack0Visible"), at("YStack0HeightPercentage"));
-    EXPECT_LT(at("YStack0HeightPercentage"), at("YStack1Visible"));
-    EXPECT_LT(at("YStack9HeightPercentage"), at("ScrollbarHorizontal"));
+    EXPECT_LT(at("YStacking"), at("NumYStacks"));
+    EXPECT_LT(at("NumYStacks"), at("YStack0Visible"));
+    EXPECT_LT(at("YStack0HeightPercentage"), at("YStack0NumYScales"));
+    EXPECT_LT(at("YStack0NumYScales"), at("YStack1Visible"));
+    EXPECT_LT(at("YStack9NumYScales"), at("ScrollbarHorizontal"));
     EXPECT_LT(at("X0Max"), at("X1XGridOption"));
     EXPECT_LT(at("X9Max"), at("Y0YGridOption"));
     EXPECT_LT(at("Y9Max"), at("Profile0Visible"));
@@ -107,6 +110,7 @@ Variant nonDefault(const QString& key)
     static const std::map<QString, Variant> values = {
         {"NumProfiles", Variant(std::int16_t(2))}, {"NumYScales", Variant(std::int16_t(2))},
         {"NumXScales", Variant(std::int16_t(2))}, {"YStacking", Variant(true)},
+        {"NumYStacks", Variant(std::int16_t(2))}, {"YStackNumYScales", Variant(std::int16_t(2))},
         {"YStackVisible", Variant(false)}, {"YStackHeightPercentage", Variant(40.5f)},
         {"BackColor", Variant(std::int32_t(0x808080))}, {"PlotBackColor", Variant(std::int32_t(0))},
         {"PlotBorderOption", Variant(std::int32_t(0))}, {"PlotBorderLineStyle", Variant(std::int32_t(2))},
@@ -263,6 +267,139 @@ TEST_F(BagTest, LiveControlRestoredDropsUnpersistedStateAndHeldObjects)
     EXPECT_TRUE(ctl.Toolbar()->Buttons()->PanVisible());
     EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join("\n").toStdString();
 }
+
+// ---- stacked charts ----
+
+// A chart of several stacks: its counts, each stack's scales and share, and a
+// profile on each Y scale with data of its own.
+struct StackedCase {
+    const char* name;
+    short yScales;                   // one profile per Y scale, profile p on scale p
+    std::vector<short> stackScales;  // each stack's count of Y scales
+    std::vector<float> stackHeights; // each stack's share of the plot height
+};
+
+void loadStackedData(Orvane4Ctl& c)
+{
+    for (short p = 1; p <= c.NumProfiles(); ++p) {
+        std::vector<double> rows;
+        for (int k = 0; k < 20; ++k)
+            rows.insert(rows.end(), {double(k), p % 2 ? 3.0 * k * p : 100.0 - 4.0 * k});
+        c.setProfileData(p, rows.data(), 20);
+    }
+}
+
+void makeStacked(Orvane4Ctl& c, const StackedCase& k)
+{
+    c.setNumProfiles(k.yScales);
+    c.setNumYScales(k.yScales);
+    for (short p = 1; p <= k.yScales; ++p) {
+        c.Profile(p)->setYScale(p);
+        c.Profile(p)->setNumSamples(20);
+        c.Profile(p)->setLineColor((0x2080C0 * p) & 0xFFFFFF);
+        c.YScale(p)->setLabel(QStringLiteral("Scale %1").arg(p));
+    }
+    c.setYStacking(true);
+    c.setNumYStacks(short(k.stackScales.size()));
+    for (short st = 1; st <= short(k.stackScales.size()); ++st) {
+        c.YStack(st)->setNumYScales(k.stackScales[std::size_t(st - 1)]);
+        c.YStack(st)->setHeightPercentage(k.stackHeights[std::size_t(st - 1)]);
+    }
+    loadStackedData(c);
+}
+
+QImage drawn(Orvane4Ctl& c)
+{
+    c.resize(520, 420);
+    c.show();
+    c.Refresh();
+    return c.Image().convertToFormat(QImage::Format_RGB32);
+}
+
+// The bag as a build that kept no stack counts wrote it.
+PropertyBag withoutStackCounts(const PropertyBag& bag)
+{
+    static const QRegularExpression stackCount("^(NumYStacks|YStack\\d+NumYScales)$");
+    PropertyBag old;
+    for (const QString& k : bag.keys())
+        if (!stackCount.match(k).hasMatch())
+            old.WriteProperty(k, bag.value(k), Variant());
+    return old;
+}
+
+class StackedChart : public BagTest, public ::testing::WithParamInterface<StackedCase> {};
+
+TEST_P(StackedChart, SavedAndRestoredDrawsAsTheOriginal)
+{
+    const StackedCase& k = GetParam();
+    Orvane4Ctl ctl;
+    makeStacked(ctl, k);
+    const QImage want = drawn(ctl);
+
+    Orvane4Ctl back(PropertyBag::fromText(saved(ctl).toText()));
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(back.NumYStacks(), ctl.NumYStacks());
+    for (short st = 1; st <= 10; ++st)
+        EXPECT_EQ(back.YStack(st)->NumYScales(), ctl.YStack(st)->NumYScales()) << st;
+    loadStackedData(back);
+    const QImage got = drawn(back);
+    ASSERT_EQ(got.size(), want.size());
+    EXPECT_TRUE(got == want) << "the restored chart draws otherwise";
+    expectSameBags(saved(back), saved(ctl));
+}
+
+// A bag written before the stack counts were kept restores as it always has: one
+// stack holding one scale, with no report.
+TEST_P(StackedChart, BagWithoutTheStackCountsGivesOneStack)
+{
+    Orvane4Ctl ctl;
+    makeStacked(ctl, GetParam());
+    Orvane4Ctl back(PropertyBag::fromText(withoutStackCounts(saved(ctl)).toText()));
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(back.NumYStacks(), 1);
+    for (short st = 1; st <= 10; ++st)
+        EXPECT_EQ(back.YStack(st)->NumYScales(), 1) << st;
+    EXPECT_TRUE(back.YStacking());
+    EXPECT_EQ(back.YStack(1)->HeightPercentage(), ctl.YStack(1)->HeightPercentage());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BagTest, StackedChart,
+    ::testing::Values(StackedCase{"TwoStacksOfOneScale", 2, {1, 1}, {50, 50}},
+                      StackedCase{"SecondStackHoldsTwoScales", 3, {1, 2}, {35, 65}},
+                      StackedCase{"ThreeStacksFirstHoldsTwo", 4, {2, 1, 1}, {50, 25, 25}}),
+    testsupport::ParamName());
+
+struct StackCountCase {
+    const char* name;
+    QByteArray lines;
+    short stacks;
+    std::vector<short> stackScales; // of the first stacks
+};
+
+class BadStackCounts : public BagTest, public ::testing::WithParamInterface<StackCountCase> {};
+
+// A stack count beyond the Y scales, or a stack holding more scales than there
+// are, is reported (one box) and replaced; the chart then draws without a report.
+TEST_P(BadStackCounts, AreReportedAndReplaced)
+{
+    const StackCountCase& c = GetParam();
+    Orvane4Ctl ctl(bagOf("NumProfiles\tI2\t3\nNumYScales\tI2\t2\nYStacking\tBOOL\t-1\n" + c.lines));
+    EXPECT_EQ(ctl.NumYStacks(), c.stacks);
+    for (std::size_t i = 0; i < c.stackScales.size(); ++i)
+        EXPECT_EQ(ctl.YStack(short(i + 1))->NumYScales(), c.stackScales[i]) << i;
+    ASSERT_EQ(boxes.calls().size(), 1);
+    boxes.clear();
+    drawn(ctl);
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BagTest, BadStackCounts,
+    ::testing::Values(StackCountCase{"MoreStacksThanScales", "NumYStacks\tI2\t3\n", 2, {1, 1}},
+                      StackCountCase{"NoStacks", "NumYStacks\tI2\t0\n", 1, {1}},
+                      StackCountCase{"StackWithMoreScalesThanThereAre", "NumYStacks\tI2\t2\nYStack1NumYScales\tI2\t3\n", 2, {1, 1}}),
+    testsupport::ParamName());
 
 struct CountCase {
     const char* name;
