@@ -19,9 +19,9 @@
 # An addition passes.
 # A break is made good only by a new SOVERSION (control/CMakeLists.txt) with its own
 # baselines, written in the same commit: `bash scripts/abi.sh --update` writes those of
-# the built library's SOVERSION that are not there yet. A baseline is written once, with its SOVERSION, and
-# never rewritten (where the tree is a git checkout, this is checked). Installs clang and
-# jq where they are missing.
+# the built library's SOVERSION that are not there yet. A baseline is written once, with
+# its SOVERSION, and never rewritten (where the tree is a git checkout, this is checked).
+# Installs clang and jq where they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh clang jq
