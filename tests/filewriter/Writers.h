@@ -299,12 +299,17 @@ inline bool setOnlyGrows(const std::string& folder, bool on)
 
 // A file system made and mounted once for a suite (`Disk`: its make() answers empty, or
 // why it cannot be had here; its mountPoint), each test working in a folder of its own
-// on it, removed after; elsewhere the tests are skipped.
+// on it, removed after; elsewhere the tests are skipped. A test's child run as another
+// user works on the disk its parent mounted and makes none.
 template <class Disk>
 class OnAFileSystem : public WriterTest {
 protected:
     static void SetUpTestSuite()
     {
+        if (testsupport::inUserChild()) {
+            unavailable = "the child works on its parent's disk";
+            return;
+        }
         disk = std::make_unique<Disk>();
         unavailable = disk->make();
     }

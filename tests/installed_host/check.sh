@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the built control from the build tree $1 into a fresh prefix under $2,
 # checks that the prefix holds the control and nothing else, then configures, builds
-# and runs two hosts against it: the host project beside this script, and one made of
-# nothing but the README's own lines (its find_package and target_link_libraries lines
-# and its example main.cpp). Neither sets a language level, so both compile at
+# and runs hosts against it: the host project beside this script, and the README's
+# example programs, built with nothing but the README's own lines (its find_package and
+# target_link_libraries lines) and a file that fails an example on any message box, the
+# control's report of a value it refused. None sets a language level, so all compile at
 # whatever the package asks of the compiler's default.
 # Further arguments go to the hosts' configure (generator, compiler, flags).
 set -euo pipefail
@@ -61,31 +62,66 @@ readme_block() {
     found && inside { exit }
   ' "$readme"
 }
+# The README's example programs, each after the first line holding its words, and the
+# program each becomes: the README's target_link_libraries line names myprogram, and
+# is repeated for each of the others with its name.
+examples=("One chart with three samples" "A chart over ten years")
+names=(myprogram dates)
 lines=$(readme_block "finds the package")
-program=$(readme_block "One chart with three samples")
-if [ -z "$lines" ] || [ -z "$program" ]; then
-  echo "README host: the README's package lines or example program were not found" >&2
+if [ -z "$lines" ]; then
+  echo "README host: the README's package lines were not found" >&2
   exit 1
 fi
-printf '%s\n' "$program" > "$work/readme_host/main.cpp"
+cat > "$work/readme_host/boxes.cpp" <<'EOF_BOXES'
+// A message box (the control's report of a value it refused, or of a failure) ends the
+// example with status 3 and its text: a README example shows its chart without one.
+#include <platform/MessageBox.h>
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+void failOnBoxes()
+{
+    platform::MessageBox::setSink([](const platform::MessageBoxCall& box) {
+        std::fprintf(stderr, "README example: a message box: %s\n", qPrintable(box.text));
+        std::_Exit(3);
+    });
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(failOnBoxes)
+EOF_BOXES
 {
   echo 'cmake_minimum_required(VERSION 3.24)'
   echo 'project(ReadmeHost LANGUAGES CXX)'
-  echo 'add_executable(myprogram main.cpp)'
-  printf '%s\n' "$lines"
+  for i in "${!examples[@]}"; do
+    program=$(readme_block "${examples[i]}")
+    if [ -z "$program" ]; then
+      echo "README host: the README's example \"${examples[i]}\" was not found" >&2
+      exit 1
+    fi
+    printf '%s\n' "$program" > "$work/readme_host/${names[i]}.cpp"
+    echo "add_executable(${names[i]} ${names[i]}.cpp boxes.cpp)"
+    printf '%s\n' "$lines" | sed "s/\bmyprogram\b/${names[i]}/g"
+  done
 } > "$work/readme_host/CMakeLists.txt"
 cmake -S "$work/readme_host" -B "$work/readme_build" -DCMAKE_PREFIX_PATH="$work/prefix" "$@" >/dev/null
 cmake --build "$work/readme_build"
-# The example shows its chart until it is closed: still running (ended by the timeout,
+# An example shows its chart until it is closed: still running (ended by the timeout,
 # 124) after three times as long as the host above took to start, draw its chart and
-# end, and two seconds more, is a chart shown without a crash. The time follows the
-# machine's load, so a busy machine does not end the example before it has drawn.
+# end, and two seconds more, is a chart shown without a crash and without a box. The
+# time follows the machine's load, so a busy machine does not end the example before
+# it has drawn.
 limit_ms=$(( 3 * host_ms + 2000 ))
-status=0
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} timeout "$((limit_ms / 1000)).$(printf %03d $((limit_ms % 1000)))" \
-  "$work/readme_build/myprogram" || status=$?
-if [ "$status" -ne 124 ]; then
-  echo "README host: the example program ended with $status instead of showing its chart" >&2
-  exit 1
-fi
-echo "README host: built with the compiler's default language level and showed its chart"
+for i in "${!examples[@]}"; do
+  status=0
+  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} timeout "$((limit_ms / 1000)).$(printf %03d $((limit_ms % 1000)))" \
+    "$work/readme_build/${names[i]}" || status=$?
+  if [ "$status" -ne 124 ]; then
+    echo "README host: the example \"${examples[i]}\" ended with $status instead of showing its chart" >&2
+    exit 1
+  fi
+done
+echo "README host: ${#examples[@]} examples built with the compiler's default language level and showed their charts"

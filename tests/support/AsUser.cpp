@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <link.h>
@@ -26,11 +28,44 @@ namespace {
 
 constexpr char kChildMark[] = "ORVANE_TEST_USER_CHILD";
 constexpr char kRerunMark[] = "ORVANE_TEST_RERUN_CHILD";
+// The word a child's reachable folders carry in their names, given by its parent, which
+// finds by it what the child left behind.
+constexpr char kFoldersMark[] = "ORVANE_TEST_CHILD_FOLDERS";
+constexpr char kTemporaryFolder[] = "/tmp";
 
-// A fresh folder in the system's temporary folder, which every user can reach.
+// A fresh folder in the system's temporary folder, which every user can reach. In a
+// child its name carries the word its parent gave it.
 QString reachableTemplate(const char* name)
 {
-    return QStringLiteral("/tmp/orvane-%1-XXXXXX").arg(QLatin1String(name));
+    const char* child = std::getenv(kFoldersMark);
+    return QStringLiteral("%1/orvane-%2%3-XXXXXX")
+        .arg(QLatin1String(kTemporaryFolder), child && *child ? QString::fromLocal8Bit(child) + QLatin1Char('-') : QString(),
+             QLatin1String(name));
+}
+
+// The word for the next child's folders: this process' id and a count, so that no two
+// children of any test program share it.
+std::string nextChildFoldersWord()
+{
+    static int children = 0;
+    return "child" + std::to_string(::getpid()) + "." + std::to_string(++children);
+}
+
+// Fails the current test for each folder a child left in the temporary folder, and
+// removes them: a child ended by a crash or by _exit runs no destructor, and one that
+// ran as another user leaves what it made where this process' cleanup does not look.
+void removeWhatTheChildLeft(const std::string& word)
+{
+    const std::string head = "orvane-" + word + "-";
+    std::error_code error;
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(kTemporaryFolder, error))
+        if (entry.path().filename().string().rfind(head, 0) == 0)
+            left.push_back(entry.path());
+    for (const std::filesystem::path& folder : left) {
+        ADD_FAILURE() << "the child left " << folder.string() << " behind";
+        std::filesystem::remove_all(folder, error);
+    }
 }
 
 bool startsWith(const std::string& text, const char* head)
@@ -100,12 +135,15 @@ UserRunResult runTestAgain(const std::string& exe, const std::vector<std::pair<s
                name == "GTEST_SHARD_STATUS_FILE" ||
                std::any_of(own.begin(), own.end(), [&](const auto& variable) { return variable.first == name; });
     };
+    // The word of the child's folders is its own, never its parent's.
+    const std::string foldersWord = nextChildFoldersWord();
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-        if (!replaced(*e))
+        if (!replaced(*e) && std::string(*e).rfind(std::string(kFoldersMark) + "=", 0) != 0)
             env.push_back(*e);
     for (const auto& [name, value] : own)
         env.push_back(name + "=" + value);
+    env.push_back(std::string(kFoldersMark) + "=" + foldersWord);
     std::vector<char*> argv, envp;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -168,6 +206,7 @@ UserRunResult runTestAgain(const std::string& exe, const std::vector<std::pair<s
     } else {
         result.output += "\n[the child ended by signal " + std::to_string(WTERMSIG(status)) + "]\n";
     }
+    removeWhatTheChildLeft(foldersWord);
     return result;
 }
 

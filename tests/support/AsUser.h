@@ -11,7 +11,9 @@
 // root owns, so that the other user can start it wherever the build tree lies and so
 // that the control's library lies in a folder of a known mode, as an installed one does.
 // That folder and the child's home lie in the system's temporary folder, which every
-// user can reach, and go when the child has ended.
+// user can reach, and go when the child has ended. A folder the child makes there
+// (a ReachableFolder) carries in its name a word its parent gave that child: one the
+// child leaves behind, even by a crash, fails the test, and the parent removes it.
 
 #include <QTemporaryDir>
 

@@ -4,7 +4,9 @@
 
 namespace Orvane4_4 {
 
-// Settings of the control's error log.
+// Settings of the control's error log: the names each line begins with, whether
+// lines are written and whether a refused value shows its message box. The README's
+// host section tells where the log is written and when the boxes show.
 class LogClass : public SettingObject {
     Q_OBJECT
 public:

@@ -32,6 +32,10 @@ class YStackClass;
 
 struct ChartState;
 
+// Numbers of profiles, scales and stacks count from 1. A setter here or in a setting
+// class that checks its value names the bounds at its declaration; a value outside
+// them is refused and reported, and the old value stays. How the control reports, the
+// unit of dates, the date patterns and the form of colours: the README's host section.
 class Orvane4Ctl : public QWidget {
     Q_OBJECT
     // The saved settings as one text (the property bag's text form), so that a
@@ -59,9 +63,14 @@ public:
     void Redraw();
     void ClearChartData();
     void SetNULLData();
+    // Only in crosshair mode (SetCrosshairs(true)); elsewhere it does nothing. A scale
+    // index outside 1 to NumXScales or NumYScales is reported and taken as 1.
     void SetCrosshairsPosition(double XCrossCoordinate, double YCrossCoordinate, short XScaleIndex, short YScaleIndex);
     void SetZoom(bool ButtonSelected);
     void SetPan(bool ButtonSelected);
+    // Only in zoom mode (SetZoom(true) first); elsewhere refused. Each window, in values
+    // of the scale it names, is cut to that scale's whole range (AbsMinXValue to
+    // AbsMaxXValue); one that lies outside it or has no width is refused.
     void SetZoomWindow(double newXMin, double newXMax, short XScaleIndex, double newYMin, double newYMax, short YScaleIndex);
     void SaveChartDataToFile(const QString& PathAndFilename, const QString& strDelimiter = QStringLiteral("\t"), bool bVisibleProfilesOnly = false);
     void SaveChartDataToClipboard(const QString& strDelimiter = QStringLiteral("\t"), bool bVisibleProfilesOnly = false);
@@ -102,6 +111,9 @@ public:
     void setTitleFont(const std::shared_ptr<FontClass>& value);
 
     // ---- counts ----
+    // NumProfiles: 1 to 8000 (1 at first). NumXScales and NumYScales: 1 to NumProfiles,
+    // at most 10 (1 at first); fewer profiles than scales lower them to the profile
+    // count. NumYStacks: 1 to NumYScales (1 at first).
     short NumProfiles() const;
     void setNumProfiles(short value);
     short NumXScales() const;
@@ -121,6 +133,9 @@ public:
     void setPrintSettings(const std::shared_ptr<PrintClass>& value);
     bool YStacking() const;
     void setYStacking(bool value);
+    // Stacks 1 to 10, whatever NumYStacks; another number is refused and gives an empty
+    // pointer (so do XScale, YScale, XGrid and YGrid outside 1 to 10, and Profile outside
+    // 1 to NumProfiles).
     std::shared_ptr<YStackClass> YStack(short YStackNumber) const;
     void setYStack(short YStackNumber, const std::shared_ptr<YStackClass>& value);
     std::shared_ptr<ScrollbarClass> Scrollbars() const;

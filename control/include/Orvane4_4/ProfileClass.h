@@ -18,12 +18,17 @@ class ProfileClass : public CheckingSetting {
 public:
     explicit ProfileClass(QObject* parent = nullptr);
 
+    // 1 to the chart's NumYScales and NumXScales.
     short YScale() const;
     void setYScale(short v);
     short XScale() const;
     void setXScale(short v);
+    // The samples the profile holds, 1 to 1,000,000 (100 at first). In trend mode it is
+    // the window an append shifts through: the newest NumSamples samples stay, and an
+    // append of more rows than that is refused.
     int NumSamples() const;
     void setNumSamples(int v);
+    // 1 to 100 characters.
     QString Label() const;
     void setLabel(const QString& v);
     LineOptions LineOption() const;
@@ -34,18 +39,22 @@ public:
     void setLineWidth(int v);
     StyleOptions LineStyle() const;
     void setLineStyle(int v);
+    // A new profile draws a marker on every sample (MarkerOption loCustom, a circle of
+    // size 2, MarkerSampleStep 1); loNone draws none, MarkerSampleStep n every n-th.
     LineOptions MarkerOption() const;
     void setMarkerOption(int v);
     int MarkerBordercolor() const;
     void setMarkerBordercolor(int v);
     int MarkerFillcolor() const;
     void setMarkerFillcolor(int v);
+    // 1 to 50.
     short MarkerSize() const;
     void setMarkerSize(short v);
     MarkerStyleOptions MarkerStyle() const;
     void setMarkerStyle(int v);
     bool Visible() const;
     void setVisible(bool v);
+    // Each 1 to NumSamples.
     int SampleStep() const;
     void setSampleStep(int v);
     int MarkerSampleStep() const;

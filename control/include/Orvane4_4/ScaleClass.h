@@ -21,6 +21,7 @@ public:
 
     bool Visible() const;
     void setVisible(bool v);
+    // Up to 100 characters each.
     QString Label() const;
     void setLabel(const QString& v);
     QString LabelVertical() const;
@@ -36,6 +37,7 @@ public:
     std::shared_ptr<FontClass> TicksFont() const;
     void setTicksFont(std::shared_ptr<FontClass> v);
 
+    // 0 or more.
     double TickLabelSpacing() const;
     void setTickLabelSpacing(double v);
     ScaleTypes ScaleType() const;
@@ -47,16 +49,20 @@ public:
     void setMin(double v);
     double Max() const;
     void setMax(double v);
+    // fsDateTime reads the scale's values as dates and writes its labels with
+    // DateTimeFormat (the README's host section lists the pattern letters). Its default,
+    // "hh:mm:ss", shows the time of day alone: give a chart over days or years a pattern
+    // with the date ("dd mmm yyyy", "yyyy").
     FormatStyles FormatStyle() const;
     void setFormatStyle(int v);
     QString DateTimeFormat() const;
     void setDateTimeFormat(const QString& v);
     QString NumericFormat() const;
     void setNumericFormat(const QString& v);
-    // Twips across the axis; 0 sizes the scale to its contents.
+    // Twips across the axis, 0 or more; 0 sizes the scale to its contents.
     double ScaleWidthHeight() const;
     void setScaleWidthHeight(double v);
-    // Distance between major ticks; 0 chooses it automatically.
+    // Distance between major ticks, 0 or more; 0 chooses it automatically.
     double ScaleInterval() const;
     void setScaleInterval(double v);
 
