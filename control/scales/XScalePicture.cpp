@@ -15,6 +15,7 @@
 #include "scales/ScaleRenderSteps.h"
 #include "scales/Ticks.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QStringList>
 
@@ -58,6 +59,10 @@ struct XRender {
     ShownSpan shown{}; // the part of the picture the control shows
     // On a log scale within a decade: the minor labels of the step chosen all stand apart.
     bool minorLabelsApart = false;
+    // The widths of the texts measured in the ticks font this drawing, each measured once.
+    QHash<QString, double> widths;
+    // A date scale's widest label over a year (dateLabels), taken once a drawing.
+    std::optional<QString> yearLabel;
 };
 
 void xCaption(ChartState& s, short index, bool print);
@@ -94,10 +99,35 @@ bool xStart(XRender& x)
     return true;
 }
 
-// The labels that fit when each is w wide, with the scale's spacing beside it: at least 2.
-std::int16_t xLabelCount(const XRender& x, double w)
+// The width of a text in the picture's ticks font, measured once a drawing.
+std::function<double(const QString&)> xWidth(XRender& x)
 {
-    return std::int16_t(XLabelCount(x.U, w, x.r.TickLabelSpacing, x.n));
+    return [&x](const QString& text) {
+        if (const auto known = x.widths.constFind(text); known != x.widths.cend())
+            return *known;
+        const double w = x.pic.TextWidth(text);
+        x.widths.insert(text, w);
+        return w;
+    };
+}
+
+// The least space between two X labels: the scale's spacing times a digit's width, at
+// most two digits' width.
+double xLabelGap(XRender& x)
+{
+    double gap = 0;
+    Steps::quietly([&] {
+        const std::function<double(const QString&)> width = xWidth(x);
+        gap = std::min(x.r.TickLabelSpacing * width(QStringLiteral("0")), width(QStringLiteral("00")));
+    });
+    return std::max(gap, 0.0);
+}
+
+// The intervals between labels w wide, each with the least space beside it, that the
+// scale's length holds: at least 2. The search of the step starts from there.
+std::int16_t xLabelCount(XRender& x, double w)
+{
+    return std::int16_t(XLabelCount(x.U + w, w, w > 0 ? xLabelGap(x) / w : 0, x.n));
 }
 
 void xLabelCountFromSample(XRender& x, const QString& sample)
@@ -105,12 +135,6 @@ void xLabelCountFromSample(XRender& x, const QString& sample)
     double w = 0;
     Steps::quietly([&] { w = x.pic.TextWidth(sample); });
     x.n = xLabelCount(x, w);
-}
-
-// The width of a text in the picture's font.
-std::function<double(const QString&)> xWidth(XRender& x)
-{
-    return [&pic = x.pic](const QString& text) { return pic.TextWidth(text); };
 }
 
 void xLabelForm(XRender& x, const ScaleSteps& steps)
@@ -189,7 +213,7 @@ void xPrintLabelAt(XRender& x, const QString& text, double left)
 XLabelRoom xRoom(XRender& x)
 {
     XLabelRoom room{x.shown.from, x.shown.to, 0, platform::twipsPerPixelX()};
-    Steps::quietly([&] { room.gap = x.pic.TextWidth(QStringLiteral(" ")); });
+    Steps::quietly([&] { room.gap = xWidth(x)(QStringLiteral(" ")); });
     return room;
 }
 
@@ -231,13 +255,16 @@ void dateLabels(XRender& x, const std::function<void(const QString&)>& candidate
     const ScaleState& r = x.r;
     // The names of months and days follow the locale, the widths the picture's font as
     // made (its substitute families included) and the fonts installed.
-    const QFont& font = x.pic.currentFont();
-    const QString key = r.DateTimeFormat + QChar(0) + font.toString() + QChar(0) + font.families().join(QChar(1))
-        + QChar(0) + x.s.DecimalSeparator + QChar(0) + QLocale().name() + QChar(0)
-        + QString::number(platform::kept::epoch());
-    candidate(x.s.XScaleGeneration[std::size_t(x.index)].yearLabel.get(key, [&] {
-        return WidestYearLabel([&](double v) { return FormatScaleValue(v, r, x.s.DecimalSeparator); }, xWidth(x));
-    }));
+    if (!x.yearLabel) {
+        const QFont& font = x.pic.currentFont();
+        const QString key = r.DateTimeFormat + QChar(0) + font.toString() + QChar(0) + font.families().join(QChar(1))
+            + QChar(0) + x.s.DecimalSeparator + QChar(0) + QLocale().name() + QChar(0)
+            + QString::number(platform::kept::epoch());
+        x.yearLabel = x.s.XScaleGeneration[std::size_t(x.index)].yearLabel.get(key, [&] {
+            return WidestYearLabel([&](double v) { return FormatScaleValue(v, r, x.s.DecimalSeparator); }, xWidth(x));
+        });
+    }
+    candidate(*x.yearLabel);
 }
 
 // On a linear scale of numbers, the maximum with the decimals a tenth of the range needs.
@@ -350,9 +377,7 @@ class XStepSearch {
 public:
     XStepSearch(XRender& x, const ScaleSteps& steps) : x(x), steps(steps)
     {
-        Steps::quietly([&] { gap = std::min(x.r.TickLabelSpacing * x.pic.TextWidth(QStringLiteral("0")),
-                                            x.pic.TextWidth(QStringLiteral("00"))); });
-        gap = std::max(gap, 0.0);
+        gap = xLabelGap(x);
         if (x.r.ScaleWidthHeight != 0 || x.r.KeepInterval)
             keptOverhang = x.r.LabelOverhang;
         else if (x.r.DateTimeScale)
@@ -455,11 +480,12 @@ private:
                 return judged[i] = XLabelJudgement{0, false};
         }
         const std::vector<TickText> labels = write(t);
+        const std::function<double(const QString&)> width = xWidth(x);
         double widest = 0;
         t.narrowest = 0;
         for (const TickText& l : labels)
             Steps::quietly([&] {
-                const double w = x.pic.TextWidth(l.text);
+                const double w = width(l.text);
                 widest = std::max(widest, w);
                 t.narrowest = t.narrowest > 0 ? std::min(t.narrowest, w) : w;
             });
@@ -470,7 +496,7 @@ private:
             if (!steps.log && !x.r.DateTimeScale)
                 for (const double end : {x.r.FullMin, x.r.FullMax})
                     Steps::quietly([&] {
-                        widest = std::max(widest, x.pic.TextWidth(FormatScaleValue(end, x.r, x.s.DecimalSeparator)));
+                        widest = std::max(widest, width(FormatScaleValue(end, x.r, x.s.DecimalSeparator)));
                     });
             Steps::quietly([&] { overhang = overhangOf(widest); });
         }
@@ -482,7 +508,7 @@ private:
         std::vector<TickText> placed = labels;
         for (TickText& l : placed)
             l.at += overhang;
-        judged[i] = JudgeXLabels(placed, xWidth(x), room, gap);
+        judged[i] = JudgeXLabels(placed, width, room, gap);
         return judged[i];
     }
 
@@ -548,7 +574,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
 {
     if (!validIndex(index) || !s.picXScale[index])
         return;
-    XRender x{s, s.XScaleState[index], *s.picXScale[index], index};
+    XRender x{s, s.XScaleState[index], *s.picXScale[index], index, 0, 0, 0, 0, 0, 0, 0, {}, false, {}, {}};
     ScaleState& r = x.r;
     if (!xStart(x)) {
         // A picture too narrow for its labels (one the layout has not widened by their

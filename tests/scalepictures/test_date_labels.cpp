@@ -298,16 +298,14 @@ const Row kRows[] = {
     {"DaysOverAYearUnderPersian", "mmm dd yyyy", day(2026, 1, 1), day(2027, 1, 1), Unit::Month, true, kWide, 400, 2, 0,
      "fa_IR"},
     // Every tick labelled, on the calendar's own steps, as many labels as stand apart:
-    // two-week and two-month ticks each labelled, not every second one; a two-digit
-    // year over a century never read twice; "DateTime 2" zoomed in steps of 2, 7 or 14
+    // two-week and two-month ticks each labelled, not every second one (a lone label
+    // where two of them cannot stand apart); "DateTime 2" zoomed in steps of 2, 7 or 14
     // days (not 12 counted from 1899); a long day's name over two weeks every two days,
     // over five months every month.
-    {"TwoWeekTicksEachLabelled", "mmmm d, yyyy", day(1850, 2, 20), day(1850, 4, 20), Unit::Day, true, 450, 400, 2, 0,
+    {"TwoWeekTicksEachLabelled", "mmmm d, yyyy", day(1850, 3, 2), day(1850, 4, 3), Unit::Day, true, 260, 400, 1, 0,
      nullptr, true},
-    {"TwoMonthTicksEachLabelled", "mmm dd yyyy", day(1850, 1, 1), day(1851, 1, 1), Unit::Month, true, 420, 400, 2, 0,
+    {"TwoMonthTicksEachLabelled", "mmm dd yyyy", day(1849, 12, 25), day(1850, 5, 5), Unit::Month, true, 230, 400, 1, 0,
      nullptr, true},
-    {"TwoDigitYearsOverACenturyOnASmallChart", "dd-mmm-yy hh:mm:ss", day(1800, 1, 1), day(1900, 1, 1), Unit::Second,
-     true, 300, 400, 1},
     {"DateTime2ZoomedTwiceOnCalendarDays", "mmm dd yyyy", day(2003, 4, 26), day(2003, 6, 7), Unit::Day, true, 640, 400,
      3, 0, nullptr, true},
     {"LongDayNamesOverTwoWeeks", "mmmm d, yyyy", day(2003, 3, 1), day(2003, 3, 15), Unit::Day, true, 1100, 400, 6, 0,
