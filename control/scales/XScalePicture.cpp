@@ -438,15 +438,24 @@ private:
             return XTrial{*next, false, from.n, {}, 0};
         }
         // Label counts up to one a few pixels.
-        const int most = std::max(2, int(x.U / x.s.TwipsPerPixelX / 4));
-        // The label form is chosen (its labels written) only for the block found.
-        for (int m = from.n + dir; m >= 1 && m <= most; m += dir) {
+        const int most = std::max(2, int(std::min(x.U / platform::twipsPerPixelX() / 4, 32767.0)));
+        // On a linear scale the next step of 1, 2, 2.5 and 5 times a power of ten is a
+        // fifth finer at least (a quarter coarser): the counts start there.
+        const double intervals = std::max(from.ticks.NumTicks - 1, 1);
+        int start = from.n + dir;
+        if (!steps.log)
+            start = dir > 0 ? std::max(start, int(intervals * 1.2)) : std::min(start, std::max(int(intervals * 0.8), 1));
+        for (int m = start; m >= 1 && m <= most; m += dir) {
             storeTicks(r.Ticks, from.ticks);
             if (!steps.makeTicks({x.s, true, x.index}, r, std::int16_t(m), false, x.U / x.s.TwipsPerPixelX))
                 continue;
             if (r.Ticks.NumTicks >= 1 && !sameStep(r.Ticks, from.ticks)) {
                 x.n = std::int16_t(m);
-                xLabelForm(x, steps);
+                // A linear scale's form is chosen once its labels are written (judge).
+                if (steps.log)
+                    xLabelForm(x, steps);
+                else
+                    r.ExponentLabels = false;
                 return current();
             }
         }
@@ -479,8 +488,20 @@ private:
             if (coarser.narrowest > 0 && S > 0 && shortest < coarser.narrowest + gap)
                 return judged[i] = XLabelJudgement{0, false};
         }
-        const std::vector<TickText> labels = write(t);
+        std::vector<TickText> labels = write(t);
         const std::function<double(const QString&)> width = xWidth(x);
+        // The plain labels written, the exponent form is asked (chooseLabelForm) only where
+        // one of them fell back to it or is wider than its share.
+        if (!steps.log && !t.exponent && x.r.NumericFormat == AutoNumericFormat() && !x.r.DateTimeScale
+            && std::any_of(labels.begin(), labels.end(), [&](const TickText& l) {
+                   return l.text.contains(QLatin1Char('E')) || holds([&] { return width(l.text) > x.U / kXLabelShare; });
+               })) {
+            xLabelForm(x, steps);
+            if (x.r.ExponentLabels) {
+                t.exponent = true;
+                labels = write(t);
+            }
+        }
         double widest = 0;
         t.narrowest = 0;
         for (const TickText& l : labels)
@@ -559,13 +580,18 @@ private:
 void xChooseStep(XRender& x, const ScaleSteps& steps, bool booleanFormat, std::vector<std::optional<QString>>& written)
 {
     ScaleState& r = x.r;
-    if (!r.DateTimeScale || steps.log)
-        xLabelForm(x, steps);
     // A step the host sets, where the scale takes it (one it cannot take leaves the
     // automatic ticks, chosen as any others).
     const bool hostStep = r.ScaleInterval != 0 && SameBits(steps.stepValue(r.Ticks), r.ScaleInterval);
-    if (booleanFormat || hostStep || !(x.shown.from < x.shown.to) || (steps.log && UnresolvedLogRange(r.Ticks)))
+    if (booleanFormat || hostStep || !(x.shown.from < x.shown.to) || (steps.log && UnresolvedLogRange(r.Ticks))) {
+        xLabelForm(x, steps);
         return;
+    }
+    // A linear scale's label form is chosen once its labels are written (XStepSearch::judge).
+    if (steps.log)
+        xLabelForm(x, steps);
+    else
+        r.ExponentLabels = false;
     XStepSearch(x, steps).run(written);
 }
 
