@@ -201,6 +201,33 @@ void RefreshNewDateRange(benchmark::State& state)
 }
 BENCHMARK(RefreshNewDateRange)->Unit(benchmark::kMillisecond);
 
+// 400 Refreshes of that chart over windows that move and widen, from a day to three
+// years, in turn under five patterns on both X scales: the date-time scales choose
+// their steps anew each time, as a host's timer or a user's zooms make them.
+void RefreshMovingDateWindows(benchmark::State& state)
+{
+    auto ctl = makeChart(Chart::DateTime);
+    const QString patterns[] = {QStringLiteral("mmm yyyy"), QStringLiteral("dd-mmm-yyyy  hh:mm:ss"),
+                                QStringLiteral("mmmm d, yyyy"), QStringLiteral("hh:mm:ss"),
+                                QStringLiteral("mm/dd/yy hh:mm")};
+    for (auto _ : state) {
+        for (int k = 0; k < 400; ++k) {
+            const QString& pattern = patterns[k % 5];
+            const double span = std::pow(1096.0, double(k % 40) / 39); // 1 to 1,096 days
+            const double from = 36892 + (1096 - span) * double(k % 7) / 6;
+            for (short i = 1; i <= 2; ++i) {
+                ctl->XScale(i)->setDateTimeFormat(pattern);
+                ctl->XScale(i)->setScaleMode(smManual);
+                ctl->XScale(i)->setMin(from);
+                ctl->XScale(i)->setMax(from + span);
+            }
+            ctl->Refresh();
+        }
+    }
+    state.SetLabel(chartName(Chart::DateTime));
+}
+BENCHMARK(RefreshMovingDateWindows)->Unit(benchmark::kMillisecond);
+
 // One generation of each date-time X scale picture of that chart (ticks, labels,
 // overhang) over a new range each time, without the layout a changed label width sets
 // off in a Refresh.

@@ -159,6 +159,9 @@ void DisplayPanWindow(ChartState& s, double dX, double dY, bool plotPan)
     }
     s.log.StepText = QStringLiteral("RedrawGridsNPlot");
     displayPan([&] { RedrawGridsNPlot(s, RedrawReason::Pan); });
+    // The moved scales are drawn: what they kept for the move (the picture's width and
+    // overhang) is no input to any drawing after it, whoever called the step.
+    ClearKeepInterval(s);
 }
 
 void ClearKeepInterval(ChartState& s)

@@ -21,7 +21,8 @@ void PanYScale(ChartState& s, double delta, short index);
 // dragged stack (all without stacking), by the same share of their spans as dX
 // (dY) is of the reference scale's, or hands the axis to the synchronisation when
 // its bar is shown; a scale drag moves only scale DragIndex of the dragged axis and
-// sets that axis's bar. Then RedrawGridsNPlot for a pan. Reports under "DisplayPanWindow".
+// sets that axis's bar. Then RedrawGridsNPlot for a pan, and KeepInterval cleared in all
+// twenty records. Reports under "DisplayPanWindow".
 void DisplayPanWindow(ChartState& s, double dX, double dY, bool plotPan);
 
 // Clears KeepInterval in all twenty scale records: X first, then Y.

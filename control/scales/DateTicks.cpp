@@ -25,9 +25,6 @@ constexpr double kWeek = 7 * kDay;
 constexpr double kDaysPerMonth = 365.2425 / 12;
 // The widest step a scale takes, in days: as wide as the drawable dates.
 constexpr double kWidestStepDays = 5000 * 366.0;
-// The longest step of the date-time tables that a scale keeps, in days: past two weeks
-// the ticks stand on the first of a month.
-constexpr double kLongestTableStepDays = 14;
 
 // A step on the calendar: whole milliseconds, each tick a whole number of them from the
 // date origin, or whole months, each tick on the first of a month. Neither: no step.
@@ -109,17 +106,6 @@ bool takes(const DateStep& step, const PatternFields& p)
     const bool whole = p.field.months > 0 ? step.months > 0 && step.months % p.field.months == 0
                                           : step.months > 0 || std::fmod(step.ms, p.field.ms) == 0;
     return whole && (p.cycle.days() == 0 || step.days() < p.cycle.days());
-}
-
-// Whether a step of the clock is a whole number of the cycle: exactly for a cycle of
-// the clock, within three days for one of months, whose length varies by as much.
-bool wholeCycles(double ms, const DateStep& cycle)
-{
-    if (cycle.months == 0)
-        return cycle.ms > 0 && std::fmod(ms, cycle.ms) == 0;
-    const double days = ms / kDay;
-    const double n = std::round(days / cycle.days());
-    return n >= 1 && std::fabs(days - n * cycle.days()) < 3;
 }
 
 // The steps of a pattern, finest first: those of kDateSteps it takes, then, where its
@@ -290,34 +276,15 @@ ScaleTicks ticksOf(const DateStep& step, double min, double max)
     return step.months > 0 ? calendarTicks(step.months, min, max) : clockTicks(step.ms, min, max);
 }
 
-// The step of the date-time tables in whole milliseconds; 0 where it is none.
-double wholeMs(double days)
-{
-    const double ms = std::round(days * kDay);
-    return ms >= 1 && std::fabs(days * kDay - ms) <= 1e-6 * ms ? ms : 0;
-}
-
 } // namespace
 
-ScaleTicks CalcDateTimeTicks(const QString& pattern, bool keepInterval, const ScaleTicks& previous, double min,
-                             double max, short labelCount)
+ScaleTicks CalcDateTimeTicks(const QString& pattern, double min, double max, short labelCount)
 {
-    if (keepInterval && previous.CalendarMonths > 0)
-        return calendarTicks(previous.CalendarMonths, min, max);
-    if (keepInterval && previous.ClockMs > 0)
-        return clockTicks(previous.ClockMs, min, max);
-    const bool kept = keepInterval && std::isfinite(previous.Interval) && previous.Interval > 0;
-    const ScaleTicks tables = CalcScaleTicks(false, true, kept, previous.Interval, min, max, labelCount);
     const PatternSteps p = patternSteps(pattern);
-    if (kept || !p.steps)
-        return tables;
-    // The tables' step where the pattern's labels stand on it and it is two weeks at most.
-    const double tableMs = wholeMs(tables.Interval);
-    if (tableMs > 0 && p.fields.field.months == 0 && tables.Interval <= kLongestTableStepDays
-        && std::fmod(tableMs, p.fields.field.ms) == 0 && !wholeCycles(tableMs, p.fields.cycle))
-        return clockTicks(tableMs, min, max);
-    // Else the finest of the pattern's steps whose ticks, from the one nearest min to the
-    // one nearest max, make at most labelCount intervals, as the tables count them.
+    if (!p.steps)
+        return CalcScaleTicks(false, true, false, 0, min, max, labelCount);
+    // The finest of the pattern's steps whose ticks, from the one nearest min to the one
+    // nearest max, make at most labelCount intervals.
     const double span = max - min;
     for (const DateStep& step : *p.steps) {
         if (step.days() * (labelCount + 2) < span)

@@ -15,14 +15,11 @@ namespace Orvane4_4 {
 inline constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
 
 // Chooses the major ticks of a date-time range for about labelCount intervals, its
-// labels written with pattern ("fff" shows milliseconds). The steps and the rule of
-// which a pattern takes are in DateTicks.cpp (kDateSteps, takes): the step of the
-// date-time tables (CalcScaleTicks) stays where the pattern takes it and it is at most
-// two weeks; any other gives way to the finest step of the pattern's whose ticks make
-// at most labelCount intervals. A pattern without a date field takes the tables' step. With keepInterval the
-// previous block's step is kept, on the calendar where it was on the calendar.
-ScaleTicks CalcDateTimeTicks(const QString& pattern, bool keepInterval, const ScaleTicks& previous, double min,
-                             double max, short labelCount);
+// labels written with pattern ("fff" shows milliseconds): the finest step of the
+// pattern's (kDateSteps and the rule of which a pattern takes, DateTicks.cpp) whose
+// ticks make at most labelCount intervals. A pattern without a date field takes the
+// step of the date-time tables (CalcScaleTicks).
+ScaleTicks CalcDateTimeTicks(const QString& pattern, double min, double max, short labelCount);
 
 // The ticks of the widest step of the pattern's narrower than the block's step
 // (Interval), over min..max; none where there is none.

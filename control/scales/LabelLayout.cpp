@@ -24,25 +24,34 @@ std::optional<double> measured(const std::function<double(const QString&)>& meas
     }
 }
 
-// The X labels of every `stride`-th tick from `first` on, laid out as LayOutXLabels
-// lays out all of them.
-std::vector<PlacedLabel> xLabelsEvery(const std::vector<TickText>& ticks, const std::vector<std::optional<double>>& widths,
-                                      const XLabelRoom& room, std::size_t stride, std::size_t first)
+// The X labels laid out as LayOutXLabels says; with judged, also whether they read
+// well (JudgeXLabels): clear of the one before by `gap`, none left out in the room for
+// want of it, and none reading as its neighbour.
+std::vector<PlacedLabel> xLabelsLaidOut(const std::vector<TickText>& ticks,
+                                        const std::function<double(const QString&)>& width, const XLabelRoom& room,
+                                        double gap = 0, bool* judged = nullptr)
 {
+    std::vector<std::optional<double>> widths;
+    widths.reserve(ticks.size());
+    for (const TickText& t : ticks)
+        widths.push_back(measured(width, t.text));
     // Where a label centred under its tick starts once printed, so that two that touch
     // stay apart on their pixels.
     const auto centred = [&](std::size_t k) {
         const double left = ticks[k].at - *widths[k] / 2;
         return room.pixel > 0 ? platform::raster::roundToPixel(left / room.pixel) * room.pixel : left;
     };
+    bool apart = true;
     std::vector<PlacedLabel> placed;
     std::optional<double> lastRight;
-    for (std::size_t k = first; k < ticks.size(); k += stride) {
+    for (std::size_t k = 0; k < ticks.size(); ++k) {
         if (!widths[k])
             continue;
         const double w = *widths[k];
         double left = centred(k);
         if (left >= room.from && left + w <= room.to) {
+            if (lastRight && left < *lastRight + gap)
+                apart = false;
             if (lastRight && left < *lastRight)
                 continue;
         } else if (w > room.to - room.from) {
@@ -50,7 +59,7 @@ std::vector<PlacedLabel> xLabelsEvery(const std::vector<TickText>& ticks, const 
         } else if (left < room.from) {
             left = room.from;
             // A label moved in at the left keeps clear of the next one's place.
-            const std::size_t next = k + stride;
+            const std::size_t next = k + 1;
             if (next < ticks.size() && widths[next] && left + w + room.gap > centred(next))
                 continue;
         } else {
@@ -58,9 +67,13 @@ std::vector<PlacedLabel> xLabelsEvery(const std::vector<TickText>& ticks, const 
             if (lastRight && left < *lastRight + room.gap)
                 continue;
         }
+        if (!placed.empty() && placed.back().text == ticks[k].text)
+            apart = false;
         placed.push_back({int(k), ticks[k].text, left, w});
         lastRight = left + w;
     }
+    if (judged)
+        *judged = apart;
     return placed;
 }
 
@@ -69,22 +82,51 @@ std::vector<PlacedLabel> xLabelsEvery(const std::vector<TickText>& ticks, const 
 std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
                                        const std::function<double(const QString&)>& width, const XLabelRoom& room)
 {
-    std::vector<std::optional<double>> widths;
-    widths.reserve(ticks.size());
-    for (const TickText& t : ticks)
-        widths.push_back(measured(width, t.text));
-    std::vector<PlacedLabel> placed = xLabelsEvery(ticks, widths, room, 1, 0);
-    // Where the labels of every tick leave fewer than two, those of every second
-    // (third, ...) tick may show two.
-    for (std::size_t stride = 2; placed.size() < 2 && stride < ticks.size(); ++stride)
-        for (std::size_t first = 0; first < stride && first + stride < ticks.size(); ++first) {
-            std::vector<PlacedLabel> sparser = xLabelsEvery(ticks, widths, room, stride, first);
-            if (sparser.size() >= 2) {
-                placed = std::move(sparser);
-                break;
-            }
+    return xLabelsLaidOut(ticks, width, room);
+}
+
+XLabelJudgement JudgeXLabels(const std::vector<TickText>& ticks, const std::function<double(const QString&)>& width,
+                             const XLabelRoom& room, double gap)
+{
+    XLabelJudgement j;
+    j.shown = int(xLabelsLaidOut(ticks, width, room, gap, &j.apart).size());
+    return j;
+}
+
+int SearchXStep(const std::function<std::optional<XLabelJudgement>(int)>& judge, int most)
+{
+    const std::optional<XLabelJudgement> first = judge(0);
+    if (!first)
+        return 0;
+    int kept = 0;
+    int keptShown = first->apart ? first->shown : -1;
+    // Finer steps while their labels read well: the one that shows the most is kept.
+    for (int i = 1; first->apart && i <= most; ++i) {
+        const std::optional<XLabelJudgement> j = judge(i);
+        if (!j || !j->apart)
+            break;
+        if (j->shown > keptShown) {
+            kept = i;
+            keptShown = j->shown;
         }
-    return placed;
+    }
+    if (keptShown >= 2)
+        return kept;
+    // Coarser steps where the labels run into each other or show fewer than two: the
+    // first whose labels read well, two of them; else the first with a lone one.
+    std::optional<int> lone;
+    for (int i = -1; i >= -most; --i) {
+        const std::optional<XLabelJudgement> j = judge(i);
+        if (!j)
+            break;
+        if (!j->apart)
+            continue;
+        if (j->shown >= 2)
+            return i;
+        if (j->shown > keptShown && !lone)
+            lone = i;
+    }
+    return lone ? *lone : kept;
 }
 
 namespace {
@@ -149,28 +191,6 @@ std::vector<bool> PickLogMinorLabels(const std::vector<PlacedLabel>& major, cons
     return print;
 }
 
-XLabelFit FitOfXLabels(const std::vector<TickText>& ticks, const std::function<double(const QString&)>& width,
-                       double from, double to)
-{
-    XLabelFit fit;
-    std::optional<double> previous; // the width of the last label shown
-    std::optional<double> previousAt;
-    for (const TickText& t : ticks) {
-        const std::optional<double> w = measured(width, t.text);
-        if (!w)
-            continue;
-        fit.widest = std::max(fit.widest, *w);
-        if (t.at < from || t.at > to)
-            continue;
-        ++fit.shown;
-        if (previous && t.at - *previousAt < (*previous + *w) / 2)
-            fit.apart = false;
-        previous = w;
-        previousAt = t.at;
-    }
-    return fit;
-}
-
 int XLabelCount(double length, double widest, double spacing, int before)
 {
     int n = before;
@@ -183,82 +203,6 @@ int XLabelCount(double length, double widest, double spacing, int before)
         }
     }
     return std::max(n, 2);
-}
-
-namespace {
-
-// Times the label count is taken again from the labels written (each pass a new tick
-// block); the fit seldom needs more than two.
-constexpr int kLabelFitPasses = 6;
-
-} // namespace
-
-XLabelTicks FitXLabelCount(XLabelTicks made, const std::function<std::optional<XLabelTicks>(int)>& ticksFor,
-                           const std::function<double(const QString&)>& width, const XLabelBand& band)
-{
-    bool recount = made.exponent;
-    for (int pass = 0; pass < kLabelFitPasses; ++pass) {
-        const XLabelFit fit = FitOfXLabels(made.labels, width, band.from, band.to);
-        if (!recount && fit.apart && fit.shown >= 2)
-            return made;
-        int n = made.count;
-        if (recount || !fit.apart)
-            n = XLabelCount(band.length, fit.widest, band.spacing, made.count);
-        if (!fit.apart)
-            n = std::min(n, made.count - 1);
-        else if (fit.shown < 2)
-            n = std::max(n, made.count + 1);
-        recount = false;
-        if (n < 2 || n == made.count)
-            return made;
-        // The ticks for n labels, or for the nearest count toward the one before for
-        // which ticks can be made.
-        std::optional<XLabelTicks> next;
-        const int toward = n > made.count ? -1 : 1;
-        for (int m = n; m != made.count && !next; m += toward)
-            next = ticksFor(m);
-        if (!next)
-            return made;
-        if (fit.shown < 2 && !FitOfXLabels(next->labels, width, band.from, band.to).apart)
-            return made;
-        made = std::move(*next);
-    }
-    return made;
-}
-
-int SpreadXDateLabels(int shownFirst, const std::function<std::optional<std::vector<TickText>>()>& finer,
-                      const std::function<double(const QString&)>& width, double gap, double spacing)
-{
-    if (shownFirst >= 2)
-        return 0;
-    for (int steps = 1;; ++steps) {
-        const std::optional<std::vector<TickText>> labels = finer();
-        if (!labels)
-            return 0;
-        std::vector<std::optional<double>> widths;
-        for (const TickText& t : *labels)
-            widths.push_back(measured(width, t.text));
-        bool differ = true;
-        int count = 0;
-        const TickText* last = nullptr;
-        double lastWidth = 0;
-        for (std::size_t i = 0; i < labels->size(); ++i) {
-            if (!widths[i])
-                continue;
-            const TickText& t = (*labels)[i];
-            if (last) {
-                const double w = (lastWidth + *widths[i]) / 2;
-                if (t.at - last->at < w + std::min(gap, w * spacing))
-                    return 0;
-                differ = differ && t.text != last->text;
-            }
-            last = &t;
-            lastWidth = *widths[i];
-            ++count;
-        }
-        if (count >= 2 && differ)
-            return steps;
-    }
 }
 
 QString WidestYearLabel(const std::function<QString(double)>& text, const std::function<double(const QString&)>& width)

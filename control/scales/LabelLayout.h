@@ -47,9 +47,7 @@ struct XLabelRoom {
 // room and it keeps clear of the last one placed. A label at an end that the room cuts moves in to the room's edge, where it
 // keeps `gap` from its neighbour (the next label's centred place at the left end,
 // the last placed at the right); else, or where it is wider than the room, it is
-// left out. So labels never overlap and never leave the room. Where that leaves fewer
-// than two labels, the labels of every second tick (then every third, ...) are laid
-// out alike, from the first tick or a later one: the first of these that shows two.
+// left out. So labels never overlap and never leave the room.
 std::vector<PlacedLabel> LayOutXLabels(const std::vector<TickText>& ticks,
                                        const std::function<double(const QString&)>& width, const XLabelRoom& room);
 
@@ -76,61 +74,32 @@ struct LogMinorLabel {
 std::vector<bool> PickLogMinorLabels(const std::vector<PlacedLabel>& major, const std::vector<LogMinorLabel>& minors,
                                      const std::function<double(const QString&)>& width, const XLabelRoom& room);
 
-// How the labels of a block of X ticks (their places measured along the band, left to
-// right) stand in the band from..to: how many lie within it, whether each of those
-// keeps clear of the next (their centres half their widths apart), and the widest of
-// them all (those just beyond the band write the same kind of text). A text that
-// cannot be measured counts as none.
-struct XLabelFit {
+// How the labels of one block of X ticks stand once laid out (LayOutXLabels): how many
+// show, and whether they read well: each label whose centred place lies in the room
+// shows, clear of the one before by `gap` at least (an end label that the room cuts
+// may move in or be left out, as the layout does), and no label reads as its
+// neighbour. A text that cannot be measured counts as none.
+struct XLabelJudgement {
     int shown = 0;
-    double widest = 0;
     bool apart = true;
 };
-XLabelFit FitOfXLabels(const std::vector<TickText>& ticks, const std::function<double(const QString&)>& width,
-                       double from, double to);
+XLabelJudgement JudgeXLabels(const std::vector<TickText>& ticks, const std::function<double(const QString&)>& width,
+                             const XLabelRoom& room, double gap);
 
 // How many labels `widest` wide, each with `spacing` times its width beside it, a band
 // `length` long holds: one less than the widths that fill it, at least 2; `before`
 // (at least 2) where it cannot be counted.
 int XLabelCount(double length, double widest, double spacing, int before);
 
-// A block of candidate X ticks made for about `count` labels: their labels (places
-// along the band, from its start), and whether they take the exponent form.
-struct XLabelTicks {
-    int count = 0;
-    bool exponent = false;
-    std::vector<TickText> labels;
-};
-
-// The band of an X scale's labels: its length, the stretch from..to where a label
-// counts as shown (the band and a little slack), and the space beside a label as a
-// share of its width.
-struct XLabelBand {
-    double length = 0;
-    double from = 0;
-    double to = 0;
-    double spacing = 0;
-};
-
-// The label count of an X scale, taken again from the labels its ticks write where a
-// count from a sample misjudged them: where they take the exponent form (the sample
-// was plain), run into each other, or leave a lone label in the band. `made` holds the
-// ticks first made; ticksFor(n) makes those for n labels (nothing where none can be
-// made for n: then the next count toward the one before is tried). Ticks whose labels
-// stand apart, two or more, are kept; more ticks for a lone label only where their
-// labels stay apart. Answers the block chosen, which is the last one ticksFor made
-// unless it answers `made` after a rejected try.
-XLabelTicks FitXLabelCount(XLabelTicks made, const std::function<std::optional<XLabelTicks>(int)>& ticksFor,
-                           const std::function<double(const QString&)>& width, const XLabelBand& band);
-
-// On a date-time scale whose first ticks show fewer than two labels within the range
-// (`shownFirst`), finer steps, each block's labels within the range given by finer()
-// (nothing when there is no finer step), are taken while those labels keep a gap of
-// `spacing` times their width, at most `gap`, between them. The first block whose
-// labels are two or more and differ from their neighbours is kept: answers how many
-// steps finer it is, 0 for the ticks first made.
-int SpreadXDateLabels(int shownFirst, const std::function<std::optional<std::vector<TickText>>()>& finer,
-                      const std::function<double(const QString&)>& width, double gap, double spacing);
+// The one search of an X scale's step. Candidate blocks stand on a ladder of the
+// scale's own steps: 0 is the block first made, 1, 2, ... ever finer steps, -1, -2, ...
+// ever coarser ones; judge(i) lays out block i's labels (nothing where there is no such
+// block). The block kept shows the most labels that read well (the finest step whose
+// labels do, where more labels show); two or more wherever a step shows two, a lone
+// label only where none does. Coarser steps are tried where the first block's labels
+// do not read well or show fewer than two; at most `most` steps each way. Answers the
+// rung of the block kept (0 where no block reads well).
+int SearchXStep(const std::function<std::optional<XLabelJudgement>(int)>& judge, int most);
 
 // The widest of a date pattern's texts of the 27th of every month of a year, in the
 // morning and the evening by turns, which name every month and weekday: text(v)

@@ -180,15 +180,14 @@ void setPictureFont(PictureBox& pic, int color, bool bold, bool italic, const QS
 bool ScaleSteps::makeTicks(const ScaleOf& of, ScaleState& r, std::int16_t n, bool wholeRange, double pixels) const
 {
     bool made = false;
+    // The ticks follow from the range and n alone: no step a drawing before left is kept,
+    // also while a pan moves the scale (its span, and so its step, stays as it was).
     Steps::quietly([&] {
-        const double previousStep = log ? r.Ticks.DecadeStep : r.Ticks.Interval;
         if (r.DateTimeScale && !r.LogScale)
-            storeTicks(r.Ticks, CalcDateTimeTicks(r.DateTimeFormat, r.KeepInterval, r.Ticks, r.Min, r.Max, n));
+            storeTicks(r.Ticks, CalcDateTimeTicks(r.DateTimeFormat, r.Min, r.Max, n));
         else
-            storeTicks(r.Ticks, wholeRange ? CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, previousStep,
-                                                            r.FullMin, r.FullMax, n)
-                                           : CalcScaleTicks(r.LogScale, r.DateTimeScale, r.KeepInterval, previousStep,
-                                                            r.Min, r.Max, n));
+            storeTicks(r.Ticks, wholeRange ? CalcScaleTicks(r.LogScale, r.DateTimeScale, false, 0, r.FullMin, r.FullMax, n)
+                                           : CalcScaleTicks(r.LogScale, r.DateTimeScale, false, 0, r.Min, r.Max, n));
         (of.xAxis ? of.s.XScaleGeneration : of.s.YScaleGeneration)[std::size_t(of.index)].ticksMade = true;
         made = true;
     });

@@ -15,6 +15,7 @@
 #include "scales/ScaleRenderSteps.h"
 #include "scales/Ticks.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QStringList>
 
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -55,6 +57,12 @@ struct XRender {
     double P = 0;
     std::int16_t T = 0;
     ShownSpan shown{}; // the part of the picture the control shows
+    // On a log scale within a decade: the minor labels of the step chosen all stand apart.
+    bool minorLabelsApart = false;
+    // The widths of the texts measured in the ticks font this drawing, each measured once.
+    QHash<QString, double> widths;
+    // A date scale's widest label over a year (dateLabels), taken once a drawing.
+    std::optional<QString> yearLabel;
 };
 
 void xCaption(ChartState& s, short index, bool print);
@@ -91,10 +99,35 @@ bool xStart(XRender& x)
     return true;
 }
 
-// The labels that fit when each is w wide, with the scale's spacing beside it: at least 2.
-std::int16_t xLabelCount(const XRender& x, double w)
+// The width of a text in the picture's ticks font, measured once a drawing.
+std::function<double(const QString&)> xWidth(XRender& x)
 {
-    return std::int16_t(XLabelCount(x.U, w, x.r.TickLabelSpacing, x.n));
+    return [&x](const QString& text) {
+        if (const auto known = x.widths.constFind(text); known != x.widths.cend())
+            return *known;
+        const double w = x.pic.TextWidth(text);
+        x.widths.insert(text, w);
+        return w;
+    };
+}
+
+// The least space between two X labels: the scale's spacing times a digit's width, at
+// most two digits' width.
+double xLabelGap(XRender& x)
+{
+    double gap = 0;
+    Steps::quietly([&] {
+        const std::function<double(const QString&)> width = xWidth(x);
+        gap = std::min(x.r.TickLabelSpacing * width(QStringLiteral("0")), width(QStringLiteral("00")));
+    });
+    return std::max(gap, 0.0);
+}
+
+// The intervals between labels w wide, each with the least space beside it, that the
+// scale's length holds: at least 2. The search of the step starts from there.
+std::int16_t xLabelCount(XRender& x, double w)
+{
+    return std::int16_t(XLabelCount(x.U + w, w, w > 0 ? xLabelGap(x) / w : 0, x.n));
 }
 
 void xLabelCountFromSample(XRender& x, const QString& sample)
@@ -104,201 +137,9 @@ void xLabelCountFromSample(XRender& x, const QString& sample)
     x.n = xLabelCount(x, w);
 }
 
-// The width of a text in the picture's font.
-std::function<double(const QString&)> xWidth(XRender& x)
-{
-    return [&pic = x.pic](const QString& text) { return pic.TextWidth(text); };
-}
-
 void xLabelForm(XRender& x, const ScaleSteps& steps)
 {
     steps.chooseLabelForm(x.s, x.r, xWidth(x), x.U / kXLabelShare);
-}
-
-// Ticks for n labels and their label form; false where they cannot be made.
-bool xTicksFor(XRender& x, const ScaleSteps& steps, std::int16_t n)
-{
-    if (!steps.makeTicks({x.s, true, x.index}, x.r, n, false, x.U / x.s.TwipsPerPixelX))
-        return false;
-    x.n = n;
-    xLabelForm(x, steps);
-    return true;
-}
-
-// The major labels of the ticks just made, each written once, at its place along the
-// band; written[k] keeps tick k's text for the drawing.
-XLabelTicks xLabelTicks(XRender& x, const ScaleSteps& steps, std::vector<std::optional<QString>>& written)
-{
-    const ScaleTicks& tk = x.r.Ticks;
-    XLabelTicks made{x.n, x.r.ExponentLabels, {}};
-    double S = 0, first = 0;
-    Steps::quietly([&] { S = steps.spacing(x.U, tk); });
-    Steps::quietly([&] { first = divide(steps.firstOffset(tk), steps.stepValue(tk)) * S; });
-    written.assign(std::size_t(std::max(tk.NumTicks, 0)), std::nullopt);
-    for (int k = 0; k < tk.NumTicks; ++k) {
-        const std::optional<double> v = steps.majorValue(tk, k);
-        if (v)
-            Steps::quietly([&] {
-                const QString text = FormatScaleValue(*v, x.r, x.s.DecimalSeparator);
-                made.labels.push_back({first + k * S, text});
-                written[std::size_t(k)] = text;
-            });
-    }
-    return made;
-}
-
-// Times a log scale within a decade takes a finer linear step for want of two values
-// to label.
-constexpr int kFinerLogSteps = 6;
-
-// How many values a log scale's ticks mark within its range, at its decades and its
-// minor steps, counted up to `enough`.
-int logValuesInRange(const ScaleState& r, int enough)
-{
-    const ScaleTicks& tk = r.Ticks;
-    int count = 0;
-    const auto within = [&](double u, double) { count += r.Min <= u && u <= r.Max ? 1 : 0; };
-    for (int k = 0; k < tk.NumTicks && count < enough; ++k) {
-        Steps::quietly([&] { within(LogTickValue(tk, k), 0); });
-        if (k == 0)
-            Steps::quietly([&] { ForEachMinorValue(r, stepBelowFirstDecade(tk), true, StepEnd::HiBeyondMax, within); });
-        Steps::quietly([&] { ForEachMinorValue(r, stepAboveTick(tk, k), false, StepEnd::HiBeyondMax, within); });
-    }
-    return count;
-}
-
-// Step 3, continued: the label form, and the label count again from the labels the
-// ticks write (FitXLabelCount). A step the scale keeps or sets itself is not changed.
-// written keeps the labels of the ticks kept, by tick, where the fit wrote them.
-void xFitLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat, std::vector<std::optional<QString>>& written)
-{
-    ScaleState& r = x.r;
-    xLabelForm(x, steps);
-    if (booleanFormat || r.DateTimeScale || r.KeepInterval || r.ScaleInterval != 0)
-        return;
-    int last = x.n; // the count of the ticks r holds
-    const auto ticksFor = [&](int n) -> std::optional<XLabelTicks> {
-        if (!xTicksFor(x, steps, std::int16_t(n)))
-            return std::nullopt;
-        last = n;
-        return xLabelTicks(x, steps, written);
-    };
-    // Within one decade the labels are those of the linear step, which the count from
-    // the sample spaced: the decades beyond the range add none to count. A step that
-    // marks fewer than two values in the range (a long sample's count) gives way to
-    // finer ones, so that the minor labels have two ticks to name.
-    if (steps.log && holds([&] { return r.Ticks.LogMax - r.Ticks.LogMin <= 1; })) {
-        for (int pass = 0; pass < kFinerLogSteps && logValuesInRange(r, 2) < 2; ++pass)
-            if (!ticksFor(x.n + 1))
-                break;
-        return;
-    }
-    const XLabelBand band{double(x.U), -x.s.TwipsPerPixelX - 1, x.U + x.s.TwipsPerPixelX, r.TickLabelSpacing};
-    const XLabelTicks kept = FitXLabelCount(xLabelTicks(x, steps, written), ticksFor, xWidth(x), band);
-    if (kept.count != last)
-        ticksFor(kept.count);
-}
-
-// The labels of a date-time block's ticks, those within the range alone or all, at
-// their distance along the band from its start; with written, also each tick's text by
-// tick.
-std::vector<TickText> dateTickLabels(XRender& x, const ScaleTicks& tk, bool withinRange,
-                                     std::vector<std::optional<QString>>* written = nullptr)
-{
-    const ScaleState& r = x.r;
-    std::vector<TickText> labels;
-    if (written)
-        written->assign(std::size_t(std::max(tk.NumTicks, 0)), std::nullopt);
-    for (int k = 0; k < tk.NumTicks; ++k)
-        Steps::quietly([&] {
-            const double v = MajorTickValue(tk, k);
-            if (!withinRange || (r.Min <= v && v <= r.Max)) {
-                const QString text = FormatScaleValue(v, r, x.s.DecimalSeparator);
-                labels.push_back({divide(v - r.Min, r.Max - r.Min) * x.U, text});
-                if (written)
-                    (*written)[std::size_t(k)] = text;
-            }
-        });
-    return labels;
-}
-
-// Step 3, on a date-time scale that shows fewer than two labels: the count from the
-// sample leaves room for as many labels as it counts intervals between ticks at whole
-// steps beyond both ends, so a long pattern can get a single label in the range.
-// Finer steps are taken while their labels keep apart (SpreadXDateLabels).
-void xSpreadDateLabels(XRender& x)
-{
-    ScaleState& r = x.r;
-    if (r.KeepInterval || r.ScaleInterval != 0)
-        return;
-    double gap = 0;
-    Steps::quietly([&] { gap = x.pic.TextWidth(QStringLiteral("00")); });
-    int within = 0;
-    for (int k = 0; k < r.Ticks.NumTicks && within < 2; ++k)
-        Steps::quietly([&] {
-            const double v = MajorTickValue(r.Ticks, k);
-            within += r.Min <= v && v <= r.Max;
-        });
-    std::vector<ScaleTicks> blocks{r.Ticks};
-    // The labels within the range of the next finer step.
-    const auto finer = [&]() -> std::optional<std::vector<TickText>> {
-        const ScaleTicks& tk = blocks.back();
-        std::optional<ScaleTicks> next;
-        Steps::quietly([&] { next = FinerDateTimeTicks(r.DateTimeFormat, tk, r.Min, r.Max); });
-        // A step that is not finer (months that fell back to days outside the
-        // calendar's years) ends the search.
-        if (!next || !(next->Interval < tk.Interval))
-            return std::nullopt;
-        blocks.push_back(*next);
-        return dateTickLabels(x, *next, true);
-    };
-    const int chosen = SpreadXDateLabels(within, finer, xWidth(x), gap, r.TickLabelSpacing);
-    if (chosen > 0)
-        storeTicks(r.Ticks, blocks[std::size_t(chosen)]);
-}
-
-// Times a date-time scale whose labels run into each other takes a coarser step.
-constexpr int kCoarserDateSteps = 4;
-
-// Step 3, on a date-time scale whose labels within the range run into each other: the
-// layout shows every second one, which on a step of an odd number of half cycles all
-// read alike. The first coarser step whose labels keep apart, two of them or more within
-// the range, is taken; where there is none and the labels the layout would show repeat,
-// the first whose labels keep apart, even a single one. written keeps the labels of
-// the ticks kept, by tick, where they were written here.
-void xApartDateLabels(XRender& x, std::vector<std::optional<QString>>& written)
-{
-    ScaleState& r = x.r;
-    if (r.KeepInterval || r.ScaleInterval != 0)
-        return;
-    const std::function<double(const QString&)> width = xWidth(x);
-    const std::vector<TickText> labels = dateTickLabels(x, r.Ticks, false, &written);
-    if (FitOfXLabels(labels, width, 0, x.U).apart)
-        return;
-    written.clear(); // the ticks kept may be others
-    // The labels the layout shows, the band widened by the overhangs.
-    const std::vector<PlacedLabel> shown = LayOutXLabels(labels, width, {(x.U - x.W) / 2, (x.U + x.W) / 2, 0});
-    const bool repeat = std::adjacent_find(shown.begin(), shown.end(), [](const PlacedLabel& a, const PlacedLabel& b) {
-                            return a.text == b.text;
-                        }) != shown.end();
-    std::optional<ScaleTicks> single; // the first coarser step whose one label stands alone
-    ScaleTicks tk = r.Ticks;
-    for (int pass = 0; pass < kCoarserDateSteps; ++pass) {
-        std::optional<ScaleTicks> next;
-        Steps::quietly([&] { next = CoarserDateTimeTicks(r.DateTimeFormat, tk, r.Min, r.Max); });
-        if (!next || !(next->Interval > tk.Interval))
-            break;
-        const XLabelFit fit = FitOfXLabels(dateTickLabels(x, *next, false), width, 0, x.U);
-        if (fit.shown >= 2 && fit.apart) {
-            storeTicks(r.Ticks, *next);
-            return;
-        }
-        if (fit.shown == 1 && !single)
-            single = next;
-        tk = *next;
-    }
-    if (repeat && single)
-        storeTicks(r.Ticks, *single);
 }
 
 // Step 5: the height of the ticks and labels; the caption adds to it later.
@@ -372,7 +213,7 @@ void xPrintLabelAt(XRender& x, const QString& text, double left)
 XLabelRoom xRoom(XRender& x)
 {
     XLabelRoom room{x.shown.from, x.shown.to, 0, platform::twipsPerPixelX()};
-    Steps::quietly([&] { room.gap = x.pic.TextWidth(QStringLiteral(" ")); });
+    Steps::quietly([&] { room.gap = xWidth(x)(QStringLiteral(" ")); });
     return room;
 }
 
@@ -414,13 +255,16 @@ void dateLabels(XRender& x, const std::function<void(const QString&)>& candidate
     const ScaleState& r = x.r;
     // The names of months and days follow the locale, the widths the picture's font as
     // made (its substitute families included) and the fonts installed.
-    const QFont& font = x.pic.currentFont();
-    const QString key = r.DateTimeFormat + QChar(0) + font.toString() + QChar(0) + font.families().join(QChar(1))
-        + QChar(0) + x.s.DecimalSeparator + QChar(0) + QLocale().name() + QChar(0)
-        + QString::number(platform::kept::epoch());
-    candidate(x.s.XScaleGeneration[std::size_t(x.index)].yearLabel.get(key, [&] {
-        return WidestYearLabel([&](double v) { return FormatScaleValue(v, r, x.s.DecimalSeparator); }, xWidth(x));
-    }));
+    if (!x.yearLabel) {
+        const QFont& font = x.pic.currentFont();
+        const QString key = r.DateTimeFormat + QChar(0) + font.toString() + QChar(0) + font.families().join(QChar(1))
+            + QChar(0) + x.s.DecimalSeparator + QChar(0) + QLocale().name() + QChar(0)
+            + QString::number(platform::kept::epoch());
+        x.yearLabel = x.s.XScaleGeneration[std::size_t(x.index)].yearLabel.get(key, [&] {
+            return WidestYearLabel([&](double v) { return FormatScaleValue(v, r, x.s.DecimalSeparator); }, xWidth(x));
+        });
+    }
+    candidate(*x.yearLabel);
 }
 
 // On a linear scale of numbers, the maximum with the decimals a tenth of the range needs.
@@ -505,67 +349,250 @@ void logLabels(XRender& x, const QString& sample, bool minorSteps, const std::fu
     }
 }
 
-// How many major labels the ticks just made show, as the drawing shows them once the
-// layout has placed the picture by the overhang these ticks' labels measure: the band
-// stays where it is (the plot's width), the picture's ends lie that overhang beyond it
-// and the control's edges cut them. So the count depends on the plot and the ticks, not
-// on the overhang an earlier drawing left. Places are the picture's so placed, whose
-// pixels the labels are printed on.
-std::size_t xLabelsShown(XRender& x, const ScaleSteps& steps, const std::vector<std::optional<QString>>& written = {})
+// Steps each way the search of an X scale's step tries from the one first made.
+constexpr int kStepRungs = 8;
+
+// One candidate block of an X scale's ticks: the ticks, their label form and count, the
+// labels written by tick (those along the band), and how they read once laid out.
+struct XTrial {
+    ScaleTicks ticks;
+    bool exponent = false;
+    std::int16_t n = 0;
+    std::vector<std::optional<QString>> written;
+    double narrowest = 0; // the narrowest label written, 0 where none was
+};
+
+// Whether two blocks step alike: a count that gives the same step is no new candidate.
+bool sameStep(const ScaleTicks& a, const ScaleTicks& b)
 {
-    const ScaleTicks& tk = x.r.Ticks;
-    // A picture of a set height keeps its overhang (xOverhang).
-    double overhang = x.r.LabelOverhang, widest = 0;
-    if (x.r.ScaleWidthHeight == 0) {
-        linearLabels(
-            x.s, x.r, [&](const QString& text) { Steps::quietly([&] { widest = std::max(widest, x.pic.TextWidth(text)); }); },
-            written);
-        Steps::quietly([&] { overhang = overhangOf(widest); });
-    }
-    const double shift = overhang - x.r.LabelOverhang; // from this picture's places to those of the one placed
-    double S = 0, P = 0;
-    Steps::quietly([&] { S = steps.spacing(x.U, tk); });
-    Steps::quietly([&] { P = divide(steps.firstOffset(tk), steps.stepValue(tk)) * S + overhang; });
-    XLabelRoom room = xRoom(x);
-    room.from = std::max(x.shown.parentFrom + shift, 0.0);
-    room.to = std::min(x.shown.parentTo + shift, x.U + 2 * overhang);
-    const double tppx = x.s.TwipsPerPixelX;
-    const MajorTicks major = majorTicks(
-        steps, x.s, x.r, [&](int k) { return MajorTickSteps(tk, k) * S + P; },
-        [&](double xPos) { return overhang - tppx - 1 <= xPos && xPos <= overhang + x.U + tppx; }, written);
-    return LayOutXLabels(major.texts, xWidth(x), room).size();
+    return SameBits(a.Interval, b.Interval) && SameBits(a.DecadeStep, b.DecadeStep)
+           && a.CalendarMonths == b.CalendarMonths && SameBits(a.ClockMs, b.ClockMs);
 }
 
-// Counts tried beyond the one made where its labels show fewer than two.
-constexpr int kTwoLabelCounts = 4;
+// The search of an X scale's step (SearchXStep): a ladder of the scale's own steps,
+// each block judged by the labels it prints, as the layout places them in the part of
+// the picture the control shows once the picture is placed by the overhang that
+// block's labels measure.
+class XStepSearch {
+public:
+    XStepSearch(XRender& x, const ScaleSteps& steps) : x(x), steps(steps)
+    {
+        gap = xLabelGap(x);
+        if (x.r.ScaleWidthHeight != 0 || x.r.KeepInterval)
+            keptOverhang = x.r.LabelOverhang;
+        else if (x.r.DateTimeScale)
+            dateLabels(x, [&](const QString& text) { Steps::quietly([&] { keptOverhang = overhangOf(x.pic.TextWidth(text)); }); });
+        made[0] = current();
+    }
 
-// A linear numeric scale whose ticks leave fewer than two labels in a room that shows
-// a label row takes ticks for fewer labels (a longer step, whose labels may be shorter:
-// fewer decimals) or for more (every second or third of them shown), the first whose
-// labels show two; where none does, the ticks made. A step the scale keeps or sets
-// itself is not changed. True where it took other ticks; written holds the labels of
-// the ticks made, by tick, where they were written.
-bool xTwoLabels(XRender& x, const ScaleSteps& steps, bool booleanFormat, const std::vector<std::optional<QString>>& written)
+    // Searches and leaves the block kept in the scale, its labels by tick in written.
+    void run(std::vector<std::optional<QString>>& written)
+    {
+        int kept = SearchXStep([&](int i) { return judge(i); }, kStepRungs);
+        // Within a decade, a log scale's minor steps crowd towards its top: where no step
+        // shows two labels that all stand apart, the first finer one that shows two
+        // (its crowded labels left out) is taken.
+        const bool withinDecade = steps.log && holds([&] { return x.r.Ticks.LogMax - x.r.Ticks.LogMin <= 1; });
+        if (withinDecade && judged.at(kept).shown < 2)
+            for (int i = std::max(kept, 0) + 1; i <= kStepRungs; ++i) {
+                const std::optional<XLabelJudgement> j = judge(i);
+                if (!j)
+                    break;
+                if (j->shown >= 2) {
+                    kept = i;
+                    break;
+                }
+            }
+        x.minorLabelsApart = withinDecade && judged.at(kept).apart;
+        const XTrial& t = made.at(kept);
+        storeTicks(x.r.Ticks, t.ticks);
+        x.r.ExponentLabels = t.exponent;
+        x.n = t.n;
+        written = t.written;
+    }
+
+private:
+    XRender& x;
+    const ScaleSteps steps;
+    double gap = 0;
+    std::optional<double> keptOverhang;
+    std::map<int, XTrial> made;
+    std::map<int, XLabelJudgement> judged;
+
+    XTrial current() const { return {x.r.Ticks, x.r.ExponentLabels, x.n, {}, 0}; }
+
+    // The block one rung finer (dir +1) or coarser (-1) than block `from`: on a date
+    // scale the pattern's next step, else ticks for the nearest label count that steps
+    // otherwise.
+    std::optional<XTrial> neighbour(const XTrial& from, int dir)
+    {
+        ScaleState& r = x.r;
+        if (r.DateTimeScale && !steps.log) {
+            std::optional<ScaleTicks> next;
+            Steps::quietly([&] {
+                next = dir > 0 ? FinerDateTimeTicks(r.DateTimeFormat, from.ticks, r.Min, r.Max)
+                               : CoarserDateTimeTicks(r.DateTimeFormat, from.ticks, r.Min, r.Max);
+            });
+            if (!next)
+                return std::nullopt;
+            return XTrial{*next, false, from.n, {}, 0};
+        }
+        // Label counts up to one a few pixels.
+        const int most = std::max(2, int(std::min(x.U / platform::twipsPerPixelX() / 4, 32767.0)));
+        // On a linear scale the next step of 1, 2, 2.5 and 5 times a power of ten is a
+        // fifth finer at least (a quarter coarser): the counts start there.
+        const double intervals = std::max(from.ticks.NumTicks - 1, 1);
+        int start = from.n + dir;
+        if (!steps.log)
+            start = dir > 0 ? std::max(start, int(intervals * 1.2)) : std::min(start, std::max(int(intervals * 0.8), 1));
+        for (int m = start; m >= 1 && m <= most; m += dir) {
+            storeTicks(r.Ticks, from.ticks);
+            if (!steps.makeTicks({x.s, true, x.index}, r, std::int16_t(m), false, x.U / x.s.TwipsPerPixelX))
+                continue;
+            if (r.Ticks.NumTicks >= 1 && !sameStep(r.Ticks, from.ticks)) {
+                x.n = std::int16_t(m);
+                // A linear scale's form is chosen once its labels are written (judge).
+                if (steps.log)
+                    xLabelForm(x, steps);
+                else
+                    r.ExponentLabels = false;
+                return current();
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::optional<XLabelJudgement> judge(int i)
+    {
+        if (const auto j = judged.find(i); j != judged.end())
+            return j->second;
+        if (!made.count(i)) {
+            const int from = i > 0 ? i - 1 : i + 1;
+            if (!made.count(from) || !judged.count(from))
+                return std::nullopt;
+            std::optional<XTrial> next = neighbour(made.at(from), i > 0 ? 1 : -1);
+            if (!next)
+                return std::nullopt;
+            made[i] = std::move(*next);
+        }
+        XTrial& t = made.at(i);
+        storeTicks(x.r.Ticks, t.ticks);
+        x.r.ExponentLabels = t.exponent;
+        // A finer block whose ticks lie nearer than the narrowest label of the one before
+        // and a gap cannot read well: its labels are not written.
+        if (i > 0 && !steps.log) {
+            const XTrial& coarser = made.at(i - 1);
+            double S = 0;
+            Steps::quietly([&] { S = steps.spacing(x.U, t.ticks); });
+            const double shortest = t.ticks.CalendarMonths > 0 ? S * 28 / 31 : S;
+            if (coarser.narrowest > 0 && S > 0 && shortest < coarser.narrowest + gap)
+                return judged[i] = XLabelJudgement{0, false};
+        }
+        std::vector<TickText> labels = write(t);
+        const std::function<double(const QString&)> width = xWidth(x);
+        // The plain labels written, the exponent form is asked (chooseLabelForm) only where
+        // one of them fell back to it or is wider than its share.
+        if (!steps.log && !t.exponent && x.r.NumericFormat == AutoNumericFormat() && !x.r.DateTimeScale
+            && std::any_of(labels.begin(), labels.end(), [&](const TickText& l) {
+                   return l.text.contains(QLatin1Char('E')) || holds([&] { return width(l.text) > x.U / kXLabelShare; });
+               })) {
+            xLabelForm(x, steps);
+            if (x.r.ExponentLabels) {
+                t.exponent = true;
+                labels = write(t);
+            }
+        }
+        double widest = 0;
+        t.narrowest = 0;
+        for (const TickText& l : labels)
+            Steps::quietly([&] {
+                const double w = width(l.text);
+                widest = std::max(widest, w);
+                t.narrowest = t.narrowest > 0 ? std::min(t.narrowest, w) : w;
+            });
+        double overhang = 0;
+        if (keptOverhang) {
+            overhang = *keptOverhang;
+        } else {
+            if (!steps.log && !x.r.DateTimeScale)
+                for (const double end : {x.r.FullMin, x.r.FullMax})
+                    Steps::quietly([&] {
+                        widest = std::max(widest, width(FormatScaleValue(end, x.r, x.s.DecimalSeparator)));
+                    });
+            Steps::quietly([&] { overhang = overhangOf(widest); });
+        }
+        // From this picture's places to those of the one placed by this overhang.
+        const double shift = overhang - x.r.LabelOverhang;
+        XLabelRoom room = xRoom(x);
+        room.from = std::max(x.shown.parentFrom + shift, 0.0);
+        room.to = std::min(x.shown.parentTo + shift, x.U + 2 * overhang);
+        std::vector<TickText> placed = labels;
+        for (TickText& l : placed)
+            l.at += overhang;
+        judged[i] = JudgeXLabels(placed, width, room, gap);
+        return judged[i];
+    }
+
+    // The labels block t prints, at their places along the band, rising: every major
+    // tick's within the band and, on a log scale within a decade, where the minor ticks
+    // carry the labels, every minor tick's. Major labels are kept by tick in t.written.
+    std::vector<TickText> write(XTrial& t)
+    {
+        const ScaleState& r = x.r;
+        const ScaleTicks& tk = r.Ticks;
+        std::vector<TickText> labels;
+        double S = 0, P = 0;
+        Steps::quietly([&] { S = steps.spacing(x.U, tk); });
+        Steps::quietly([&] { P = divide(steps.firstOffset(tk), steps.stepValue(tk)) * S; });
+        const double tppx = x.s.TwipsPerPixelX;
+        t.written.assign(std::size_t(std::max(tk.NumTicks, 0)), std::nullopt);
+        const bool minors = steps.log && S > 1000 && holds([&] { return tk.LogMax - tk.LogMin <= 1; });
+        for (int k = 0; k < tk.NumTicks; ++k) {
+            double pos = 0;
+            Steps::quietly([&] { pos = MajorTickSteps(tk, k) * S + P; });
+            const std::optional<double> v = steps.majorValue(tk, k);
+            if (v && -tppx - 1 <= pos && pos <= x.U + tppx)
+                Steps::quietly([&] {
+                    const QString text = FormatScaleValue(*v, r, x.s.DecimalSeparator);
+                    labels.push_back({pos, text});
+                    t.written[std::size_t(k)] = text;
+                });
+            if (minors)
+                logMinorTicks(
+                    r, S, k, pos, 1, StepEnd::HiBeyondMax, [&](double xm) { return 0 <= xm && xm <= x.U; },
+                    [](double) {},
+                    [&](double u, double, double xm) {
+                        labels.push_back({xm, FormatScaleValue(u, r, x.s.DecimalSeparator)});
+                    });
+        }
+        if (minors)
+            std::stable_sort(labels.begin(), labels.end(),
+                             [](const TickText& a, const TickText& b) { return a.at < b.at; });
+        return labels;
+    }
+};
+
+// Step 3, continued: the one search of the step (XStepSearch), where the scale chooses
+// its own: not for a Boolean format (one step over the whole range), a step the host
+// sets, a log range its logarithms cannot tell apart (one tick), or a picture whose
+// label row the control does not show. written keeps the labels of the ticks kept, by
+// tick.
+void xChooseStep(XRender& x, const ScaleSteps& steps, bool booleanFormat, std::vector<std::optional<QString>>& written)
 {
     ScaleState& r = x.r;
-    if (steps.log || booleanFormat || r.DateTimeScale || r.KeepInterval || r.ScaleInterval != 0
-        || !(x.shown.from < x.shown.to) || xLabelsShown(x, steps, written) >= 2)
-        return false;
-    const ScaleTicks made = r.Ticks;
-    const bool exponent = r.ExponentLabels;
-    const std::int16_t n = x.n;
-    std::vector<int> counts;
-    for (int m = n - 1; m >= 1; --m)
-        counts.push_back(m);
-    for (int m = n + 1; m <= n + kTwoLabelCounts; ++m)
-        counts.push_back(m);
-    for (const int m : counts)
-        if (xTicksFor(x, steps, std::int16_t(m)) && xLabelsShown(x, steps) >= 2)
-            return true;
-    r.Ticks = made;
-    r.ExponentLabels = exponent;
-    x.n = n;
-    return false;
+    // A step the host sets, where the scale takes it (one it cannot take leaves the
+    // automatic ticks, chosen as any others).
+    const bool hostStep = r.ScaleInterval != 0 && SameBits(steps.stepValue(r.Ticks), r.ScaleInterval);
+    if (booleanFormat || hostStep || !(x.shown.from < x.shown.to) || (steps.log && UnresolvedLogRange(r.Ticks))) {
+        xLabelForm(x, steps);
+        return;
+    }
+    // A linear scale's label form is chosen once its labels are written (XStepSearch::judge).
+    if (steps.log)
+        xLabelForm(x, steps);
+    else
+        r.ExponentLabels = false;
+    XStepSearch(x, steps).run(written);
 }
 
 // One X scale picture; steps says whether it is linear or log.
@@ -573,7 +600,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
 {
     if (!validIndex(index) || !s.picXScale[index])
         return;
-    XRender x{s, s.XScaleState[index], *s.picXScale[index], index};
+    XRender x{s, s.XScaleState[index], *s.picXScale[index], index, 0, 0, 0, 0, 0, 0, 0, {}, false, {}, {}};
     ScaleState& r = x.r;
     if (!xStart(x)) {
         // A picture too narrow for its labels (one the layout has not widened by their
@@ -596,20 +623,13 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
 
     // Step 3: ticks.
     steps.makeTicks({s, true, index}, r, x.n, booleanFormat, x.U / s.TwipsPerPixelX);
-    std::vector<std::optional<QString>> written; // by tick, the labels the fit wrote
-    if (r.DateTimeScale && !steps.log) {
-        xSpreadDateLabels(x);
-        xApartDateLabels(x, written);
-    }
     // Ticks that could not be made leave the picture alone. A single tick (a Boolean
     // format over a range wider than its one step) is drawn as any other, so that the
     // picture shows this range and not what an earlier drawing left.
     if (r.Ticks.NumTicks < 1)
         return;
-    xFitLabels(x, steps, booleanFormat, written);
-    // Ticks taken for two labels write their labels when they are drawn.
-    if (xTwoLabels(x, steps, booleanFormat, written))
-        written.clear();
+    std::vector<std::optional<QString>> written; // by tick, the labels the search wrote
+    xChooseStep(x, steps, booleanFormat, written);
 
     const ScaleTicks& tk = r.Ticks;
     Steps::quietly([&] { x.S = steps.spacing(x.U, tk); });
@@ -645,6 +665,8 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     std::vector<LogMinorLabel> minorLabels;
     std::vector<bool> printMinor;
     if (logMinorSteps) {
+        // Within a decade the minor ticks carry the labels: all of them where the search
+        // chose a step for them all to stand apart.
         for (int k = 0; k < tk.NumTicks; ++k)
             logMinorTicks(
                 r, x.S, k, major.places[std::size_t(k)], 1, StepEnd::HiBeyondMax,
@@ -654,7 +676,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
                     LogMinorLabel& m = minorLabels.back();
                     m.text = FormatScaleValue(u, r, s.DecimalSeparator);
                     const double g = x.S * divide(log10Of(u + t) - log10Of(u), tk.LastDecade - tk.FirstDecade);
-                    m.fits = float(g) > float(1.25 * x.pic.TextWidth(m.text));
+                    m.fits = x.minorLabelsApart || float(g) > float(1.25 * x.pic.TextWidth(m.text));
                 });
         printMinor = PickLogMinorLabels(placed, minorLabels, xWidth(x), room);
     }

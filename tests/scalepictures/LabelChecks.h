@@ -181,6 +181,11 @@ inline Findings check(std::vector<Label> labels, const ScaleState& r, bool acros
             }
         } else {
             const double tick = Orvane4_4::MajorTickValue(t, int(k));
+            // No label names a value beyond the range by more than the pixel and a half a
+            // tick's place is read to (and half the unit of its last digit).
+            const double margin = 1.5 * kTwips / std::abs(t.TickSpacing) * std::abs(t.Interval) + 0.5 * read.unit;
+            if (std::isfinite(margin) && (read.value < t.Min - margin || read.value > t.Max + margin))
+                fault(Misnamed, name + " lies beyond the range");
             if (!atMajor)
                 fault(Misnamed, name + " stands at no tick");
             else if (std::abs(read.value - tick) > 0.5 * read.unit * (1 + 1e-9) + std::abs(tick) * 1e-15)

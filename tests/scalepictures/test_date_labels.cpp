@@ -52,6 +52,7 @@ struct Row {
     int fewest;        // labels the scale shows at least
     double pan = 0;    // a plot pan after the Refresh, in days along X
     const char* locale = nullptr; // the default locale while the chart is drawn and read
+    bool tableStep = false;       // the step is one of the calendar's: 1, 2, 7 or 14 days, or whole months
 };
 
 struct Label {
@@ -109,13 +110,27 @@ std::vector<Label> labelsOf(Orvane4Ctl& c, bool xAxis)
 
 // What fails a reader on one chart, one text per kind of fault; empty when it reads well.
 struct Faults {
-    std::string repeats, unnamed, falls, tooFew, unreadable;
+    std::string repeats, unnamed, falls, tooFew, unreadable, skips, step;
     std::string all;
     bool any() const
     {
-        return !repeats.empty() || !unnamed.empty() || !falls.empty() || !tooFew.empty() || !unreadable.empty();
+        return !repeats.empty() || !unnamed.empty() || !falls.empty() || !tooFew.empty() || !unreadable.empty()
+               || !skips.empty() || !step.empty();
     }
 };
+
+// Whether a step (days) is one a calendar shows: up to a day, 1, 2, 7 or 14 days, or
+// whole months.
+bool calendarStep(const ScaleTicks& t)
+{
+    if (t.CalendarMonths > 0)
+        return true;
+    const double days = t.Interval;
+    for (const double d : {1.0, 2.0, 7.0, 14.0})
+        if (std::fabs(days - d) < 1E-9)
+            return true;
+    return days < 1;
+}
 
 Faults read(Orvane4Ctl& c, const Row& r)
 {
@@ -131,6 +146,8 @@ Faults read(Orvane4Ctl& c, const Row& r)
 
     if (int(labels.size()) < r.fewest)
         f.tooFew = std::to_string(labels.size()) + " labels";
+    if (r.tableStep && !calendarStep(t))
+        f.step = "a step of " + std::to_string(t.Interval) + " days";
     // Along the scale, values grow to the right on X and upwards on Y.
     const double along = r.xAxis ? 1 : -1;
     const double pixel = (r.xAxis ? platform::twipsPerPixelX() : platform::twipsPerPixelY());
@@ -139,6 +156,11 @@ Faults read(Orvane4Ctl& c, const Row& r)
         const Label& l = labels[i];
         if (i > 0 && l.text == labels[i - 1].text)
             f.repeats = l.text.toStdString() + " twice";
+        // Neighbouring labels name neighbouring ticks: none is left out between them (a
+        // month is a tenth longer than the mean at most; an end label stands moved in
+        // by less than half a step).
+        if (i > 0 && r.xAxis && std::fabs(l.centre - labels[i - 1].centre) > 1.6 * std::fabs(t.TickSpacing))
+            f.skips = labels[i - 1].text.toStdString() + " then " + l.text.toStdString() + ", a tick between";
         if (!readable(l.text))
             f.unreadable = l.text.toStdString() + " holds an invisible mark or empty brackets";
         // The value where the label's centre stands, and the unit starts within a pixel
@@ -166,8 +188,8 @@ Faults read(Orvane4Ctl& c, const Row& r)
 
 std::string describe(const Faults& f)
 {
-    return f.repeats + " | " + f.unnamed + " | " + f.falls + " | " + f.tooFew + " | " + f.unreadable
-        + " | labels:" + f.all;
+    return f.repeats + " | " + f.unnamed + " | " + f.falls + " | " + f.tooFew + " | " + f.unreadable + " | " + f.skips
+        + " | " + f.step + " | labels:" + f.all;
 }
 
 class DateLabels : public ::testing::TestWithParam<Row> {};
@@ -231,17 +253,17 @@ const Row kRows[] = {
      400, 2},
     {"MonthNameOverEightYears", "mmm", day(1995, 3, 10), day(2003, 3, 10), Unit::Month, true, kWide, 400, 2},
     {"MonthNumberOverThirtyYears", "mm", day(1945, 3, 10), day(1975, 3, 10), Unit::Month, true, kWide, 400, 2},
-    // Days, or a day and a time, over more than two weeks: on the first of a month, a
-    // quarter or a year, not on days 48 or 120 days apart ("DateTime 2" and
-    // "Extended DateTime" among them, at two widths).
+    // Days, or a day and a time, over more than two weeks: on week starts two weeks
+    // apart at most, else on the first of a month, a quarter or a year, not on days 48
+    // or 120 days apart ("DateTime 2" and "Extended DateTime" among them, at two widths).
     {"DaysOverAYearOnMonths", "mmm dd yyyy", day(1950, 2, 20), day(1951, 2, 20), Unit::Month, true, kWide, 400, 2},
     {"DateTime2OnMonths", "mmm dd yyyy", day(2003, 1, 15), day(2004, 1, 12), Unit::Month, true, 640, 400, 2},
     {"DateTime2WideOnMonths", "mmm dd yyyy", day(2003, 1, 15), day(2004, 1, 12), Unit::Month, true, 1600, 400, 2},
     {"ExtendedDateTimeOnMonths", "mmm dd, yyyy   hh:mm:ss AMPM", day(2001, 4, 19), day(2004, 1, 14), Unit::Month,
      true, 1600, 400, 2},
     {"DaysOverTwoCenturiesOnYears", "mm/dd/yyyy", day(1850, 5, 3), day(2050, 5, 3), Unit::Year, true, kWide, 400, 2},
-    {"MinutesOverTenWeeksOnMonths", "dd-mmm-yyyy hh:mm", day(1950, 3, 10) + 0.3, day(1950, 5, 20) + 0.3, Unit::Month,
-     true, kWide, 400, 2},
+    {"MinutesOverTenWeeksOnWeekStarts", "dd-mmm-yyyy hh:mm", day(1950, 3, 10) + 0.3, day(1950, 5, 20) + 0.3, Unit::Day,
+     true, kWide, 400, 2, 0, nullptr, true},
     {"DaysOverAYearOnAYScale", "mm/dd/yyyy", day(1950, 2, 20), day(1951, 2, 20), Unit::Month, false, 600, 500, 2},
     // A midnight before the date origin, and near the first day a date holds, reads its
     // own day.
@@ -275,6 +297,21 @@ const Row kRows[] = {
      Unit::Second, true, kWide, 400, 2, 0, "fa_IR"},
     {"DaysOverAYearUnderPersian", "mmm dd yyyy", day(2026, 1, 1), day(2027, 1, 1), Unit::Month, true, kWide, 400, 2, 0,
      "fa_IR"},
+    // Every tick labelled, on the calendar's own steps, as many labels as stand apart:
+    // two-week and two-month ticks each labelled, not every second one (a lone label
+    // where two of them cannot stand apart); "DateTime 2" zoomed in steps of 2, 7 or 14
+    // days (not 12 counted from 1899); a long day's name over two weeks every two days,
+    // over five months every month.
+    {"TwoWeekTicksEachLabelled", "mmmm d, yyyy", day(1850, 3, 2), day(1850, 4, 3), Unit::Day, true, 260, 400, 1, 0,
+     nullptr, true},
+    {"TwoMonthTicksEachLabelled", "mmm dd yyyy", day(1849, 12, 25), day(1850, 5, 5), Unit::Month, true, 230, 400, 1, 0,
+     nullptr, true},
+    {"DateTime2ZoomedTwiceOnCalendarDays", "mmm dd yyyy", day(2003, 4, 26), day(2003, 6, 7), Unit::Day, true, 640, 400,
+     3, 0, nullptr, true},
+    {"LongDayNamesOverTwoWeeks", "mmmm d, yyyy", day(2003, 3, 1), day(2003, 3, 15), Unit::Day, true, 1100, 400, 6, 0,
+     nullptr, true},
+    {"LongDayNamesOverFiveMonthsEveryMonth", "mmmm d, yyyy", day(2003, 4, 20), day(2003, 9, 17), Unit::Month, true, 1100,
+     400, 5, 0, nullptr, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, DateLabels, ::testing::ValuesIn(kRows), testsupport::ParamName());

@@ -437,6 +437,8 @@ protected:
                 fault(l.text + QStringLiteral(" names no start of what it shows at its tick"));
                 continue;
             }
+            if (*named < t.Min - reach || *named > t.Max + reach)
+                fault(l.text + QStringLiteral(" names a date beyond the range"));
             if (before && !(*named > *before))
                 fault(l.text + QStringLiteral(" after a later date"));
             before = named;

@@ -52,7 +52,9 @@ const XRow kXRows[] = {
     {"OneOverTheLastLeftOut", {{50, "aaaa"}, {70, "bb"}, {90, "cc"}}, {0, 200, 5}, {"aaaa@30", "cc@80"}},
     {"LeftEndMovedIn", {{5, "aaaa"}, {100, "bb"}}, {0, 200, 5}, {"aaaa@0", "bb@90"}},
     {"LeftEndMovedInOntoTheNextLeftOut", {{5, "aaaa"}, {50, "bb"}}, {0, 200, 5}, {"bb@40"}},
-    {"EverySecondWhereEveryOneLeavesOne", {{10, "aaaa"}, {45, "bbbb"}, {80, "cccc"}}, {0, 110, 5}, {"aaaa@0", "cccc@60"}},
+    // Labels that run into each other are left out, never thinned to every second one:
+    // a coarser step is the scale's to choose (SearchXStep).
+    {"RunningTogetherLeftOutNotThinned", {{10, "aaaa"}, {45, "bbbb"}, {80, "cccc"}}, {0, 110, 5}, {"bbbb@25"}},
     {"RightEndMovedIn", {{100, "bb"}, {195, "aaaa"}}, {0, 200, 5}, {"bb@90", "aaaa@160"}},
     {"RightEndMovedInOntoTheLastLeftOut", {{150, "bb"}, {195, "aaaa"}}, {0, 200, 5}, {"bb@140"}},
     {"WiderThanTheRoomLeftOut", {{100, "aaaaaaaaaaaaaaaaaaaaaaa"}}, {0, 200, 5}, {}},
@@ -103,92 +105,78 @@ TEST_P(YLayout, KeepsALineBetweenLabels)
 
 INSTANTIATE_TEST_SUITE_P(Rows, YLayout, ::testing::ValuesIn(kYRows), testsupport::ParamName());
 
-// The label count again from the labels ticks write: candidate blocks are made by a
-// fake that puts `count` ticks evenly over a band of 200 twips (one label per tick,
-// "x" repeated `chars` times, ten twips a character), so a table of counts shows
-// which block the fit keeps.
-struct FitRow {
+// How one block's labels read: the count shown and whether they stand apart by the
+// gap (20 twips here), differ, and none is left out in the room for want of it.
+struct JudgeRow {
     const char* name;
-    int count;    // of the ticks first made
-    int chars;    // characters a label, for every count
-    bool exponent;
-    std::vector<int> unmade; // counts no ticks can be made for
+    std::vector<TickText> ticks;
+    int shown;
+    bool apart;
+};
+
+const JudgeRow kJudgeRows[] = {
+    {"ApartByTheGap", {{20, "aa"}, {60, "bb"}, {100, "cc"}}, 3, true},
+    {"CloserThanTheGap", {{20, "aa"}, {50, "bb"}, {80, "cc"}}, 3, false},
+    {"RunningTogetherOneLeftOut", {{20, "aaaa"}, {45, "bb"}, {100, "cc"}}, 2, false},
+    {"NeighboursReadAlike", {{20, "aa"}, {60, "aa"}}, 2, false},
+    // An end label the room cuts, moved in onto its neighbour, is left out: the others
+    // still read well.
+    {"EndLabelCutByTheRoom", {{5, "aaaa"}, {40, "bb"}, {120, "cc"}}, 2, true},
+    {"LoneLabel", {{100, "aa"}}, 1, true},
+};
+
+class JudgeLabels : public ::testing::TestWithParam<JudgeRow> {};
+
+TEST_P(JudgeLabels, CountsTheLabelsAndWhetherTheyReadWell)
+{
+    const JudgeRow& row = GetParam();
+    const Orvane4_4::XLabelJudgement j = Orvane4_4::JudgeXLabels(row.ticks, tenEach, {0, 200, 5}, 20);
+    EXPECT_EQ(j.shown, row.shown);
+    EXPECT_EQ(j.apart, row.apart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, JudgeLabels, ::testing::ValuesIn(kJudgeRows), testsupport::ParamName());
+
+// The one search of a step over a fake ladder: rung i (from `lowest`) shows shown[i]
+// labels, which read well where apart[i]; the answer is the rung kept.
+struct SearchRow {
+    const char* name;
+    int lowest;               // the coarsest rung the ladder holds
+    std::vector<int> shown;   // from the coarsest rung on
+    std::vector<bool> apart;
     int kept;
 };
 
-Orvane4_4::XLabelTicks evenTicks(int count, int chars, bool exponent)
-{
-    Orvane4_4::XLabelTicks t{count, exponent, {}};
-    for (int k = 0; k < count; ++k)
-        t.labels.push_back({count > 1 ? 200.0 * k / (count - 1) : 100.0, QString(chars, QLatin1Char('x'))});
-    return t;
-}
-
-const FitRow kFitRows[] = {
-    {"ApartKept", 4, 2, false, {}, 4},
-    // Labels of 80 twips 67 apart run into each other at 4: the count from their
-    // width (200 / 120 - 1, at least 2) is taken.
-    {"OverlappingTakeTheCountOfTheirWidth", 4, 8, false, {}, 2},
-    // Exponent labels take the count again from their width, here more than first made.
-    {"ExponentLabelsRecounted", 3, 2, true, {}, 6},
-    {"LoneLabelTakesOneMore", 1, 2, false, {}, 2},
-    {"LoneLabelKeptWhereTwoRunIntoEachOther", 1, 21, false, {}, 1},
-    // No ticks for 6 or 5 labels: the nearest count toward the one before.
-    {"UnmadeCountsPassedOver", 3, 2, true, {6, 5}, 4},
-    {"NothingMadeKeepsTheFirst", 3, 2, true, {6, 5, 4}, 3},
+const SearchRow kSearchRows[] = {
+    // Finer while the labels read well: the most labels.
+    {"FinerWhileApart", -2, {1, 2, 3, 5, 9}, {true, true, true, true, false}, 1},
+    {"FirstBlockFinest", -2, {1, 2, 3}, {true, true, true}, 0},
+    // Coarser where they run together: the first that reads well with two.
+    {"CoarserWhereTheyRunTogether", -3, {1, 2, 4, 7}, {true, true, false, false}, -2},
+    // A finer block that shows no more labels is no better.
+    {"FinerWithNoMoreLabelsNotTaken", -1, {2, 3, 3}, {true, true, true}, 0},
+    // A lone label where no step shows two that read well; two where a coarser one does
+    // (ends that the room no longer cuts).
+    {"LoneWhereTwoNeverStandApart", -2, {0, 1, 3}, {true, true, false}, -1},
+    {"TwoFromACoarserStepOverALoneOne", -2, {2, 1, 3}, {true, true, false}, -2},
+    {"NothingReadsWellKeepsTheFirst", -1, {2, 4}, {false, false}, 0},
 };
 
-class FitLabelCount : public ::testing::TestWithParam<FitRow> {};
+class SearchStep : public ::testing::TestWithParam<SearchRow> {};
 
-TEST_P(FitLabelCount, KeepsTheBlockWhoseLabelsStandApart)
+TEST_P(SearchStep, KeepsTheMostLabelsThatReadWell)
 {
-    const FitRow& row = GetParam();
-    const auto ticksFor = [&](int n) -> std::optional<Orvane4_4::XLabelTicks> {
-        if (std::find(row.unmade.begin(), row.unmade.end(), n) != row.unmade.end())
+    const SearchRow& row = GetParam();
+    const auto judge = [&](int i) -> std::optional<Orvane4_4::XLabelJudgement> {
+        const int k = i - row.lowest;
+        if (k < 0 || k >= int(row.shown.size()))
             return std::nullopt;
-        return evenTicks(n, row.chars, row.exponent);
+        return Orvane4_4::XLabelJudgement{row.shown[std::size_t(k)], row.apart[std::size_t(k)]};
     };
-    const Orvane4_4::XLabelBand band{200, -16, 216, 0.5};
-    EXPECT_EQ(Orvane4_4::FitXLabelCount(evenTicks(row.count, row.chars, row.exponent), ticksFor, tenEach, band).count,
-              row.kept);
+    EXPECT_EQ(Orvane4_4::SearchXStep(judge, 8), row.kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FitLabelCount, ::testing::ValuesIn(kFitRows), testsupport::ParamName());
-
-// Finer date steps for a lone label: each block the fake gives is a list of labels
-// along the band; the answer is how many steps finer the block kept is.
-struct SpreadRow {
-    const char* name;
-    int shownFirst;
-    std::vector<std::vector<TickText>> finer;
-    int kept;
-};
-
-const SpreadRow kSpreadRows[] = {
-    {"TwoShownKeepTheFirst", 2, {{{0, "a"}, {100, "b"}}}, 0},
-    {"FirstApartAndDifferent", 1, {{{0, "aa"}, {100, "bb"}}}, 1},
-    // Two labels of 20 twips 25 apart keep less than the gap of half their width.
-    {"TooCloseEndsTheSearch", 1, {{{0, "aa"}, {25, "bb"}}, {{0, "a"}, {100, "b"}}}, 0},
-    {"RepeatedTextsTakeAFinerStep", 1, {{{0, "aa"}, {100, "aa"}}, {{0, "aa"}, {50, "bb"}, {100, "cc"}}}, 2},
-    {"StillLoneTakesAFinerStep", 0, {{{50, "aa"}}, {{0, "aa"}, {100, "bb"}}}, 2},
-    {"NoFinerStepKeepsTheFirst", 1, {{{50, "aa"}}}, 0},
-};
-
-class SpreadDateLabels : public ::testing::TestWithParam<SpreadRow> {};
-
-TEST_P(SpreadDateLabels, TakesFinerStepsWhileLabelsStayApart)
-{
-    const SpreadRow& row = GetParam();
-    std::size_t next = 0;
-    const auto finer = [&]() -> std::optional<std::vector<TickText>> {
-        if (next == row.finer.size())
-            return std::nullopt;
-        return row.finer[next++];
-    };
-    EXPECT_EQ(Orvane4_4::SpreadXDateLabels(row.shownFirst, finer, tenEach, 20, 0.5), row.kept);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, SpreadDateLabels, ::testing::ValuesIn(kSpreadRows), testsupport::ParamName());
+INSTANTIATE_TEST_SUITE_P(Rows, SearchStep, ::testing::ValuesIn(kSearchRows), testsupport::ParamName());
 
 // Minor labels of a log scale: those that fit, and where the scale would show fewer
 // than two labels, those of 5 and 2 times a power of ten that keep clear. One major

@@ -77,8 +77,10 @@ const Row kRows[] = {
      {"X1", "Y1"}},
     {"BillionAndAHalfEverySecondLabel", 250, 150, [](Orvane4Ctl& c) { manual(c, true, 1, 1E9, 1E9 + 0.5, false); },
      {"X1", "Y1"}},
-    {"BillionAndThreeEveryThirdLabel", 240, 150, [](Orvane4Ctl& c) { manual(c, true, 1, 1E9, 1E9 + 3, false); },
-     {"X1", "Y1"}},
+    // No step of 1, 2, 2.5 or 5 times a power of ten shows two of these labels apart on a
+    // plot of about 85 pixels: a lone label, not every third of a step of a half.
+    {"BillionAndThreeLoneWhereNoStepShowsTwo", 240, 150, [](Orvane4Ctl& c) { manual(c, true, 1, 1E9, 1E9 + 3, false); },
+     {"Y1"}},
     // Two labels that would touch from half pixels, which their printing rounds onto
     // one pixel column.
     {"BillionAndOneTouchingFromHalfPixels", 220, 150, [](Orvane4Ctl& c) { manual(c, true, 1, 1E9, 1E9 + 1, false); },

@@ -252,6 +252,66 @@ INSTANTIATE_TEST_SUITE_P(
         ZoomCase{"TinyTwoDecadesOut", {true, 1E-150, 1E-148}, kChartWidth, kChartHeight, {{2E-150, 3E-150}}, true}),
     testsupport::ParamName());
 
+// X scales show as many labels as stand apart, as their Y scales do: a log range zoomed
+// within a decade, drawn and then zoomed into its middle, labels its linear steps as
+// densely as the room holds (drawn and at each zoom, X shows at least `fewest`, and no
+// fewer than Y shows less one, where X is the longer).
+struct DenseCase {
+    const char* name;
+    Range range; // of X scale 1 and Y scale 1
+    int width, height;
+    std::vector<double> zooms; // into the middle 1/zoom of the range, in logarithms on a log scale
+    int fewest;
+    bool likeY = false;
+};
+
+void PrintTo(const DenseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DenseXLabels : public NumberLabelChart, public ::testing::WithParamInterface<DenseCase> {};
+
+TEST_P(DenseXLabels, ShowAsManyLabelsAsStandApart)
+{
+    const DenseCase& c = GetParam();
+    ctl->resize(c.width, c.height);
+    const auto expectDense = [&](const std::string& when) {
+        EXPECT_TRUE(xFindings().faults.empty()) << when << " X:" << xFindings().text;
+        EXPECT_GE(int(xLabels.size()), c.fewest) << when << " X:" << xFindings().text;
+        if (c.likeY) {
+            EXPECT_GE(int(xLabels.size()), int(yLabels.size()) - 1)
+                << when << " X:" << xFindings().text << " Y:" << yFindings().text;
+        }
+    };
+    const std::vector<double> zooms = c.zooms.empty() ? std::vector<double>{1} : c.zooms;
+    bool drawn = false;
+    for (const double zoom : zooms) {
+        const auto at = [&](double share) {
+            const double lo = c.range.log ? std::log10(c.range.min) : c.range.min;
+            const double hi = c.range.log ? std::log10(c.range.max) : c.range.max;
+            const double v = (lo + hi) / 2 + (share - 0.5) * (hi - lo) / zoom;
+            return c.range.log ? std::pow(10.0, v) : v;
+        };
+        if (!drawn) {
+            draw(c.range, c.range);
+            drawn = true;
+            ctl->SetZoom(true);
+        }
+        if (zoom != 1)
+            observe([&] { ctl->SetZoomWindow(at(0), at(1), 1, at(0), at(1), 1); });
+        expectDense("zoomed " + std::to_string(zoom) + "x");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, DenseXLabels,
+    ::testing::Values(DenseCase{"LogSixteenDecadesThousandfold", {true, 1, 1E+16}, 900, 400, {1000}, 5, true},
+                      DenseCase{"LogAboveABillionByOne", {true, 1E+9, 1E+9 + 1}, 900, 560, {}, 5},
+                      DenseCase{"LogAboveABillionByOneZoomed", {true, 1E+9, 1E+9 + 1}, 900, 560, {10, 100, 1000}, 4},
+                      DenseCase{"LogThreeDecadesTenfold", {true, 1, 1000}, 450, 400, {10}, 8}),
+    testsupport::ParamName());
+
 // A host's interval finer than 15 significant digits tell apart: the labels keep to
 // 15 digits (they then repeat; the host asked for steps no label can name).
 TEST_F(NumberLabelChart, HostIntervalKeepsFifteenDigits)
@@ -292,11 +352,12 @@ TEST_F(NumberLabelChart, OrdinaryRangesKeepTheirText)
     };
     const Row rows[] = {
         {{false, 0, 10}, {"0", "2", "4", "6", "8", "10"}, {"0", "2", "4", "6", "8", "10"}},
+        // X as dense as Y where the labels stand apart (a step of 0.2, not 0.5).
         {{false, -1000000000.5, -999999999.5},
-         {"-1,000,000,000.5", "-1,000,000,000.0", "-999,999,999.5"},
+         {"-1,000,000,000.4", "-1,000,000,000.2", "-1,000,000,000.0", "-999,999,999.8", "-999,999,999.6"},
          {"-1,000,000,000.4", "-1,000,000,000.2", "-1,000,000,000.0", "-999,999,999.8", "-999,999,999.6"}},
         {{false, 1000000000.25, 1000000000.75},
-         {"1,000,000,000.25", "1,000,000,000.50", "1,000,000,000.75"},
+         {"1,000,000,000.3", "1,000,000,000.4", "1,000,000,000.5", "1,000,000,000.6", "1,000,000,000.7"},
          {"1,000,000,000.25", "1,000,000,000.30", "1,000,000,000.35", "1,000,000,000.40", "1,000,000,000.45",
           "1,000,000,000.50", "1,000,000,000.55", "1,000,000,000.60", "1,000,000,000.65", "1,000,000,000.70",
           "1,000,000,000.75"}},

@@ -6,6 +6,8 @@
 #include "Orvane4_4.h"
 #include "Orvane4_4/Dispatch.h"
 #include "face/TypeLibrary.h"
+#include "interact/Pan.h"
+#include "state/OrvaneCtlInternal.h"
 #include "platform/MessageBox.h"
 #include "platform/PropertyBag.h"
 
@@ -342,6 +344,44 @@ TEST(RangeFollowsSettings, SettingsBetweenRefreshesDrawAsANewControlGivenThemAtO
             step(fresh);
         const Outcome want = refreshed(fresh, sink);
 
+        expectSameOutcome(got, want);
+    }
+}
+
+// A pan through the drag's own road (one step of DisplayPanWindow, as a fuzzer drives it,
+// with no mouse release after it) leaves no tick step for the ranges after it: new data
+// and Zoom Out All, or a trend's window, draw as a new control given them.
+TEST(RangeFollowsSettings, APanLeavesNoStepForTheNextRange)
+{
+    platform::RecordingMessageSink sink;
+    const std::vector<std::pair<const char*, Step>> finals = {
+        {"new data, zoomed out", [](Orvane4Ctl& c) {
+             c.SetZoomOutAll();
+             wideX(c);
+         }},
+        {"a manual range a thousand times wider", [](Orvane4Ctl& c) {
+             c.SetZoomOutAll();
+             setManual(*c.XScale(1), 0, 20000);
+         }},
+    };
+    for (const auto& [name, last] : finals) {
+        SCOPED_TRACE(name);
+        Orvane4Ctl changed;
+        changed.resize(500, 350);
+        narrowY(changed);
+        changed.Refresh();
+        changed.SetZoom(true);
+        changed.SetZoomWindow(2, 6, 1, 10, 20, 1);
+        DisplayPanWindow(Orvane4Ctl::Internal::state(changed), 0.5, 0, true);
+        last(changed);
+        const Outcome got = refreshed(changed, sink);
+
+        Orvane4Ctl fresh;
+        fresh.resize(500, 350);
+        narrowY(fresh);
+        fresh.SetZoom(true);
+        last(fresh);
+        const Outcome want = refreshed(fresh, sink);
         expectSameOutcome(got, want);
     }
 }
