@@ -50,6 +50,26 @@ void listen();
 // fitted to its text. Does nothing before the application exists.
 void onFontsChanged(QObject* context, std::function<void()> react);
 
+// A span of drawing in which nothing drawing reads of the screens, of a surface's
+// place among them and of the fonts' face substitutions changes: a span that makes no
+// substitution and runs no event loop (a scale generation, which measures its labels
+// hundreds of times). Within it what was read once of those is kept for the span:
+// the substitutes of a font's name, a surface's device ratio, the primary screen's
+// resolution. The outermost span's end, and a message box shown within one (it runs
+// an event loop), end what was kept; anything read after them is read anew.
+class Steady {
+public:
+    Steady();
+    ~Steady();
+    Steady(const Steady&) = delete;
+    Steady& operator=(const Steady&) = delete;
+};
+// The steady span in force in this thread, a number no other span of the thread had;
+// 0 outside any.
+std::uint64_t steadySpan();
+// Ends what the span in force kept (a message box calls it before it shows).
+void interruptSteady();
+
 } // namespace kept
 
 template <class Key, class Value>

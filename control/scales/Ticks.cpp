@@ -6,6 +6,7 @@
 #include "platform/DecimalDigits.h"
 #include "platform/RuntimeError.h"
 #include "platform/Str.h"
+#include "platform/KeptCache.h"
 #include "scales/DateTicks.h"
 #include "scales/ScaleFormat.h"
 #include "state/ScaleMemo.h"
@@ -409,6 +410,10 @@ void generateScale(ChartState& s, short i, bool xAxis, bool rangePass)
     ScaleGeneration& g = (xAxis ? s.XScaleGeneration : s.YScaleGeneration)[k];
     platform::PictureBox* pic = (xAxis ? s.picXScale : s.picYScale)[k];
 
+    // A generation measures its labels many times over, makes no face substitution
+    // and runs no event loop: the fonts' substitutes, the surfaces' ratios and the
+    // screen's resolution are read once.
+    const platform::kept::Steady steady;
     ScaleGenerationInputs in = CaptureScaleInputs(s, r, pic);
     const bool reusable = CanReuse(g, in);
     if ((SettlePendingClear(g, pic, reusable, in) && reusable) || (rangePass && OwesOnlyItsDrawing(g, in))) {

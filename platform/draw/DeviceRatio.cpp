@@ -2,6 +2,7 @@
 
 #include "platform/draw/DeviceScale.h"
 #include "platform/draw/PictureLayers.h"
+#include "platform/KeptCache.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -10,6 +11,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -77,13 +81,35 @@ QHash<const QObject*, RatioHandler>& ratioHandlers()
     return handlers;
 }
 
+// The ratio of the window a surface shows in. Qt finds a widget's screen anew at every
+// ask; within a steady span no surface changes screens, so each surface's is read once
+// in it (the overrides above still apply at every ask).
+double windowRatio(const QWidget& surface)
+{
+    const std::uint64_t span = kept::steadySpan();
+    if (span == 0)
+        return surface.devicePixelRatioF();
+    thread_local std::uint64_t readIn = 0;
+    thread_local std::vector<std::pair<const QWidget*, double>> read;
+    if (readIn != span) {
+        read.clear();
+        readIn = span;
+    }
+    for (const auto& [widget, ratio] : read)
+        if (widget == &surface)
+            return ratio;
+    const double ratio = surface.devicePixelRatioF();
+    read.emplace_back(&surface, ratio);
+    return ratio;
+}
+
 } // namespace
 
 double wantedRatio(const QWidget& surface, double fixedRatio)
 {
     if (fixedRatio > 0)
         return fixedRatio;
-    return surfaceDeviceRatio(surface.devicePixelRatioF());
+    return surfaceDeviceRatio(windowRatio(surface));
 }
 
 bool adoptRatio(QImage& layer, QImage& overlay, double ratio)

@@ -142,7 +142,9 @@ void registerFontSubstitutions()
     });
 }
 
-QStringList substitutedFamilies(const QString& name)
+namespace {
+
+QStringList familiesWithSubstitutes(const QString& name)
 {
     const QStringList named = QFont(name).families();
     QStringList families = named;
@@ -151,6 +153,30 @@ QStringList substitutedFamilies(const QString& name)
             if (!families.contains(substitute, Qt::CaseInsensitive))
                 families.append(substitute);
     return families;
+}
+
+} // namespace
+
+QStringList substitutedFamilies(const QString& name)
+{
+    const std::uint64_t span = kept::steadySpan();
+    if (span == 0)
+        return familiesWithSubstitutes(name);
+    // The lists of the span in force: a few names (a chart's fonts). The substitutions
+    // the factories register belong to every list, also to one made before the span's
+    // first font.
+    thread_local std::uint64_t listsSpan = 0;
+    thread_local std::vector<std::pair<QString, QStringList>> lists;
+    if (listsSpan != span) {
+        lists.clear();
+        listsSpan = span;
+    }
+    for (const auto& [listed, families] : lists)
+        if (listed == name)
+            return families;
+    registerFontSubstitutions();
+    lists.emplace_back(name, familiesWithSubstitutes(name));
+    return lists.back().second;
 }
 
 int fontPixelHeight(double points)
@@ -212,6 +238,9 @@ CellMetrics cellMetrics(const QFont& font)
 
 QStringList textLines(const QString& text)
 {
+    // A text of one line without control characters (a label) is its own line.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c.category() == QChar::Other_Control; }))
+        return {text};
     QStringList lines;
     QString line;
     for (qsizetype i = 0; i < text.size(); ++i) {
