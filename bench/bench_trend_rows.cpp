@@ -96,24 +96,33 @@ struct Feed {
     ctl.Refresh();
 }
 
-// Arguments: rows a block, date-time X scale (1) or numeric (0), drawn by a Redraw
-// (1) or the append alone (0).
-void TrendRows_Append(benchmark::State& state)
+// One run on the chart: `untimed` (new rows made, or appended) outside the time, then
+// `timed`, once an iteration.
+template <class Untimed, class Timed>
+void runOnChart(benchmark::State& state, bool dates, Untimed&& untimed, Timed&& timed)
 {
-    const int count = int(state.range(0));
-    const bool dates = state.range(1) != 0;
-    const bool draw = state.range(2) != 0;
     auto ctl = makeChart(dates);
     Feed feed;
     feed.dates = dates;
     for (auto _ : state) {
         state.PauseTiming();
-        const auto& rows = feed.make(count);
+        untimed(*ctl, feed);
         state.ResumeTiming();
-        appendRows(*ctl, count, rows, draw);
+        timed(*ctl, feed);
     }
-    state.counters["rows_per_second"] = benchmark::Counter(double(state.iterations()) * count, benchmark::Counter::kIsRate);
     state.SetLabel(dates ? "dates" : "numbers");
+}
+
+// Arguments: rows a block, date-time X scale (1) or numeric (0), drawn by a Redraw
+// (1) or the append alone (0).
+void TrendRows_Append(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const bool draw = state.range(2) != 0;
+    runOnChart(
+        state, state.range(1) != 0, [&](Orvane4Ctl&, Feed& feed) { feed.make(count); },
+        [&](Orvane4Ctl& ctl, const Feed& feed) { appendRows(ctl, count, feed.rows, draw); });
+    state.counters["rows_per_second"] = benchmark::Counter(double(state.iterations()) * count, benchmark::Counter::kIsRate);
 }
 BENCHMARK(TrendRows_Append)
     ->ArgsProduct({{1, 10, 100}, {0, 1}, {0, 1}})
@@ -124,17 +133,9 @@ BENCHMARK(TrendRows_Append)
 // before each, outside the time).
 void TrendRows_Refresh(benchmark::State& state)
 {
-    const bool dates = state.range(0) != 0;
-    auto ctl = makeChart(dates);
-    Feed feed;
-    feed.dates = dates;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ctl->Trend()->AddData(1, feed.make(1), 2 * kProfiles);
-        state.ResumeTiming();
-        fullRefresh(*ctl);
-    }
-    state.SetLabel(dates ? "dates" : "numbers");
+    runOnChart(
+        state, state.range(0) != 0, [](Orvane4Ctl& ctl, Feed& feed) { ctl.Trend()->AddData(1, feed.make(1), 2 * kProfiles); },
+        [](Orvane4Ctl& ctl, const Feed&) { fullRefresh(ctl); });
 }
 BENCHMARK(TrendRows_Refresh)->ArgName("dates")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

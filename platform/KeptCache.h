@@ -29,6 +29,7 @@ class QObject;
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -69,6 +70,33 @@ public:
 std::uint64_t steadySpan();
 // Ends what the span in force kept (a message box calls it before it shows).
 void interruptSteady();
+
+// Values read once in the steady span in force, by key: a handful (a chart's fonts,
+// its surfaces), dropped when another span asks. Outside a span every ask reads.
+template <class Key, class Value>
+class SteadyReads {
+public:
+    template <class Read>
+    Value get(const Key& key, Read&& read)
+    {
+        const std::uint64_t span = steadySpan();
+        if (span == 0)
+            return read();
+        if (span != m_span) {
+            m_reads.clear();
+            m_span = span;
+        }
+        for (const auto& [k, v] : m_reads)
+            if (k == key)
+                return v;
+        m_reads.emplace_back(key, read());
+        return m_reads.back().second;
+    }
+
+private:
+    std::uint64_t m_span = 0;
+    std::vector<std::pair<Key, Value>> m_reads;
+};
 
 } // namespace kept
 

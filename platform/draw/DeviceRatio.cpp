@@ -11,9 +11,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdint>
-#include <utility>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -86,21 +83,8 @@ QHash<const QObject*, RatioHandler>& ratioHandlers()
 // in it (the overrides above still apply at every ask).
 double windowRatio(const QWidget& surface)
 {
-    const std::uint64_t span = kept::steadySpan();
-    if (span == 0)
-        return surface.devicePixelRatioF();
-    thread_local std::uint64_t readIn = 0;
-    thread_local std::vector<std::pair<const QWidget*, double>> read;
-    if (readIn != span) {
-        read.clear();
-        readIn = span;
-    }
-    for (const auto& [widget, ratio] : read)
-        if (widget == &surface)
-            return ratio;
-    const double ratio = surface.devicePixelRatioF();
-    read.emplace_back(&surface, ratio);
-    return ratio;
+    thread_local kept::SteadyReads<const QWidget*, double> reads;
+    return reads.get(&surface, [&] { return surface.devicePixelRatioF(); });
 }
 
 } // namespace

@@ -159,24 +159,15 @@ QStringList familiesWithSubstitutes(const QString& name)
 
 QStringList substitutedFamilies(const QString& name)
 {
-    const std::uint64_t span = kept::steadySpan();
-    if (span == 0)
+    // Within a steady span a chart's few font names are looked up once. The
+    // substitutions the factories register belong to every list, also to one made
+    // before the span's first font.
+    thread_local kept::SteadyReads<QString, QStringList> reads;
+    return reads.get(name, [&] {
+        if (kept::steadySpan() != 0)
+            registerFontSubstitutions();
         return familiesWithSubstitutes(name);
-    // The lists of the span in force: a few names (a chart's fonts). The substitutions
-    // the factories register belong to every list, also to one made before the span's
-    // first font.
-    thread_local std::uint64_t listsSpan = 0;
-    thread_local std::vector<std::pair<QString, QStringList>> lists;
-    if (listsSpan != span) {
-        lists.clear();
-        listsSpan = span;
-    }
-    for (const auto& [listed, families] : lists)
-        if (listed == name)
-            return families;
-    registerFontSubstitutions();
-    lists.emplace_back(name, familiesWithSubstitutes(name));
-    return lists.back().second;
+    });
 }
 
 int fontPixelHeight(double points)
