@@ -4,7 +4,8 @@
 // device ratios 1, 1.5 and 2, on numeric and date-time X scales, with stacks, in
 // crosshair mode and with a zoom. What drawing keeps between appends (label texts,
 // scale memos, the fonts' substitutes and the surfaces' ratios read once in a scale
-// generation) must leave no trace.
+// generation, a scale's drawing shown again when it is drawn over two ranges in turn)
+// must leave no trace.
 
 #include "Orvane4_4.h"
 #include "support/PixelDifference.h"
@@ -29,6 +30,7 @@ struct Case {
     bool stacks = false;
     bool crosshairs = false;
     bool zoom = false;
+    bool secondXScale = false; // shown, with no profile: drawn over two ranges in turn
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -67,6 +69,8 @@ void settings(Orvane4Ctl& ctl, const Case& c)
         ctl.XScale(1)->setFormatStyle(fsDateTime);
         ctl.XScale(1)->setDateTimeFormat(QStringLiteral("hh:mm"));
     }
+    if (c.secondXScale)
+        ctl.setNumXScales(2);
     if (c.stacks) {
         ctl.setNumYScales(2);
         ctl.setNumYStacks(2);
@@ -166,6 +170,9 @@ const Case kCases[] = {
     {"CrosshairsWithDatesAtOneAndAHalf", 1.5, true, false, true},
     {"ZoomKept", 1, false, false, false, true},
     {"ZoomKeptAtTwo", 2, true, false, false, true},
+    {"SecondXScale", 1, false, false, false, false, true},
+    {"SecondXScaleWithDatesAtTwo", 2, true, false, false, false, true},
+    {"SecondXScaleInCrosshairModeAtOneAndAHalf", 1.5, false, true, true, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Trend, AppendDrawing, ::testing::ValuesIn(kCases),
