@@ -59,6 +59,48 @@ std::uint64_t epoch()
     return changes.load(std::memory_order_relaxed);
 }
 
+namespace {
+
+struct SteadySpans {
+    int depth = 0;
+    std::uint64_t current = 0; // 0 outside a span
+    std::uint64_t last = 0;    // the last number given out
+};
+
+SteadySpans& steadySpans()
+{
+    thread_local SteadySpans spans;
+    return spans;
+}
+
+} // namespace
+
+Steady::Steady()
+{
+    SteadySpans& spans = steadySpans();
+    if (spans.depth++ == 0)
+        spans.current = ++spans.last;
+}
+
+Steady::~Steady()
+{
+    SteadySpans& spans = steadySpans();
+    if (--spans.depth == 0)
+        spans.current = 0;
+}
+
+std::uint64_t steadySpan()
+{
+    return steadySpans().current;
+}
+
+void interruptSteady()
+{
+    SteadySpans& spans = steadySpans();
+    if (spans.depth > 0)
+        spans.current = ++spans.last;
+}
+
 void forgetAll()
 {
     changes.fetch_add(1, std::memory_order_relaxed);

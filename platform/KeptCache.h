@@ -29,6 +29,7 @@ class QObject;
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -49,6 +50,53 @@ void listen();
 // for what is measured once and kept outside the kept caches, such as a label's size
 // fitted to its text. Does nothing before the application exists.
 void onFontsChanged(QObject* context, std::function<void()> react);
+
+// A span of drawing in which nothing drawing reads of the screens, of a surface's
+// place among them and of the fonts' face substitutions changes: a span that makes no
+// substitution and runs no event loop (a scale generation, which measures its labels
+// hundreds of times). Within it what was read once of those is kept for the span:
+// the substitutes of a font's name, a surface's device ratio, the primary screen's
+// resolution. The outermost span's end, and a message box shown within one (it runs
+// an event loop), end what was kept; anything read after them is read anew.
+class Steady {
+public:
+    Steady();
+    ~Steady();
+    Steady(const Steady&) = delete;
+    Steady& operator=(const Steady&) = delete;
+};
+// The steady span in force in this thread, a number no other span of the thread had;
+// 0 outside any.
+std::uint64_t steadySpan();
+// Ends what the span in force kept (a message box calls it before it shows).
+void interruptSteady();
+
+// Values read once in the steady span in force, by key: a handful (a chart's fonts,
+// its surfaces), dropped when another span asks. Outside a span every ask reads.
+template <class Key, class Value>
+class SteadyReads {
+public:
+    template <class Read>
+    Value get(const Key& key, Read&& read)
+    {
+        const std::uint64_t span = steadySpan();
+        if (span == 0)
+            return read();
+        if (span != m_span) {
+            m_reads.clear();
+            m_span = span;
+        }
+        for (const auto& [k, v] : m_reads)
+            if (k == key)
+                return v;
+        m_reads.emplace_back(key, read());
+        return m_reads.back().second;
+    }
+
+private:
+    std::uint64_t m_span = 0;
+    std::vector<std::pair<Key, Value>> m_reads;
+};
 
 } // namespace kept
 

@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include "platform/KeptCache.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -33,6 +35,12 @@ QString MessageBox::defaultCaption()
 
 void MessageBox::show(const QString& text, const QString& caption)
 {
+    // The box, or the host's sink, runs an event loop or the host's code: a steady
+    // span of drawing in force reads the screens and fonts anew after it.
+    kept::interruptSteady();
+    const struct AfterTheBox {
+        ~AfterTheBox() { kept::interruptSteady(); }
+    } afterTheBox;
     MessageBoxCall call{text, caption.isEmpty() ? defaultCaption() : caption};
     if (sinkFn()) {
         sinkFn()(call);

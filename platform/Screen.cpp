@@ -1,8 +1,12 @@
 #include "platform/Screen.h"
 
+#include "platform/KeptCache.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -38,6 +42,13 @@ void readDpi(KeptDpi& k)
 const KeptDpi& primaryDpi()
 {
     KeptDpi& k = kept();
+    // Within a steady span the primary screen stays; it is looked at once in it.
+    thread_local std::uint64_t lookedIn = 0;
+    if (const std::uint64_t span = kept::steadySpan(); span != 0) {
+        if (lookedIn == span)
+            return k;
+        lookedIn = span;
+    }
     QScreen* primary = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
     if (k.screen == primary && primary)
         return k;

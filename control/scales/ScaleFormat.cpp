@@ -3,12 +3,17 @@
 #include "Orvane4_4/ScaleClass.h"
 #include "platform/Convert.h"
 #include "platform/DecimalDigits.h"
+#include "platform/KeptCache.h"
 #include "platform/Format.h"
 #include "platform/OleDate.h"
 #include "platform/RuntimeError.h"
 #include "platform/Str.h"
 
+#include <QLocale>
+
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 
@@ -261,7 +266,80 @@ QString FormatDateTimeMs(double value, const QString& pattern)
     return text;
 }
 
+namespace {
+
+// A label's text is kept by all it is made of: the value, the form (a date-time
+// pattern, a number pattern, or the automatic text of a linear scale with its step,
+// its largest tick and the exponent flag), the decimal separator and the locale whose
+// symbols the texts write. A tick that only moves (a trend's X scale following its
+// newest samples, a scale drawn again over a shifted range) keeps its text.
+enum class LabelForm : quint8 { DateTime, Pattern, Auto };
+
+struct LabelTextKey {
+    std::uint64_t value = 0;
+    LabelForm form = LabelForm::Auto;
+    QString pattern;
+    std::uint64_t step = 0, top = 0;
+    bool exponent = false;
+    QString separator;
+    QLocale locale;
+    bool operator==(const LabelTextKey&) const = default;
+};
+
+size_t qHash(const LabelTextKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.value, quint8(k.form), k.pattern, k.step, k.top, k.exponent, k.separator, k.locale);
+}
+
+using KeptLabelTexts = platform::KeptCache<LabelTextKey, QString>;
+
+KeptLabelTexts& keptLabelTexts()
+{
+    thread_local KeptLabelTexts kept(kMaxKeptLabelTexts, kMaxKeptLabelTextBytes);
+    return kept;
+}
+
+template <class Make>
+QString keptLabelText(LabelTextKey key, Make&& make)
+{
+    KeptLabelTexts& kept = keptLabelTexts();
+    if (std::optional<QString> text = kept.find(key))
+        return *std::move(text);
+    QString text = make();
+    const qsizetype bytes = qsizetype(sizeof(LabelTextKey)) + 2 * (text.size() + key.pattern.size() + key.separator.size());
+    kept.insert(std::move(key), text, bytes);
+    return text;
+}
+
+QString formatScaleValue(double value, const ScaleState& scale, const QString& decimalSeparator);
+
+} // namespace
+
 QString FormatScaleValue(double value, const ScaleState& scale, const QString& decimalSeparator)
+{
+    if (!LabelTextsKept || scale.LogScale)
+        return formatScaleValue(value, scale, decimalSeparator);
+    LabelTextKey key;
+    key.value = std::bit_cast<std::uint64_t>(value);
+    key.separator = decimalSeparator;
+    if (scale.DateTimeScale) {
+        key.form = LabelForm::DateTime;
+        key.pattern = scale.DateTimeFormat;
+    } else if (scale.NumericFormat != AutoNumericFormat()) {
+        key.form = LabelForm::Pattern;
+        key.pattern = scale.NumericFormat;
+    } else {
+        const ScaleTicks& t = scale.Ticks;
+        key.step = std::bit_cast<std::uint64_t>(t.Interval);
+        key.top = std::bit_cast<std::uint64_t>(std::max(std::fabs(t.FirstTick), std::fabs(t.LastTick)));
+        key.exponent = scale.ExponentLabels;
+    }
+    return keptLabelText(std::move(key), [&] { return formatScaleValue(value, scale, decimalSeparator); });
+}
+
+namespace {
+
+QString formatScaleValue(double value, const ScaleState& scale, const QString& decimalSeparator)
 {
     if (scale.DateTimeScale)
         return FormatDateTimeMs(value, scale.DateTimeFormat);
@@ -298,6 +376,15 @@ QString FormatScaleValue(double value, const ScaleState& scale, const QString& d
         decimals = textDecimals(platform::doubleToText(t.Interval), decimalSeparator);
     }
     return autoText(value, decimals, step, scale.ExponentLabels, top, mantissa);
+}
+
+} // namespace
+
+bool LabelTextsKept = true;
+
+qsizetype KeptLabelTextCount()
+{
+    return keptLabelTexts().size();
 }
 
 } // namespace Orvane4_4

@@ -55,6 +55,16 @@ QString FormatDateTimeMs(double value, const QString& pattern);
 // ("2.5E+40") on a scale whose ExponentLabels is set or for a value whose whole part
 // has more than 15 digits. Raises the runtime's errors (the logarithm
 // of a value <= 0 with the automatic format on a log scale, a value that is no valid date).
+// Texts written on a linear or date-time scale are kept in the thread (ScaleFormat.cpp
+// says by what), at most kMaxKeptLabelTexts of them and kMaxKeptLabelTextBytes; a full
+// table is emptied. Log scales write theirs each time.
 QString FormatScaleValue(double value, const ScaleState& scale, const QString& decimalSeparator);
+
+inline constexpr qsizetype kMaxKeptLabelTexts = 1024;
+inline constexpr qsizetype kMaxKeptLabelTextBytes = qsizetype(256) * 1024;
+// Off, every label text is written anew (tests compare the two roads).
+extern bool LabelTextsKept;
+// The texts the thread keeps now.
+qsizetype KeptLabelTextCount();
 
 } // namespace Orvane4_4

@@ -6,6 +6,7 @@
 #include "platform/DecimalDigits.h"
 #include "platform/RuntimeError.h"
 #include "platform/Str.h"
+#include "platform/KeptCache.h"
 #include "scales/DateTicks.h"
 #include "scales/ScaleFormat.h"
 #include "state/ScaleMemo.h"
@@ -397,7 +398,10 @@ void repairAndDraw(ChartState& s, short i, bool xAxis, ScaleState& r, ScaleGener
 }
 
 // A generation with the inputs of the last stored one, on a picture left as that one
-// left it, takes back its record: the picture already shows what it would paint.
+// left it, takes back its record: the picture already shows what it would paint. One
+// with the inputs of the stored one before it (a scale drawn over two ranges in turn,
+// as a trend's X scales are at every append: ranged, then shown over the window)
+// shows that one's kept drawing again.
 // A generation that reported anything, withheld a report, or failed, is not stored,
 // so the next one runs (and reports) again.
 void generateScale(ChartState& s, short i, bool xAxis, bool rangePass)
@@ -409,12 +413,19 @@ void generateScale(ChartState& s, short i, bool xAxis, bool rangePass)
     ScaleGeneration& g = (xAxis ? s.XScaleGeneration : s.YScaleGeneration)[k];
     platform::PictureBox* pic = (xAxis ? s.picXScale : s.picYScale)[k];
 
+    // A generation measures its labels many times over, makes no face substitution
+    // and runs no event loop: the fonts' substitutes, the surfaces' ratios and the
+    // screen's resolution are read once.
+    const platform::kept::Steady steady;
     ScaleGenerationInputs in = CaptureScaleInputs(s, r, pic);
     const bool reusable = CanReuse(g, in);
-    if ((SettlePendingClear(g, pic, reusable, in) && reusable) || (rangePass && OwesOnlyItsDrawing(g, in))) {
+    if ((SettlePendingClear(g, pic, reusable, in) && reusable) || (rangePass && OwesOnlyItsDrawing(g, in))
+        || ShowEarlierGeneration(g, pic, in)) {
         r = g.out;
         return;
     }
+    const StoredBefore before = StoredBeforeRun(g);
+    const bool repeats = RepeatsEarlier(g, in);
     g.valid = false;
     g.blank = false;
     g.cleared = false;
@@ -454,10 +465,7 @@ void generateScale(ChartState& s, short i, bool xAxis, bool rangePass)
     settleRange();
     if (s.log.Reports != reports || g.reportWithheld)
         return;
-    g.in = std::move(in);
-    g.out = r;
-    g.pictureOut = CapturePictureFacts(pic);
-    g.valid = true;
+    StoreGeneration(g, before, std::move(in), r, pic, repeats);
 }
 
 } // namespace

@@ -163,6 +163,86 @@ bool CanReuse(const ScaleGeneration& g, const ScaleGenerationInputs& in)
         && g.pictureOut.changeCount == in.picture.changeCount;
 }
 
+bool ScaleReportFlags::operator==(const ScaleReportFlags& o) const
+{
+    return intervalReported == o.intervalReported && SameBits(reportedInterval, o.reportedInterval)
+        && dateLimitReported == o.dateLimitReported && SameBits(dateLimitMin, o.dateLimitMin)
+        && SameBits(dateLimitMax, o.dateLimitMax);
+}
+
+ScaleReportFlags ReportFlagsOf(const ScaleGeneration& g)
+{
+    return {g.intervalReported, g.reportedInterval, g.dateLimitReported, g.dateLimitMin, g.dateLimitMax};
+}
+
+void SetReportFlags(ScaleGeneration& g, const ScaleReportFlags& f)
+{
+    g.intervalReported = f.intervalReported;
+    g.reportedInterval = f.reportedInterval;
+    g.dateLimitReported = f.dateLimitReported;
+    g.dateLimitMin = f.dateLimitMin;
+    g.dateLimitMax = f.dateLimitMax;
+}
+
+bool RepeatsEarlier(const ScaleGeneration& g, const ScaleGenerationInputs& in)
+{
+    return g.earlier.valid && sameInputs(g.earlier.in, in);
+}
+
+StoredBefore StoredBeforeRun(const ScaleGeneration& g)
+{
+    return {g.valid, g.cleared, g.ticksMade, ReportFlagsOf(g)};
+}
+
+void StoreGeneration(ScaleGeneration& g, const StoredBefore& before, ScaleGenerationInputs in, const ScaleState& out,
+                     const platform::PictureBox* pic, bool keepDrawing)
+{
+    if (before.valid && !sameInputs(g.in, in))
+        g.earlier = {true,          std::move(g.in),   g.out,         g.pictureOut, before.cleared,
+                     before.ticksMade, g.flagsBefore, g.flagsAfter, std::move(g.drawing)};
+    g.in = std::move(in);
+    g.out = out;
+    g.pictureOut = CapturePictureFacts(pic);
+    g.flagsBefore = before.flags;
+    g.flagsAfter = ReportFlagsOf(g);
+    g.drawing = keepDrawing && pic ? pic->keptDrawing() : platform::PictureBox::KeptDrawing{};
+    g.valid = true;
+}
+
+bool ShowEarlierGeneration(ScaleGeneration& g, platform::PictureBox* pic, const ScaleGenerationInputs& in)
+{
+    StoredGeneration& e = g.earlier;
+    if (!e.valid || !e.cleared || !pic || e.drawing.layer.isNull() || g.clearPending || !(ReportFlagsOf(g) == e.flagsBefore)
+        || !sameInputs(e.in, in))
+        return false;
+    if (!pic->showKeptDrawing(e.drawing))
+        return false;
+    pic->setCurrentX(e.pictureOut.currentX);
+    pic->setCurrentY(e.pictureOut.currentY);
+    const ScalePictureFacts now = CapturePictureFacts(pic);
+    if (!sameState(now, e.pictureOut)) {
+        // The picture shows the drawing but not as the generation left it: the
+        // generation runs, and clears it first, as that one did.
+        e.valid = false;
+        return false;
+    }
+    StoredGeneration shown = std::move(e);
+    e = {g.valid, std::move(g.in), g.out, g.pictureOut, g.cleared, g.ticksMade, g.flagsBefore, g.flagsAfter, std::move(g.drawing)};
+    g.valid = true;
+    g.in = std::move(shown.in);
+    g.out = shown.out;
+    g.pictureOut = now;
+    g.cleared = shown.cleared;
+    g.ticksMade = shown.ticksMade;
+    g.flagsBefore = shown.flagsBefore;
+    g.flagsAfter = shown.flagsAfter;
+    SetReportFlags(g, shown.flagsAfter);
+    g.drawing = std::move(shown.drawing);
+    g.blank = false;
+    g.reportWithheld = false;
+    return true;
+}
+
 bool OwesOnlyItsDrawing(const ScaleGeneration& g, const ScaleGenerationInputs& in)
 {
     return g.valid && g.blank && !g.clearPending && in.picture.changeCount == g.blankChanges && sameInputs(g.in, in)

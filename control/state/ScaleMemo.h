@@ -7,6 +7,7 @@
 // visible strips composed from those pictures keep a memo of their composition too.
 
 #include "platform/draw/Fonts.h"
+#include "platform/draw/PictureBox.h"
 #include "state/ScaleState.h"
 
 #include <QLocale>
@@ -19,9 +20,6 @@
 #include <limits>
 #include <vector>
 
-namespace platform {
-class PictureBox;
-}
 
 namespace Orvane4_4 {
 
@@ -85,6 +83,29 @@ struct KeptYearLabel {
     }
 };
 
+// The flags a generation reads and leaves of the reports it makes: whether the scale
+// interval and the date-time limit were reported, and for what.
+struct ScaleReportFlags {
+    bool intervalReported = false;
+    double reportedInterval = 0;
+    bool dateLimitReported = false;
+    double dateLimitMin = 0, dateLimitMax = 0;
+    bool operator==(const ScaleReportFlags& o) const; // the same bits
+};
+
+// A stored generation: its inputs, its record and the picture's facts it left, whether
+// it cleared its picture and made ticks, the report flags it found and left, and the
+// drawing it left where it is kept.
+struct StoredGeneration {
+    bool valid = false;
+    ScaleGenerationInputs in;
+    ScaleState out;
+    ScalePictureFacts pictureOut;
+    bool cleared = false, ticksMade = false;
+    ScaleReportFlags flagsBefore, flagsAfter;
+    platform::PictureBox::KeptDrawing drawing;
+};
+
 // Per scale: the last stored generation, a count of generations run, and the scale
 // interval last reported as giving more ticks than the scale has pixels.
 struct ScaleGeneration {
@@ -110,6 +131,13 @@ struct ScaleGeneration {
     bool reportWithheld = false; // the running generation left a report to a placed picture
     bool ticksMade = false;      // the last generation run (the stored one when valid) made ticks
     KeptYearLabel yearLabel;     // of the last date pattern measured
+    // The drawing of the stored generation, kept where the generation repeats the one
+    // before it (a scale drawn over two ranges in turn); the report flags it found.
+    platform::PictureBox::KeptDrawing drawing;
+    ScaleReportFlags flagsBefore, flagsAfter;
+    // The stored generation before the last one with other inputs: a generation with
+    // its inputs shows its kept drawing again instead of running (ShowEarlierGeneration).
+    StoredGeneration earlier;
 };
 
 using ScaleGenerationArray = std::array<ScaleGeneration, 10>;
@@ -193,5 +221,33 @@ bool OwesOnlyItsDrawing(const ScaleGeneration& g, const ScaleGenerationInputs& i
 // equal and the picture is exactly as that generation left it (so it was at a fixed
 // point: its state on entry and on exit were the same).
 bool CanReuse(const ScaleGeneration& g, const ScaleGenerationInputs& in);
+
+// The report flags the generation holds now, and sets them.
+ScaleReportFlags ReportFlagsOf(const ScaleGeneration& g);
+void SetReportFlags(ScaleGeneration& g, const ScaleReportFlags& f);
+
+// Whether the earlier stored generation has these inputs: a generation repeating the
+// one before the last (a scale drawn over two ranges in turn).
+bool RepeatsEarlier(const ScaleGeneration& g, const ScaleGenerationInputs& in);
+
+// What a generation that runs finds of the last stored one, before it runs.
+struct StoredBefore {
+    bool valid = false, cleared = false, ticksMade = false;
+    ScaleReportFlags flags; // the flags the run finds
+};
+StoredBefore StoredBeforeRun(const ScaleGeneration& g);
+
+// Stores a generation that ran as the last one; the last one before it (`before`),
+// when its inputs differ, becomes the earlier one. Its drawing is kept where it
+// repeats the earlier one.
+void StoreGeneration(ScaleGeneration& g, const StoredBefore& before, ScaleGenerationInputs in, const ScaleState& out,
+                     const platform::PictureBox* pic, bool keepDrawing);
+
+// A generation with the inputs of the earlier stored one, which cleared its picture,
+// and with the report flags that one found: its kept drawing is shown again in the
+// picture (a drawing of the same inputs, begun with a clear, gives the same), its report
+// flags are set, and it becomes the last stored generation, the last one the earlier;
+// the generation takes back its record. False where it cannot be shown as it was left.
+bool ShowEarlierGeneration(ScaleGeneration& g, platform::PictureBox* pic, const ScaleGenerationInputs& in);
 
 } // namespace Orvane4_4

@@ -2,6 +2,7 @@
 
 #include "platform/draw/DeviceScale.h"
 #include "platform/draw/PictureLayers.h"
+#include "platform/KeptCache.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -77,13 +78,22 @@ QHash<const QObject*, RatioHandler>& ratioHandlers()
     return handlers;
 }
 
+// The ratio of the window a surface shows in. Qt finds a widget's screen anew at every
+// ask; within a steady span no surface changes screens, so each surface's is read once
+// in it (the overrides above still apply at every ask).
+double windowRatio(const QWidget& surface)
+{
+    thread_local kept::SteadyReads<const QWidget*, double> reads;
+    return reads.get(&surface, [&] { return surface.devicePixelRatioF(); });
+}
+
 } // namespace
 
 double wantedRatio(const QWidget& surface, double fixedRatio)
 {
     if (fixedRatio > 0)
         return fixedRatio;
-    return surfaceDeviceRatio(surface.devicePixelRatioF());
+    return surfaceDeviceRatio(windowRatio(surface));
 }
 
 bool adoptRatio(QImage& layer, QImage& overlay, double ratio)

@@ -142,7 +142,9 @@ void registerFontSubstitutions()
     });
 }
 
-QStringList substitutedFamilies(const QString& name)
+namespace {
+
+QStringList familiesWithSubstitutes(const QString& name)
 {
     const QStringList named = QFont(name).families();
     QStringList families = named;
@@ -151,6 +153,21 @@ QStringList substitutedFamilies(const QString& name)
             if (!families.contains(substitute, Qt::CaseInsensitive))
                 families.append(substitute);
     return families;
+}
+
+} // namespace
+
+QStringList substitutedFamilies(const QString& name)
+{
+    // Within a steady span a chart's few font names are looked up once. The
+    // substitutions the factories register belong to every list, also to one made
+    // before the span's first font.
+    thread_local kept::SteadyReads<QString, QStringList> reads;
+    return reads.get(name, [&] {
+        if (kept::steadySpan() != 0)
+            registerFontSubstitutions();
+        return familiesWithSubstitutes(name);
+    });
 }
 
 int fontPixelHeight(double points)
@@ -212,6 +229,9 @@ CellMetrics cellMetrics(const QFont& font)
 
 QStringList textLines(const QString& text)
 {
+    // A text of one line without control characters (a label) is its own line.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c.category() == QChar::Other_Control; }))
+        return {text};
     QStringList lines;
     QString line;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -112,7 +112,8 @@ void registerFontSubstitutions();
 // The families a font named `name` asks for: those the name lists, each followed by
 // the faces substituted for it now (QFont::insertSubstitution). A font made with them
 // differs from one made before a substitution changed, for Qt's own font cache and for
-// everything kept per font, so that it finds and measures the face served now.
+// everything kept per font, so that it finds and measures the face served now. Within
+// a steady span (kept::Steady) each name's list is made once.
 QStringList substitutedFamilies(const QString& name);
 
 // Character height in pixels of a font of the given point size on the screen.

@@ -301,6 +301,23 @@ public:
     };
     LayerInfo layerInfo() const;
 
+    // The persistent layer as drawn, kept to be shown again (the image is shared, not
+    // copied; a drawing on the surface afterwards writes a copy of its own). Empty
+    // unless the surface draws on a persistent layer of its own and holds no
+    // transient one.
+    struct KeptDrawing {
+        QImage layer;
+        QRect drawn;
+        layers::DrawnParts parts;
+        QRgb color = 0;
+        QSize inner;
+    };
+    KeptDrawing keptDrawing() const;
+    // Makes a kept drawing the persistent layer again, as the drawing left it; false,
+    // changing nothing, unless the surface draws on a persistent layer of its own at
+    // the kept layer's ratio and inner size and holds no transient one.
+    bool showKeptDrawing(const KeptDrawing& kept);
+
 signals:
     // Mouse events with the desktop's button (1 left, 2 right, 4 middle) and shift
     // (1 shift, 2 control, 4 alt) codes and the position in the current scale.

@@ -190,6 +190,39 @@ std::uint64_t PictureBox::layersRefused()
     return refusedLayers;
 }
 
+PictureBox::KeptDrawing PictureBox::keptDrawing() const
+{
+    KeptDrawing kept;
+    if (!m_autoRedraw || m_layer.isNull() || m_layerOwner || !m_overlay.isNull())
+        return kept;
+    kept.layer = m_layer;
+    kept.drawn = m_layerDrawn;
+    kept.parts = m_layerParts;
+    kept.color = m_layerColor;
+    kept.inner = innerSizePx();
+    return kept;
+}
+
+bool PictureBox::showKeptDrawing(const KeptDrawing& kept)
+{
+    if (kept.layer.isNull() || !m_autoRedraw || m_layerOwner || !m_overlay.isNull() || kept.inner != innerSizePx()
+        || ratioOf(kept.layer) != wantedRatio(*this, m_fixedRatio))
+        return false;
+    if (m_layer.cacheKey() != kept.layer.cacheKey()) {
+        // The image drawn now becomes the spare, for the next clear to reuse.
+        m_spareLayer = std::move(m_layer);
+        m_spareDrawn = m_layerDrawn;
+        m_spareParts = std::move(m_layerParts);
+        m_spareColor = m_layerColor;
+    }
+    m_layer = kept.layer;
+    m_layerDrawn = kept.drawn;
+    m_layerParts = kept.parts;
+    m_layerColor = kept.color;
+    changed();
+    return true;
+}
+
 PictureBox::LayerInfo PictureBox::layerInfo() const
 {
     LayerInfo info;

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -114,6 +115,36 @@ TEST_F(ScaleMemoTest, ATouchedPictureIsPaintedAgain)
         generate();
         EXPECT_EQ(runs(), settled + 1);
         EXPECT_EQ(pic().image(), image);
+    }
+}
+
+// A scale drawn over two ranges in turn (a trend's X scales at every append: ranged,
+// then shown over the window) shows the other range's drawing again instead of
+// running: the picture and the record are what the last run over that range left.
+TEST_F(ScaleMemoTest, TwoRangesInTurnShowTheirDrawingsAgain)
+{
+    for (const bool x : {true, false}) {
+        SCOPED_TRACE(x ? "X" : "Y");
+        setUp(x, 100);
+        settle();
+        std::map<double, std::pair<QImage, ScaleState>> lastRun{{100.0, {pic().image(), record()}}};
+        int shownAgain = 0;
+        for (int round = 0; round < 6; ++round)
+            for (const double max : {100.0, 37.0}) {
+                SCOPED_TRACE(max);
+                record().Min = 0;
+                record().Max = max;
+                const std::uint64_t before = runs();
+                generate();
+                if (runs() != before) {
+                    lastRun[max] = {pic().image(), record()};
+                    continue;
+                }
+                ++shownAgain;
+                EXPECT_EQ(pic().image(), lastRun[max].first);
+                EXPECT_TRUE(SameScaleState(record(), lastRun[max].second));
+            }
+        EXPECT_GE(shownAgain, 6) << "the drawings are shown again";
     }
 }
 

@@ -11,6 +11,20 @@ namespace Orvane4_4 {
 // Strip-chart mode: whether it is on, the length of the visible X window, and the
 // two methods that hand new rows of samples to the control. The methods only check
 // that the mode is on and raise their event; the control's handler appends the rows.
+//
+// Each profile keeps a window of its Profile(p)->NumSamples() samples (100 unless the
+// host sets it): new rows push the oldest out, so a window shows at most that many
+// samples whatever DisplayLength asks for (at 100 rows a second, the default keeps 1 s).
+// Set NumSamples to the rows the window should hold.
+//
+// What an append costs: every call ranges the windows again and makes the ticks and
+// labels of the X scales whose range moved, whatever the number of rows it carries;
+// its Redraw draws the chart. On a chart of 8 profiles of 1,000 samples (1200 x 700,
+// legend shown) a call of one row takes about a sixth of the CPU of a full Refresh,
+// and a call with its Redraw a little more than a Refresh. A block of rows costs little
+// more than one row: a host that collects its rows and hands them over in one call
+// (every 100 ms, say) and draws once per call spends a tenth (blocks of 10) or a
+// hundredth (blocks of 100) per row.
 class TrendClass : public CheckingSetting {
     Q_OBJECT
 public:

@@ -1,0 +1,181 @@
+// A strip chart fed row by row and in blocks, each append drawn by a Redraw, shows
+// what a new control given the final window at once shows after one drawing: the
+// same pixels on the screen (grab) and in Image(), the same ranges and read-outs, at
+// device ratios 1, 1.5 and 2, on numeric and date-time X scales, with stacks, in
+// crosshair mode and with a zoom. What drawing keeps between appends (label texts,
+// scale memos, the fonts' substitutes and the surfaces' ratios read once in a scale
+// generation, a scale's drawing shown again when it is drawn over two ranges in turn)
+// must leave no trace.
+
+#include "Orvane4_4.h"
+#include "support/PixelDifference.h"
+#include "support/ScopedDeviceRatio.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace append_drawing {
+
+using namespace Orvane4_4;
+
+constexpr int kProfiles = 3;
+constexpr int kWindow = 40;
+constexpr double kMinute = 1.0 / 1440.0;
+
+struct Case {
+    const char* name;
+    double ratio;
+    bool dates = false;
+    bool stacks = false;
+    bool crosshairs = false;
+    bool zoom = false;
+    bool secondXScale = false; // shown, with no profile: drawn over two ranges in turn
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+double xAt(const Case& c, long k)
+{
+    return c.dates ? 45000.0 + k * kMinute : double(k);
+}
+
+// Every window of 8 rows or more holds each profile's lowest and highest values, so a
+// Y range made from any window is the same.
+double yAt(int p, long k)
+{
+    static const double cycle[] = {0, 1, 3, 2, -1, -2, 0.5, -0.5};
+    return 4.0 * p + cycle[k % 8];
+}
+
+std::vector<double> rows(const Case& c, long from, int count)
+{
+    std::vector<double> v;
+    for (long k = from; k < from + count; ++k)
+        for (int p = 0; p < kProfiles; ++p)
+            v.insert(v.end(), {xAt(c, k), yAt(p, k)});
+    return v;
+}
+
+void settings(Orvane4Ctl& ctl, const Case& c)
+{
+    ctl.resize(640, 420);
+    ctl.setNumProfiles(kProfiles);
+    ctl.Legend()->setVisible(true);
+    if (c.dates) {
+        ctl.XScale(1)->setFormatStyle(fsDateTime);
+        ctl.XScale(1)->setDateTimeFormat(QStringLiteral("hh:mm"));
+    }
+    if (c.secondXScale)
+        ctl.setNumXScales(2);
+    if (c.stacks) {
+        ctl.setNumYScales(2);
+        ctl.setNumYStacks(2);
+        ctl.YStack(1)->setNumYScales(1);
+        ctl.YStack(2)->setNumYScales(1);
+        ctl.setYStacking(true);
+        ctl.Profile(3)->setYScale(2);
+    }
+    for (short p = 1; p <= kProfiles; ++p)
+        ctl.Profile(p)->setNumSamples(kWindow);
+    ctl.Trend()->setEnable(true);
+    ctl.Trend()->setDisplayLength((c.dates ? kMinute : 1.0) * 25);
+}
+
+// The Y zoom both controls take; the X window is the trend's.
+constexpr double kZoomYMin = -1, kZoomYMax = 6;
+
+struct Drawn {
+    QImage screen, image;
+    std::vector<double> ranges;
+    std::vector<QString> readOuts;
+};
+
+Drawn drawn(Orvane4Ctl& ctl, const Case& c)
+{
+    if (c.crosshairs)
+        ctl.SetCrosshairsPosition(xAt(c, 50), 2.0, 1, 1);
+    Drawn d;
+    d.screen = ctl.grab().toImage();
+    d.ranges = {ctl.MinXValue(1), ctl.MaxXValue(1), ctl.MinYValue(1), ctl.MaxYValue(1)};
+    if (c.crosshairs)
+        d.readOuts = {ctl.XCoordinate(1), ctl.YCoordinate(1), ctl.XCoordinate(1, false), ctl.YCoordinate(1, false)};
+    d.image = ctl.Image();
+    return d;
+}
+
+void expectSame(const Drawn& got, const Drawn& want)
+{
+    EXPECT_EQ(got.ranges, want.ranges);
+    EXPECT_EQ(got.readOuts, want.readOuts);
+    EXPECT_EQ(testsupport::describe(testsupport::pixelDifference(got.screen, want.screen)), QString()) << "on the screen";
+    EXPECT_EQ(testsupport::describe(testsupport::pixelDifference(got.image, want.image)), QString()) << "in Image()";
+}
+
+class AppendDrawing : public ::testing::TestWithParam<Case> {};
+
+TEST_P(AppendDrawing, EachAppendShowsWhatOneDrawingOfTheSameWindowShows)
+{
+    const Case& c = GetParam();
+    const testsupport::ScopedDeviceRatio ratio(c.ratio);
+    // Blocks of one row and of several; the last window starts at row `from`.
+    const int blocks[] = {1, 1, 3, 1, 7, 1, 1, 2};
+    long appended = 0;
+    for (const int b : blocks)
+        appended += b;
+
+    Orvane4Ctl want;
+    settings(want, c);
+    want.Trend()->AddData(kWindow, rows(c, appended, kWindow), 2 * kProfiles);
+    want.Refresh();
+    if (c.zoom)
+        want.SetZoomWindow(want.MinXValue(1), want.MaxXValue(1), 1, kZoomYMin, kZoomYMax, 1);
+    if (c.crosshairs)
+        want.SetCrosshairs(true);
+    const Drawn wanted = drawn(want, c);
+
+    Orvane4Ctl got;
+    settings(got, c);
+    got.Trend()->AddData(kWindow, rows(c, 0, kWindow), 2 * kProfiles);
+    got.Refresh();
+    if (c.zoom)
+        got.SetZoomWindow(got.MinXValue(1), got.MaxXValue(1), 1, kZoomYMin, kZoomYMax, 1);
+    if (c.crosshairs)
+        got.SetCrosshairs(true);
+    long next = kWindow;
+    for (const int b : blocks) {
+        got.Trend()->AddData(b, rows(c, next, b), 2 * kProfiles);
+        next += b;
+        got.Redraw();
+        // Drawn in between, as a host's screen is: the kept things of this drawing
+        // meet the next append.
+        got.grab();
+    }
+    expectSame(drawn(got, c), wanted);
+}
+
+const Case kCases[] = {
+    {"Numbers", 1},
+    {"NumbersAtOneAndAHalf", 1.5},
+    {"NumbersAtTwo", 2},
+    {"Dates", 1, true},
+    {"DatesAtOneAndAHalf", 1.5, true},
+    {"DatesAtTwo", 2, true},
+    {"Stacks", 1, false, true},
+    {"StacksAtTwo", 2, true, true},
+    {"Crosshairs", 1, false, false, true},
+    {"CrosshairsWithDatesAtOneAndAHalf", 1.5, true, false, true},
+    {"ZoomKept", 1, false, false, false, true},
+    {"ZoomKeptAtTwo", 2, true, false, false, true},
+    {"SecondXScale", 1, false, false, false, false, true},
+    {"SecondXScaleWithDatesAtTwo", 2, true, false, false, false, true},
+    {"SecondXScaleInCrosshairModeAtOneAndAHalf", 1.5, false, true, true, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Trend, AppendDrawing, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace append_drawing
