@@ -4,6 +4,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
@@ -176,6 +177,25 @@ bool reaches(const QString& path, const FileId& file)
         // A path that leads nowhere now reaches nothing; trying again tells why.
         return false;
     }
+}
+
+bool nameBeside(const WriteTarget& target, const char* before, const char* after, QByteArray& name,
+                const std::function<bool(const QByteArray&)>& make)
+{
+    constexpr qsizetype kMaxName = NAME_MAX - 8;
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray unique(6, Qt::Uninitialized);
+        for (char& c : unique)
+            c = kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
+        name = before + target.name.left(kMaxName) + after + unique;
+        if (make(name))
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    name.clear();
+    return false;
 }
 
 bool onFusefat(int fd)

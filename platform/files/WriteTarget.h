@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 namespace platform::file {
 
 // The file a writer makes or replaces, as the system reaches it: the real folder it
@@ -56,6 +58,13 @@ bool openForWriting(WriteTarget& target);
 // save asks at its end, so that it answers "saved" only where the name holds what it
 // wrote.
 bool reaches(const QString& path, const FileId& file);
+
+// A name beside the target that no other file has yet: the target's (shortened to
+// leave room within the system's limit of a name) with `before` in front and `after`
+// and six random characters behind. `make` makes the file or names it (in whichever
+// folder it chooses), and gives false with errno.
+bool nameBeside(const WriteTarget& target, const char* before, const char* after, QByteArray& name,
+                const std::function<bool(const QByteArray&)>& make);
 
 // Whether the file or folder lies on FAT mounted through fusefat: told by the mount's
 // type (/proc/self/mountinfo); without /proc, no file system is.
