@@ -487,6 +487,8 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
     if (!overwritesInPlace(fd, shared) && writeOverKeepingTheOld(target, content, shared, durability))
         return;
     const off_t length = content.length();
+    if (target.fusefat)
+        showFusefatTheEnd(fd);
     off_t rest = length;
     for (int error; (error = makeRoom(fd, content.fd(), length, rest)) != 0;) {
         if (!isFull(error))

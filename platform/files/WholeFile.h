@@ -61,7 +61,9 @@ enum class Durability { Plain, Synced };
 //   in place, room reserved: ext4,      the old content whole         the file torn, nothing
 //     XFS, tmpfs (blocks its own)                                     beside
 //   in place, no reservation: bindfs,   the old content whole         the file torn, nothing
-//     fusefat (the free count judges)                                 beside
+//     fusefat (the free count judges;                                 beside
+//     its last byte written again
+//     before it grows, see below)
 //   cut, the old kept as a clone:       the old content whole (put    old, new, or part of the
 //     btrfs (bcachefs, ZFS), or shared  back; else "name~XXXXXX"      new or nothing with the
 //     blocks, the new content fitting   beside, which 61 names)       old whole beside as
@@ -137,6 +139,10 @@ enum class Durability { Plain, Synced };
 //   whether it may write the existing file without opening it, replaces it without a
 //   lock, and opens it only to write it itself. A reader that found the old file just
 //   before the rename may find no name there, as beside `mv`.
+// - On FAT through fusefat a file that grows from a length of whole clusters through a
+//   new open loses its chain of clusters but the last ones written (its content lost):
+//   the file's last byte is written again first (showFusefatTheEnd, WriteTarget.h),
+//   which keeps the chain whole; the error log's lines the same.
 // - A name that changes under the save is tried kSaveTries (WholeFile.cpp) times.
 //   What another program puts at the name between the swap and the swap back is kept
 //   beside the target as "name~XXXXXX".

@@ -27,6 +27,7 @@ struct WriteTarget {
     FileDescriptor file;       // the existing file, open for writing unless `unopened`
     struct stat fileStat {};
     bool unopened = false; // the existing file held as a place only (O_PATH), not opened
+    bool fusefat = false;  // the folder lies on FAT through fusefat (onFusefat), read once
 };
 
 // A file as the system tells it apart: its disk and its number there.
@@ -69,6 +70,15 @@ bool nameBeside(const WriteTarget& target, const char* before, const char* after
 // Whether the file or folder lies on FAT mounted through fusefat: told by the mount's
 // type (/proc/self/mountinfo); without /proc, no file system is.
 bool onFusefat(int fd);
+
+// FAT through fusefat loses where a file's chain of clusters ends when, after an open,
+// a write that starts at its end comes before any write into its last cluster, and
+// links the clusters written there in place of the chain: the file's content before
+// them is lost (the disk's checker finds the chain cut short). Writing the file's last
+// byte again through the same open, first, shows it where the chain ends. Does that
+// for a file opened for reading too (else it cannot read that byte, and does nothing);
+// nothing for an empty file.
+void showFusefatTheEnd(int fd);
 
 // Whether the target's folder only grows (append-only): names may be added there, but
 // not removed or renamed, so that no file may be made beside the target.
