@@ -222,8 +222,8 @@ bool writeOverKeepingTheOld(const WriteTarget& target, FileSink& content, bool s
     const FileDescriptor reading(::openat(target.folder.get(), target.name.constData(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (::fstat(fd, &old) != 0 || !reading.valid() || ::fstat(reading.get(), &st) != 0 || idOf(st) != idOf(old))
         return false;
+    FileDescriptor keptIn; // the temporary folder, where the old content is kept there (outlives `kept`)
     KeptContent kept;
-    FileDescriptor keptIn; // the temporary folder, where the old content is kept there
     // The new content whole on the file's disk: the file takes its blocks by a clone.
     const bool cloneIn = onOneDisk(content.fd(), fd) && keepAClone(target, reading.get(), old, kept);
     if (!cloneIn) {

@@ -311,24 +311,44 @@ unsigned projectOf(int fd)
     return ::ioctl(fd, FS_IOC_FSGETXATTR, &attributes) == 0 ? attributes.fsx_projid : 0;
 }
 
+// What is a file's own beyond its owner, group and mode: its own flags, its project and
+// its extended attributes.
+struct OwnThings {
+    int flags = 0;
+    unsigned project = 0;
+    Attributes attributes;
+};
+
+// The existing file's own things: false where they cannot be read. A file held
+// unopened (FAT through fusefat) has none: FAT keeps no flags, project or extended
+// attributes.
+bool ownThingsOf(const WriteTarget& target, OwnThings& own)
+{
+    if (target.unopened)
+        return true;
+    const int fd = target.file.get();
+    own.project = projectOf(fd);
+    return ownFlagsOf(fd, own.flags) && attributesOf(fd, own.attributes);
+}
+
 // Gives the new file the existing one's own flags where the system lets this user (the
 // owner sets most; +j asks a privilege), taking away those the new file got from its
-// folder that the old one lacks, and tells whether it then has them all. Before anything
-// is written: +C is given to an empty file only.
-bool givesFlags(int fd, const WriteTarget& target)
+// folder that the old one lacks, and tells whether it then has them all and its project.
+// Before anything is written: +C is given to an empty file only.
+bool givesFlags(int fd, const OwnThings& old)
 {
-    int had = 0, has = 0;
-    if ((!target.unopened && !ownFlagsOf(target.file.get(), had)) || !ownFlagsOf(fd, has))
+    int has = 0;
+    if (!ownFlagsOf(fd, has))
         return false;
-    if (has != had) {
+    if (has != old.flags) {
         int all = 0;
         if (::ioctl(fd, FS_IOC_GETFLAGS, &all) != 0)
             return false;
-        all = (all & ~kOwnFlags) | had;
-        if (::ioctl(fd, FS_IOC_SETFLAGS, &all) != 0 || !ownFlagsOf(fd, has) || has != had)
+        all = (all & ~kOwnFlags) | old.flags;
+        if (::ioctl(fd, FS_IOC_SETFLAGS, &all) != 0 || !ownFlagsOf(fd, has) || has != old.flags)
             return false;
     }
-    return projectOf(fd) == (target.unopened ? 0 : projectOf(target.file.get()));
+    return projectOf(fd) == old.project;
 }
 
 // Gives the file the mode (`bits`, within 07777), and tells whether it has it. A mode
@@ -359,15 +379,15 @@ bool carriesWhatIsTheFilesOwn(int fd, const WriteTarget& target)
     // What the new file already has needs no call: some file systems (FAT through FUSE)
     // answer ENOSYS to any change of owner, even to the owner the file has.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 ||
+    OwnThings own;
+    if (!ownThingsOf(target, own) || ::fstat(fd, &st) != 0 ||
         ((st.st_uid != old.st_uid || st.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0) ||
         !givesMode(fd, old.st_mode & 0777) || ::fstat(fd, &st) != 0 || st.st_uid != old.st_uid || st.st_gid != old.st_gid ||
-        !givesFlags(fd, target))
+        !givesFlags(fd, own))
         return false;
-    // A file held unopened (FAT through fusefat) has none of them: FAT keeps no flags,
-    // project or extended attributes.
-    Attributes had, has;
-    if ((!target.unopened && !attributesOf(target.file.get(), had)) || !attributesOf(fd, has))
+    const Attributes& had = own.attributes;
+    Attributes has;
+    if (!attributesOf(fd, has))
         return false;
     for (const auto& [name, value] : has)
         if (!had.contains(name) && ::fremovexattr(fd, name.constData()) != 0)

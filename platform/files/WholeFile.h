@@ -65,9 +65,10 @@ enum class Durability { Plain, Synced };
 //     its last byte written again
 //     before it grows, see below)
 //   cut, the old kept as a clone:       the old content whole (put    old, new, or part of the
-//     btrfs (bcachefs, ZFS), or shared  back; else "name~XXXXXX"      new or nothing with the
-//     blocks, the new content fitting   beside, which 61 names)       old whole beside as
-//     beside                                                          "name~XXXXXX"
+//     btrfs (bcachefs and ZFS by the    back; else "name~XXXXXX"      new or nothing with the
+//     same road, not measured), shared  beside, which 61 names)       old whole beside as
+//     blocks; the new content fitting                                 "name~XXXXXX"
+//     beside
 //   cut, the old kept as a copy: the    the old content whole (put    the same, the old whole in
 //     same, the new content fitting     back; else kept in the        the temporary folder as
 //     only once the file is cut         temporary folder, named)      "name~XXXXXX"

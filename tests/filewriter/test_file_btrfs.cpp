@@ -45,6 +45,34 @@ public:
 
 using OnBtrfs = OnAFileSystem<BtrfsDisk>;
 
+// On the disk, with a temporary folder of the test's own (on another disk), where the
+// writer may keep an old content while it saves.
+class OnBtrfsWithATemporaryFolder : public OnBtrfs {
+protected:
+    void SetUp() override
+    {
+        OnBtrfs::SetUp();
+        const char* was = std::getenv("TMPDIR");
+        m_tmpdir = was ? std::optional<std::string>(was) : std::nullopt;
+        temporary = path(QStringLiteral("tmp")).toStdString();
+        ASSERT_EQ(::mkdir(temporary.c_str(), 0700), 0);
+        ::setenv("TMPDIR", temporary.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (m_tmpdir)
+            ::setenv("TMPDIR", m_tmpdir->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        OnBtrfs::TearDown();
+    }
+
+    std::string temporary;
+
+private:
+    std::optional<std::string> m_tmpdir;
+};
+
 // Makes the file holding `length` bytes of `byte`.
 bool makeFile(const std::string& file, off_t length, char byte)
 {
@@ -101,7 +129,7 @@ void PrintTo(const OverCase& c, std::ostream* os)
 // second name, which sees the new content too, as with `cp`). Where `cp` of the same
 // content over the same file works, the save works; else it reports a full disk and
 // leaves the old content whole, nothing beside.
-class ASaveOnANearlyFullBtrfs : public OnBtrfs, public ::testing::WithParamInterface<std::tuple<OverCase, bool>> {};
+class ASaveOnANearlyFullBtrfs : public OnBtrfsWithATemporaryFolder, public ::testing::WithParamInterface<std::tuple<OverCase, bool>> {};
 
 TEST_P(ASaveOnANearlyFullBtrfs, WorksWhereCpWorksAndElseKeepsTheOldContent)
 {
@@ -131,6 +159,7 @@ TEST_P(ASaveOnANearlyFullBtrfs, WorksWhereCpWorksAndElseKeepsTheOldContent)
 
     const int error = writeContent(file, c.content);
 
+    EXPECT_TRUE(snapshot(QString::fromStdString(temporary)).empty()) << "nothing left in the temporary folder";
     if (!cpWorks) {
         EXPECT_EQ(error, 61);
         EXPECT_EQ(snapshot(where), before) << "the old content whole, nothing left beside";
@@ -233,31 +262,7 @@ void PrintTo(const KillCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class AKilledSaveOnBtrfs : public OnBtrfs, public ::testing::WithParamInterface<KillCase> {
-protected:
-    void SetUp() override
-    {
-        OnBtrfs::SetUp();
-        const char* was = std::getenv("TMPDIR");
-        m_tmpdir = was ? std::optional<std::string>(was) : std::nullopt;
-        temporary = path(QStringLiteral("tmp")).toStdString();
-        ASSERT_EQ(::mkdir(temporary.c_str(), 0700), 0);
-        ::setenv("TMPDIR", temporary.c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (m_tmpdir)
-            ::setenv("TMPDIR", m_tmpdir->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-        OnBtrfs::TearDown();
-    }
-
-    std::string temporary;
-
-private:
-    std::optional<std::string> m_tmpdir;
-};
+class AKilledSaveOnBtrfs : public OnBtrfsWithATemporaryFolder, public ::testing::WithParamInterface<KillCase> {};
 
 TEST_P(AKilledSaveOnBtrfs, LeavesTheOldContentFindable)
 {
