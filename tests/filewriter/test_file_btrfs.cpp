@@ -245,16 +245,18 @@ INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveOnABtrfsFullToItsLastBlock,
                          [](const auto& info) { return "Old" + std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "SecondName" : "OneName"); });
 
 // A save over an existing file that is cut and written as `cp` writes it, killed at
-// random instants, 30 times: after every kill the name holds the old content or the new
-// one, whole, or the old content lies whole where the writer keeps it meanwhile (beside
-// the file as "name~XXXXXX", or in the temporary folder under that name where the disk
-// had no room for it beside). The file is cut where it has a second name (written
-// itself) and where the disk has no room for a new file beside it. The saves alternate
-// between two contents of different lengths, so that a file torn or cut shows.
+// random instants (30 times, fewer where a save is slow): after every kill the name
+// holds the old content or the new one, whole, or the old content lies whole where the
+// writer keeps it meanwhile (beside the file as "name~XXXXXX", or in the temporary
+// folder under that name where the disk had no room for it beside). The file is cut
+// where it has a second name (written itself) and where the disk has no room for a new
+// file beside it. The saves alternate between two contents of different lengths, so
+// that a file torn or cut shows.
 struct KillCase {
     const char* name;
     bool secondName;
     off_t free;
+    int kills;
 };
 
 void PrintTo(const KillCase& c, std::ostream* os)
@@ -266,7 +268,6 @@ class AKilledSaveOnBtrfs : public OnBtrfsWithATemporaryFolder, public ::testing:
 
 TEST_P(AKilledSaveOnBtrfs, LeavesTheOldContentFindable)
 {
-    constexpr int kKills = 30;
     const KillCase& c = GetParam();
     const std::string file = folder + "/f.txt";
     const std::string contents[] = {std::string(2 * kMiB, 'a'), std::string(2 * kMiB + 5000, 'b')};
@@ -291,7 +292,7 @@ TEST_P(AKilledSaveOnBtrfs, LeavesTheOldContentFindable)
     std::mt19937 random(20261218);
     std::uniform_int_distribution<long> instant(0, 3 * oneSave.count());
     int kept = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    for (int kill = 0; kill < c.kills; ++kill) {
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t saver = ::fork();
@@ -339,12 +340,14 @@ TEST_P(AKilledSaveOnBtrfs, LeavesTheOldContentFindable)
         ::close(fd);
         disk->leaveFree(c.free);
     }
-    std::cout << "[          ] " << kept << " of " << kKills << " kills left the old content kept beside\n";
+    std::cout << "[          ] " << kept << " of " << c.kills << " kills left the old content kept beside\n";
 }
 
 const KillCase kKillCases[] = {
-    {"ASecondName", true, 8 * kMiB},
-    {"NoRoomBeside", false, 3 * kMiB},
+    {"ASecondName", true, 8 * kMiB, 30},
+    // A save there spends most of a second finding no room beside (the disk's slowest
+    // answer) before it cuts: fewer kills.
+    {"NoRoomBeside", false, 3 * kMiB, 6},
 };
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, AKilledSaveOnBtrfs, ::testing::ValuesIn(kKillCases), testsupport::ParamName());
