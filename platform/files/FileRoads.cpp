@@ -1,11 +1,11 @@
 #include "platform/files/FileRoads.h"
 
+#include "platform/files/CutRoad.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSpool.h"
 #include "platform/RuntimeError.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,15 +13,11 @@
 #include <climits>
 #include <fcntl.h>
 #include <linux/capability.h>
-#include <linux/fiemap.h>
 #include <linux/fs.h>
-#include <linux/magic.h>
 #include <map>
 #include <optional>
 #include <sys/file.h>
 #include <sys/ioctl.h>
-#include <sys/statfs.h>
-#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <thread>
@@ -60,29 +56,6 @@ bool mayNameUnnamedFiles()
 bool refusesTheSwap(int error)
 {
     return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
-}
-
-// A name beside the target that no other file has yet: the target's (shortened to
-// leave room within the system's limit of a name) with `before` in front and `after`
-// and six random characters behind. `make` makes the file or names it, and gives false
-// with errno.
-bool nameBeside(const WriteTarget& target, const char* before, const char* after, QByteArray& name,
-                const std::function<bool(const QByteArray&)>& make)
-{
-    constexpr qsizetype kMaxName = NAME_MAX - 8;
-    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray unique(6, Qt::Uninitialized);
-        for (char& c : unique)
-            c = kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
-        name = before + target.name.left(kMaxName) + after + unique;
-        if (make(name))
-            return true;
-        if (errno != EEXIST)
-            break;
-    }
-    name.clear();
-    return false;
 }
 
 // A hidden name beside the target: a dot before, a dot and six random characters after.
@@ -338,24 +311,44 @@ unsigned projectOf(int fd)
     return ::ioctl(fd, FS_IOC_FSGETXATTR, &attributes) == 0 ? attributes.fsx_projid : 0;
 }
 
+// What is a file's own beyond its owner, group and mode: its own flags, its project and
+// its extended attributes.
+struct OwnThings {
+    int flags = 0;
+    unsigned project = 0;
+    Attributes attributes;
+};
+
+// The existing file's own things: false where they cannot be read. A file held
+// unopened (FAT through fusefat) has none: FAT keeps no flags, project or extended
+// attributes.
+bool ownThingsOf(const WriteTarget& target, OwnThings& own)
+{
+    if (target.unopened)
+        return true;
+    const int fd = target.file.get();
+    own.project = projectOf(fd);
+    return ownFlagsOf(fd, own.flags) && attributesOf(fd, own.attributes);
+}
+
 // Gives the new file the existing one's own flags where the system lets this user (the
 // owner sets most; +j asks a privilege), taking away those the new file got from its
-// folder that the old one lacks, and tells whether it then has them all. Before anything
-// is written: +C is given to an empty file only.
-bool givesFlags(int fd, const WriteTarget& target)
+// folder that the old one lacks, and tells whether it then has them all and its project.
+// Before anything is written: +C is given to an empty file only.
+bool givesFlags(int fd, const OwnThings& old)
 {
-    int had = 0, has = 0;
-    if ((!target.unopened && !ownFlagsOf(target.file.get(), had)) || !ownFlagsOf(fd, has))
+    int has = 0;
+    if (!ownFlagsOf(fd, has))
         return false;
-    if (has != had) {
+    if (has != old.flags) {
         int all = 0;
         if (::ioctl(fd, FS_IOC_GETFLAGS, &all) != 0)
             return false;
-        all = (all & ~kOwnFlags) | had;
-        if (::ioctl(fd, FS_IOC_SETFLAGS, &all) != 0 || !ownFlagsOf(fd, has) || has != had)
+        all = (all & ~kOwnFlags) | old.flags;
+        if (::ioctl(fd, FS_IOC_SETFLAGS, &all) != 0 || !ownFlagsOf(fd, has) || has != old.flags)
             return false;
     }
-    return projectOf(fd) == (target.unopened ? 0 : projectOf(target.file.get()));
+    return projectOf(fd) == old.project;
 }
 
 // Gives the file the mode (`bits`, within 07777), and tells whether it has it. A mode
@@ -386,15 +379,15 @@ bool carriesWhatIsTheFilesOwn(int fd, const WriteTarget& target)
     // What the new file already has needs no call: some file systems (FAT through FUSE)
     // answer ENOSYS to any change of owner, even to the owner the file has.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 ||
+    OwnThings own;
+    if (!ownThingsOf(target, own) || ::fstat(fd, &st) != 0 ||
         ((st.st_uid != old.st_uid || st.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0) ||
         !givesMode(fd, old.st_mode & 0777) || ::fstat(fd, &st) != 0 || st.st_uid != old.st_uid || st.st_gid != old.st_gid ||
-        !givesFlags(fd, target))
+        !givesFlags(fd, own))
         return false;
-    // A file held unopened (FAT through fusefat) has none of them: FAT keeps no flags,
-    // project or extended attributes.
-    Attributes had, has;
-    if ((!target.unopened && !attributesOf(target.file.get(), had)) || !attributesOf(fd, has))
+    const Attributes& had = own.attributes;
+    Attributes has;
+    if (!attributesOf(fd, has))
         return false;
     for (const auto& [name, value] : has)
         if (!had.contains(name) && ::fremovexattr(fd, name.constData()) != 0)
@@ -405,20 +398,6 @@ bool carriesWhatIsTheFilesOwn(int fd, const WriteTarget& target)
             return false;
     }
     return true;
-}
-
-// Whether the disk of the file or folder may have room for `bytes` more: false only
-// where it tells its blocks and all of them cannot hold them. A part of a block takes a
-// whole one. `free` counts every free block, those kept for the privileged included;
-// otherwise only those an unprivileged write may take (a file system in user space may
-// write as any user, so where room cannot be reserved only these are sure).
-bool mayHaveRoomFor(int fd, off_t bytes, bool free)
-{
-    struct statvfs disk {};
-    if (::fstatvfs(fd, &disk) != 0 || disk.f_frsize == 0 || disk.f_blocks == 0 || bytes <= 0)
-        return true;
-    const off_t block = off_t(disk.f_frsize);
-    return (bytes + block - 1) / block <= off_t(free ? disk.f_bfree : disk.f_bavail);
 }
 
 // Whether the disk of the file holding `length` bytes has room for them once more: the
@@ -491,130 +470,6 @@ int makeRoom(int fd, int from, off_t length, off_t& rest)
     return 0;
 }
 
-bool onOneDisk(int one, int other)
-{
-    struct stat a {}, b {};
-    return ::fstat(one, &a) == 0 && ::fstat(other, &b) == 0 && a.st_dev == b.st_dev;
-}
-
-// Whether any block of the file is shared with another file (a copy made by a clone, a
-// snapshot): cutting the file frees none of those, and writing over them takes new ones.
-bool sharesBlocks(int fd)
-{
-    constexpr unsigned kExtents = 32;
-    alignas(struct fiemap) char buffer[sizeof(struct fiemap) + kExtents * sizeof(struct fiemap_extent)];
-    auto* map = reinterpret_cast<struct fiemap*>(buffer);
-    for (__u64 start = 0;;) {
-        std::fill(std::begin(buffer), std::end(buffer), char(0));
-        map->fm_start = start;
-        map->fm_length = FIEMAP_MAX_OFFSET - start;
-        map->fm_extent_count = kExtents;
-        if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0 || map->fm_mapped_extents == 0)
-            return false;
-        for (unsigned i = 0; i < map->fm_mapped_extents; ++i) {
-            const struct fiemap_extent& extent = map->fm_extents[i];
-            if (extent.fe_flags & FIEMAP_EXTENT_SHARED)
-                return true;
-            if (extent.fe_flags & FIEMAP_EXTENT_LAST)
-                return false;
-        }
-        const struct fiemap_extent& last = map->fm_extents[map->fm_mapped_extents - 1];
-        start = last.fe_logical + last.fe_length;
-    }
-}
-
-// Whether room reserved in the file holds for writing over its own blocks. A file
-// system that writes every block anew (copy on write) takes new blocks for the old
-// ones, and answers a reservation over blocks the file has with success without
-// reserving anything: there it holds only for a file marked to be written in place
-// (+C), and nowhere for a file whose blocks another file shares.
-bool overwritesInPlace(int fd, bool shared)
-{
-    constexpr __fsword_t kCopyOnWrite[] = {__fsword_t(BTRFS_SUPER_MAGIC), __fsword_t(0xca451a4e) /* bcachefs */,
-                                           __fsword_t(0x2fc12fc1) /* zfs */};
-    if (shared)
-        return false;
-    struct statfs disk {};
-    if (::fstatfs(fd, &disk) != 0 || std::find(std::begin(kCopyOnWrite), std::end(kCopyOnWrite), disk.f_type) == std::end(kCopyOnWrite))
-        return true;
-    int flags = 0;
-    return ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_NOCOW_FL);
-}
-
-// Cuts the file and writes `length` bytes of the file `from` into it, as `cp` writes
-// over a file: 0, or the system's error number.
-int cutAndWrite(int fd, int from, off_t length)
-{
-    return ::ftruncate(fd, 0) != 0 ? errno : copyFile(from, fd, length);
-}
-
-// Puts the old content (`length` bytes kept in `kept`) back into the file: by a clone
-// of its blocks where it was kept so (which takes no room), else by a copy. Whether the
-// file holds it whole.
-bool putBack(int fd, int kept, off_t length)
-{
-    if (::ftruncate(fd, 0) != 0)
-        return false;
-    // The blocks the failed write took are the disk's again once the cut is on the
-    // disk: a file system that writes every block anew frees them no sooner.
-    ::syncfs(fd);
-    struct stat st {};
-    if (::ioctl(fd, FICLONE, kept) == 0 && ::fstat(fd, &st) == 0 && st.st_size == length)
-        return true;
-    return ::ftruncate(fd, 0) == 0 && copyFile(kept, fd, length) == 0;
-}
-
-// Writes the content over a file whose reserved room would not hold (overwritesInPlace):
-// the file is cut and written as `cp` writes it, its old content kept meanwhile where it
-// can be put back. First by a clone of its blocks beside it, which takes no room but
-// keeps those blocks from the disk: where the disk tells room for the new content, or
-// where the blocks are shared with another file (cutting it frees none). Where the
-// content did not fit so and the file's blocks are its own alone, the old content is
-// kept off the file's disk (the temporary folder where it lies on another disk, else
-// memory within its bound), so that cutting the file gives its blocks to the new
-// content; with nowhere to keep it, the save is a full disk's. A write that fails puts
-// the old content back and reports. False where the old content cannot be read (the
-// file may not be opened for reading): the caller writes it as any other.
-bool writeOverKeepingTheOld(const WriteTarget& target, FileSink& content, bool shared, Durability durability)
-{
-    const int fd = target.file.get();
-    const off_t length = content.length();
-    struct stat old {}, st {};
-    const FileDescriptor reading(::openat(target.folder.get(), target.name.constData(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (::fstat(fd, &old) != 0 || !reading.valid() || ::fstat(reading.get(), &st) != 0 || idOf(st) != idOf(old))
-        return false;
-    // Where the blocks are shared and the disk tells no room for the content, no cut
-    // could make any: the save is a full disk's before anything is written.
-    if (shared && !mayHaveRoomFor(fd, length, false))
-        throw RuntimeError(err::DiskFull);
-    int error = ENOSPC;
-    if (shared || mayHaveRoomFor(fd, length, false)) {
-        const FileDescriptor clone(::openat(target.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-        if (clone.valid() && ::ioctl(clone.get(), FICLONE, reading.get()) == 0) {
-            error = cutAndWrite(fd, content.fd(), length);
-            if (error && !putBack(fd, clone.get(), old.st_size))
-                throw RuntimeError(writeFailure(error));
-        }
-    }
-    if (isFull(error) && !shared) {
-        const SpoolFiles next = spoolFiles(-1);
-        SpoolFile kept;
-        for (; (kept = next()).fd.valid();)
-            if (!onOneDisk(kept.fd.get(), fd) && (kept.room < 0 || old.st_size <= kept.room) &&
-                copyFile(reading.get(), kept.fd.get(), old.st_size) == 0)
-                break;
-        if (!kept.fd.valid() || (onOneDisk(content.fd(), fd) && content.moveOn() != 0))
-            throw RuntimeError(err::DiskFull);
-        error = cutAndWrite(fd, content.fd(), length);
-        if (error && !putBack(fd, kept.fd.get(), old.st_size))
-            throw RuntimeError(writeFailure(error));
-    }
-    if (error)
-        throw RuntimeError(writeFailure(error));
-    sync(fd, durability);
-    return true;
-}
-
 // Takes one kind of lock on the whole file without waiting: true, or false where
 // another holds it.
 bool tryLock(int fd, bool record)
@@ -652,6 +507,8 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
     if (!overwritesInPlace(fd, shared) && writeOverKeepingTheOld(target, content, shared, durability))
         return;
     const off_t length = content.length();
+    if (target.fusefat)
+        showFusefatTheEnd(fd);
     off_t rest = length;
     for (int error; (error = makeRoom(fd, content.fd(), length, rest)) != 0;) {
         if (!isFull(error))

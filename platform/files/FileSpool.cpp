@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -117,6 +119,21 @@ void fill(FileSink& sink, const std::function<bool(QIODevice&)>& write)
     const int error = sink.finish();
     if (!written || error)
         throw RuntimeError(error ? writeFailure(error) : err::DeviceIOError);
+}
+
+bool mayHaveRoomFor(int fd, off_t bytes, bool free)
+{
+    struct statvfs disk {};
+    if (::fstatvfs(fd, &disk) != 0 || disk.f_frsize == 0 || disk.f_blocks == 0 || bytes <= 0)
+        return true;
+    const off_t block = off_t(disk.f_frsize);
+    return (bytes + block - 1) / block <= off_t(free ? disk.f_bfree : disk.f_bavail);
+}
+
+bool onOneDisk(int one, int other)
+{
+    struct stat a {}, b {};
+    return ::fstat(one, &a) == 0 && ::fstat(other, &b) == 0 && a.st_dev == b.st_dev;
 }
 
 void sync(int fd, Durability durability)

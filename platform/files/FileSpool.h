@@ -127,6 +127,16 @@ private:
 // write that fell short by itself.
 void fill(FileSink& sink, const std::function<bool(QIODevice&)>& write);
 
+// Whether the disk of the file or folder may have room for `bytes` more: false only
+// where it tells its blocks and all of them cannot hold them. A part of a block takes a
+// whole one. `free` counts every free block, those kept for the privileged included;
+// otherwise only those an unprivileged write may take (a file system in user space may
+// write as any user, so where room cannot be reserved only these are sure).
+bool mayHaveRoomFor(int fd, off_t bytes, bool free);
+
+// Whether the two files lie on one disk.
+bool onOneDisk(int one, int other);
+
 // Forces the file to the disk where it is to be synced: 61 or 57 when that fails.
 void sync(int fd, Durability durability);
 

@@ -30,11 +30,14 @@ constexpr int kOpenTries = 4;
 // (file::writableTarget): what is not a regular file is refused at once, never opened
 // (a FIFO would wait for a reader), and what the writers refuse is refused. A new file
 // is made only where nothing has the name; where a name appeared meanwhile, what now
-// stands there is checked again.
-FileDescriptor openAppend(const QString& path)
+// stands there is checked again. Tells whether an existing file lies on FAT through
+// fusefat.
+FileDescriptor openAppend(const QString& path, bool* fusefat = nullptr)
 {
     for (int tries = 1;; ++tries) {
         file::WriteTarget target = file::writableTarget(path, file::Opening::Append);
+        if (fusefat)
+            *fusefat = target.fusefat;
         if (target.exists)
             return std::move(target.file);
         FileDescriptor fd(::openat(target.folder.get(), target.name.constData(),
@@ -47,7 +50,7 @@ FileDescriptor openAppend(const QString& path)
 }
 } // namespace
 
-LineAppender::LineAppender(const QString& path) : m_file(openAppend(path)) {}
+LineAppender::LineAppender(const QString& path) : m_file(openAppend(path, &m_fusefat)) {}
 
 void LineAppender::append(const QString& text)
 {
@@ -62,6 +65,8 @@ void LineAppender::append(const QString& text)
     // of its own: where nothing was appended after it meanwhile, and where the file may
     // be cut (a file that only grows may not).
     const int fd = m_file.get();
+    if (m_fusefat)
+        file::showFusefatTheEnd(fd);
     struct stat end {};
     if (::fstat(fd, &end) == 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, end.st_size, off_t(bytes.size())) != 0) {
         if (const int error = errno; file::isFull(error))

@@ -38,6 +38,7 @@ public:
     void append(const QString& text);
 
 private:
+    bool m_fusefat = false; // the file lies on FAT through fusefat (set as it is opened)
     FileDescriptor m_file;
 };
 

@@ -43,10 +43,40 @@ enum class Durability { Plain, Synced };
 // - In a folder that only grows: nothing (a new file is named only when whole; without
 //   /proc it is made at its name when whole, and a kill leaves it there as far as it was
 //   copied).
-// - Written in place: nothing beside; the file itself may be torn. Cut first (below, a
-//   file system that writes every block anew): killed before the new content is whole,
-//   the file holds a part of it or nothing, the old content gone with the process.
+// - Written in place: nothing beside; the file itself may be torn.
+// - Cut and written (below: a file system that writes every block anew, or blocks
+//   another file shares): killed between the cut and the whole new content, the file
+//   holds a part of the new content or nothing, and the old content lies whole as
+//   "name~XXXXXX": beside the file (a clone), or in the temporary folder where the
+//   disk had no room for the new content beside the old (a copy). Killed before the
+//   cut or after the new content is whole, that file too may be left.
 // The spools of the in-place road are unnamed or in memory, and leave nothing.
+//
+// What a failed save and a killed one leave, road by road (measured on the file
+// systems named; see "Written in place" for when a road is taken):
+//
+//   road, where                         a failure (61, 57, 70)        a kill
+//   rename: tmpfs, ext4, XFS, btrfs,    the old file as it was,       the old file or the new
+//     bindfs, exFAT, NTFS, fusefat      nothing beside                one at the name (above)
+//   in place, room reserved: ext4,      the old content whole         the file torn, nothing
+//     XFS, tmpfs (blocks its own)                                     beside
+//   in place, no reservation: bindfs,   the old content whole         the file torn, nothing
+//     fusefat (the free count judges;                                 beside
+//     its last byte written again
+//     before it grows, see below)
+//   cut, the old kept as a clone:       the old content whole (put    old, new, or part of the
+//     btrfs (bcachefs and ZFS by the    back; else "name~XXXXXX"      new or nothing with the
+//     same road, not measured), shared  beside, which 61 names)       old whole beside as
+//     blocks; the new content fitting                                 "name~XXXXXX"
+//     beside
+//   cut, the old kept as a copy: the    the old content whole (put    the same, the old whole in
+//     same, the new content fitting     back; else kept in the        the temporary folder as
+//     only once the file is cut         temporary folder, named)      "name~XXXXXX"
+//   cut, nowhere to keep it (shared     61, nothing touched           nothing touched
+//     blocks, too little room freed,
+//     a small file kept among the
+//     file system's records, the
+//     temporary folder on that disk)
 //
 // A rename after a look: just before a plain rename, the name must hold what the save
 // found there (nothing, or the file it opened); else the save starts again and meets
@@ -78,19 +108,20 @@ enum class Durability { Plain, Synced };
 // every block anew (copy on write: btrfs, bcachefs, ZFS; not a file marked +C there)
 // room reserved over a file's own blocks reserves nothing, and nowhere is room reserved
 // over blocks another file shares (a clone, a snapshot). Such a file is cut and written
-// as `cp` writes it, so a save works wherever `cp` works; its old content is kept
-// meanwhile where it can be put back, and a failure puts it back (61, the old content
-// whole): kept as a clone of its blocks beside it, which takes no room, where the disk
-// tells room for the new content or the blocks are shared (cutting frees none), else
-// off the file's disk so that cutting frees its blocks (the temporary folder where it
-// lies on another disk, else memory within 16 MiB). Where it fits nowhere, the save is
-// a full disk's though `cp` might work; where the blocks are shared and the disk tells
-// no room for the content, it is a full disk's before anything is written. Where it
-// still cannot hold: the old content goes back by a copy (kept off the disk) or a clone
-// (which takes room for the file system's own records), so another program that takes
-// the freed room meanwhile, or a disk full to its last block, leaves the file torn
-// (61). A file that may not be opened for reading is written as on any other file
-// system, its reservation trusted.
+// as `cp` writes it, and only while its old content is kept whole under a name of its
+// own, on the disk before the file is touched (CutRoad.h): where the new content lies
+// whole on the file's disk (room for it beside the old), the old is kept as a clone
+// beside the file and the file takes the new content's blocks by a clone, neither
+// taking room; else the new content fits only in the room the file's own blocks free,
+// and the old is kept as a copy in the temporary folder where that lies on another
+// disk. Where it can be kept nowhere, or the cut would free too little (blocks shared,
+// a file small enough to lie among the file system's records, less room than the disk
+// tells), the save is a full disk's before anything is touched, though `cp` might work.
+// A write that fails puts the old content back (61, the old content whole at the
+// name); where the disk is too full even for that, the kept file is put in the place of
+// a file of one name, else it stays where it was kept and the 61's description names
+// it. A file that may not be opened for reading is written as on any other file system,
+// its reservation trusted.
 //
 // Also:
 // - The path is resolved as the system resolves it; links stay links. Names are the
@@ -109,6 +140,10 @@ enum class Durability { Plain, Synced };
 //   whether it may write the existing file without opening it, replaces it without a
 //   lock, and opens it only to write it itself. A reader that found the old file just
 //   before the rename may find no name there, as beside `mv`.
+// - On FAT through fusefat a file that grows from a length of whole clusters through a
+//   new open loses its chain of clusters but the last ones written (its content lost):
+//   the file's last byte is written again first (showFusefatTheEnd, WriteTarget.h),
+//   which keeps the chain whole; the error log's lines the same.
 // - A name that changes under the save is tried kSaveTries (WholeFile.cpp) times.
 //   What another program puts at the name between the swap and the swap back is kept
 //   beside the target as "name~XXXXXX".
@@ -122,7 +157,9 @@ enum class Durability { Plain, Synced };
 //   past the wait; another program's file kept beside the target (the description
 //   names where).
 // - 61: a full disk (no room for the content even in the file's place, no file slot,
-//   content past its bound in memory).
+//   content past its bound in memory, nowhere to keep the old content of a file cut
+//   and written). Where the old content of a file cut and written could not go back,
+//   the description names where it is kept whole.
 // - 57: any other failure to write.
 void writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write,
                     Durability durability = Durability::Plain);

@@ -4,6 +4,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
@@ -89,25 +90,19 @@ WriteTarget resolveWriteTarget(QByteArray path)
     }
 }
 
-// Whether opening a file in the folder's file system gives a program that reads the file
-// meanwhile wrong bytes: FAT through fusefat. Each open there drops the kernel's cached
-// pages of the file, and a reader whose pages went while it read asks for them again,
-// which fusefat answers from where that reader's handle stopped, not from where it asks:
-// bytes past the file's end (zeros, or another file's) in place of its content.
-bool opensHarmReaders(int folder)
-{
-    return onFusefat(folder);
-}
-
 // Opens the existing file of the target for writing as `echo x >> file` opens it (with
 // create): see writableTarget.
 void openExisting(WriteTarget& target, Opening opening)
 {
     // Made here only where the file went meanwhile: then it is an empty file of this
     // user's, as a new file is, and written as the existing one.
-    const int append = opening == Opening::Append ? O_APPEND : 0;
-    target.file.reset(::openat(target.folder.get(), target.name.constData(),
-                               O_WRONLY | append | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666));
+    // On fusefat it is opened for reading too where it may be, so that its last byte can
+    // be written again before it grows (showFusefatTheEnd).
+    const int flags = (opening == Opening::Append ? O_APPEND : 0) | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    if (target.fusefat)
+        target.file.reset(::openat(target.folder.get(), target.name.constData(), O_RDWR | flags, 0666));
+    if (!target.file.valid())
+        target.file.reset(::openat(target.folder.get(), target.name.constData(), O_WRONLY | flags, 0666));
     if (!target.file.valid() || ::fstat(target.file.get(), &target.fileStat) != 0)
         throw RuntimeError(openFailure(errno));
     if (!S_ISREG(target.fileStat.st_mode))
@@ -137,8 +132,13 @@ WriteTarget writableTarget(const QString& path, Opening opening)
         throw RuntimeError(err::PermissionDenied);
     if (!target.exists)
         return target;
-    if (opening == Opening::Write && opensHarmReaders(target.folder.get())) {
-        // Where an open harms a program reading the file meanwhile, the file is held as a
+    target.fusefat = onFusefat(target.folder.get());
+    if (opening == Opening::Write && target.fusefat) {
+        // An open on FAT through fusefat harms a program that reads the file meanwhile:
+        // each open there drops the kernel's cached pages of the file, and a reader whose
+        // pages went while it read asks for them again, which fusefat answers from where
+        // that reader's handle stopped, not from where it asks: bytes past the file's end
+        // (zeros, or another file's) in place of its content. There the file is held as a
         // place only, the system asked whether this user may write it, and it is opened
         // only where it is written itself (openForWriting). One that went meanwhile is
         // no file.
@@ -178,6 +178,25 @@ bool reaches(const QString& path, const FileId& file)
     }
 }
 
+bool nameBeside(const WriteTarget& target, const char* before, const char* after, QByteArray& name,
+                const std::function<bool(const QByteArray&)>& make)
+{
+    constexpr qsizetype kMaxName = NAME_MAX - 8;
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray unique(6, Qt::Uninitialized);
+        for (char& c : unique)
+            c = kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
+        name = before + target.name.left(kMaxName) + after + unique;
+        if (make(name))
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    name.clear();
+    return false;
+}
+
 bool onFusefat(int fd)
 {
     constexpr __fsword_t kFuse = 0x65735546;
@@ -195,6 +214,21 @@ bool onFusefat(int fd)
             return true;
     }
     return false;
+}
+
+void showFusefatTheEnd(int fd)
+{
+    struct stat st {};
+    char last = 0;
+    if (::fstat(fd, &st) != 0 || st.st_size == 0 || ::pread(fd, &last, 1, st.st_size - 1) != 1)
+        return;
+    // A file open for appending writes where it is told only once that is taken away.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ((flags & O_APPEND) && ::fcntl(fd, F_SETFL, flags & ~O_APPEND) != 0))
+        return;
+    [[maybe_unused]] const ssize_t written = ::pwrite(fd, &last, 1, st.st_size - 1);
+    if (flags & O_APPEND)
+        ::fcntl(fd, F_SETFL, flags);
 }
 
 bool onlyGrows(const WriteTarget& target)

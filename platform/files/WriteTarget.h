@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 namespace platform::file {
 
 // The file a writer makes or replaces, as the system reaches it: the real folder it
@@ -25,6 +27,7 @@ struct WriteTarget {
     FileDescriptor file;       // the existing file, open for writing unless `unopened`
     struct stat fileStat {};
     bool unopened = false; // the existing file held as a place only (O_PATH), not opened
+    bool fusefat = false;  // the folder lies on FAT through fusefat (onFusefat), read once
 };
 
 // A file as the system tells it apart: its disk and its number there.
@@ -57,9 +60,25 @@ bool openForWriting(WriteTarget& target);
 // wrote.
 bool reaches(const QString& path, const FileId& file);
 
+// A name beside the target that no other file has yet: the target's (shortened to
+// leave room within the system's limit of a name) with `before` in front and `after`
+// and six random characters behind. `make` makes the file or names it (in whichever
+// folder it chooses), and gives false with errno.
+bool nameBeside(const WriteTarget& target, const char* before, const char* after, QByteArray& name,
+                const std::function<bool(const QByteArray&)>& make);
+
 // Whether the file or folder lies on FAT mounted through fusefat: told by the mount's
 // type (/proc/self/mountinfo); without /proc, no file system is.
 bool onFusefat(int fd);
+
+// FAT through fusefat loses where a file's chain of clusters ends when, after an open,
+// a write that starts at its end comes before any write into its last cluster, and
+// links the clusters written there in place of the chain: the file's content before
+// them is lost (the disk's checker finds the chain cut short). Writing the file's last
+// byte again through the same open, first, shows it where the chain ends. Does that
+// for a file opened for reading too (else it cannot read that byte, and does nothing);
+// nothing for an empty file.
+void showFusefatTheEnd(int fd);
 
 // Whether the target's folder only grows (append-only): names may be added there, but
 // not removed or renamed, so that no file may be made beside the target.

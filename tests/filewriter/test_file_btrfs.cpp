@@ -11,14 +11,25 @@
 
 #include "support/ParamName.h"
 
+#include <QProcess>
+
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <random>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -33,6 +44,34 @@ public:
 };
 
 using OnBtrfs = OnAFileSystem<BtrfsDisk>;
+
+// On the disk, with a temporary folder of the test's own (on another disk), where the
+// writer may keep an old content while it saves.
+class OnBtrfsWithATemporaryFolder : public OnBtrfs {
+protected:
+    void SetUp() override
+    {
+        OnBtrfs::SetUp();
+        const char* was = std::getenv("TMPDIR");
+        m_tmpdir = was ? std::optional<std::string>(was) : std::nullopt;
+        temporary = path(QStringLiteral("tmp")).toStdString();
+        ASSERT_EQ(::mkdir(temporary.c_str(), 0700), 0);
+        ::setenv("TMPDIR", temporary.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (m_tmpdir)
+            ::setenv("TMPDIR", m_tmpdir->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        OnBtrfs::TearDown();
+    }
+
+    std::string temporary;
+
+private:
+    std::optional<std::string> m_tmpdir;
+};
 
 // Makes the file holding `length` bytes of `byte`.
 bool makeFile(const std::string& file, off_t length, char byte)
@@ -67,43 +106,66 @@ struct OverCase {
     off_t content;
     off_t free;
     bool cloned;
-    int error; // 0 where `cp` works
 };
 
 const OverCase kOverCases[] = {
-    {"FourOverFour", 4 * kMiB, 4 * kMiB, 2 * kMiB, false, 0},
-    {"FourOverTwo", 2 * kMiB, 4 * kMiB, 9 * kMiB / 2, false, 0},
-    // Cutting a file whose blocks a clone shares frees none: `cp` fails too.
-    {"FourOverFourCloned", 4 * kMiB, 4 * kMiB, 2 * kMiB, true, 61},
+    {"FourOverFour", 4 * kMiB, 4 * kMiB, 2 * kMiB, false},
+    {"FourOverTwo", 2 * kMiB, 4 * kMiB, 9 * kMiB / 2, false},
+    {"OneOverOneWithAHalfFree", kMiB, kMiB, kMiB / 2, false},
+    {"OneOverAHalf", kMiB / 2, kMiB, kMiB / 4, false},
+    {"TenOverFive", 5 * kMiB, 10 * kMiB, kMiB / 4, false},
+    // Cutting a file whose blocks a clone shares frees none.
+    {"FourOverFourCloned", 4 * kMiB, 4 * kMiB, 2 * kMiB, true},
+    {"OneOverOneWithAHalfFreeCloned", kMiB, kMiB, kMiB / 2, true},
+    {"TenOverFiveCloned", 5 * kMiB, 10 * kMiB, kMiB / 4, true},
 };
 
+void PrintTo(const OverCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // The file is replaced (a new file was to take its place) or written itself (it has a
-// second name, which sees the new content too, as with `cp`).
-class ASaveOnANearlyFullBtrfs : public OnBtrfs, public ::testing::WithParamInterface<std::tuple<OverCase, bool>> {};
+// second name, which sees the new content too, as with `cp`). Where `cp` of the same
+// content over the same file works, the save works; else it reports a full disk and
+// leaves the old content whole, nothing beside.
+class ASaveOnANearlyFullBtrfs : public OnBtrfsWithATemporaryFolder, public ::testing::WithParamInterface<std::tuple<OverCase, bool>> {};
 
 TEST_P(ASaveOnANearlyFullBtrfs, WorksWhereCpWorksAndElseKeepsTheOldContent)
 {
     const auto& [c, secondName] = GetParam();
-    disk->leaveFree(16 * kMiB);
     const std::string file = folder + "/f.txt";
-    ASSERT_TRUE(makeFile(file, c.old, 'o'));
-    if (c.cloned) {
-        ASSERT_TRUE(cloneInto(file, folder + "/copy.txt")) << std::strerror(errno);
-    }
-    if (secondName) {
-        ASSERT_EQ(::link(file.c_str(), (folder + "/g.txt").c_str()), 0);
-    }
-    disk->leaveFree(c.free);
-    ASSERT_LE(disk->freeBytes(), c.free + kMiB / 4);
+    const std::string spooled = path(QStringLiteral("content")).toStdString();
+    ASSERT_TRUE(makeFile(spooled, c.content, 'n'));
+    // The file, its clone and its second name as the case has them, with the room left.
+    const auto setUp = [&] {
+        for (const char* name : {"/f.txt", "/copy.txt", "/g.txt"})
+            ::unlink((folder + name).c_str());
+        disk->leaveFree(16 * kMiB);
+        ASSERT_TRUE(makeFile(file, c.old, 'o'));
+        if (c.cloned) {
+            ASSERT_TRUE(cloneInto(file, folder + "/copy.txt")) << std::strerror(errno);
+        }
+        if (secondName) {
+            ASSERT_EQ(::link(file.c_str(), (folder + "/g.txt").c_str()), 0);
+        }
+        disk->leaveFree(c.free);
+    };
+    setUp();
+    const bool cpWorks = QProcess::execute(QStringLiteral("cp"), {QString::fromStdString(spooled), QString::fromStdString(file)}) == 0;
+    setUp();
     const QString where = QString::fromStdString(folder);
     const Snapshot before = snapshot(where);
 
-    EXPECT_EQ(writeContent(file, c.content), c.error);
+    const int error = writeContent(file, c.content);
 
-    if (c.error) {
+    EXPECT_TRUE(snapshot(QString::fromStdString(temporary)).empty()) << "nothing left in the temporary folder";
+    if (!cpWorks) {
+        EXPECT_EQ(error, 61);
         EXPECT_EQ(snapshot(where), before) << "the old content whole, nothing left beside";
         return;
     }
+    EXPECT_EQ(error, 0);
     const std::string written(std::size_t(c.content), 'n');
     EXPECT_TRUE(readAll(file) == written) << "the new content whole";
     if (secondName) {
@@ -114,6 +176,181 @@ TEST_P(ASaveOnANearlyFullBtrfs, WorksWhereCpWorksAndElseKeepsTheOldContent)
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveOnANearlyFullBtrfs, ::testing::Combine(::testing::ValuesIn(kOverCases), ::testing::Bool()),
                          [](const auto& info) { return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "SecondName" : "OneName"); });
+
+// Takes every block the disk has left, down to the last, while it lives: a file grows
+// by ever smaller steps until not a byte more fits. It goes with its room.
+class ToTheLastBlock {
+public:
+    explicit ToTheLastBlock(const std::string& folder) : m_file(folder + "/last")
+    {
+        const int fd = ::open(m_file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        const std::string block(std::size_t(1) << 20, 'f');
+        for (std::size_t step = block.size(); step > 0; step /= 2)
+            while (::write(fd, block.data(), step) == ssize_t(step)) {
+            }
+        ::fsync(fd);
+        ::close(fd);
+    }
+    ~ToTheLastBlock()
+    {
+        const int fd = ::open(m_file.c_str(), O_RDONLY | O_CLOEXEC);
+        ::unlink(m_file.c_str());
+        ::syncfs(fd);
+        ::close(fd);
+    }
+
+private:
+    std::string m_file;
+};
+
+// A save on a disk full to its last block, over files small enough to lie among the
+// file system's own records (4 and 100 bytes) and over larger ones: it fails (a full
+// disk) and leaves every old content whole, nothing beside.
+class ASaveOnABtrfsFullToItsLastBlock : public OnBtrfs, public ::testing::WithParamInterface<std::tuple<off_t, bool>> {
+protected:
+    // The disk's room back for the next test's folder.
+    void TearDown() override
+    {
+        disk->leaveFree(16 * kMiB);
+        OnBtrfs::TearDown();
+    }
+};
+
+TEST_P(ASaveOnABtrfsFullToItsLastBlock, LeavesTheOldContentWhole)
+{
+    const auto& [old, secondName] = GetParam();
+    const std::string file = folder + "/f.txt";
+    disk->leaveFree(4 * kMiB);
+    ASSERT_TRUE(makeFile(file, old, 'o'));
+    if (secondName) {
+        ASSERT_EQ(::link(file.c_str(), (folder + "/g.txt").c_str()), 0);
+    }
+    disk->leaveFree(kMiB);
+    const ToTheLastBlock full(folder);
+    const QString where = QString::fromStdString(folder);
+    const Snapshot before = snapshot(where);
+
+    const int error = writeContent(file, 300000);
+
+    if (error == 0) {
+        EXPECT_TRUE(readAll(file) == std::string(300000, 'n')) << "the new content whole";
+        return;
+    }
+    EXPECT_EQ(error, 61);
+    EXPECT_EQ(snapshot(where), before) << "the old content whole, nothing left beside";
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveOnABtrfsFullToItsLastBlock,
+                         ::testing::Combine(::testing::Values(off_t(4), off_t(100), off_t(9000), off_t(200000)), ::testing::Bool()),
+                         [](const auto& info) { return "Old" + std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "SecondName" : "OneName"); });
+
+// A save over an existing file that is cut and written as `cp` writes it, killed at
+// random instants (30 times, fewer where a save is slow): after every kill the name
+// holds the old content or the new one, whole, or the old content lies whole where the
+// writer keeps it meanwhile (beside the file as "name~XXXXXX", or in the temporary
+// folder under that name where the disk had no room for it beside). The file is cut
+// where it has a second name (written itself) and where the disk has no room for a new
+// file beside it. The saves alternate between two contents of different lengths, so
+// that a file torn or cut shows.
+struct KillCase {
+    const char* name;
+    bool secondName;
+    off_t free;
+    int kills;
+};
+
+void PrintTo(const KillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AKilledSaveOnBtrfs : public OnBtrfsWithATemporaryFolder, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(AKilledSaveOnBtrfs, LeavesTheOldContentFindable)
+{
+    const KillCase& c = GetParam();
+    const std::string file = folder + "/f.txt";
+    const std::string contents[] = {std::string(2 * kMiB, 'a'), std::string(2 * kMiB + 5000, 'b')};
+    const auto whole = [&contents](const std::string& read) { return read == contents[0] || read == contents[1]; };
+    disk->leaveFree(16 * kMiB);
+    ASSERT_TRUE(makeFile(file, 2 * kMiB, 'a'));
+    if (c.secondName) {
+        ASSERT_EQ(::link(file.c_str(), (folder + "/g.txt").c_str()), 0);
+    }
+    disk->leaveFree(c.free);
+    const auto save = [&file](const std::string& content) {
+        platform::writeWholeFile(QString::fromStdString(file), [&content](QIODevice& out) {
+            return out.write(content.data(), qint64(content.size())) == qint64(content.size());
+        });
+    };
+    // How long one save takes here: the kills fall within the first three.
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(testsupport::errorNumber([&] { save(contents[1]); }), 0);
+    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    ASSERT_EQ(snapshot(QString::fromStdString(folder)).size(), c.secondName ? 2u : 1u) << "nothing left beside";
+
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<long> instant(0, 3 * oneSave.count());
+    int kept = 0;
+    for (int kill = 0; kill < c.kills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            [[maybe_unused]] const ssize_t n = ::write(ready[1], "s", 1);
+            for (int turn = 0;; ++turn)
+                if (testsupport::errorNumber([&] { save(contents[turn % 2]); }) != 0)
+                    ::_exit(1);
+        }
+        ::close(ready[1]);
+        char mark = 0;
+        EXPECT_EQ(::read(ready[0], &mark, 1), 1);
+        ::close(ready[0]);
+        const long wait = instant(random);
+        const struct timespec rest = {time_t(wait / 1000000), (wait % 1000000) * 1000};
+        ::nanosleep(&rest, nullptr);
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the saves stopped by themselves";
+        // What the writer keeps meanwhile, beside the file or in the temporary folder.
+        std::optional<std::string> keptContent;
+        for (const std::string& where : {folder, temporary})
+            for (const auto& [node, what] : snapshot(QString::fromStdString(where))) {
+                const std::string at = where + "/" + node;
+                if (node.rfind("f.txt~", 0) == 0) {
+                    keptContent = readAll(at);
+                    ::unlink(at.c_str());
+                } else if (node.front() == '.') {
+                    ::unlink(at.c_str());
+                } else {
+                    EXPECT_TRUE(where == folder && (node == "f.txt" || node == "g.txt" || node == "filler")) << "left at " << at;
+                }
+            }
+        const std::string read = readAll(file);
+        if (whole(read))
+            continue;
+        ++kept;
+        ASSERT_TRUE(keptContent && whole(*keptContent))
+            << "kill " << kill << " after " << wait << " us: the name holds " << digest(read) << ", the old content found nowhere";
+        // The user puts the old content back.
+        const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        ASSERT_TRUE(fd >= 0 && ::write(fd, keptContent->data(), keptContent->size()) == ssize_t(keptContent->size()));
+        ::close(fd);
+        disk->leaveFree(c.free);
+    }
+    std::cout << "[          ] " << kept << " of " << c.kills << " kills left the old content kept beside\n";
+}
+
+const KillCase kKillCases[] = {
+    {"ASecondName", true, 8 * kMiB, 30},
+    // A save there spends most of a second finding no room beside (the disk's slowest
+    // answer) before it cuts: fewer kills.
+    {"NoRoomBeside", false, 3 * kMiB, 6},
+};
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, AKilledSaveOnBtrfs, ::testing::ValuesIn(kKillCases), testsupport::ParamName());
 
 // The control's data export over a file as large as it, and over one half as large,
 // with room told for a half or the whole of the export (some 1.6 MB less a file takes):

@@ -15,6 +15,7 @@
 #include "support/AsUser.h"
 #include "support/ParamName.h"
 
+#include "platform/files/TextFile.h"
 #include "platform/files/WholeFile.h"
 
 #include <QProcess>
@@ -178,6 +179,10 @@ private:
 // removed when it goes.
 class FatThroughFuse {
 public:
+    // Of 8 MB as mkfs.fat makes it by default, or with clusters of `sectors` sectors of
+    // 512 bytes each.
+    explicit FatThroughFuse(int sectors = 0) : m_sectors(sectors) {}
+
     // Makes and mounts it: empty, or why it cannot be had here.
     std::string make()
     {
@@ -191,7 +196,8 @@ public:
         if (!file.open(QIODevice::WriteOnly) || !file.resize(8 << 20))
             return "no room for the image";
         file.close();
-        if (QProcess::execute(QStringLiteral("mkfs.fat"), {image}) != 0)
+        const QStringList options = m_sectors > 0 ? QStringList{"-s", QString::number(m_sectors)} : QStringList{};
+        if (QProcess::execute(QStringLiteral("mkfs.fat"), options + QStringList{image}) != 0)
             return "mkfs.fat could not make the file system";
         // In the foreground, so that a hang can be ended by ending it.
         QProcess fusefat;
@@ -208,14 +214,28 @@ public:
         m_mounted = throughFuse(mountPoint);
         return m_mounted ? std::string() : "fusefat could not mount the image";
     }
-    ~FatThroughFuse()
+    ~FatThroughFuse() { unmount(); }
+
+    // Unmounts it and waits for fusefat to end, the image kept until it goes.
+    void unmount()
     {
         if (m_mounted && ::umount2(mountPoint.c_str(), 0) != 0)
             ::umount2(mountPoint.c_str(), MNT_DETACH);
+        m_mounted = false;
         // Unmounted, it ends by itself.
         for (int wait = 0; m_daemon > 0 && wait < 50 && ::kill(m_daemon, 0) == 0; ++wait)
             ::usleep(100000);
         end();
+    }
+
+    // What fsck.fat finds wrong in the image, unmounted: empty where nothing.
+    std::string faults()
+    {
+        unmount();
+        QProcess fsck;
+        fsck.start(QStringLiteral("fsck.fat"), {"-n", m_folder.filePath(QStringLiteral("image"))});
+        fsck.waitForFinished(60000);
+        return fsck.exitCode() == 0 ? std::string() : fsck.readAllStandardOutput().toStdString();
     }
 
     // Ends fusefat where it still runs: whatever waits on it fails at once.
@@ -228,6 +248,7 @@ public:
     std::string mountPoint;
 
 private:
+    int m_sectors;
     QTemporaryDir m_folder;
     bool m_mounted = false;
     pid_t m_daemon = -1;
@@ -566,6 +587,77 @@ TEST_P(ASaveOnANearlyFullFatDisk, WorksWhereTheContentFits)
     ASSERT_FALSE(guard.fired()) << "fusefat stopped answering";
     expectWhatCpDid(c.content <= c.old, error, file, c.content, where, before, free, freeBytes());
 }
+
+// Where the new content may not fit in the old file's room on a nearly full FAT disk,
+// the save writes it whole or reports a full disk with the old content whole, and the
+// file system holds the file whole either way: its length and its chain of clusters
+// agree, nothing lost (fusefat cuts the chain of a file grown from a length of whole
+// clusters). Each case on a disk of its own, checked by fsck.fat once unmounted.
+class ASaveGrownPastTheRoomOnAFullFatDisk : public WriterTest, public ::testing::WithParamInterface<NearlyFull> {};
+
+TEST_P(ASaveGrownPastTheRoomOnAFullFatDisk, LeavesTheFileSystemWhole)
+{
+    const NearlyFull& c = GetParam();
+    FatThroughFuse fat(1);
+    if (const std::string why = fat.make(); !why.empty())
+        GTEST_SKIP() << why;
+    const std::string file = fat.mountPoint + "/f.txt";
+    ASSERT_TRUE(writeFile(file, std::string(std::size_t(c.old), 'o')));
+    // A file of the room to leave, a filler that takes all the rest (fusefat tells no
+    // free blocks where the clusters are small: a write takes what fits), then the room
+    // given back.
+    const std::string room = fat.mountPoint + "/room";
+    ASSERT_TRUE(c.free == 0 || writeFile(room, std::string(std::size_t(c.free), 'r')));
+    {
+        const std::string all(std::size_t(8) << 20, 'f');
+        const int fd = ::open((fat.mountPoint + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_GT(::write(fd, all.data(), all.size()), 0);
+        ::close(fd);
+    }
+    ::unlink(room.c_str());
+    const HangGuard guard(std::chrono::seconds(60), [&fat] { fat.end(); });
+
+    const int error = writeContent(file, c.content);
+
+    ASSERT_FALSE(guard.fired()) << "fusefat stopped answering";
+    if (error == 0) {
+        EXPECT_TRUE(readAll(file) == std::string(std::size_t(c.content), 'n')) << "the new content whole";
+    } else {
+        EXPECT_EQ(error, 61);
+        EXPECT_TRUE(readAll(file) == std::string(std::size_t(c.old), 'o')) << "the old content whole";
+    }
+    EXPECT_EQ(fat.faults(), "") << "the file system holds the file whole";
+}
+
+// A line appended to a log whose length is a whole number of clusters, on FAT through
+// fusefat: the log keeps its lines and the file system its chain whole.
+TEST_F(WriterTest, ALogOnFatThroughFuseGrowsWithItsChainWhole)
+{
+    FatThroughFuse fat(1);
+    if (const std::string why = fat.make(); !why.empty())
+        GTEST_SKIP() << why;
+    const std::string log = fat.mountPoint + "/chart.log";
+    const std::string lines(std::size_t(1) << 20, 'l');
+    ASSERT_TRUE(writeFile(log, lines));
+    const HangGuard guard(std::chrono::seconds(60), [&fat] { fat.end(); });
+
+    EXPECT_EQ(testsupport::errorNumber([&] { platform::appendLine(QString::fromStdString(log), QStringLiteral("next")); }), 0);
+
+    ASSERT_FALSE(guard.fired()) << "fusefat stopped answering";
+    EXPECT_TRUE(readAll(log) == lines + "next\r\n") << "the lines whole";
+    EXPECT_EQ(fat.faults(), "") << "the file system holds the log whole";
+}
+
+const NearlyFull kGrownPastTheFatRoom[] = {
+    {"OneMegabyteGrownBy64kWith16kFree", 1024 * kK, 1088 * kK, 16 * kK},
+    {"OneMegabyteGrownPastTheRoom", 1024 * kK, 2048 * kK, 512 * kK},
+    {"SmallGrownPastTheRoom", 100 * kK, 400 * kK, 200 * kK},
+};
+
+// Clusters of 512 bytes, where fusefat tells no free blocks (the disk's other clusters
+// are as ASaveOnANearlyFullFatDisk has them).
+INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveGrownPastTheRoomOnAFullFatDisk, ::testing::ValuesIn(kGrownPastTheFatRoom), testsupport::ParamName());
 
 const NearlyFull kNearlyFullFat[] = {
     {"ShorterWithNothingFree", 600 * kK, 400 * kK, 0},
