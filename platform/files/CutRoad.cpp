@@ -83,8 +83,10 @@ public:
 
     // Makes the file hold what it was made to keep: the old file's owner and permissions
     // where this user may give them (so that its user can read it after a kill), and on
-    // the disk. False where it is not so, and it goes.
-    bool hold(const struct stat& old)
+    // the disk. A copy in the shared temporary folder keeps its owner's permissions only:
+    // the old file's folder may have kept others from reading it, the temporary folder
+    // does not. False where it is not so, and it goes.
+    bool hold(const struct stat& old, bool besideTheFile)
     {
         struct stat st {};
         if (::fstat(fd.get(), &st) != 0 || st.st_size != old.st_size || ::fsync(fd.get()) != 0) {
@@ -92,7 +94,7 @@ public:
             return false;
         }
         if (::fchown(fd.get(), old.st_uid, old.st_gid) == 0)
-            ::fchmod(fd.get(), old.st_mode & 0777);
+            ::fchmod(fd.get(), old.st_mode & (besideTheFile ? 0777 : 0700));
         return true;
     }
 
@@ -131,7 +133,7 @@ bool keepAClone(const WriteTarget& target, int reading, const struct stat& old, 
         kept.drop();
         return false;
     }
-    return kept.hold(old);
+    return kept.hold(old, true);
 }
 
 // Keeps the old content as a copy in the temporary folder, where that lies on another
@@ -146,7 +148,7 @@ bool keepACopyOffTheDisk(const WriteTarget& target, int reading, const struct st
         kept.drop();
         return false;
     }
-    return kept.hold(old);
+    return kept.hold(old, false);
 }
 
 // Puts the kept old content back into the file, which keeps all that is its own: by a

@@ -320,6 +320,10 @@ TEST_P(AKilledSaveOnBtrfs, LeavesTheOldContentFindable)
             for (const auto& [node, what] : snapshot(QString::fromStdString(where))) {
                 const std::string at = where + "/" + node;
                 if (node.rfind("f.txt~", 0) == 0) {
+                    // Others may read the temporary folder: a copy kept there is its owner's alone.
+                    struct stat st {};
+                    EXPECT_TRUE(where == folder || (::stat(at.c_str(), &st) == 0 && (st.st_mode & 077) == 0))
+                        << "the copy kept at " << at << " is open to others";
                     keptContent = readAll(at);
                     ::unlink(at.c_str());
                 } else if (node.front() == '.') {
