@@ -146,6 +146,12 @@ const std::vector<Row>& rows()
          yTicksFont(1, 8), nullptr},
         {"Y1 and Y2 ticks font 14 pt", twoAutoScales, nullptr, {yTicksFont(1, 14), yTicksFont(2, 14), refresh},
          both(yTicksFont(1, 14), yTicksFont(2, 14)), nullptr},
+        {"crosshairs on with their read-outs hidden",
+         [](Orvane4Ctl& c) {
+             twoScales(c);
+             c.CrossHairs()->setCoordsVisible(false);
+         },
+         crosshairsAt, {}, nullptr, nullptr},
     };
     return kRows;
 }
