@@ -146,6 +146,14 @@ const std::vector<Row>& rows()
          yTicksFont(1, 8), nullptr},
         {"Y1 and Y2 ticks font 14 pt", twoAutoScales, nullptr, {yTicksFont(1, 14), yTicksFont(2, 14), refresh},
          both(yTicksFont(1, 14), yTicksFont(2, 14)), nullptr},
+        {"two stacks zoomed, stack 1 hidden and shown again", twoStacks, zoomedBoth,
+         {[](Orvane4Ctl& c) { c.YStack(1)->setVisible(false); }, refresh, [](Orvane4Ctl& c) { c.YStack(1)->setVisible(true); },
+          refresh},
+         nullptr, nullptr},
+        {"a second stack brought into use while its scale is zoomed", oneStackOfTwo, zoomedBoth,
+         {[](Orvane4Ctl& c) { c.setNumYStacks(2); }, refresh}, [](Orvane4Ctl& c) { c.setNumYStacks(2); }, pageStep(1)},
+        {"stacking switched on while a scale is zoomed", twoStacksNotStacked, zoomedBoth,
+         {[](Orvane4Ctl& c) { c.setYStacking(true); }, refresh}, [](Orvane4Ctl& c) { c.setYStacking(true); }, pageStep(1)},
         {"crosshairs on with their read-outs hidden",
          [](Orvane4Ctl& c) {
              twoScales(c);
@@ -158,7 +166,7 @@ const std::vector<Row>& rows()
 
 // What a user sees and a host reads back.
 struct Outcome {
-    QStringList bars, ranges;
+    QStringList bars, ranges; // the ranges and the crosshairs' coordinates read back
     QImage screen, image;
 };
 
@@ -190,6 +198,10 @@ Outcome taken(Orvane4Ctl& c)
         o.ranges << QStringLiteral("X%1 %2..%3").arg(i).arg(c.MinXValue(i)).arg(c.MaxXValue(i));
     for (short i = 1; i <= c.NumYScales(); ++i)
         o.ranges << QStringLiteral("Y%1 %2..%3").arg(i).arg(c.MinYValue(i)).arg(c.MaxYValue(i));
+    for (short i = 1; i <= c.NumXScales(); ++i)
+        o.ranges << QStringLiteral("X%1 read %2").arg(i).arg(c.XCoordinate(i));
+    for (short i = 1; i <= c.NumYScales(); ++i)
+        o.ranges << QStringLiteral("Y%1 read %2").arg(i).arg(c.YCoordinate(i));
     o.screen = c.grab().toImage();
     o.image = c.Image();
     return o;
