@@ -154,6 +154,13 @@ const std::vector<Row>& rows()
          {[](Orvane4Ctl& c) { c.setNumYStacks(2); }, refresh}, [](Orvane4Ctl& c) { c.setNumYStacks(2); }, pageStep(1)},
         {"stacking switched on while a scale is zoomed", twoStacksNotStacked, zoomedBoth,
          {[](Orvane4Ctl& c) { c.setYStacking(true); }, refresh}, [](Orvane4Ctl& c) { c.setYStacking(true); }, pageStep(1)},
+        {"crosshairs placed in stack 2, then stack 2 hidden", twoStacks,
+         [](Orvane4Ctl& c) {
+             c.SetCrosshairs(true);
+             c.SetCrosshairsPosition(70, 6, 1, 2);
+         },
+         {[](Orvane4Ctl& c) { c.YStack(2)->setVisible(false); }, refresh},
+         [](Orvane4Ctl& c) { c.YStack(2)->setVisible(false); }, nullptr},
         {"crosshairs on with their read-outs hidden",
          [](Orvane4Ctl& c) {
              twoScales(c);
