@@ -1,8 +1,9 @@
 // Every drawing is right the first time: a chart taken through a sequence of setting
 // changes and drawings shows, after its last drawing, what a new control given the
-// final settings and data shows after one Refresh (and the same mode, started the
-// same way): the control's picture on the screen and as Image() gives it, the
-// scroll bars and what they do, and the ranges read back; at ratios 1 and 2.
+// final settings and data shows after its one drawing, its first show (and the same
+// mode, started the same way): the control's picture on the screen and as Image()
+// gives it, the scroll bars and what they do, and the ranges and crosshair
+// coordinates read back; at ratios 1 and 2. A further Refresh changes neither.
 
 #include "Orvane4_4.h"
 #include "state/ChartState.h"
@@ -121,7 +122,7 @@ struct Row {
     Step settings;           // the first settings and the data, drawn once
     Step mode;               // a mode started after that drawing
     std::vector<Step> steps; // changes and drawings, in order, while the mode is on
-    Step final;              // what the steps changed, given to a new control before its Refresh
+    Step final;              // what the steps changed, given to a new control before it is shown
     Step then;               // done to both after their last drawing
 };
 
