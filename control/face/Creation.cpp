@@ -95,10 +95,7 @@ void InitProperties(ChartState& s)
     s.YStacking = false;
     s.NumYStacks = 1;
     for (int i = 0; i < kMaxStacks; ++i) {
-        step([&] {
-            s.YStack[i] = NewYStack(s);
-            s.LastYStackVisible[i] = s.YStack[i]->Visible();
-        });
+        step([&] { s.YStack[i] = NewYStack(s); });
     }
     step([&] {
         s.m_Scrollbars = std::make_shared<ScrollbarClass>();

@@ -551,7 +551,6 @@ void UserControl_ReadProperties(ChartState& s, const platform::PropertyBag& bag)
             s.YStack[std::size_t(n)] = NewYStack(s);
         });
         run.apply(Section::Stack, n);
-        run.step([&] { s.LastYStackVisible[std::size_t(n)] = s.YStack[std::size_t(n)]->Visible(); });
     }
 
     // 8.-13. Scroll bars and toolbar, bound before their values; legend, crosshairs, print.

@@ -3,7 +3,7 @@
 // that move windows are written once for both axes.
 
 #include "state/ChartState.h"
-#include "interact/WindowMath.h"
+#include "scales/WindowMath.h"
 
 #include <QString>
 

@@ -9,6 +9,7 @@
 #include "platform/Toolbar.h"
 #include "platform/draw/PictureBox.h"
 #include "render/RenderDriver.h"
+#include "render/ScrollbarSettings.h"
 
 #include <functional>
 
@@ -17,20 +18,9 @@ namespace {
 
 using namespace window;
 
-// The ends of scale j in positions: absolute ones, then the displayed window that
-// its ticks were last generated for.
-struct BarInputs {
-    double a0, a1, d0, d1, tick;
-    bool log;
-};
-
 BarInputs barInputs(const AxisArrays& ax, int j)
 {
-    const ScaleTicks& t = ax.State[AxisArrays::index(j)].Ticks;
-    const bool log = ax.Log[AxisArrays::index(j)];
-    const Extent e = ax.extent(j);
-    return {position(e.AbsMin, log), position(e.AbsMax, log), log ? t.LogMin : t.Min, log ? t.LogMax : t.Max, t.Interval,
-            log};
+    return window::barInputs(ax.extent(j), ax.State[AxisArrays::index(j)].Ticks);
 }
 
 // One bar of SetScrollProps: hidden when its window is the whole range, else set
@@ -174,30 +164,6 @@ void scrollAxis(ChartState& s, AxisArrays& ax, const AxisScales& scales, platfor
 }
 
 } // namespace
-
-UpdatingBars::UpdatingBars(ChartState& s) : m_s(s)
-{
-    m_s.UpdatingScrollbars = true;
-}
-
-UpdatingBars::~UpdatingBars()
-{
-    m_s.UpdatingScrollbars = false;
-}
-
-void SetBar(ChartState& s, platform::ScrollBar& bar, double a0, double a1, double d0, double d1, double t, bool log,
-            bool vertical)
-{
-    const BarSettings b = barSettings(a0, a1, d0, d1, t, log, vertical);
-    UpdatingBars guard(s);
-    // A new maximum below the value makes the bar clamp and notify; the guard
-    // keeps that notification from moving any scale.
-    bar.setMin(0);
-    bar.setMax(b.Max);
-    bar.setValueChecked(b.Value);
-    bar.setLargeChange(b.LargeChange);
-    bar.setSmallChange(b.SmallChange);
-}
 
 void SetScrollProps(ChartState& s)
 {

@@ -2,25 +2,11 @@
 // The scroll bars: their settings, their ranges from the displayed windows, the
 // synchronisation of the scales of an axis, and the handlers of the bars.
 
-namespace platform {
-class ScrollBar;
-}
+#include "render/ScrollbarSettings.h"
 
 namespace Orvane4_4 {
 
 struct ChartState;
-
-// UpdatingScrollbars for the life of one bar assignment, cleared however it ends.
-class UpdatingBars {
-public:
-    explicit UpdatingBars(ChartState& s);
-    ~UpdatingBars();
-    UpdatingBars(const UpdatingBars&) = delete;
-    UpdatingBars& operator=(const UpdatingBars&) = delete;
-
-private:
-    ChartState& m_s;
-};
 
 // Brings the scroll bars in line with the Scrollbars settings on the zoomed axes.
 // Failures are reported under "ApplyScrollbarSettings".
@@ -34,11 +20,6 @@ void ShowVerticalBars(ChartState& s);
 // of an axis shown in full and records XZoomed and YZoomed (with Y stacking,
 // YZoomed when any visible stack is zoomed). Reports under "SetScrollProps".
 void SetScrollProps(ChartState& s);
-
-// Sets one bar from scale j of an axis (displayed ends d0, d1 and absolute ends in
-// positions, tick step t) with UpdatingScrollbars set around the assignments.
-void SetBar(ChartState& s, platform::ScrollBar& bar, double a0, double a1, double d0, double d1, double t, bool log,
-            bool vertical);
 
 // Moves X scale 1 by delta (decades on a log scale) and lines the other X scales
 // up with it; the Y twin works on the stack DragIndex with stacking. Both leave

@@ -222,12 +222,14 @@ void captureAtRatio(ChartState& s, double ratio)
         copy(s.HScroll1);
     if (s.m_Toolbar->Visible())
         copy(s.PicToolbar);
+    // The read-outs the crosshair display shows: none where their coordinates are
+    // hidden (CoordsVisible off), which the display says by hiding the boxes.
     if (s.CrosshairsMode) {
-        if (s.CrossHairs->HorizontalVisible())
+        if (s.CrossHairs->HorizontalVisible() && !s.YCoordsPB->isHidden())
             copy(s.YCoordsPB);
         if (s.CrossHairs->VerticalVisible())
             for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i)
-                if (s.XAxis[std::size_t(i)].Scale->Visible())
+                if (s.XAxis[std::size_t(i)].Scale->Visible() && !s.XCoordPB[std::size_t(i)]->isHidden())
                     copy(s.XCoordPB[std::size_t(i)]);
     }
     s.CapturingImage = false;

@@ -353,7 +353,7 @@ void ControlsAboveGraph(ChartState& s, LayoutPass& w)
     w.VScrollWidth = 0;
     trap([&] {
         const auto& v = *s.VScroll1[std::size_t(w.BaseStack)];
-        if (twips::visible(v))
+        if (s.YStacking ? w.VerticalBarShown[std::size_t(w.BaseStack)] : twips::visible(v))
             w.VScrollWidth = r16(twips::width(v));
     });
     for (auto& st : s.YStack)
@@ -448,6 +448,7 @@ void PosSizeControls(ChartState& s)
     LayoutPass w;
     layout::GetDimensions(s, w);
     layout::PlotBorderAndRecords(s, w);
+    layout::VerticalBarsShown(s, w);
     layout::CaptionSizes(s, w);
     layout::SetTitle(s, w);
     layout::ControlsAboveGraph(s, w);

@@ -20,6 +20,7 @@ struct LayoutPass {
     short BelowHeight = 0;   // X scales with gaps, gaps between stacks, horizontal scroll bar
     Ten<std::int32_t> StackGapAbove{};
     short VScrollWidth = 0;
+    Ten<bool> VerticalBarShown{}; // with stacking, each stack's bar as this pass shows it
     double NonPlotHeight = 0;
     float HeightSum = 0;
     short YScalesWidth = 0;
@@ -55,6 +56,7 @@ void PosSizeControls(ChartState& s);
 namespace layout {
 void GetDimensions(ChartState& s, LayoutPass& w);       // sizes, decimal separator, pending rescale
 void PlotBorderAndRecords(ChartState& s, LayoutPass& w); // border width, stack maps, scale records
+void VerticalBarsShown(ChartState& s, LayoutPass& w);    // which stacks' vertical bars show, before any is measured
 void CaptionSizes(ChartState& s, LayoutPass& w);         // Y-caption pictures' fonts and sizes
 void SetTitle(ChartState& s, LayoutPass& w);
 void ControlsAboveGraph(ChartState& s, LayoutPass& w);   // bands above and below the plots

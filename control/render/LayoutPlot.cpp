@@ -8,6 +8,7 @@
 #include "state/YStackClassInternal.h"
 #include "render/LayoutSupport.h"
 #include "render/Legend.h"
+#include "render/ScrollbarSettings.h"
 #include "render/WidgetTwips.h"
 #include "platform/draw/Label.h"
 #include "platform/draw/PictureBox.h"
@@ -355,32 +356,37 @@ void PositionScrollbars(ChartState& s, LayoutPass& w)
             twips::setHeight(v, g.Height());
         });
     };
-    // The bar of a stack not in use (past the stacks' count, or every stack's but the
-    // first without stacking) is hidden as that of a hidden stack is, and shows again
-    // when its stack is back in use while the chart is zoomed.
     const int used = s.YStacking ? std::clamp<int>(s.NumYStacks, 0, kMaxStacks) : 1;
     if (s.YStacking) {
         for (int st = 0; st < used; ++st)
             place(*s.VScroll1[std::size_t(st)], *s.GraphPicture[std::size_t(st)]);
-        for (int st = 0; st < used; ++st) {
-            trap([&] {
-                const bool visible = s.YStack[std::size_t(st)]->Visible();
-                if (s.LastYStackVisible[std::size_t(st)] == visible)
-                    return;
-                s.LastYStackVisible[std::size_t(st)] = visible;
-                s.VScroll1[std::size_t(st)]->setVisible(visible && s.YZoomed && s.m_Scrollbars->VerticalVisible());
-            });
-        }
+        for (int st = 0; st < kMaxStacks; ++st)
+            trap([&] { s.VScroll1[std::size_t(st)]->setVisible(w.VerticalBarShown[std::size_t(st)]); });
     } else {
         place(*s.VScroll1[0], p);
+        for (int st = 1; st < kMaxStacks; ++st)
+            trap([&] { s.VScroll1[std::size_t(st)]->hide(); });
     }
-    for (int st = used; st < kMaxStacks; ++st) {
+}
+
+void VerticalBarsShown(ChartState& s, LayoutPass& w)
+{
+    Steps trap = passSteps(s);
+    stepText(s, "Vertical scroll bars shown");
+    // With stacking, while the chart is zoomed, the bar of each visible stack in use
+    // is set from its window and shows where that window is less than the whole
+    // range, whatever the stack was before; the bar of a stack not in use (past the
+    // stacks' count, or every stack's but the first without stacking) is hidden. So
+    // the plot's width, which leaves room for the bar, is measured from the bars this
+    // pass shows (PositionScrollbars shows them once placed).
+    w.VerticalBarShown.fill(false);
+    if (!s.YStacking)
+        return;
+    const int used = std::clamp<int>(s.NumYStacks, 0, kMaxStacks);
+    for (int st = 0; st < used; ++st) {
         trap([&] {
-            platform::ScrollBar& bar = *s.VScroll1[std::size_t(st)];
-            if (bar.isHidden())
-                return;
-            bar.hide();
-            s.LastYStackVisible[std::size_t(st)] = false;
+            if (s.YZoomed && s.YStack[std::size_t(st)]->Visible())
+                w.VerticalBarShown[std::size_t(st)] = SetStackBar(s, st) && s.m_Scrollbars->VerticalVisible();
         });
     }
 }

@@ -78,7 +78,9 @@ struct YRender {
     std::int16_t xA = 0;
 };
 
-// Step 1: the usable height and the label count. False when there is no room.
+// Step 1: the usable height and the label count, measured in this scale's ticks
+// font (not whatever font the picture holds from its last drawing). False when
+// there is no room.
 bool yLabelCount(YRender& y, bool booleanFormat)
 {
     Steps::quietly([&] { y.Hp = y.pic.ScaleHeight(); });
@@ -90,6 +92,7 @@ bool yLabelCount(YRender& y, bool booleanFormat)
         return true;
     }
     Steps::quietly([&] {
+        SetYTicksFont(y.s, y.index);
         const double a = y.pic.TextHeight(QStringLiteral("A"));
         y.n = CInt16(divide(y.H, a * y.r.TickLabelSpacing + a) - 1);
     });

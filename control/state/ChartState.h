@@ -128,7 +128,6 @@ struct ChartState {
     bool OverridePrintButton = false;
     Ten<double> XScaleFactor{};
     Ten<double> YScaleFactor{};
-    Ten<bool> LastYStackVisible{};
 
     // Data
     std::vector<ProfileSamples> m_ChartData;

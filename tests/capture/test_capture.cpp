@@ -135,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                  vbar, false},
         PartCase{"YReadoutOutsideCrosshairMode", [](Orvane4Ctl&) {}, yReadout, false},
         PartCase{"XReadoutOutsideCrosshairMode", [](Orvane4Ctl&) {}, xReadout, false},
-        PartCase{"YReadoutInCrosshairModeWithoutCoords", crosshairsWithoutCoords, yReadout, true},
-        PartCase{"XReadoutInCrosshairModeWithoutCoords", crosshairsWithoutCoords, xReadout, true},
+        PartCase{"YReadoutInCrosshairModeWithoutCoords", crosshairsWithoutCoords, yReadout, false},
+        PartCase{"XReadoutInCrosshairModeWithoutCoords", crosshairsWithoutCoords, xReadout, false},
         PartCase{"XReadoutOfHiddenScale",
                  [](Orvane4Ctl& c) {
                      crosshairsWithoutCoords(c);

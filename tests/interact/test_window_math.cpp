@@ -1,7 +1,7 @@
 // The window arithmetic of zoom, zoom out, synchronisation and scrolling, on the
 // numbers of single scales, without any widget.
 
-#include "interact/WindowMath.h"
+#include "scales/WindowMath.h"
 
 #include "support/ScopedPlatform.h"
 

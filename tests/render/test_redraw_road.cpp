@@ -204,6 +204,44 @@ TEST_F(RedrawRoad, AFailingPartIsReportedAndTheOtherPendingWorkStillRuns)
     EXPECT_FALSE(s.ToolbarActionPending);
 }
 
+// A paint event only shows what is drawn: the pending work it finds (a redraw, the
+// toolbar's actions) draws and shows children, which repaints them, so it runs once
+// the paint is over. Counted by the layouts and renders run inside the paint.
+TEST_F(RedrawRoad, APaintEventRunsNoPendingWorkInsideItself)
+{
+    ctl->resize(400, 300);
+    ctl->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ctl.get(), testsupport::kHangGuardMs));
+    ctl->Refresh();
+    testsupport::settleEvents();
+    auto& s = st();
+    s.RescaleNeeded = false;
+    const struct {
+        const char* name;
+        void (*pend)(ChartState&);
+        unsigned layoutsAfter; // once the paint is over
+    } rows[] = {
+        {"a redraw", [](ChartState& c) { c.RedrawPending = true; }, 1},
+        {"zoom out all",
+         [](ChartState& c) {
+             c.ToolbarActionPending = true;
+             c.ZoomOutAllPending = true;
+         },
+         1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.pend(s);
+        const Counts inside = count([&] { ctl->repaint(); });
+        EXPECT_EQ(inside.layouts, 0u);
+        EXPECT_EQ(inside.renders, 0u);
+        EXPECT_TRUE(PaintWorkPending(s));
+        const Counts after = count([] { testsupport::settleEvents(); });
+        EXPECT_EQ(after.layouts, row.layoutsAfter);
+        EXPECT_FALSE(PaintWorkPending(s));
+    }
+}
+
 namespace test_redraw_road {
 // Records the region of every paint the control gets for its own surface.
 class PaintRegions : public QObject {

@@ -167,10 +167,10 @@ inline Findings check(std::vector<Label> labels, const ScaleState& r, bool acros
                 fault(Misnamed, name + " stands " + std::to_string(off / kTwips) + " px from its value");
             // No label names a value beyond the range, by more than the twentieth of the
             // range a tick at the edge of the band may lie beyond, or on a band of a few
-            // pixels the pixel and a half a tick's place is read to.
-            const double margin = std::max((t.LogMax - t.LogMin) / 20,
-                                           1.5 * kTwips / std::abs(t.TickSpacing) * std::abs(t.DecadeStep))
-                                + 1E-12;
+            // pixels the pixel and a half a tick's place is read to. Ticks with no
+            // spacing (one tick, or a range whose logarithms are one) give no such pixel.
+            const double pixel = t.TickSpacing != 0 ? 1.5 * kTwips / std::abs(t.TickSpacing) * std::abs(t.DecadeStep) : 0;
+            const double margin = std::max((t.LogMax - t.LogMin) / 20, std::isfinite(pixel) ? pixel : 0) + 1E-12;
             if (read.value > 0
                 && (std::log10(read.value) < t.LogMin - margin || std::log10(read.value) > t.LogMax + margin))
                 fault(Misnamed, name + " lies beyond the range");

@@ -312,6 +312,23 @@ INSTANTIATE_TEST_SUITE_P(
                       DenseCase{"LogThreeDecadesTenfold", {true, 1, 1000}, 450, 400, {10}, 8}),
     testsupport::ParamName());
 
+// A log Y scale zoomed into the low decades of a long range keeps its column of labels
+// to a quarter of the chart: the far decades the column is measured for (so that it
+// holds them wherever the window moves) are measured in the exponent form where their
+// plain form would not fit that quarter, as they are then drawn.
+TEST_F(NumberLabelChart, ALogScaleZoomedIntoALongRangeKeepsItsColumnToAQuarterOfTheChart)
+{
+    for (const int width : {250, 300, 400}) {
+        SCOPED_TRACE(width);
+        ctl->resize(width, 300);
+        draw({false, 1, 2}, {true, 1, 1E+14});
+        ctl->SetZoom(true);
+        ctl->SetZoomWindow(1, 2, 1, 1, 100, 1);
+        const Orvane4_4::ChartState& s = st();
+        EXPECT_LE(s.picYScale[0]->Width() - s.MajorTickLength - s.TickLabelGap, s.ChartScaleWidth / 4);
+    }
+}
+
 // A host's interval finer than 15 significant digits tell apart: the labels keep to
 // 15 digits (they then repeat; the host asked for steps no label can name).
 TEST_F(NumberLabelChart, HostIntervalKeepsFifteenDigits)

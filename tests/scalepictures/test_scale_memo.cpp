@@ -290,7 +290,7 @@ std::vector<MemoInput> memoInputs()
         row("PictureHeight", 100, [](S, R, P p) { p.setHeight(p.Height() + 1500); }, !x); // X sets its own height
         row("Border", 100, [](S, R, P p) { p.setBorderStyle(short(1 - p.BorderStyle())); }, true);
         row("ScaleMode", 100, [](S, R, P p) { p.setScaleMode(platform::PictureBox::Pixels); }, true);
-        row("PictureFont", 100, [](S, R, P p) { p.setFontSize(20); }, !x); // the Y label count measures it
+        row("PictureFont", 100, [](S, R, P p) { p.setFontSize(20); }, false); // each sets its ticks font before measuring
     }
     return rows;
 }

@@ -1,4 +1,4 @@
-#include "interact/WindowMath.h"
+#include "scales/WindowMath.h"
 
 #include "state/CheckedMath.h"
 #include "platform/Convert.h"
@@ -86,6 +86,12 @@ bool fullWindow(double a0, double a1, double d0, double d1)
     // Spans beyond the doubles are compared by halves.
     const double k = std::isfinite(a1 - a0) && std::isfinite(d1 - d0) ? 1 : 0.5;
     return d1 * k - d0 * k == a1 * k - a0 * k;
+}
+
+BarInputs barInputs(const Extent& e, const ScaleTicks& t)
+{
+    return {position(e.AbsMin, e.Log), position(e.AbsMax, e.Log), e.Log ? t.LogMin : t.Min, e.Log ? t.LogMax : t.Max,
+            t.Interval, e.Log};
 }
 
 double perMille(double part, double whole)

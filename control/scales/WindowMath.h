@@ -5,6 +5,8 @@
 // error (overflow, division by zero, logarithm of a value not above 0), so a
 // caller can compute every window before it stores any.
 
+#include "state/ScaleState.h"
+
 #include <cstdint>
 
 namespace Orvane4_4::window {
@@ -67,6 +69,14 @@ BarSettings barSettings(double a0, double a1, double d0, double d1, double tick,
 // Whether the displayed window shows the whole absolute range: its span equal to
 // the range's (exactly), or the window reaching over both ends.
 bool fullWindow(double a0, double a1, double d0, double d1);
+
+// What a scale's bar is set from: its absolute ends and the ends of the window its
+// ticks were made for, in positions, and its tick step.
+struct BarInputs {
+    double a0, a1, d0, d1, tick;
+    bool log;
+};
+BarInputs barInputs(const Extent& e, const ScaleTicks& t);
 
 // The window a bar's value v places the reference scale at (middle case).
 Window fromBar(const Window& w, const Extent& e, int v, bool vertical);
