@@ -103,15 +103,21 @@ bool xStart(XRender& x)
     return true;
 }
 
+// The measure of widths in the ticks font, taken once a drawing.
+const PictureBox::WidthMeasure& ticksMeasure(XRender& x)
+{
+    if (!x.ticksWidth)
+        x.ticksWidth = x.pic.widthMeasure();
+    return *x.ticksWidth;
+}
+
 // The width of a text in the picture's ticks font, measured once a drawing.
 std::function<double(const QString&)> xWidth(XRender& x)
 {
     return [&x](const QString& text) {
         if (const auto known = x.widths.constFind(text); known != x.widths.cend())
             return *known;
-        if (!x.ticksWidth)
-            x.ticksWidth = x.pic.widthMeasure();
-        const double w = (*x.ticksWidth)(text);
+        const double w = ticksMeasure(x)(text);
         x.widths.insert(text, w);
         return w;
     };
@@ -262,7 +268,7 @@ void dateLabels(XRender& x, const std::function<void(const QString&)>& candidate
     // The names of months and days follow the locale, the widths the picture's font as
     // made (its substitute families included) and the fonts installed.
     if (!x.yearLabel) {
-        const QFont& font = x.pic.currentFont();
+        const QFont& font = ticksMeasure(x).font;
         const QString key = r.DateTimeFormat + QChar(0) + font.toString() + QChar(0) + font.families().join(QChar(1))
             + QChar(0) + x.s.DecimalSeparator + QChar(0) + QLocale().name() + QChar(0)
             + QString::number(platform::kept::epoch());
