@@ -212,6 +212,9 @@ CellMetrics cellMetrics(const QFont& font)
 
 QStringList textLines(const QString& text)
 {
+    // Most texts are one line without a control character: the text itself, shared.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return {text};
     QStringList lines;
     QString line;
     for (qsizetype i = 0; i < text.size(); ++i) {
