@@ -59,8 +59,10 @@ struct XRender {
     ShownSpan shown{}; // the part of the picture the control shows
     // On a log scale within a decade: the minor labels of the step chosen all stand apart.
     bool minorLabelsApart = false;
-    // The widths of the texts measured in the ticks font this drawing, each measured once.
+    // The widths of the texts measured in the ticks font this drawing, each measured once,
+    // with the font as set for the ticks.
     QHash<QString, double> widths;
+    std::optional<PictureBox::WidthMeasure> ticksWidth;
     // A date scale's widest label over a year (dateLabels), taken once a drawing.
     std::optional<QString> yearLabel;
 };
@@ -73,6 +75,8 @@ void setXTicksFont(XRender& x)
         setPictureFont(x.pic, x.r.TicksFontColor, x.r.TicksFontBold, x.r.TicksFontItalic, x.r.TicksFontName,
                        x.r.TicksFontSize, x.r.TicksFontStrikethru, x.r.TicksFontUnderline);
     });
+    x.ticksWidth.reset();
+    x.widths.clear();
 }
 
 // Step 1: the usable width, the clear and the ticks font. False when there is no room.
@@ -99,13 +103,21 @@ bool xStart(XRender& x)
     return true;
 }
 
+// The measure of widths in the ticks font, taken once a drawing.
+const PictureBox::WidthMeasure& ticksMeasure(XRender& x)
+{
+    if (!x.ticksWidth)
+        x.ticksWidth = x.pic.widthMeasure();
+    return *x.ticksWidth;
+}
+
 // The width of a text in the picture's ticks font, measured once a drawing.
 std::function<double(const QString&)> xWidth(XRender& x)
 {
     return [&x](const QString& text) {
         if (const auto known = x.widths.constFind(text); known != x.widths.cend())
             return *known;
-        const double w = x.pic.TextWidth(text);
+        const double w = ticksMeasure(x)(text);
         x.widths.insert(text, w);
         return w;
     };
@@ -133,7 +145,7 @@ std::int16_t xLabelCount(XRender& x, double w)
 void xLabelCountFromSample(XRender& x, const QString& sample)
 {
     double w = 0;
-    Steps::quietly([&] { w = x.pic.TextWidth(sample); });
+    Steps::quietly([&] { w = xWidth(x)(sample); });
     x.n = xLabelCount(x, w);
 }
 
@@ -167,17 +179,17 @@ void xOverhang(XRender& x, const std::function<void(const std::function<void(con
         return;
     QString widestText;
     double widestWidth = 0;
-    Steps::quietly([&] { widestWidth = x.pic.TextWidth(widestText); });
+    Steps::quietly([&] { widestWidth = xWidth(x)(widestText); });
     candidates([&](const QString& text) {
         Steps::quietly([&] {
-            const double w = x.pic.TextWidth(text);
+            const double w = xWidth(x)(text);
             if (w > widestWidth) {
                 widestText = text;
                 widestWidth = w;
             }
         });
     });
-    Steps::quietly([&] { x.r.LabelOverhang = overhangOf(x.pic.TextWidth(widestText)); });
+    Steps::quietly([&] { x.r.LabelOverhang = overhangOf(xWidth(x)(widestText)); });
 }
 
 // Step 7: the first tick position, the tick top and the baseline.
@@ -221,7 +233,7 @@ XLabelRoom xRoom(XRender& x)
 void xPrintLabel(XRender& x, const QString& text, double xPos)
 {
     std::optional<double> width;
-    Steps::quietly([&] { width = x.pic.TextWidth(text); });
+    Steps::quietly([&] { width = xWidth(x)(text); });
     if (width && x.shown.from <= xPos - *width / 2 && xPos + *width / 2 <= x.shown.to)
         xPrintLabelAt(x, text, xPos - *width / 2);
 }
@@ -256,7 +268,7 @@ void dateLabels(XRender& x, const std::function<void(const QString&)>& candidate
     // The names of months and days follow the locale, the widths the picture's font as
     // made (its substitute families included) and the fonts installed.
     if (!x.yearLabel) {
-        const QFont& font = x.pic.currentFont();
+        const QFont& font = ticksMeasure(x).font;
         const QString key = r.DateTimeFormat + QChar(0) + font.toString() + QChar(0) + font.families().join(QChar(1))
             + QChar(0) + x.s.DecimalSeparator + QChar(0) + QLocale().name() + QChar(0)
             + QString::number(platform::kept::epoch());
@@ -378,10 +390,11 @@ public:
     XStepSearch(XRender& x, const ScaleSteps& steps) : x(x), steps(steps)
     {
         gap = xLabelGap(x);
+        shownRoom = xRoom(x);
         if (x.r.ScaleWidthHeight != 0 || x.r.KeepInterval)
             keptOverhang = x.r.LabelOverhang;
         else if (x.r.DateTimeScale)
-            dateLabels(x, [&](const QString& text) { Steps::quietly([&] { keptOverhang = overhangOf(x.pic.TextWidth(text)); }); });
+            dateLabels(x, [&](const QString& text) { Steps::quietly([&] { keptOverhang = overhangOf(xWidth(x)(text)); }); });
         made[0] = current();
     }
 
@@ -415,6 +428,7 @@ private:
     XRender& x;
     const ScaleSteps steps;
     double gap = 0;
+    XLabelRoom shownRoom; // the room of the labels in this picture's places
     std::optional<double> keptOverhang;
     std::map<int, XTrial> made;
     std::map<int, XLabelJudgement> judged;
@@ -523,7 +537,7 @@ private:
         }
         // From this picture's places to those of the one placed by this overhang.
         const double shift = overhang - x.r.LabelOverhang;
-        XLabelRoom room = xRoom(x);
+        XLabelRoom room = shownRoom;
         room.from = std::max(x.shown.parentFrom + shift, 0.0);
         room.to = std::min(x.shown.parentTo + shift, x.U + 2 * overhang);
         std::vector<TickText> placed = labels;
@@ -600,7 +614,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
 {
     if (!validIndex(index) || !s.picXScale[index])
         return;
-    XRender x{s, s.XScaleState[index], *s.picXScale[index], index, 0, 0, 0, 0, 0, 0, 0, {}, false, {}, {}};
+    XRender x{s, s.XScaleState[index], *s.picXScale[index], index, 0, 0, 0, 0, 0, 0, 0, {}, false, {}, {}, {}};
     ScaleState& r = x.r;
     if (!xStart(x)) {
         // A picture too narrow for its labels (one the layout has not widened by their
@@ -676,7 +690,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
                     LogMinorLabel& m = minorLabels.back();
                     m.text = FormatScaleValue(u, r, s.DecimalSeparator);
                     const double g = x.S * divide(log10Of(u + t) - log10Of(u), tk.LastDecade - tk.FirstDecade);
-                    m.fits = x.minorLabelsApart || float(g) > float(1.25 * x.pic.TextWidth(m.text));
+                    m.fits = x.minorLabelsApart || float(g) > float(1.25 * xWidth(x)(m.text));
                 });
         printMinor = PickLogMinorLabels(placed, minorLabels, xWidth(x), room);
     }

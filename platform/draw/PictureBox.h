@@ -161,6 +161,14 @@ public:
     // Extent of a text in the current font, in the current scale: the widest line,
     // and the height of a line times the number of lines.
     double TextWidth(const QString& text) const;
+    // Widths of texts in the current font and scale mode, the font taken once: for many
+    // texts measured while neither changes (TextWidth takes the font for each).
+    struct WidthMeasure {
+        QFont font;
+        double unitsPerPixel = 0;
+        double operator()(const QString& text) const;
+    };
+    WidthMeasure widthMeasure() const;
     double TextHeight(const QString& text) const;
 
     // --- Drawing --------------------------------------------------------------

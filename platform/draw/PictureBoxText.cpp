@@ -150,7 +150,17 @@ void PictureBox::Print(const QString& text, bool newLine)
 
 double PictureBox::TextWidth(const QString& text) const
 {
-    return textWidthPx(currentFont(), text) * std::fabs(unitsPerPixelX(m_scaleMode));
+    return widthMeasure()(text);
+}
+
+PictureBox::WidthMeasure PictureBox::widthMeasure() const
+{
+    return {currentFont(), std::fabs(unitsPerPixelX(m_scaleMode))};
+}
+
+double PictureBox::WidthMeasure::operator()(const QString& text) const
+{
+    return textWidthPx(font, text) * unitsPerPixel;
 }
 
 double PictureBox::TextHeight(const QString& text) const
