@@ -13,6 +13,7 @@
 #include "platform/draw/Label.h"
 #include "platform/draw/PictureBox.h"
 
+#include "support/LineChart.h"
 #include "support/PixelDifference.h"
 #include "support/PrintQString.h"
 #include "support/ScopedDeviceRatio.h"
@@ -32,36 +33,12 @@ using Step = void (*)(Orvane4Ctl&);
 
 ChartState& state(Orvane4Ctl& c) { return Orvane4Ctl::Internal::state(c); }
 
-// A straight line per profile, profile p on Y scale p, X 0..100 and Y 0..10 on manual
-// scales.
-void lines(Orvane4Ctl& c, short profiles, short yScales)
-{
-    c.setNumProfiles(profiles);
-    c.setNumYScales(yScales);
-    for (short p = 1; p <= profiles; ++p) {
-        std::vector<double> rows;
-        for (int k = 0; k <= 20; ++k)
-            rows.insert(rows.end(), {5.0 * k, p + 0.4 * k});
-        c.Profile(p)->setNumSamples(21);
-        c.setProfileData(p, rows.data(), 21);
-        c.Profile(p)->setYScale(std::min(p, yScales));
-    }
-    c.XScale(1)->setScaleMode(smManual);
-    c.XScale(1)->setMin(0);
-    c.XScale(1)->setMax(100);
-    for (short i = 1; i <= yScales; ++i) {
-        c.YScale(i)->setScaleMode(smManual);
-        c.YScale(i)->setMin(0);
-        c.YScale(i)->setMax(10 * i);
-    }
-}
-
-void twoScales(Orvane4Ctl& c) { lines(c, 2, 2); }
+void twoScales(Orvane4Ctl& c) { testsupport::straightLines(c, 2, 2); }
 
 // Two stacks of one Y scale each.
 void twoStacks(Orvane4Ctl& c)
 {
-    lines(c, 2, 2);
+    testsupport::straightLines(c, 2, 2);
     c.setYStacking(true);
     c.setNumYStacks(2);
     for (short i = 1; i <= 2; ++i) {
@@ -104,7 +81,7 @@ const Row kRows[] = {
          c.YScale(2)->setVisible(false);
      },
      [](Orvane4Ctl& c) { c.YScale(2)->setVisible(true); }, Road::Redraw, crosshairs, placed},
-    {"a third Y scale, Refresh", [](Orvane4Ctl& c) { lines(c, 3, 2); }, [](Orvane4Ctl& c) { c.setNumYScales(3); },
+    {"a third Y scale, Refresh", [](Orvane4Ctl& c) { testsupport::straightLines(c, 3, 2); }, [](Orvane4Ctl& c) { c.setNumYScales(3); },
      Road::Refresh, crosshairs, placed},
     {"X ticks font 12 pt red, Refresh", twoScales,
      [](Orvane4Ctl& c) {
