@@ -182,10 +182,12 @@ void Refresh(benchmark::State& state)
 BENCHMARK(Refresh)->DenseRange(0, 3)->ArgName("chart")->Unit(benchmark::kMillisecond);
 
 // A Refresh of the date-time chart whose X ranges change each time (two windows, in
-// turn), so that its scales make their ticks and labels anew, as after a zoom.
+// turn), so that its scales make their ticks and labels anew, as after a zoom. With
+// the legend hidden (legend:0) the X labels' overhang sets the plot's width.
 void RefreshNewDateRange(benchmark::State& state)
 {
     auto ctl = makeChart(Chart::DateTime);
+    ctl->Legend()->setVisible(state.range(0) != 0);
     const double windows[2][2] = {{36892, 37988}, {36950, 37900}};
     int turn = 0;
     for (auto _ : state) {
@@ -199,14 +201,16 @@ void RefreshNewDateRange(benchmark::State& state)
     }
     state.SetLabel(chartName(Chart::DateTime));
 }
-BENCHMARK(RefreshNewDateRange)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefreshNewDateRange)->Arg(1)->Arg(0)->ArgName("legend")->Unit(benchmark::kMillisecond);
 
 // 400 Refreshes of that chart over windows that move and widen, from a day to three
 // years, in turn under five patterns on both X scales: the date-time scales choose
-// their steps anew each time, as a host's timer or a user's zooms make them.
+// their steps anew each time, as a host's timer or a user's zooms make them. With the
+// legend hidden (legend:0) the X labels' overhang sets the plot's width.
 void RefreshMovingDateWindows(benchmark::State& state)
 {
     auto ctl = makeChart(Chart::DateTime);
+    ctl->Legend()->setVisible(state.range(0) != 0);
     const QString patterns[] = {QStringLiteral("mmm yyyy"), QStringLiteral("dd-mmm-yyyy  hh:mm:ss"),
                                 QStringLiteral("mmmm d, yyyy"), QStringLiteral("hh:mm:ss"),
                                 QStringLiteral("mm/dd/yy hh:mm")};
@@ -226,7 +230,7 @@ void RefreshMovingDateWindows(benchmark::State& state)
     }
     state.SetLabel(chartName(Chart::DateTime));
 }
-BENCHMARK(RefreshMovingDateWindows)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefreshMovingDateWindows)->Arg(1)->Arg(0)->ArgName("legend")->Unit(benchmark::kMillisecond);
 
 // One generation of each date-time X scale picture of that chart (ticks, labels,
 // overhang) over a new range each time, without the layout a changed label width sets

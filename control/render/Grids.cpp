@@ -155,9 +155,11 @@ void defaultLines(ChartState& s)
     }
 }
 
-void placeAndGenerateXScales(ChartState& s)
+} // namespace
+
+void PlaceAndGenerateXScales(ChartState& s, const QString& procedure)
 {
-    Steps trap{s, kDrawGrids};
+    Steps trap{s, procedure};
     const int baseIndex = s.YStacking ? s.FirstVisibleStack : 0;
     if (baseIndex < 0 || baseIndex >= kMaxStacks)
         throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
@@ -194,6 +196,8 @@ void placeAndGenerateXScales(ChartState& s)
         top = top + pic.Height() + s.XScaleGap;
     }
 }
+
+namespace {
 
 void verticalGrid(ChartState& s, short i)
 {
@@ -308,7 +312,7 @@ void DrawGrids(ChartState& s)
     trap([&] { defaultLines(s); });
 
     s.log.StepText = QStringLiteral("Draw grid - Vertical");
-    trap([&] { placeAndGenerateXScales(s); });
+    trap([&] { PlaceAndGenerateXScales(s, kDrawGrids); });
     for (short i = short(std::min<int>(s.NumXScales, kMaxScales) - 1); i >= 0; --i)
         trap([&] { verticalGrid(s, i); });
 

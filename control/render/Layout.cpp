@@ -457,6 +457,7 @@ void PosSizeControls(ChartState& s)
     layout::YScaleCaptions(s, w);
     layout::LegendWidth(s, w);
     layout::PlotWidthAndGeometry(s, w);
+    layout::XScaleOverhangs(s, w);
     layout::PositionToolbar(s, w);
     layout::PositionTitle(s, w);
     layout::DisableReadouts(s, w);

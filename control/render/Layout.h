@@ -31,6 +31,10 @@ struct LayoutPass {
     short LegendYColumnWidth = 0;
     short LegendBlockWidth = 0;
     short RightAllowance = 0;
+    // Where the X labels' overhang keeps the plot from the control's edge: on the
+    // left where no Y column stands, on the right where no legend does.
+    bool XOverhangLeft = false;
+    bool XOverhangRight = false;
     double NonPlotWidth = 0;
     // Where the pass put the plot picture and the legend, before the widgets snap
     // them to whole pixels.
@@ -65,6 +69,7 @@ void YScaleColumns(ChartState& s, LayoutPass& w);        // Y-scale columns (sta
 void YScaleCaptions(ChartState& s, LayoutPass& w);       // captions drawn, shown or hidden
 void LegendWidth(ChartState& s, LayoutPass& w);          // legend texts, columns and width
 void PlotWidthAndGeometry(ChartState& s, LayoutPass& w); // plot width, geometry fields, stack geometry
+void XScaleOverhangs(ChartState& s, LayoutPass& w);      // the plot's room for the X labels' overhang
 void PositionToolbar(ChartState& s, LayoutPass& w);
 void PositionTitle(ChartState& s, LayoutPass& w);
 void DisableReadouts(ChartState& s, LayoutPass& w);

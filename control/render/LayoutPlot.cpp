@@ -7,6 +7,7 @@
 #include "state/ToolbarClassInternal.h"
 #include "state/YStackClassInternal.h"
 #include "render/LayoutSupport.h"
+#include "render/Grids.h"
 #include "render/Legend.h"
 #include "render/ScrollbarSettings.h"
 #include "render/WidgetTwips.h"
@@ -41,6 +42,15 @@ short placeColumn(ChartState& s, LayoutPass& w, long long j)
     trap([&] { caption.setWidth(width); });
     trap([&] { caption.setLeft(scale.Left() - offset); });
     return width;
+}
+
+// The farthest the X scales' labels reach past the ends of the plot.
+short maxXOverhang(const ChartState& s)
+{
+    short most = 0;
+    for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i)
+        most = std::max(most, s.XScaleState[std::size_t(i)].LabelOverhang);
+    return most;
 }
 
 // Draws one caption line centred in the picture at the current height.
@@ -120,11 +130,9 @@ void YScaleColumns(ChartState& s, LayoutPass& w)
             trap([&] { w.YScalesWidth = i16(w.YScalesWidth + (w.ColumnCount - 1LL) * s.YScaleGap); });
     }
 
-    s.MaxXLabelOverhang = 0;
-    for (int i = 0; i < s.NumXScales && i < kMaxScales; ++i)
-        if (s.XScaleState[std::size_t(i)].LabelOverhang > s.MaxXLabelOverhang)
-            s.MaxXLabelOverhang = s.XScaleState[std::size_t(i)].LabelOverhang;
-    if (w.YScalesWidth == 0)
+    s.MaxXLabelOverhang = maxXOverhang(s);
+    w.XOverhangLeft = w.YScalesWidth == 0;
+    if (w.XOverhangLeft)
         w.YScalesWidth = s.MaxXLabelOverhang;
 }
 
@@ -172,7 +180,8 @@ void LegendWidth(ChartState& s, LayoutPass& w)
     stepText(s, "Longest Legend Label");
     w.LegendBlockWidth = 0;
     w.RightAllowance = s.MaxXLabelOverhang;
-    if (!s.Legend->Visible())
+    w.XOverhangRight = !s.Legend->Visible();
+    if (w.XOverhangRight)
         return;
     w.LongestLegendLabel = 0;
     platform::Label& m = *s.LegendLabel;
@@ -264,6 +273,33 @@ void PlotWidthAndGeometry(ChartState& s, LayoutPass& w)
             YStackClass::Internal::Class_SetGeometry(*s.YStack[0], float(g.Left()), float(g.Width()), float(g.Top()),
                                                      float(g.Height()));
         });
+    }
+}
+
+void XScaleOverhangs(ChartState& s, LayoutPass& w)
+{
+    // Where the overhang sets the plot's width, it is that of the labels the X scales
+    // show on this plot: each is placed under it and generated, and where its labels
+    // reach farther or less far than the plot was laid out for, the plot is laid out
+    // again. The X labels of another width (another range, font or pattern, or a new
+    // control whose pictures were never placed) so set this drawing from the first.
+    if (!w.XOverhangLeft && !w.XOverhangRight)
+        return;
+    static const QString procedure = QStringLiteral("PosSizeControls");
+    // An overhang follows the ticks the plot's width holds, and those the overhang:
+    // a few rounds settle it.
+    for (int round = 0; round < 3; ++round) {
+        PlaceAndGenerateXScales(s, procedure);
+        stepText(s, "X-scale overhang");
+        const short overhang = maxXOverhang(s);
+        if (overhang == s.MaxXLabelOverhang)
+            return;
+        s.MaxXLabelOverhang = overhang;
+        if (w.XOverhangLeft)
+            w.YScalesWidth = overhang;
+        if (w.XOverhangRight)
+            w.RightAllowance = overhang;
+        PlotWidthAndGeometry(s, w);
     }
 }
 

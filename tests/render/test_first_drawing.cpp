@@ -131,6 +131,31 @@ Step yTicksFont(short scale, double size)
     return [scale, size](Orvane4Ctl& c) { c.YScale(scale)->TicksFont()->setSize(size); };
 }
 
+Step xTicksFont(double size)
+{
+    return [size](Orvane4Ctl& c) { c.XScale(1)->TicksFont()->setSize(size); };
+}
+
+// The X scale over min..max: the labels at its ends, and so how far they reach past
+// the plot, follow the range.
+Step xRange(double min, double max)
+{
+    return [min, max](Orvane4Ctl& c) {
+        c.XScale(1)->setMin(min);
+        c.XScale(1)->setMax(max);
+    };
+}
+
+void legendOff(Orvane4Ctl& c) { c.Legend()->setVisible(false); }
+
+// No Y scale shows: the X labels' overhang alone keeps the plot from the edges.
+void noYScales(Orvane4Ctl& c)
+{
+    twoScales(c);
+    for (short i = 1; i <= 2; ++i)
+        c.YScale(i)->setVisible(false);
+}
+
 Step both(Step a, Step b)
 {
     return [a, b](Orvane4Ctl& c) {
@@ -147,6 +172,14 @@ const std::vector<Row>& rows()
          yTicksFont(1, 8), nullptr},
         {"Y1 and Y2 ticks font 14 pt", twoAutoScales, nullptr, {yTicksFont(1, 14), yTicksFont(2, 14), refresh},
          both(yTicksFont(1, 14), yTicksFont(2, 14)), nullptr},
+        // Where no Y column or no legend stands beside the plot, the X labels' overhang
+        // keeps it from the edge: that of the labels this drawing shows.
+        {"X range to 1,000,000,000, no Y scale shown", noYScales, nullptr, {xRange(0, 1e9), refresh}, xRange(0, 1e9),
+         nullptr},
+        {"X range to 1,000,000,000, no legend", both(twoScales, legendOff), nullptr, {xRange(0, 1e9), refresh},
+         xRange(0, 1e9), nullptr},
+        {"X 0..1 ticks font 20 pt, no legend", both(both(twoScales, legendOff), xRange(0, 1)), nullptr,
+         {xTicksFont(20), refresh}, xTicksFont(20), nullptr},
         {"two stacks zoomed, stack 1 hidden and shown again", twoStacks, zoomedBoth,
          {[](Orvane4Ctl& c) { c.YStack(1)->setVisible(false); }, refresh, [](Orvane4Ctl& c) { c.YStack(1)->setVisible(true); },
           refresh},
