@@ -11,6 +11,7 @@
 #include "state/YStackClassInternal.h"
 #include "platform/ScrollBar.h"
 
+#include "support/LineChart.h"
 #include "support/PixelDifference.h"
 #include "support/PrintQString.h"
 #include "support/ScopedDeviceRatio.h"
@@ -31,36 +32,12 @@ using Step = std::function<void(Orvane4Ctl&)>;
 
 ChartState& state(Orvane4Ctl& c) { return Orvane4Ctl::Internal::state(c); }
 
-// A straight line per profile, profile p on Y scale p, X 0..100 and Y scale i over
-// 0..10i, on manual scales.
-void lines(Orvane4Ctl& c, short profiles, short yScales)
-{
-    c.setNumProfiles(profiles);
-    c.setNumYScales(yScales);
-    for (short p = 1; p <= profiles; ++p) {
-        std::vector<double> rows;
-        for (int k = 0; k <= 20; ++k)
-            rows.insert(rows.end(), {5.0 * k, p + 0.4 * k});
-        c.Profile(p)->setNumSamples(21);
-        c.setProfileData(p, rows.data(), 21);
-        c.Profile(p)->setYScale(std::min(p, yScales));
-    }
-    c.XScale(1)->setScaleMode(smManual);
-    c.XScale(1)->setMin(0);
-    c.XScale(1)->setMax(100);
-    for (short i = 1; i <= yScales; ++i) {
-        c.YScale(i)->setScaleMode(smManual);
-        c.YScale(i)->setMin(0);
-        c.YScale(i)->setMax(10 * i);
-    }
-}
-
-void twoScales(Orvane4Ctl& c) { lines(c, 2, 2); }
+void twoScales(Orvane4Ctl& c) { testsupport::straightLines(c, 2, 2); }
 
 // Two Y scales whose ranges follow the data (and so the ticks their room holds).
 void twoAutoScales(Orvane4Ctl& c)
 {
-    lines(c, 2, 2);
+    testsupport::straightLines(c, 2, 2);
     for (short i = 1; i <= 2; ++i)
         c.YScale(i)->setScaleMode(smAuto);
 }
@@ -68,7 +45,7 @@ void twoAutoScales(Orvane4Ctl& c)
 // Two stacks of one Y scale each, with a legend.
 void twoStacks(Orvane4Ctl& c)
 {
-    lines(c, 2, 2);
+    testsupport::straightLines(c, 2, 2);
     c.Legend()->setVisible(true);
     c.setYStacking(true);
     c.setNumYStacks(2);
