@@ -21,6 +21,13 @@ bool sharesBlocks(int fd);
 // (+C), and nowhere for a file whose blocks another file shares.
 bool overwritesInPlace(int fd, bool shared);
 
+// Whether room reserved in a file that overwritesInPlace holds for the whole write, as
+// measured: on the file systems that reserve blocks of their own for it (ext4, XFS,
+// tmpfs; a copy-on-write one for a file written in place). Not on a file system in user
+// space, which may answer a reservation without making it or make none, nor on one
+// this writer does not know.
+bool reservationHolds(int fd);
+
 // Writes the content over a file whose reserved room would not hold (overwritesInPlace):
 // the file is cut and written as `cp` writes it, but only while its old content is kept
 // whole under a name of its own, on its disk before the file is touched:

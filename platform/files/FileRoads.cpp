@@ -3,6 +3,7 @@
 #include "platform/files/CutRoad.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSpool.h"
+#include "platform/files/KeptContent.h"
 #include "platform/RuntimeError.h"
 
 #include <QFile>
@@ -487,26 +488,59 @@ bool tryLock(int fd, bool record)
     }
 }
 
+// Keeps the old content of the file (`old`, read through `reading`) whole under a name
+// of its own before it is written over in place, where the file system may not hold
+// the room it tells: a copy in the temporary folder where that lies on another disk
+// (the file's disk keeps its room for the new content), else a clone beside the file,
+// else a copy beside it where its disk has room for that and the new content's growth
+// (`length` bytes in all). False where it can be kept nowhere.
+bool keepBeforeWritingInPlace(KeptContent& kept, const WriteTarget& target, int reading, const struct stat& old, off_t length)
+{
+    return kept.copyOffTheDisk(target, reading, old) || kept.cloneBeside(target, reading, old) ||
+           (mayHaveRoomFor(target.file.get(), old.st_size + std::max<off_t>(0, length - old.st_size), false) &&
+            kept.copyBeside(target, reading, old));
+}
+
 // Writes the content whole in the spool over the existing file itself, through the
 // descriptor it was checked with, so that it keeps its owner, group, mode, extended
 // attributes and every other name. Room for the whole content is made sure of before
 // the old content is written over (makeRoom: reserved, or where the file system
 // reserves none, the part past the old end written first), so that a full disk leaves
 // the old content whole (61) and the room that was taken is given back. Where the
-// content waits on the file's own disk and that disk has
-// no room for it twice, it moves off (to the temporary folder, else to memory within
-// its bound) and gives its room there back, so that the file is written wherever the
-// disk has room for the content once, as writing the file after cutting it would be.
-// The file is locked for the copy (lockForTheSave), so that two saves that overlap
-// leave one whole version, not one cut at the other's length.
+// file system is not known to hold the room it reserves or tells (reservationHolds: in
+// user space, unknown), the old content is kept whole under a name of its own first
+// (KeptContent), so that a kill leaves it findable and a failed write puts it back;
+// where it can be kept nowhere, 61 with nothing touched. Where the content waits on
+// the file's own disk and that disk has no room for it twice, it moves off (to the
+// temporary folder, else to memory within its bound) and gives its room there back,
+// so that the file is written wherever the disk has room for the content once, as
+// writing the file after cutting it would be. The file is locked for the copy
+// (lockForTheSave), so that two saves that overlap leave one whole version, not one cut
+// at the other's length.
 void writeInPlace(const WriteTarget& target, FileSink& content, Durability durability)
 {
     lockForTheSave(target);
     const int fd = target.file.get();
     const bool shared = sharesBlocks(fd);
-    if (!overwritesInPlace(fd, shared) && writeOverKeepingTheOld(target, content, shared, durability))
+    const bool inPlace = overwritesInPlace(fd, shared);
+    if (!inPlace && writeOverKeepingTheOld(target, content, shared, durability))
         return;
     const off_t length = content.length();
+    struct stat old {};
+    if (::fstat(fd, &old) != 0)
+        throw RuntimeError(writeFailure(errno));
+    KeptContent kept;
+    // A file that may not be opened for reading is written as on any other file system.
+    if (inPlace && !reservationHolds(fd)) {
+        const FileDescriptor reading = openTheOldForReading(target);
+        if (reading.valid() && !keepBeforeWritingInPlace(kept, target, reading.get(), old, length))
+            throw RuntimeError(err::DiskFull);
+    }
+    const auto failed = [&](int error) {
+        if (kept.valid())
+            kept.restore(target, old, error);
+        throw RuntimeError(writeFailure(error));
+    };
     if (target.fusefat)
         showFusefatTheEnd(fd);
     off_t rest = length;
@@ -517,12 +551,12 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
             throw RuntimeError(err::DiskFull);
     }
     if (const int error = copyFile(content.fd(), fd, rest))
-        throw RuntimeError(writeFailure(error));
+        failed(error);
     // Cut only where the old content was longer: some file systems (FAT through FUSE)
     // refuse to set a length that is already the file's.
     struct stat st {};
     if ((::fstat(fd, &st) != 0 || st.st_size != length) && ::ftruncate(fd, length) != 0)
-        throw RuntimeError(writeFailure(errno));
+        failed(errno);
     sync(fd, durability);
 }
 

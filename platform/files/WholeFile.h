@@ -19,7 +19,9 @@ enum class Durability { Plain, Synced };
 // Writes the whole file at the path as `cat new > path` writes it, with one promise:
 // success means the name holds what was written; a failure leaves an existing file as
 // it was; a crash leaves the old file or the new one. One fallback breaks the last: an
-// existing file written in place, which keeps all but its content, can tear.
+// existing file written in place, which keeps all but its content, can tear where its
+// file system holds the room reserved for it (ext4, XFS, tmpfs); elsewhere the old
+// content is kept whole under a name of its own meanwhile (below).
 //
 // How the name gets the new file, by what the file system offers:
 //
@@ -43,7 +45,14 @@ enum class Durability { Plain, Synced };
 // - In a folder that only grows: nothing (a new file is named only when whole; without
 //   /proc it is made at its name when whole, and a kill leaves it there as far as it was
 //   copied).
-// - Written in place: nothing beside; the file itself may be torn.
+// - Written in place where the room reserved holds (ext4, XFS, tmpfs): nothing beside;
+//   the file itself may be torn.
+// - Written in place elsewhere (a file system in user space, one the writer does not
+//   know): killed between keeping the old content and the whole new content, the file
+//   holds the old content, a part of the new, or the old with a part of the new past its
+//   end, and the old content lies whole as "name~XXXXXX": in the temporary folder (a
+//   copy), or beside the file where the temporary folder lies on the file's disk (a
+//   clone, else a copy). Killed before or after, that file too may be left.
 // - Cut and written (below: a file system that writes every block anew, or blocks
 //   another file shares): killed between the cut and the whole new content, the file
 //   holds a part of the new content or nothing, and the old content lies whole as
@@ -60,10 +69,15 @@ enum class Durability { Plain, Synced };
 //     bindfs, exFAT, NTFS, fusefat      nothing beside                one at the name (above)
 //   in place, room reserved: ext4,      the old content whole         the file torn, nothing
 //     XFS, tmpfs (blocks its own)                                     beside
-//   in place, no reservation: bindfs,   the old content whole         the file torn, nothing
-//     fusefat (the free count judges;                                 beside
-//     its last byte written again
-//     before it grows, see below)
+//   in place, room not known to hold:   the old content whole (put    old, new, or the file torn
+//     bindfs, fusefat, any file system    back; else kept in the        with the old whole in the
+//     not named above (the free count     temporary folder, named)      temporary folder as
+//     judges; on fusefat its last byte                                  "name~XXXXXX" (beside the
+//     written again before it grows)                                    file where that folder
+//                                                                       lies on the file's disk)
+//   in place, nowhere to keep it (no    61, nothing touched           nothing touched
+//     room in the temporary folder nor
+//     beside)
 //   cut, the old kept as a clone:       the old content whole (put    old, new, or part of the
 //     btrfs (bcachefs and ZFS by the    back; else "name~XXXXXX"      new or nothing with the
 //     same road, not measured), shared  beside, which 61 names)       old whole beside as
@@ -122,6 +136,13 @@ enum class Durability { Plain, Synced };
 // a file of one name, else it stays where it was kept and the 61's description names
 // it. A file that may not be opened for reading is written as on any other file system,
 // its reservation trusted.
+// Where the file system is not known to hold the room it reserves or tells (one in user
+// space, which reserves none; one this writer does not know), the old content is kept
+// whole under a name of its own before the file is written in place: copied to the
+// temporary folder where that lies on another disk, else cloned beside the file, else
+// copied beside it where the disk has room for the copy and the new content's growth;
+// nowhere: 61 before anything is touched, though `cp` might work. A write that fails
+// puts it back as above. A file that may not be opened for reading is written without.
 //
 // Also:
 // - The path is resolved as the system resolves it; links stay links. Names are the

@@ -7,6 +7,7 @@
 // the tests are skipped. Near full, it tells some 1.6 MB more room than a file can take
 // (kept for its own trees): the room left is given as it tells it.
 #include "FolderSnapshot.h"
+#include "KilledSaves.h"
 #include "Writers.h"
 
 #include "support/ParamName.h"
@@ -45,33 +46,7 @@ public:
 
 using OnBtrfs = OnAFileSystem<BtrfsDisk>;
 
-// On the disk, with a temporary folder of the test's own (on another disk), where the
-// writer may keep an old content while it saves.
-class OnBtrfsWithATemporaryFolder : public OnBtrfs {
-protected:
-    void SetUp() override
-    {
-        OnBtrfs::SetUp();
-        const char* was = std::getenv("TMPDIR");
-        m_tmpdir = was ? std::optional<std::string>(was) : std::nullopt;
-        temporary = path(QStringLiteral("tmp")).toStdString();
-        ASSERT_EQ(::mkdir(temporary.c_str(), 0700), 0);
-        ::setenv("TMPDIR", temporary.c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (m_tmpdir)
-            ::setenv("TMPDIR", m_tmpdir->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-        OnBtrfs::TearDown();
-    }
-
-    std::string temporary;
-
-private:
-    std::optional<std::string> m_tmpdir;
-};
+using OnBtrfsWithATemporaryFolder = WithATemporaryFolder<OnBtrfs>;
 
 // Makes the file holding `length` bytes of `byte`.
 bool makeFile(const std::string& file, off_t length, char byte)
@@ -269,81 +244,17 @@ class AKilledSaveOnBtrfs : public OnBtrfsWithATemporaryFolder, public ::testing:
 TEST_P(AKilledSaveOnBtrfs, LeavesTheOldContentFindable)
 {
     const KillCase& c = GetParam();
-    const std::string file = folder + "/f.txt";
-    const std::string contents[] = {std::string(2 * kMiB, 'a'), std::string(2 * kMiB + 5000, 'b')};
-    const auto whole = [&contents](const std::string& read) { return read == contents[0] || read == contents[1]; };
     disk->leaveFree(16 * kMiB);
-    ASSERT_TRUE(makeFile(file, 2 * kMiB, 'a'));
+    ASSERT_TRUE(makeFile(folder + "/f.txt", 2 * kMiB, 'a'));
     if (c.secondName) {
-        ASSERT_EQ(::link(file.c_str(), (folder + "/g.txt").c_str()), 0);
+        ASSERT_EQ(::link((folder + "/f.txt").c_str(), (folder + "/g.txt").c_str()), 0);
     }
     disk->leaveFree(c.free);
-    const auto save = [&file](const std::string& content) {
-        platform::writeWholeFile(QString::fromStdString(file), [&content](QIODevice& out) {
-            return out.write(content.data(), qint64(content.size())) == qint64(content.size());
-        });
-    };
-    // How long one save takes here: the kills fall within the first three.
-    const auto started = std::chrono::steady_clock::now();
-    ASSERT_EQ(testsupport::errorNumber([&] { save(contents[1]); }), 0);
-    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
-    ASSERT_EQ(snapshot(QString::fromStdString(folder)).size(), c.secondName ? 2u : 1u) << "nothing left beside";
-
-    std::mt19937 random(20261218);
-    std::uniform_int_distribution<long> instant(0, 3 * oneSave.count());
+    const KilledSaves saves{folder, "f.txt", temporary, {std::string(2 * kMiB, 'a'), std::string(2 * kMiB + 5000, 'b')},
+                            c.secondName ? std::vector<std::string>{"g.txt"} : std::vector<std::string>{},
+                            c.kills, [&c] { disk->leaveFree(c.free); }};
     int kept = 0;
-    for (int kill = 0; kill < c.kills; ++kill) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t saver = ::fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
-            [[maybe_unused]] const ssize_t n = ::write(ready[1], "s", 1);
-            for (int turn = 0;; ++turn)
-                if (testsupport::errorNumber([&] { save(contents[turn % 2]); }) != 0)
-                    ::_exit(1);
-        }
-        ::close(ready[1]);
-        char mark = 0;
-        EXPECT_EQ(::read(ready[0], &mark, 1), 1);
-        ::close(ready[0]);
-        const long wait = instant(random);
-        const struct timespec rest = {time_t(wait / 1000000), (wait % 1000000) * 1000};
-        ::nanosleep(&rest, nullptr);
-        ::kill(saver, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
-        EXPECT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the saves stopped by themselves";
-        // What the writer keeps meanwhile, beside the file or in the temporary folder.
-        std::optional<std::string> keptContent;
-        for (const std::string& where : {folder, temporary})
-            for (const auto& [node, what] : snapshot(QString::fromStdString(where))) {
-                const std::string at = where + "/" + node;
-                if (node.rfind("f.txt~", 0) == 0) {
-                    // Others may read the temporary folder: a copy kept there is its owner's alone.
-                    struct stat st {};
-                    EXPECT_TRUE(where == folder || (::stat(at.c_str(), &st) == 0 && (st.st_mode & 077) == 0))
-                        << "the copy kept at " << at << " is open to others";
-                    keptContent = readAll(at);
-                    ::unlink(at.c_str());
-                } else if (node.front() == '.') {
-                    ::unlink(at.c_str());
-                } else {
-                    EXPECT_TRUE(where == folder && (node == "f.txt" || node == "g.txt" || node == "filler")) << "left at " << at;
-                }
-            }
-        const std::string read = readAll(file);
-        if (whole(read))
-            continue;
-        ++kept;
-        ASSERT_TRUE(keptContent && whole(*keptContent))
-            << "kill " << kill << " after " << wait << " us: the name holds " << digest(read) << ", the old content found nowhere";
-        // The user puts the old content back.
-        const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        ASSERT_TRUE(fd >= 0 && ::write(fd, keptContent->data(), keptContent->size()) == ssize_t(keptContent->size()));
-        ::close(fd);
-        disk->leaveFree(c.free);
-    }
+    killSavesAtRandomInstants(saves, kept);
     std::cout << "[          ] " << kept << " of " << c.kills << " kills left the old content kept beside\n";
 }
 

@@ -10,6 +10,7 @@
 // (mkfs.fat, fusefat, bindfs, /dev/fuse); elsewhere the tests are skipped, saying what
 // is missing.
 #include "FolderSnapshot.h"
+#include "KilledSaves.h"
 #include "Writers.h"
 
 #include "support/AsUser.h"
@@ -444,27 +445,10 @@ TEST_F(OnBindfs, AKilledSaveLeavesTheOldFileOrTheNewOne)
     std::mt19937 random(20261217);
     std::uniform_int_distribution<long> instant(0, 3 * oneSave.count());
     for (int kill = 0; kill < kKills; ++kill) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t saver = ::fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
-            [[maybe_unused]] const ssize_t n = ::write(ready[1], "s", 1);
-            for (int turn = 0;; ++turn)
-                if (testsupport::errorNumber([&] { save(contents[turn % 2]); }) != 0)
-                    ::_exit(1);
-        }
-        ::close(ready[1]);
-        char mark = 0;
-        EXPECT_EQ(::read(ready[0], &mark, 1), 1);
-        ::close(ready[0]);
         const long wait = instant(random);
-        const struct timespec rest = {time_t(wait / 1000000), (wait % 1000000) * 1000};
-        ::nanosleep(&rest, nullptr);
-        ::kill(saver, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
-        EXPECT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the saves stopped by themselves";
+        killASaverAfter(wait, [&](int turn) { save(contents[turn % 2]); }, kill);
+        if (HasFatalFailure())
+            return;
         const std::string read = readAll(file);
         EXPECT_TRUE(whole(read)) << "kill " << kill << " after " << wait << " us: the name holds " << digest(read);
         for (const auto& [node, what] : snapshot(QString::fromStdString(folder))) {
@@ -478,6 +462,41 @@ TEST_F(OnBindfs, AKilledSaveLeavesTheOldFileOrTheNewOne)
     ASSERT_TRUE(reads) << "the reader told nothing";
     EXPECT_GT(reads->made, 0) << "the reader read nothing";
     EXPECT_EQ(reads->missing + reads->neither, 0) << "reads of neither content whole, of " << reads->made;
+}
+
+// Saves of a file written itself (in place), killed at random instants: after every
+// kill the name holds the old content or the new one whole, or else the old content lies
+// whole where the writer keeps it while it writes the file (a file system in user space
+// may not hold the room it tells, so the old content is kept first). A file with a
+// second name through bindfs, and a file on a FAT disk through fusefat with no room for
+// a copy beside it.
+using OnBindfsWithATemporaryFolder = WithATemporaryFolder<OnBindfs>;
+using OnFatWithATemporaryFolder = WithATemporaryFolder<OnFatThroughFuse>;
+
+const std::string kOneMegabyte(std::size_t(1) << 20, 'a');
+const std::string kOneMegabyteAndMore((std::size_t(1) << 20) + 5000, 'b');
+
+TEST_F(OnBindfsWithATemporaryFolder, AKilledSaveOfAFileWrittenItselfLeavesTheOldContentFindable)
+{
+    disk->leaveFree(off_t(12) << 20);
+    ASSERT_TRUE(writeFile(folder + "/chart.txt", kOneMegabyte));
+    ASSERT_EQ(::link((folder + "/chart.txt").c_str(), (folder + "/second.txt").c_str()), 0);
+    int kept = 0;
+    killSavesAtRandomInstants({folder, "chart.txt", temporary, {kOneMegabyte, kOneMegabyteAndMore}, {"second.txt"}, 30}, kept);
+    std::cout << "[          ] " << kept << " of 30 kills left the old content kept only\n";
+}
+
+TEST_F(OnFatWithATemporaryFolder, AKilledSaveOfAFileWrittenItselfLeavesTheOldContentFindable)
+{
+    ASSERT_TRUE(writeFile(folder + "/chart.txt", kOneMegabyte));
+    struct statvfs room {};
+    ASSERT_EQ(::statvfs(folder.c_str(), &room), 0);
+    ASSERT_TRUE(writeFile(folder + "/filler", std::string(std::size_t(room.f_bavail * room.f_frsize) - (std::size_t(512) << 10), 'f')));
+    const HangGuard guard(std::chrono::seconds(120), [] { disk->end(); });
+    int kept = 0;
+    killSavesAtRandomInstants({folder, "chart.txt", temporary, {kOneMegabyte, kOneMegabyteAndMore}, {"filler"}, 20}, kept);
+    ASSERT_FALSE(guard.fired()) << "fusefat stopped answering";
+    std::cout << "[          ] " << kept << " of 20 kills left the old content kept only\n";
 }
 
 // What a save of `content` bytes of 'n' left, against what `cp` of the same content did
