@@ -227,6 +227,7 @@ void CaptionSizes(ChartState& s, LayoutPass& w)
             const ScaleClass& sc = *s.YAxis[std::size_t(i)].Scale;
             const FontClass& f = *sc.LabelFont();
             platform::PictureBox& pic = *s.picYLabel[std::size_t(i)];
+            w.CaptionWidth[std::size_t(i)] = pic.Width();
             const platform::FontSpec font = FontSpecOf(f);
             s.ScaleLabel->setForeColor(f.Color());
             setFont(*s.ScaleLabel, font);
@@ -247,14 +248,14 @@ void CaptionSizes(ChartState& s, LayoutPass& w)
                 const short w1 = r16(s.ScaleLabel->Width());
                 s.ScaleLabel->setCaption(line2);
                 const short w2 = r16(s.ScaleLabel->Width());
-                pic.setWidth(std::max(w1, w2));
+                w.CaptionWidth[std::size_t(i)] = platform::TwipsWidget::widthAsSet(std::max(w1, w2));
             } else {
                 const short h = r16(pic.TextHeight(caption));
                 if (h > w.CaptionHeight)
                     w.CaptionHeight = h;
                 pic.setHeight(h);
                 s.ScaleLabel->setCaption(caption);
-                pic.setWidth(s.ScaleLabel->Width());
+                w.CaptionWidth[std::size_t(i)] = platform::TwipsWidget::widthAsSet(s.ScaleLabel->Width());
             }
         });
     }

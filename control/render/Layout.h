@@ -25,6 +25,11 @@ struct LayoutPass {
     float HeightSum = 0;
     short YScalesWidth = 0;
     Ten<short> StackColumnsWidth{};
+    // Each Y caption's width as its text measures, and whether its column placed it
+    // (and sized it to the column): measured apart from the picture, so that a caption
+    // whose column keeps its width is not resized at every layout.
+    Ten<double> CaptionWidth{};
+    Ten<bool> CaptionPlaced{};
     short ColumnLeft = 0;
     short ColumnCount = 0;
     short LongestLegendLabel = 0;

@@ -11,6 +11,9 @@
 #include "render/Legend.h"
 #include "render/ScrollbarSettings.h"
 #include "render/WidgetTwips.h"
+#include "platform/KeptCache.h"
+#include "platform/Screen.h"
+#include "platform/draw/Fonts.h"
 #include "platform/draw/Label.h"
 #include "platform/draw/PictureBox.h"
 #include "platform/ScrollBar.h"
@@ -19,6 +22,8 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
+
+#include <optional>
 
 namespace Orvane4_4::layout {
 
@@ -32,14 +37,17 @@ short placeColumn(ChartState& s, LayoutPass& w, long long j)
     platform::PictureBox& caption = *at(s.picYLabel, j);
     ++w.ColumnCount;
     short offset = 0;
-    short width = r16(caption.Width());
+    short width = r16(w.CaptionWidth[std::size_t(j)]);
     if (scale.Width() > width)
         width = r16(scale.Width());
     else
         offset = r16(width - scale.Width());
     trap([&] { scale.setLeft(i16((long long)w.ColumnLeft + offset)); });
     trap([&] { w.ColumnLeft = r16(scale.Left() + scale.Width() + s.YScaleGap); });
-    trap([&] { caption.setWidth(width); });
+    trap([&] {
+        caption.setWidth(width);
+        w.CaptionPlaced[std::size_t(j)] = true;
+    });
     trap([&] { caption.setLeft(scale.Left() - offset); });
     return width;
 }
@@ -60,6 +68,28 @@ void printCentred(platform::PictureBox& pic, const QString& text)
     const double y = pic.CurrentY();
     pic.Print(text);
     pic.setCurrentY(y);
+}
+
+// What a caption printed on `pic` is made of, with the picture's place, image and
+// change count as they stand.
+CaptionDrawing captionFacts(const platform::PictureBox& pic, const QString& text, int back)
+{
+    CaptionDrawing f;
+    f.text = text;
+    f.font = pic.fontSpec();
+    f.families = platform::substitutedFamilies(f.font.name);
+    f.fore = pic.ForeColor();
+    f.back = back;
+    f.pictureBack = pic.BackColor();
+    f.size = pic.innerSizePx();
+    f.place = pic.geometry();
+    f.ratio = pic.drawingRatio();
+    f.twipsX = platform::twipsPerPixelX();
+    f.twipsY = platform::twipsPerPixelY();
+    f.epoch = platform::kept::epoch();
+    f.key = pic.layerInfo().key;
+    f.changes = pic.changeCount();
+    return f;
 }
 
 } // namespace
@@ -130,6 +160,13 @@ void YScaleColumns(ChartState& s, LayoutPass& w)
             trap([&] { w.YScalesWidth = i16(w.YScalesWidth + (w.ColumnCount - 1LL) * s.YScaleGap); });
     }
 
+    // A visible scale's caption that no column placed keeps its text's width.
+    for (int j = 0; j < s.NumYScales && j < kMaxScales; ++j)
+        trap([&] {
+            if (!w.CaptionPlaced[std::size_t(j)] && s.YAxis[std::size_t(j)].Scale->Visible())
+                s.picYLabel[std::size_t(j)]->setWidth(w.CaptionWidth[std::size_t(j)]);
+        });
+
     s.MaxXLabelOverhang = maxXOverhang(s);
     w.XOverhangLeft = w.YScalesWidth == 0;
     if (w.XOverhangLeft)
@@ -152,11 +189,21 @@ void YScaleCaptions(ChartState& s, LayoutPass&)
                 return;
             }
             pic.setAutoRedraw(true);
+            pic.setScaleMode(platform::PictureBox::Twips);
+            const QString caption = sc.Label();
+            // A caption printed from the same facts onto its picture, untouched since,
+            // holds the pixels printing it again gives: it stays, and so does the strip
+            // that copies it.
+            std::optional<CaptionDrawing>& drawn = s.YCaptionDrawn[std::size_t(i)];
+            const CaptionDrawing facts = captionFacts(pic, caption, s.BackColor);
+            if (drawn && *drawn == facts) {
+                pic.setVisible(true);
+                return;
+            }
+            drawn.reset();
             pic.setBackColor(s.BackColor);
             pic.Cls();
-            pic.setScaleMode(platform::PictureBox::Twips);
             pic.setCurrentY(0);
-            const QString caption = sc.Label();
             const int br = caption.indexOf(QStringLiteral("\r\n"));
             if (br >= 0) {
                 const QString line1 = caption.left(br);
@@ -168,6 +215,7 @@ void YScaleCaptions(ChartState& s, LayoutPass&)
             }
             pic.Refresh();
             pic.setVisible(true);
+            drawn = captionFacts(pic, caption, s.BackColor);
         });
     }
     for (int i = std::max<int>(s.NumYScales, 0); i < kMaxScales; ++i)

@@ -69,7 +69,8 @@ void resetStrip(PictureBox& strip)
 // right of and below (x, y)). The clear and the copies wait for finish(), which leaves
 // them out when the strip holds their result already: the same copies of the same
 // pictures, untouched since, onto a strip of the same size, colour and ratio that
-// nothing changed since the last composition. Clearing after the strip took its place
+// nothing changed since the last composition; such a strip, shown at the same place
+// since, is not repainted either. Clearing after the strip took its place
 // and size leaves the pixels clearing first leaves, since a cleared strip holds its
 // colour alone.
 class StripComposer {
@@ -100,7 +101,13 @@ public:
             && m_last.copies == m_copies && m_last.size == m_strip.innerSizePx()
             && m_last.ratio == m_strip.drawingRatio() && m_last.key == m_strip.layerInfo().key
             && m_last.changes == m_strip.changeCount()) {
-            show();
+            // The strip shows these pixels at this place already: shown again only
+            // where it moved, or was hidden since.
+            if (m_strip.isVisible() && m_last.shownAt == m_strip.geometry())
+                m_strip.setScaleMode(PictureBox::Twips);
+            else
+                show();
+            m_last.shownAt = m_strip.isVisible() ? m_strip.geometry() : QRect();
             return;
         }
         m_last.valid = false;
@@ -118,6 +125,7 @@ public:
         m_last.color = color;
         m_last.key = m_strip.layerInfo().key;
         m_last.changes = m_strip.changeCount();
+        m_last.shownAt = m_strip.isVisible() ? m_strip.geometry() : QRect();
         m_last.valid = true;
     }
 

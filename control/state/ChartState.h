@@ -162,6 +162,7 @@ struct ChartState {
     bool ScalePictureUnplaced = false;
     StripComposition XStripComposition;
     StripComposition YStripComposition;
+    Ten<std::optional<CaptionDrawing>> YCaptionDrawn{};
     QString DecimalSeparator;
     short MaxXLabelOverhang = 0;
 

@@ -11,7 +11,9 @@
 #include "state/ScaleState.h"
 
 #include <QLocale>
+#include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <QString>
 
 #include <array>
@@ -164,6 +166,27 @@ struct StripComposition {
     int color = 0;
     qint64 key = 0;
     std::uint64_t changes = 0;
+    QRect shownAt; // the strip's place when last shown; empty while hidden
+};
+
+// What a Y scale's caption picture was last printed from, and what that printing left:
+// the text, the font as asked for with the families it finds (substitutes included),
+// the colours, the picture's inner size, place, drawing ratio and twips per pixel,
+// kept::epoch, and the picture's image key and change count. Equal facts, the picture
+// untouched since, mean printing it again gives the pixels it holds and shows.
+struct CaptionDrawing {
+    QString text;
+    platform::FontSpec font;
+    QStringList families;
+    int fore = 0, back = 0, pictureBack = 0;
+    QSize size;
+    QRect place;
+    double ratio = 0;
+    double twipsX = 0, twipsY = 0;
+    std::uint64_t epoch = 0;
+    qint64 key = 0;
+    std::uint64_t changes = 0;
+    bool operator==(const CaptionDrawing&) const = default;
 };
 
 // Equal bits: NaN equals itself, and -0 differs from 0 (as it does in a label text).

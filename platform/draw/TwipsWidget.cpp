@@ -88,6 +88,11 @@ void TwipsWidget::setWidth(double twips)
     applyGeometry(r);
 }
 
+double TwipsWidget::widthAsSet(double twips)
+{
+    return sizeToPixels(twips, twipsPerPixelX()) * twipsPerPixelX();
+}
+
 void TwipsWidget::setHeight(double twips)
 {
     QRect r = m_geometry;

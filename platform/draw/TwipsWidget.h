@@ -25,6 +25,8 @@ public:
     void setTop(double twips);
     void setWidth(double twips);
     void setHeight(double twips);
+    // What Width() reads after setWidth(twips), failing as setWidth does.
+    static double widthAsSet(double twips);
     // Moves and sizes in one step; omitted values keep their current setting.
     void Move(double left, std::optional<double> top = std::nullopt, std::optional<double> width = std::nullopt,
               std::optional<double> height = std::nullopt);

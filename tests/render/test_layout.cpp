@@ -144,15 +144,16 @@ TEST_F(Layout, PlotWidthLeftEdgeAndLegendPlace)
 
 TEST_F(Layout, YScaleColumnsUnstacked)
 {
-    // Widths in whole pixels, as the scale pictures and captions really have them.
+    // Widths in whole pixels, as the scale pictures and captions really have them; the
+    // captions' as their texts measured them (CaptionSizes).
     auto& s = st();
     s.NumYScales = 2;
     s.YAxis[1].Scale->setVisible(true);
     s.picYScale[0]->setWidth(600);
-    s.picYLabel[0]->setWidth(900);
     s.picYScale[1]->setWidth(705);
-    s.picYLabel[1]->setWidth(495);
     LayoutPass w;
+    w.CaptionWidth[0] = 900;
+    w.CaptionWidth[1] = 495;
     layout::YScaleColumns(s, w);
     EXPECT_EQ(s.picYScale[1]->Left(), 45); // the last scale stands furthest left
     EXPECT_EQ(s.picYLabel[1]->Left(), 45);
