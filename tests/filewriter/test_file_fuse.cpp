@@ -142,17 +142,24 @@ private:
 
 // Runs `onHang` where it is not let go within the limit: a guard against a file system
 // in user space that stops answering, so that a test fails instead of hanging the suite.
+// It is made only once its thread waits: a thread still starting may hold a lock of the
+// memory allocator, which a child forked then (a reader, a saver to kill) would inherit
+// held and wait on for ever at its first allocation (seen under the address sanitizer).
 class HangGuard {
 public:
     HangGuard(std::chrono::seconds limit, std::function<void()> onHang)
         : m_thread([this, limit, onHang = std::move(onHang)] {
               std::unique_lock lock(m_mutex);
+              m_waiting = true;
+              m_started.notify_one();
               if (!m_done.wait_for(lock, limit, [this] { return m_letGo; })) {
                   m_fired = true;
                   onHang();
               }
           })
     {
+        std::unique_lock lock(m_mutex);
+        m_started.wait(lock, [this] { return m_waiting; });
     }
     ~HangGuard()
     {
@@ -170,8 +177,8 @@ public:
 
 private:
     std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_letGo = false;
+    std::condition_variable m_done, m_started;
+    bool m_letGo = false, m_waiting = false;
     std::atomic<bool> m_fired = false;
     std::thread m_thread; // last: started once the rest is made
 };
