@@ -320,14 +320,13 @@ struct OwnThings {
     Attributes attributes;
 };
 
-// The existing file's own things: false where they cannot be read. A file held
-// unopened (FAT through fusefat) has none: FAT keeps no flags, project or extended
-// attributes.
+// The existing file's own things: false where they cannot be read. A file only named
+// (FAT through fusefat) has none: FAT keeps no flags, project or extended attributes.
 bool ownThingsOf(const WriteTarget& target, OwnThings& own)
 {
-    if (target.unopened)
+    const int fd = target.openFile();
+    if (fd < 0)
         return true;
-    const int fd = target.file.get();
     own.project = projectOf(fd);
     return ownFlagsOf(fd, own.flags) && attributesOf(fd, own.attributes);
 }
@@ -564,11 +563,11 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
 
 void lockForTheSave(const WriteTarget& target)
 {
-    if (target.unopened)
+    const int fd = target.openFile();
+    if (fd < 0)
         return;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point until = Clock::now() + kLockWait;
-    const int fd = target.file.get();
     for (bool record : {false, true}) {
         for (std::chrono::milliseconds pause(1); !tryLock(fd, record);) {
             const Clock::time_point now = Clock::now();
@@ -621,7 +620,7 @@ void Content::keep(SpoolFile file, off_t length)
 
 Outcome writeThroughSpool(WriteTarget& target, Content& content, Durability durability)
 {
-    if (target.unopened && !openForWriting(target))
+    if (!holdOpen(target))
         return {Outcome::NameChanged};
     const std::unique_ptr<FileSink> spool = content.spool(target.folder.get());
     writeInPlace(target, *spool, durability);

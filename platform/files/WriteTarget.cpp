@@ -107,7 +107,7 @@ void openExisting(WriteTarget& target, Opening opening)
         throw RuntimeError(openFailure(errno));
     if (!S_ISREG(target.fileStat.st_mode))
         throw RuntimeError(err::PathFileAccessError);
-    target.unopened = false;
+    target.held = Held::Open;
 }
 } // namespace
 
@@ -140,8 +140,7 @@ WriteTarget writableTarget(const QString& path, Opening opening)
         // that reader's handle stopped, not from where it asks: bytes past the file's end
         // (zeros, or another file's) in place of its content. There the file is held as a
         // place only, the system asked whether this user may write it, and it is opened
-        // only where it is written itself (openForWriting). One that went meanwhile is
-        // no file.
+        // only where it is written itself (holdOpen). One that went meanwhile is no file.
         if (::faccessat(target.folder.get(), target.name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT)
             throw RuntimeError(openFailure(errno));
         target.file.reset(::openat(target.folder.get(), target.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
@@ -153,18 +152,20 @@ WriteTarget writableTarget(const QString& path, Opening opening)
             throw RuntimeError(openFailure(errno));
         if (!S_ISREG(target.fileStat.st_mode))
             throw RuntimeError(err::PathFileAccessError);
-        target.unopened = true;
+        target.held = Held::Named;
         return target;
     }
     openExisting(target, opening);
     return target;
 }
 
-bool openForWriting(WriteTarget& target)
+bool holdOpen(WriteTarget& target)
 {
-    const FileId held = idOf(target.fileStat);
+    if (target.held == Held::Open)
+        return true;
+    const FileId named = idOf(target.fileStat);
     openExisting(target, Opening::Write);
-    return idOf(target.fileStat) == held;
+    return idOf(target.fileStat) == named;
 }
 
 bool reaches(const QString& path, const FileId& file)
