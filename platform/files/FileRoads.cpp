@@ -444,8 +444,9 @@ Room reserve(int fd, off_t length)
 // before its old content is written over: 0, or the system's error number, with the old
 // content whole. Where the file system reserves no room (many in user space), the part
 // of the content past the old end is written there first, and cut away again where it
-// does not fit; then the rest, the first `rest` bytes, goes over blocks the file already
-// has.
+// does not fit (where even the cut finds no room, the file is left longer: the caller
+// puts the old content back); then the rest, the first `rest` bytes, goes over blocks
+// the file already has.
 int makeRoom(int fd, int from, off_t length, off_t& rest)
 {
     rest = length;
@@ -544,6 +545,11 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
         showFusefatTheEnd(fd);
     off_t rest = length;
     for (int error; (error = makeRoom(fd, content.fd(), length, rest)) != 0;) {
+        // The part written past the old end could not be cut away again (a full disk
+        // that takes room for the cut itself): the old content goes back as after any
+        // failed write.
+        if (struct stat now {}; ::fstat(fd, &now) != 0 || now.st_size != old.st_size)
+            failed(error);
         if (!isFull(error))
             throw RuntimeError(writeFailure(error));
         if (!onOneDisk(content.fd(), fd) || content.moveOn() != 0)
