@@ -211,7 +211,7 @@ private:
         struct stat st {};
         if (::fstat(unnamed.get(), &st) != 0 || !makeNamed(target, st.st_mode & 07777))
             return false;
-        if (const int error = copyFile(unnamed.get(), fd.get(), length))
+        if (const int error = copyFile(unnamed.get(), fd.get(), length, 0, target.fusefat))
             throw RuntimeError(writeFailure(error));
         sync(fd.get(), durability);
         return true;
@@ -447,7 +447,7 @@ Room reserve(int fd, off_t length)
 // does not fit (where even the cut finds no room, the file is left longer: the caller
 // puts the old content back); then the rest, the first `rest` bytes, goes over blocks
 // the file already has.
-int makeRoom(int fd, int from, off_t length, off_t& rest)
+int makeRoom(int fd, int from, off_t length, off_t& rest, bool deniedIsFull)
 {
     rest = length;
     switch (reserve(fd, length)) {
@@ -463,7 +463,7 @@ int makeRoom(int fd, int from, off_t length, off_t& rest)
         return errno;
     if (old.st_size >= length)
         return 0;
-    if (const int error = copyFile(from, fd, length, old.st_size)) {
+    if (const int error = copyFile(from, fd, length, old.st_size, deniedIsFull)) {
         ::ftruncate(fd, old.st_size);
         return error;
     }
@@ -522,7 +522,7 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
     lockForTheSave(target);
     const int fd = target.file.get();
     const bool shared = sharesBlocks(fd);
-    const bool inPlace = overwritesInPlace(fd, shared);
+    const bool inPlace = overwritesInPlace(target, shared);
     if (!inPlace && writeOverKeepingTheOld(target, content, shared, durability))
         return;
     const off_t length = content.length();
@@ -531,7 +531,7 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
         throw RuntimeError(writeFailure(errno));
     KeptContent kept;
     // A file that may not be opened for reading is written as on any other file system.
-    if (inPlace && !reservationHolds(fd)) {
+    if (inPlace && !reservationHolds(target)) {
         const FileDescriptor reading = openTheOldForReading(target);
         if (reading.valid() && !keepBeforeWritingInPlace(kept, target, reading.get(), old, length))
             throw RuntimeError(err::DiskFull);
@@ -544,7 +544,7 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
     if (target.fusefat)
         showFusefatTheEnd(fd);
     off_t rest = length;
-    for (int error; (error = makeRoom(fd, content.fd(), length, rest)) != 0;) {
+    for (int error; (error = makeRoom(fd, content.fd(), length, rest, target.fusefat)) != 0;) {
         // The part written past the old end could not be cut away again (a full disk
         // that takes room for the cut itself): the old content goes back as after any
         // failed write.
@@ -555,7 +555,7 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
         if (!onOneDisk(content.fd(), fd) || content.moveOn() != 0)
             throw RuntimeError(err::DiskFull);
     }
-    if (const int error = copyFile(content.fd(), fd, rest))
+    if (const int error = copyFile(content.fd(), fd, rest, 0, target.fusefat))
         failed(error);
     // Cut only where the old content was longer: some file systems (FAT through FUSE)
     // refuse to set a length that is already the file's.
@@ -585,18 +585,18 @@ void lockForTheSave(const WriteTarget& target)
     }
 }
 
-off_t Content::into(int fd, SpoolFiles offTheDisk)
+off_t Content::into(int fd, bool deniedIsFull, SpoolFiles offTheDisk)
 {
     const bool mayMoveOff = bool(offTheDisk);
     if (!m_kept.fd.valid()) {
-        FileSink sink(fd, std::move(offTheDisk));
+        FileSink sink(fd, std::move(offTheDisk), deniedIsFull);
         fill(sink, m_write);
         if (sink.fd() == fd)
             return sink.length();
         keep(sink);
         return -1;
     }
-    if (const int error = copyFile(m_kept.fd.get(), fd, m_length)) {
+    if (const int error = copyFile(m_kept.fd.get(), fd, m_length, 0, deniedIsFull)) {
         // The content waits whole where it is kept.
         if (mayMoveOff && isFull(error))
             return -1;
@@ -645,7 +645,7 @@ Outcome writeNewNamedWhenWhole(const WriteTarget& target, Content& content, Dura
     FileDescriptor fd(::openat(target.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
     if (!fd.valid())
         throw RuntimeError(openFailure(errno));
-    const off_t length = content.into(fd.get());
+    const off_t length = content.into(fd.get(), target.fusefat);
     sync(fd.get(), durability);
     struct stat st {};
     ::fstat(fd.get(), &st);
@@ -668,7 +668,7 @@ Outcome writeNewNamedWhenWhole(const WriteTarget& target, Content& content, Dura
             } else {
                 if (reserve(named.get(), length) == Room::Full)
                     throw RuntimeError(err::DiskFull);
-                if (const int error = copyFile(fd.get(), named.get(), length))
+                if (const int error = copyFile(fd.get(), named.get(), length, 0, target.fusefat))
                     throw RuntimeError(writeFailure(error));
                 sync(named.get(), durability);
                 ::fstat(named.get(), &st);
@@ -697,7 +697,7 @@ Outcome writeByRename(const WriteTarget& target, Content& content, Durability du
     // content goes on off that disk, and the existing file is written itself (the
     // chooser's in-place road), wherever the content fits in its place, as `cp` writes
     // it: the new file goes, its room the disk's again.
-    const off_t length = content.into(fd, target.exists ? spoolFiles(-1) : SpoolFiles{});
+    const off_t length = content.into(fd, target.fusefat, target.exists ? spoolFiles(-1) : SpoolFiles{});
     if (length < 0)
         return {Outcome::CannotCarry};
     // A file that takes another's place is on the disk before it does, whatever the

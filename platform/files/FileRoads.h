@@ -23,8 +23,10 @@ public:
 
     // Fills the empty file with the content and gives its length: 61 or 57 where it
     // cannot be written. Given spool files off the file's disk, a content that fills
-    // the disk goes on there instead and is kept, whole, in them: -1.
-    off_t into(int fd, SpoolFiles offTheDisk = {});
+    // the disk goes on there instead and is kept, whole, in them: -1. The file lies in
+    // the target's folder (its disk answers a full disk with EPERM where `deniedIsFull`:
+    // writeAt).
+    off_t into(int fd, bool deniedIsFull, SpoolFiles offTheDisk = {});
     // The content in a spool: the file that keeps it, else spool files (spoolFiles of
     // the folder) filled now.
     std::unique_ptr<FileSink> spool(int folder);

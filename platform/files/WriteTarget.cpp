@@ -120,8 +120,8 @@ void openExisting(WriteTarget& target, Opening opening)
 // folders for files (fs.protected_regular). A new file that takes the old one's place
 // by a rename asks only for the folder's permission; the file is opened first so that a
 // file its user may not change is not replaced either, and so that the file written
-// itself is the one that was checked. Where an open harms a reader (opensHarmReaders),
-// the system answers for the file by its permission for this user instead (faccessat),
+// itself is the one that was checked. Where an open harms a reader (Held::Named), the
+// system answers for the file by its permission for this user instead (faccessat),
 // and the open's own checks come when it is written itself.
 WriteTarget writableTarget(const QString& path, Opening opening)
 {
@@ -130,9 +130,9 @@ WriteTarget writableTarget(const QString& path, Opening opening)
     WriteTarget target = resolveWriteTarget(QFile::encodeName(path));
     if (!(target.folderStat.st_mode & kAnyWrite) || (target.exists && !(target.fileStat.st_mode & kAnyWrite)))
         throw RuntimeError(err::PermissionDenied);
+    target.fusefat = onFusefat(target.folder.get());
     if (!target.exists)
         return target;
-    target.fusefat = onFusefat(target.folder.get());
     if (opening == Opening::Write && target.fusefat) {
         // An open on FAT through fusefat harms a program that reads the file meanwhile:
         // each open there drops the kernel's cached pages of the file, and a reader whose
@@ -153,9 +153,11 @@ WriteTarget writableTarget(const QString& path, Opening opening)
         if (!S_ISREG(target.fileStat.st_mode))
             throw RuntimeError(err::PathFileAccessError);
         target.held = Held::Named;
-        return target;
+    } else {
+        openExisting(target, opening);
     }
-    openExisting(target, opening);
+    struct statfs disk {};
+    target.fileSystem = ::fstatfs(target.file.get(), &disk) == 0 ? disk.f_type : 0;
     return target;
 }
 

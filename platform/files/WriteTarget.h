@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <sys/stat.h>
+#include <sys/statfs.h>
 
 #include <functional>
 
@@ -32,7 +33,11 @@ struct WriteTarget {
     FileDescriptor file;       // the existing file, held as `held` says
     struct stat fileStat {};
     Held held = Held::Open;
-    bool fusefat = false; // the folder lies on FAT through fusefat (onFusefat), read once
+    // What the disks are, read once a save: the folder's on FAT through fusefat
+    // (onFusefat), and the existing file's file system type (statfs), which the roads
+    // that write it itself judge it by.
+    bool fusefat = false;
+    __fsword_t fileSystem = 0;
 
     // The existing file open for writing, where the target holds it so: -1 where it is
     // only named.
