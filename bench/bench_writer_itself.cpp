@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
@@ -56,9 +55,6 @@ struct Disks {
         under = tmpfs + "/under";
         bindfs = here + "/bindfs";
         source = tmpfs + "/source";
-        const auto found = [](const char* program) {
-            return !QStandardPaths::findExecutable(QString::fromLatin1(program), {"/usr/sbin", "/usr/bin", "/sbin", "/bin"}).isEmpty();
-        };
         if (::geteuid() != 0 || ::access("/dev/fuse", R_OK | W_OK) != 0) {
             why[0] = why[1] = "needs root and /dev/fuse";
             return;
@@ -71,7 +67,7 @@ struct Disks {
         }
         ::mkdir(under.c_str(), 0755);
         ::mkdir(bindfs.c_str(), 0755);
-        if (!found("bindfs"))
+        if (!bench::programFound("bindfs"))
             why[0] = "needs bindfs";
         else if (QProcess::execute(QStringLiteral("bindfs"), {QString::fromStdString(under), QString::fromStdString(bindfs)}) != 0)
             why[0] = "bindfs could not mount the folder";
@@ -83,7 +79,7 @@ struct Disks {
             bench::writeLikeCat(under + "/cp" + std::to_string(size), size * kMiB);
             bench::writeLikeCat(source + std::to_string(size), size * kMiB);
         }
-        if (!found("fusefat") || !found("mkfs.fat")) {
+        if (!bench::programFound("fusefat") || !bench::programFound("mkfs.fat")) {
             why[1] = "needs fusefat and mkfs.fat";
             return;
         }
