@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
@@ -65,11 +64,8 @@ struct Disks {
         }
         folder[0] = tmpfs + "/files";
         ::mkdir(folder[0].c_str(), 0755);
-        const auto found = [](const char* program) {
-            return !QStandardPaths::findExecutable(QString::fromLatin1(program), {"/usr/sbin", "/usr/bin", "/sbin", "/bin"}).isEmpty();
-        };
         ::mkdir(bindfs.c_str(), 0755);
-        if (::access("/dev/fuse", R_OK | W_OK) != 0 || !found("bindfs"))
+        if (::access("/dev/fuse", R_OK | W_OK) != 0 || !bench::programFound("bindfs"))
             why[1] = "needs /dev/fuse and bindfs";
         else if (QProcess::execute(QStringLiteral("bindfs"), {QString::fromStdString(folder[0]), QString::fromStdString(bindfs)}) != 0)
             why[1] = "bindfs could not mount the folder";
@@ -77,7 +73,7 @@ struct Disks {
             mounted[1] = true, folder[1] = bindfs;
         ::mkdir(ext4.c_str(), 0755);
         QFile img(QString::fromStdString(image));
-        if (!found("mkfs.ext4"))
+        if (!bench::programFound("mkfs.ext4"))
             why[2] = "needs mkfs.ext4";
         else if (!img.open(QIODevice::WriteOnly) || !img.resize(qint64(320) << 20) ||
                  (img.close(), QProcess::execute(QStringLiteral("mkfs.ext4"), {"-q", "-F", QString::fromStdString(image)})) != 0 ||

@@ -50,12 +50,11 @@ bool walkExtents(int fd, const std::function<bool(const struct fiemap_extent&)>&
 constexpr __fsword_t kCopyOnWrite[] = {__fsword_t(BTRFS_SUPER_MAGIC), __fsword_t(0xca451a4e) /* bcachefs */,
                                        __fsword_t(0x2fc12fc1) /* zfs */};
 
-// Whether the file lies on a file system of one of the types.
+// Whether the target's file lies on a file system of one of the types.
 template <std::size_t N>
-bool onFileSystemOf(int fd, const __fsword_t (&types)[N])
+bool onFileSystemOf(const WriteTarget& target, const __fsword_t (&types)[N])
 {
-    struct statfs disk {};
-    return ::fstatfs(fd, &disk) == 0 && std::find(std::begin(types), std::end(types), disk.f_type) != std::end(types);
+    return std::find(std::begin(types), std::end(types), target.fileSystem) != std::end(types);
 }
 
 // The room cutting the file gives its disk for file content: its blocks that no other
@@ -84,20 +83,20 @@ bool sharesBlocks(int fd)
     return shared;
 }
 
-bool overwritesInPlace(int fd, bool shared)
+bool overwritesInPlace(const WriteTarget& target, bool shared)
 {
     if (shared)
         return false;
-    if (!onFileSystemOf(fd, kCopyOnWrite))
+    if (!onFileSystemOf(target, kCopyOnWrite))
         return true;
     int flags = 0;
-    return ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_NOCOW_FL);
+    return ::ioctl(target.file.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_NOCOW_FL);
 }
 
-bool reservationHolds(int fd)
+bool reservationHolds(const WriteTarget& target)
 {
     constexpr __fsword_t kReserving[] = {__fsword_t(EXT4_SUPER_MAGIC), __fsword_t(TMPFS_MAGIC), __fsword_t(XFS_SUPER_MAGIC)};
-    return onFileSystemOf(fd, kReserving) || onFileSystemOf(fd, kCopyOnWrite);
+    return onFileSystemOf(target, kReserving) || onFileSystemOf(target, kCopyOnWrite);
 }
 
 bool writeOverKeepingTheOld(const WriteTarget& target, FileSink& content, bool shared, Durability durability)
@@ -126,7 +125,7 @@ bool writeOverKeepingTheOld(const WriteTarget& target, FileSink& content, bool s
     int error = 0;
     if (cloneIn) {
         if (::ioctl(fd, FICLONE, content.fd()) != 0 || ::fstat(fd, &st) != 0 || st.st_size != length)
-            error = ::ftruncate(fd, 0) == 0 ? copyFile(content.fd(), fd, length) : errno;
+            error = ::ftruncate(fd, 0) == 0 ? copyFile(content.fd(), fd, length, 0, target.fusefat) : errno;
     } else {
         // The cut's blocks are the disk's once it is on the disk; the room for the
         // content is reserved where the file has no block, which holds even where every
@@ -134,7 +133,7 @@ bool writeOverKeepingTheOld(const WriteTarget& target, FileSink& content, bool s
         // (btrfs with data and records mixed) the content is written as `cp` writes it.
         ::syncfs(fd);
         ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length);
-        error = copyFile(content.fd(), fd, length);
+        error = copyFile(content.fd(), fd, length, 0, target.fusefat);
     }
     if (error)
         kept.restore(target, old, error);

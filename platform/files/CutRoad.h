@@ -14,19 +14,20 @@ namespace platform::file {
 // snapshot): cutting the file frees none of those, and writing over them takes new ones.
 bool sharesBlocks(int fd);
 
-// Whether room reserved in the file holds for writing over its own blocks. A file
-// system that writes every block anew (copy on write) takes new blocks for the old
-// ones, and answers a reservation over blocks the file has with success without
-// reserving anything: there it holds only for a file marked to be written in place
-// (+C), and nowhere for a file whose blocks another file shares.
-bool overwritesInPlace(int fd, bool shared);
+// Whether room reserved in the target's file holds for writing over its own blocks, by
+// its file system as the target read it. A file system that writes every block anew
+// (copy on write) takes new blocks for the old ones, and answers a reservation over
+// blocks the file has with success without reserving anything: there it holds only
+// for a file marked to be written in place (+C), and nowhere for a file whose blocks
+// another file shares.
+bool overwritesInPlace(const WriteTarget& target, bool shared);
 
 // Whether room reserved in a file that overwritesInPlace holds for the whole write, as
 // measured: on the file systems that reserve blocks of their own for it (ext4, XFS,
 // tmpfs; a copy-on-write one for a file written in place). Not on a file system in user
 // space, which may answer a reservation without making it or make none, nor on one
 // this writer does not know.
-bool reservationHolds(int fd);
+bool reservationHolds(const WriteTarget& target);
 
 // Writes the content over a file whose reserved room would not hold (overwritesInPlace):
 // the file is cut and written as `cp` writes it, but only while its old content is kept

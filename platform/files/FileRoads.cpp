@@ -211,7 +211,7 @@ private:
         struct stat st {};
         if (::fstat(unnamed.get(), &st) != 0 || !makeNamed(target, st.st_mode & 07777))
             return false;
-        if (const int error = copyFile(unnamed.get(), fd.get(), length))
+        if (const int error = copyFile(unnamed.get(), fd.get(), length, 0, target.fusefat))
             throw RuntimeError(writeFailure(error));
         sync(fd.get(), durability);
         return true;
@@ -320,14 +320,13 @@ struct OwnThings {
     Attributes attributes;
 };
 
-// The existing file's own things: false where they cannot be read. A file held
-// unopened (FAT through fusefat) has none: FAT keeps no flags, project or extended
-// attributes.
+// The existing file's own things: false where they cannot be read. A file only named
+// (FAT through fusefat) has none: FAT keeps no flags, project or extended attributes.
 bool ownThingsOf(const WriteTarget& target, OwnThings& own)
 {
-    if (target.unopened)
+    const int fd = target.openFile();
+    if (fd < 0)
         return true;
-    const int fd = target.file.get();
     own.project = projectOf(fd);
     return ownFlagsOf(fd, own.flags) && attributesOf(fd, own.attributes);
 }
@@ -445,9 +444,10 @@ Room reserve(int fd, off_t length)
 // before its old content is written over: 0, or the system's error number, with the old
 // content whole. Where the file system reserves no room (many in user space), the part
 // of the content past the old end is written there first, and cut away again where it
-// does not fit; then the rest, the first `rest` bytes, goes over blocks the file already
-// has.
-int makeRoom(int fd, int from, off_t length, off_t& rest)
+// does not fit (where even the cut finds no room, the file is left longer: the caller
+// puts the old content back); then the rest, the first `rest` bytes, goes over blocks
+// the file already has.
+int makeRoom(int fd, int from, off_t length, off_t& rest, bool deniedIsFull)
 {
     rest = length;
     switch (reserve(fd, length)) {
@@ -463,7 +463,7 @@ int makeRoom(int fd, int from, off_t length, off_t& rest)
         return errno;
     if (old.st_size >= length)
         return 0;
-    if (const int error = copyFile(from, fd, length, old.st_size)) {
+    if (const int error = copyFile(from, fd, length, old.st_size, deniedIsFull)) {
         ::ftruncate(fd, old.st_size);
         return error;
     }
@@ -522,7 +522,7 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
     lockForTheSave(target);
     const int fd = target.file.get();
     const bool shared = sharesBlocks(fd);
-    const bool inPlace = overwritesInPlace(fd, shared);
+    const bool inPlace = overwritesInPlace(target, shared);
     if (!inPlace && writeOverKeepingTheOld(target, content, shared, durability))
         return;
     const off_t length = content.length();
@@ -531,7 +531,7 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
         throw RuntimeError(writeFailure(errno));
     KeptContent kept;
     // A file that may not be opened for reading is written as on any other file system.
-    if (inPlace && !reservationHolds(fd)) {
+    if (inPlace && !reservationHolds(target)) {
         const FileDescriptor reading = openTheOldForReading(target);
         if (reading.valid() && !keepBeforeWritingInPlace(kept, target, reading.get(), old, length))
             throw RuntimeError(err::DiskFull);
@@ -544,13 +544,18 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
     if (target.fusefat)
         showFusefatTheEnd(fd);
     off_t rest = length;
-    for (int error; (error = makeRoom(fd, content.fd(), length, rest)) != 0;) {
+    for (int error; (error = makeRoom(fd, content.fd(), length, rest, target.fusefat)) != 0;) {
+        // The part written past the old end could not be cut away again (a full disk
+        // that takes room for the cut itself): the old content goes back as after any
+        // failed write.
+        if (struct stat now {}; ::fstat(fd, &now) != 0 || now.st_size != old.st_size)
+            failed(error);
         if (!isFull(error))
             throw RuntimeError(writeFailure(error));
         if (!onOneDisk(content.fd(), fd) || content.moveOn() != 0)
             throw RuntimeError(err::DiskFull);
     }
-    if (const int error = copyFile(content.fd(), fd, rest))
+    if (const int error = copyFile(content.fd(), fd, rest, 0, target.fusefat))
         failed(error);
     // Cut only where the old content was longer: some file systems (FAT through FUSE)
     // refuse to set a length that is already the file's.
@@ -564,11 +569,11 @@ void writeInPlace(const WriteTarget& target, FileSink& content, Durability durab
 
 void lockForTheSave(const WriteTarget& target)
 {
-    if (target.unopened)
+    const int fd = target.openFile();
+    if (fd < 0)
         return;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point until = Clock::now() + kLockWait;
-    const int fd = target.file.get();
     for (bool record : {false, true}) {
         for (std::chrono::milliseconds pause(1); !tryLock(fd, record);) {
             const Clock::time_point now = Clock::now();
@@ -580,18 +585,18 @@ void lockForTheSave(const WriteTarget& target)
     }
 }
 
-off_t Content::into(int fd, SpoolFiles offTheDisk)
+off_t Content::into(int fd, bool deniedIsFull, SpoolFiles offTheDisk)
 {
     const bool mayMoveOff = bool(offTheDisk);
     if (!m_kept.fd.valid()) {
-        FileSink sink(fd, std::move(offTheDisk));
+        FileSink sink(fd, std::move(offTheDisk), deniedIsFull);
         fill(sink, m_write);
         if (sink.fd() == fd)
             return sink.length();
         keep(sink);
         return -1;
     }
-    if (const int error = copyFile(m_kept.fd.get(), fd, m_length)) {
+    if (const int error = copyFile(m_kept.fd.get(), fd, m_length, 0, deniedIsFull)) {
         // The content waits whole where it is kept.
         if (mayMoveOff && isFull(error))
             return -1;
@@ -621,7 +626,7 @@ void Content::keep(SpoolFile file, off_t length)
 
 Outcome writeThroughSpool(WriteTarget& target, Content& content, Durability durability)
 {
-    if (target.unopened && !openForWriting(target))
+    if (!holdOpen(target))
         return {Outcome::NameChanged};
     const std::unique_ptr<FileSink> spool = content.spool(target.folder.get());
     writeInPlace(target, *spool, durability);
@@ -640,7 +645,7 @@ Outcome writeNewNamedWhenWhole(const WriteTarget& target, Content& content, Dura
     FileDescriptor fd(::openat(target.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
     if (!fd.valid())
         throw RuntimeError(openFailure(errno));
-    const off_t length = content.into(fd.get());
+    const off_t length = content.into(fd.get(), target.fusefat);
     sync(fd.get(), durability);
     struct stat st {};
     ::fstat(fd.get(), &st);
@@ -663,7 +668,7 @@ Outcome writeNewNamedWhenWhole(const WriteTarget& target, Content& content, Dura
             } else {
                 if (reserve(named.get(), length) == Room::Full)
                     throw RuntimeError(err::DiskFull);
-                if (const int error = copyFile(fd.get(), named.get(), length))
+                if (const int error = copyFile(fd.get(), named.get(), length, 0, target.fusefat))
                     throw RuntimeError(writeFailure(error));
                 sync(named.get(), durability);
                 ::fstat(named.get(), &st);
@@ -692,7 +697,7 @@ Outcome writeByRename(const WriteTarget& target, Content& content, Durability du
     // content goes on off that disk, and the existing file is written itself (the
     // chooser's in-place road), wherever the content fits in its place, as `cp` writes
     // it: the new file goes, its room the disk's again.
-    const off_t length = content.into(fd, target.exists ? spoolFiles(-1) : SpoolFiles{});
+    const off_t length = content.into(fd, target.fusefat, target.exists ? spoolFiles(-1) : SpoolFiles{});
     if (length < 0)
         return {Outcome::CannotCarry};
     // A file that takes another's place is on the disk before it does, whatever the

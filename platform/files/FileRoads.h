@@ -23,8 +23,10 @@ public:
 
     // Fills the empty file with the content and gives its length: 61 or 57 where it
     // cannot be written. Given spool files off the file's disk, a content that fills
-    // the disk goes on there instead and is kept, whole, in them: -1.
-    off_t into(int fd, SpoolFiles offTheDisk = {});
+    // the disk goes on there instead and is kept, whole, in them: -1. The file lies in
+    // the target's folder (its disk answers a full disk with EPERM where `deniedIsFull`:
+    // writeAt).
+    off_t into(int fd, bool deniedIsFull, SpoolFiles offTheDisk = {});
     // The content in a spool: the file that keeps it, else spool files (spoolFiles of
     // the folder) filled now.
     std::unique_ptr<FileSink> spool(int folder);
@@ -68,9 +70,9 @@ inline constexpr std::chrono::milliseconds kLockWait(2000);
 // flock and a lock on the whole file as fcntl takes it (an open file's own lock,
 // F_OFD_SETLK, which meets the locks of other processes). Tries again for kLockWait at
 // most, then raises 70, with nothing written. The locks go when the target's descriptor
-// is closed. A file system without such locks is written without, and so is a file held
-// unopened until it is written itself (where an open harms a reader: writableTarget),
-// which only an open file could lock.
+// is closed. A file system without such locks is written without, and so is a file
+// only named until it is written itself (where an open harms a reader: Held), which only
+// an open file could lock.
 void lockForTheSave(const WriteTarget& target);
 
 // A new file is filled beside the target and takes its place when whole: unnamed while
@@ -87,8 +89,8 @@ Outcome writeByRename(const WriteTarget& target, Content& content, Durability du
 // The content is written whole into spool files first (Content::spool), so that its
 // length is known before the old content is cut and it is never held in memory where a
 // file can hold it, then into the existing file itself, which keeps all but its content.
-// A file held unopened is opened for writing first (NameChanged where the name holds
-// another file by then).
+// A file only named is opened for writing first (holdOpen; NameChanged where the name
+// holds another file by then).
 Outcome writeThroughSpool(WriteTarget& target, Content& content, Durability durability);
 
 // A new file in a folder that only grows, named only when whole, and only where nothing

@@ -1,7 +1,6 @@
 #include "platform/files/FileSpool.h"
 
 #include "platform/files/FileErrors.h"
-#include "platform/files/WriteTarget.h"
 #include "platform/RuntimeError.h"
 
 #include <QDir>
@@ -19,23 +18,22 @@
 namespace platform::file {
 
 namespace {
-// The system's answer to a write into the file. FAT through fusefat answers a write for
-// which it finds no free cluster with EPERM: there, and for a write only, that is a full
-// disk. (Whether the file may be written was answered when it was opened.)
-int writeError(int fd, int error)
+// The system's answer to a write into a file, on a disk that answers a full disk with
+// EPERM or not (see writeAt).
+int writeError(int error, bool deniedIsFull)
 {
-    return error == EPERM && onFusefat(fd) ? ENOSPC : error;
+    return error == EPERM && deniedIsFull ? ENOSPC : error;
 }
 } // namespace
 
-int writeAt(int fd, const char* bytes, std::size_t size, off_t at)
+int writeAt(int fd, const char* bytes, std::size_t size, off_t at, bool deniedIsFull)
 {
     while (size > 0) {
         const ssize_t n = ::pwrite(fd, bytes, size, at);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return n < 0 ? writeError(fd, errno) : ENOSPC;
+            return n < 0 ? writeError(errno, deniedIsFull) : ENOSPC;
         bytes += n;
         size -= std::size_t(n);
         at += n;
@@ -46,7 +44,7 @@ int writeAt(int fd, const char* bytes, std::size_t size, off_t at)
 // The system copies within itself where it can; between file
 // systems it cannot copy across, or where it answers 0 before the end (some file
 // systems do), the rest goes through a block of memory.
-int copyFile(int from, int to, off_t length, off_t start)
+int copyFile(int from, int to, off_t length, off_t start, bool deniedIsFull)
 {
     off_t in = start, out = start;
     while (in < length) {
@@ -56,7 +54,7 @@ int copyFile(int from, int to, off_t length, off_t start)
         if (n == 0)
             break;
         if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-            return writeError(to, errno);
+            return writeError(errno, deniedIsFull);
         break;
     }
     std::vector<char> block(in < length ? std::size_t(1) << 20 : 0);
@@ -66,7 +64,7 @@ int copyFile(int from, int to, off_t length, off_t start)
             continue;
         if (n <= 0)
             return n < 0 ? errno : EIO;
-        if (const int error = writeAt(to, block.data(), std::size_t(n), out))
+        if (const int error = writeAt(to, block.data(), std::size_t(n), out, deniedIsFull))
             return error;
         in += n;
         out += n;
@@ -76,7 +74,7 @@ int copyFile(int from, int to, off_t length, off_t start)
 
 int FileSink::putHere(const char* data, std::size_t size, off_t at) const
 {
-    return m_room >= 0 && at + off_t(size) > m_room ? ENOSPC : writeAt(m_fd, data, size, at);
+    return m_room >= 0 && at + off_t(size) > m_room ? ENOSPC : writeAt(m_fd, data, size, at, m_deniedIsFull);
 }
 
 int FileSink::moveOn()
@@ -93,6 +91,7 @@ int FileSink::moveOn()
             return copied;
         }
         m_fd = next.fd.get();
+        m_deniedIsFull = false; // spool files are unnamed, which fusefat makes none of
         m_room = next.room;
         m_owned = std::move(next.fd);
         return 0;

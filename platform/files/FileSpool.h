@@ -19,12 +19,16 @@
 namespace platform::file {
 
 // Writes the bytes whole at the offset: 0, or the system's error number (ENOSPC for a
-// write that takes nothing).
-int writeAt(int fd, const char* bytes, std::size_t size, off_t at);
+// write that takes nothing). `deniedIsFull`: the file lies on a disk that answers a
+// write for which it finds no room with EPERM (FAT through fusefat: WriteTarget::fusefat),
+// which a write there means nothing else by (whether the file may be written was
+// answered when it was opened): ENOSPC then.
+int writeAt(int fd, const char* bytes, std::size_t size, off_t at, bool deniedIsFull = false);
 
 // Copies the first `length` bytes of one file over the start of another, from `start`
-// on (the same place in both): 0, or the system's error number.
-int copyFile(int from, int to, off_t length, off_t start = 0);
+// on (the same place in both): 0, or the system's error number (`deniedIsFull`: the
+// other file's disk, as for writeAt).
+int copyFile(int from, int to, off_t length, off_t start = 0, bool deniedIsFull = false);
 
 // A file to spool content into, and the room it offers: the disk's (-1), or a bound
 // of its own, past which it counts as full.
@@ -43,9 +47,11 @@ using SpoolFiles = std::function<SpoolFile()>;
 // one they give, and the writing goes on there.
 class FileSink final : public QIODevice {
 public:
-    // Writes into a file that another owns; where its disk fills, into the spool files
-    // that `next` gives, if any.
-    explicit FileSink(int fd, SpoolFiles next = {}) : m_fd(fd), m_next(std::move(next))
+    // Writes into a file that another owns (on a disk that answers a full disk with
+    // EPERM where `deniedIsFull`, as for writeAt); where its disk fills, into the spool
+    // files that `next` gives, if any.
+    explicit FileSink(int fd, SpoolFiles next = {}, bool deniedIsFull = false)
+        : m_fd(fd), m_deniedIsFull(deniedIsFull), m_next(std::move(next))
     {
         QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
@@ -114,6 +120,7 @@ private:
 
     FileDescriptor m_owned; // the spool file written to, if any
     int m_fd;
+    bool m_deniedIsFull = false; // the file written to answers a full disk with EPERM
     off_t m_room = -1;
     SpoolFiles m_next;
     off_t m_end = 0; // the length written

@@ -18,7 +18,7 @@ namespace {
 // Puts the kept old content back into the file, which keeps all that is its own: by a
 // clone of its blocks where the file system makes one (which takes no room), else by a
 // copy. Whether the file holds it whole.
-bool putBack(int fd, int kept, off_t length)
+bool putBack(int fd, int kept, off_t length, bool deniedIsFull)
 {
     if (::ftruncate(fd, 0) != 0)
         return false;
@@ -28,7 +28,7 @@ bool putBack(int fd, int kept, off_t length)
     struct stat st {};
     if (::ioctl(fd, FICLONE, kept) == 0 && ::fstat(fd, &st) == 0 && st.st_size == length)
         return true;
-    return ::ftruncate(fd, 0) == 0 && copyFile(kept, fd, length) == 0;
+    return ::ftruncate(fd, 0) == 0 && copyFile(kept, fd, length, 0, deniedIsFull) == 0;
 }
 
 } // namespace
@@ -76,7 +76,7 @@ bool KeptContent::copy(const WriteTarget& target, int reading, const struct stat
 {
     if (!make(target, besideTheFile ? target.folder.get() : m_temporary.get()))
         return false;
-    if (copyFile(reading, fd.get(), old.st_size) != 0) {
+    if (copyFile(reading, fd.get(), old.st_size, 0, besideTheFile && target.fusefat) != 0) {
         drop();
         return false;
     }
@@ -99,7 +99,7 @@ void KeptContent::restore(const WriteTarget& target, const struct stat& old, int
     const int file = target.file.get();
     struct stat now {};
     const bool beside = m_folder == target.folder.get();
-    const bool put = putBack(file, fd.get(), old.st_size) ||
+    const bool put = putBack(file, fd.get(), old.st_size, target.fusefat) ||
                      (beside && ::fstat(file, &now) == 0 && now.st_nlink == 1 &&
                       ::fstatat(target.folder.get(), target.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
                       idOf(now) == idOf(old) &&

@@ -71,10 +71,10 @@ enum class Durability { Plain, Synced };
 //     XFS, tmpfs (blocks its own)                                     beside
 //   in place, room not known to hold:   the old content whole (put    old, new, or the file torn
 //     bindfs, fusefat, any file system    back; else kept in the        with the old whole in the
-//     not named above (the free count     temporary folder, named)      temporary folder as
-//     judges; on fusefat its last byte                                  "name~XXXXXX" (beside the
-//     written again before it grows)                                    file where that folder
-//                                                                       lies on the file's disk)
+//     not named above (the free count     temporary folder, named:      temporary folder as
+//     judges; on fusefat its last byte    bindfs over a nearly full     "name~XXXXXX" (beside the
+//     written again before it grows)      btrfs, whose room comes       file where that folder
+//                                         back only once it commits)    lies on the file's disk)
 //   in place, nowhere to keep it (no    61, nothing touched           nothing touched
 //     room in the temporary folder nor
 //     beside)
@@ -90,7 +90,9 @@ enum class Durability { Plain, Synced };
 //     blocks, too little room freed,
 //     a small file kept among the
 //     file system's records, the
-//     temporary folder on that disk)
+//     temporary folder on that disk;
+//     btrfs with data and records
+//     mixed or apart)
 //
 // A rename after a look: just before a plain rename, the name must hold what the save
 // found there (nothing, or the file it opened); else the save starts again and meets
@@ -117,7 +119,9 @@ enum class Durability { Plain, Synced };
 // waiting off the file's disk: reserved, or where the file system reserves none (bindfs
 // and other file systems in user space), by writing the part past the old end first and
 // cutting it away again where it does not fit. A full disk leaves the old content,
-// whatever the blocks the disk tells as free (some kept for the privileged).
+// whatever the blocks the disk tells as free (some kept for the privileged); where the
+// cut itself finds no room (a nearly full btrfs through bindfs), the old content goes
+// back as after a failed write (below).
 // No reservation is trusted where the file system cannot make it: on one that writes
 // every block anew (copy on write: btrfs, bcachefs, ZFS; not a file marked +C there)
 // room reserved over a file's own blocks reserves nothing, and nowhere is room reserved

@@ -107,7 +107,7 @@ void openExisting(WriteTarget& target, Opening opening)
         throw RuntimeError(openFailure(errno));
     if (!S_ISREG(target.fileStat.st_mode))
         throw RuntimeError(err::PathFileAccessError);
-    target.unopened = false;
+    target.held = Held::Open;
 }
 } // namespace
 
@@ -120,8 +120,8 @@ void openExisting(WriteTarget& target, Opening opening)
 // folders for files (fs.protected_regular). A new file that takes the old one's place
 // by a rename asks only for the folder's permission; the file is opened first so that a
 // file its user may not change is not replaced either, and so that the file written
-// itself is the one that was checked. Where an open harms a reader (opensHarmReaders),
-// the system answers for the file by its permission for this user instead (faccessat),
+// itself is the one that was checked. Where an open harms a reader (Held::Named), the
+// system answers for the file by its permission for this user instead (faccessat),
 // and the open's own checks come when it is written itself.
 WriteTarget writableTarget(const QString& path, Opening opening)
 {
@@ -130,9 +130,9 @@ WriteTarget writableTarget(const QString& path, Opening opening)
     WriteTarget target = resolveWriteTarget(QFile::encodeName(path));
     if (!(target.folderStat.st_mode & kAnyWrite) || (target.exists && !(target.fileStat.st_mode & kAnyWrite)))
         throw RuntimeError(err::PermissionDenied);
+    target.fusefat = onFusefat(target.folder.get());
     if (!target.exists)
         return target;
-    target.fusefat = onFusefat(target.folder.get());
     if (opening == Opening::Write && target.fusefat) {
         // An open on FAT through fusefat harms a program that reads the file meanwhile:
         // each open there drops the kernel's cached pages of the file, and a reader whose
@@ -140,8 +140,7 @@ WriteTarget writableTarget(const QString& path, Opening opening)
         // that reader's handle stopped, not from where it asks: bytes past the file's end
         // (zeros, or another file's) in place of its content. There the file is held as a
         // place only, the system asked whether this user may write it, and it is opened
-        // only where it is written itself (openForWriting). One that went meanwhile is
-        // no file.
+        // only where it is written itself (holdOpen). One that went meanwhile is no file.
         if (::faccessat(target.folder.get(), target.name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT)
             throw RuntimeError(openFailure(errno));
         target.file.reset(::openat(target.folder.get(), target.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
@@ -153,18 +152,22 @@ WriteTarget writableTarget(const QString& path, Opening opening)
             throw RuntimeError(openFailure(errno));
         if (!S_ISREG(target.fileStat.st_mode))
             throw RuntimeError(err::PathFileAccessError);
-        target.unopened = true;
-        return target;
+        target.held = Held::Named;
+    } else {
+        openExisting(target, opening);
     }
-    openExisting(target, opening);
+    struct statfs disk {};
+    target.fileSystem = ::fstatfs(target.file.get(), &disk) == 0 ? disk.f_type : 0;
     return target;
 }
 
-bool openForWriting(WriteTarget& target)
+bool holdOpen(WriteTarget& target)
 {
-    const FileId held = idOf(target.fileStat);
+    if (target.held == Held::Open)
+        return true;
+    const FileId named = idOf(target.fileStat);
     openExisting(target, Opening::Write);
-    return idOf(target.fileStat) == held;
+    return idOf(target.fileStat) == named;
 }
 
 bool reaches(const QString& path, const FileId& file)

@@ -8,26 +8,40 @@
 #include <QString>
 
 #include <sys/stat.h>
+#include <sys/statfs.h>
 
 #include <functional>
 
 namespace platform::file {
 
+// How a save holds an existing file, chosen once as the target is found
+// (writableTarget): open for writing, or named only, held as a place (O_PATH), where
+// opening it would harm a program reading it meanwhile; such a file is opened only to
+// be written itself (holdOpen), and until then is neither locked nor read.
+enum class Held { Open, Named };
+
 // The file a writer makes or replaces, as the system reaches it: the real folder it
 // lies in (held open, so that every later step works in that folder whatever becomes
 // of the path) and its name there, as the bytes the file system holds; and an existing
-// file, held open for writing, or held as a place only where opening it would harm a
-// program reading it meanwhile (unopened, see writableTarget).
+// file, held as `held` says.
 struct WriteTarget {
     FileDescriptor folder; // opened as a place only (O_PATH)
     QByteArray name;
     struct stat folderStat {};
     bool exists = false;
     bool throughALink = false; // the path's last name is a link, followed to this name
-    FileDescriptor file;       // the existing file, open for writing unless `unopened`
+    FileDescriptor file;       // the existing file, held as `held` says
     struct stat fileStat {};
-    bool unopened = false; // the existing file held as a place only (O_PATH), not opened
-    bool fusefat = false;  // the folder lies on FAT through fusefat (onFusefat), read once
+    Held held = Held::Open;
+    // What the disks are, read once a save: the folder's on FAT through fusefat
+    // (onFusefat), and the existing file's file system type (statfs), which the roads
+    // that write it itself judge it by.
+    bool fusefat = false;
+    __fsword_t fileSystem = 0;
+
+    // The existing file open for writing, where the target holds it so: -1 where it is
+    // only named.
+    int openFile() const { return held == Held::Open ? file.get() : -1; }
 };
 
 // A file as the system tells it apart: its disk and its number there.
@@ -50,10 +64,10 @@ enum class Opening { Write, Append };
 // raises 52, 76, 75 or 70 where it cannot be written.
 WriteTarget writableTarget(const QString& path, Opening opening = Opening::Write);
 
-// Opens the existing file of a target held unopened for writing, as writableTarget
-// opens any other (raising what it raises): false where the name holds another file by
-// now (the one the target then holds).
-bool openForWriting(WriteTarget& target);
+// Holds the target's existing file open for writing: one only named is opened now, as
+// writableTarget opens any other (raising what it raises). False where the name holds
+// another file by now (the one the target then holds).
+bool holdOpen(WriteTarget& target);
 
 // Whether the path, resolved now as writableTarget resolves it, reaches the file: what a
 // save asks at its end, so that it answers "saved" only where the name holds what it

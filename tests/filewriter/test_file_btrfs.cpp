@@ -3,8 +3,9 @@
 // own blocks is no room. A save over an existing file works wherever `cp` of the same
 // content over it works (cutting the file frees its blocks), and where `cp` fails it
 // reports a full disk and leaves the old content whole. The disk is a btrfs of 32 MB
-// (data and metadata mixed), made in a file and mounted by root for the suite; elsewhere
-// the tests are skipped. Near full, it tells some 1.6 MB more room than a file can take
+// (data and metadata mixed), made in a file and mounted by root for the suite, and for
+// a disk full to its last block also one of 114 MB with its data and metadata apart;
+// elsewhere the tests are skipped. Near full, it tells some 1.6 MB more room than a file can take
 // (kept for its own trees): the room left is given as it tells it.
 #include "FolderSnapshot.h"
 #include "KilledSaves.h"
@@ -180,44 +181,75 @@ private:
 
 // A save on a disk full to its last block, over files small enough to lie among the
 // file system's own records (4 and 100 bytes) and over larger ones: it fails (a full
-// disk) and leaves every old content whole, nothing beside.
-class ASaveOnABtrfsFullToItsLastBlock : public OnBtrfs, public ::testing::WithParamInterface<std::tuple<off_t, bool>> {
+// disk) and leaves every old content whole, nothing beside. On the mixed disk, and on
+// one whose data and records lie apart (mkfs.btrfs's default), where the data is full
+// but the records have room: there cutting a small file works, and writing it again
+// does not (each write asks room among the data, even one that ends up among the
+// records).
+template <class Disk>
+class FullToItsLastBlock : public OnAFileSystem<Disk>, public ::testing::WithParamInterface<std::tuple<off_t, bool>> {
 protected:
     // The disk's room back for the next test's folder.
     void TearDown() override
     {
-        disk->leaveFree(16 * kMiB);
-        OnBtrfs::TearDown();
+        this->disk->leaveFree(16 * kMiB);
+        OnAFileSystem<Disk>::TearDown();
+    }
+
+    void expectTheOldContentWhole()
+    {
+        const auto& [old, secondName] = this->GetParam();
+        const std::string& folder = this->folder;
+        const std::string file = folder + "/f.txt";
+        this->disk->leaveFree(4 * kMiB);
+        ASSERT_TRUE(makeFile(file, old, 'o'));
+        if (secondName) {
+            ASSERT_EQ(::link(file.c_str(), (folder + "/g.txt").c_str()), 0);
+        }
+        this->disk->leaveFree(kMiB);
+        const ToTheLastBlock full(folder);
+        const QString where = QString::fromStdString(folder);
+        const Snapshot before = snapshot(where);
+
+        const int error = writeContent(file, 300000);
+
+        if (error == 0) {
+            EXPECT_TRUE(readAll(file) == std::string(300000, 'n')) << "the new content whole";
+            return;
+        }
+        EXPECT_EQ(error, 61);
+        EXPECT_EQ(snapshot(where), before) << "the old content whole, nothing left beside";
     }
 };
 
+// The smallest btrfs whose data and records lie apart.
+class SplitBtrfsDisk : public LoopDisk {
+public:
+    SplitBtrfsDisk() : LoopDisk(QStringLiteral("mkfs.btrfs"), {"-q", "-f"}, 114 << 20) {}
+};
+
+using ASaveOnABtrfsFullToItsLastBlock = FullToItsLastBlock<BtrfsDisk>;
+using ASaveOnASplitBtrfsFullToItsLastBlock = FullToItsLastBlock<SplitBtrfsDisk>;
+
 TEST_P(ASaveOnABtrfsFullToItsLastBlock, LeavesTheOldContentWhole)
 {
-    const auto& [old, secondName] = GetParam();
-    const std::string file = folder + "/f.txt";
-    disk->leaveFree(4 * kMiB);
-    ASSERT_TRUE(makeFile(file, old, 'o'));
-    if (secondName) {
-        ASSERT_EQ(::link(file.c_str(), (folder + "/g.txt").c_str()), 0);
-    }
-    disk->leaveFree(kMiB);
-    const ToTheLastBlock full(folder);
-    const QString where = QString::fromStdString(folder);
-    const Snapshot before = snapshot(where);
-
-    const int error = writeContent(file, 300000);
-
-    if (error == 0) {
-        EXPECT_TRUE(readAll(file) == std::string(300000, 'n')) << "the new content whole";
-        return;
-    }
-    EXPECT_EQ(error, 61);
-    EXPECT_EQ(snapshot(where), before) << "the old content whole, nothing left beside";
+    expectTheOldContentWhole();
 }
 
-INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveOnABtrfsFullToItsLastBlock,
-                         ::testing::Combine(::testing::Values(off_t(4), off_t(100), off_t(9000), off_t(200000)), ::testing::Bool()),
-                         [](const auto& info) { return "Old" + std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "SecondName" : "OneName"); });
+TEST_P(ASaveOnASplitBtrfsFullToItsLastBlock, LeavesTheOldContentWhole)
+{
+    expectTheOldContentWhole();
+}
+
+const auto kFullToItsLastBlock = ::testing::Combine(::testing::Values(off_t(4), off_t(100), off_t(9000), off_t(200000)), ::testing::Bool());
+
+std::string fullToItsLastBlockName(const ::testing::TestParamInfo<std::tuple<off_t, bool>>& info)
+{
+    return "Old" + std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "SecondName" : "OneName");
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveOnABtrfsFullToItsLastBlock, kFullToItsLastBlock, fullToItsLastBlockName);
+INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveOnASplitBtrfsFullToItsLastBlock, kFullToItsLastBlock, fullToItsLastBlockName);
 
 // A save over an existing file that is cut and written as `cp` writes it, killed at
 // random instants (30 times, fewer where a save is slow): after every kill the name

@@ -401,6 +401,24 @@ protected:
         return m_filler >= 0 ? std::string() : "no filler";
     }
 
+    // Makes a file system by `mkfs` (with its options) in an image of `size` bytes and
+    // mounts it by a loop device at `under` (with the mount's options, if any): empty,
+    // or why it cannot be had.
+    std::string mountImage(const QString& mkfs, const QStringList& options, qint64 size, const QString& mountOptions = {})
+    {
+        const QString image = QString::fromStdString(m_folder.path() + "/image");
+        QFile file(image);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
+            return "no room for the image";
+        file.close();
+        if (QProcess::execute(mkfs, options + QStringList{image}) != 0)
+            return mkfs.toStdString() + " could not make the file system";
+        const QString loop = mountOptions.isEmpty() ? QStringLiteral("loop") : "loop," + mountOptions;
+        if (::mkdir(under.c_str(), 0755) != 0 || QProcess::execute(QStringLiteral("mount"), {"-o", loop, image, QString::fromStdString(under)}) != 0)
+            return "the image could not be mounted";
+        return {};
+    }
+
 private:
     bool m_under = false, m_bindfs = false;
     int m_filler = -1;
@@ -708,17 +726,9 @@ public:
     {
         if (std::string why = fuseUnavailable({"bindfs", "mkfs.ext4", "setpriv"}); !why.empty())
             return why;
-        const QString image = QString::fromStdString(m_folder.path() + "/image");
-        QFile file(image);
-        if (!file.open(QIODevice::WriteOnly) || !file.resize(16 << 20))
-            return "no room for the image";
-        file.close();
         const QString kept = QString::number(kKeptFor);
-        if (QProcess::execute(QStringLiteral("mkfs.ext4"), {"-q", "-F", image}) != 0)
-            return "mkfs.ext4 could not make the file system";
-        if (::mkdir(under.c_str(), 0755) != 0 ||
-            QProcess::execute(QStringLiteral("mount"), {"-o", "loop,resuid=" + kept + ",resgid=" + kept, image, QString::fromStdString(under)}) != 0)
-            return "the image could not be mounted";
+        if (std::string why = mountImage(QStringLiteral("mkfs.ext4"), {"-q", "-F"}, 16 << 20, "resuid=" + kept + ",resgid=" + kept); !why.empty())
+            return why;
         return mountThroughBindfs({"setpriv", "--inh-caps=-sys_resource", "--bounding-set=-sys_resource"});
     }
 
@@ -803,6 +813,112 @@ TEST_P(ASaveThroughBindfsOverExt4, WorksWhereCpWorksAndElseKeepsTheOldContent)
 
 INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveThroughBindfsOverExt4, ::testing::Combine(::testing::ValuesIn(kKeptBlocksFree), ::testing::Bool()),
                          [](const auto& info) { return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "AsAnotherUser" : "AsRoot"); });
+
+// A btrfs mounted again through bindfs: a file system that writes every block anew, seen
+// through one that tells no file system type, reserves no room and shares no blocks, so
+// that the writer cannot know that the room it finds holds. Data and metadata mixed (32
+// MB), or apart as mkfs.btrfs makes them by default (114 MB, its least).
+class BtrfsThroughBindfs : public ThroughBindfs {
+public:
+    // Makes and mounts it: empty, or why it cannot be had here.
+    std::string make()
+    {
+        if (std::string why = fuseUnavailable({"bindfs", "mkfs.btrfs"}); !why.empty())
+            return why;
+        if (std::string why = mountImage(QStringLiteral("mkfs.btrfs"), m_options, m_size); !why.empty())
+            return why;
+        return mountThroughBindfs();
+    }
+
+protected:
+    BtrfsThroughBindfs(QStringList options, qint64 size) : m_options(std::move(options)), m_size(size) {}
+
+private:
+    QStringList m_options;
+    qint64 m_size;
+};
+
+class MixedBtrfsThroughBindfs : public BtrfsThroughBindfs {
+public:
+    MixedBtrfsThroughBindfs() : BtrfsThroughBindfs({"-q", "-f", "--mixed"}, 32 << 20) {}
+};
+
+class SplitBtrfsThroughBindfs : public BtrfsThroughBindfs {
+public:
+    SplitBtrfsThroughBindfs() : BtrfsThroughBindfs({"-q", "-f"}, 114 << 20) {}
+};
+
+// A save over a file of 1 MB on a nearly full btrfs through bindfs, of content as long or
+// longer than the room: overwriting the old blocks there takes new ones, and cutting
+// away what was written past the old end may itself find no room. The save writes the
+// new content whole, or reports a full disk with the old content whole at the name, or
+// else whole in the temporary folder, under the name its description gives. (`cp`
+// works in some of these cases; where the writer cannot know that the room holds, the
+// old content kept whole comes first.)
+template <class Disk>
+class ASaveThroughBindfsOnANearlyFullBtrfs : public WithATemporaryFolder<OnAFileSystem<Disk>>,
+                                             public ::testing::WithParamInterface<NearlyFull> {
+protected:
+    void expectTheOldContentWholeOrTheNew()
+    {
+        const NearlyFull& c = this->GetParam();
+        const std::string file = this->folder + "/f.txt";
+        const std::string old(std::size_t(c.old), 'o');
+        this->disk->leaveFree(off_t(8) << 20);
+        ASSERT_TRUE(writeFile(file, old));
+        this->disk->leaveFree(c.free);
+
+        std::optional<platform::RuntimeError> failure;
+        try {
+            platform::writeWholeFile(QString::fromStdString(file), [&c](QIODevice& out) {
+                const std::string content(std::size_t(c.content), 'n');
+                return out.write(content.data(), qint64(content.size())) == qint64(content.size());
+            });
+        } catch (const platform::RuntimeError& e) {
+            failure = e;
+        }
+
+        const Snapshot kept = snapshot(QString::fromStdString(this->temporary));
+        if (!failure) {
+            EXPECT_TRUE(readAll(file) == std::string(std::size_t(c.content), 'n')) << "the new content whole";
+            EXPECT_TRUE(kept.empty()) << "nothing left in the temporary folder";
+            return;
+        }
+        ASSERT_EQ(failure->number(), 61) << failure->description().toStdString();
+        if (readAll(file) == old) {
+            EXPECT_TRUE(kept.empty()) << "nothing left in the temporary folder";
+            return;
+        }
+        ASSERT_EQ(kept.size(), 1u) << "the old content found nowhere: the name holds " << digest(readAll(file));
+        const std::string where = this->temporary + "/" + kept.begin()->first;
+        EXPECT_TRUE(readAll(where) == old) << "the old content whole where it is kept";
+        EXPECT_TRUE(failure->description().contains(QString::fromStdString(where))) << failure->description().toStdString();
+    }
+};
+
+using ASaveThroughBindfsOnANearlyFullMixedBtrfs = ASaveThroughBindfsOnANearlyFullBtrfs<MixedBtrfsThroughBindfs>;
+using ASaveThroughBindfsOnANearlyFullSplitBtrfs = ASaveThroughBindfsOnANearlyFullBtrfs<SplitBtrfsThroughBindfs>;
+
+TEST_P(ASaveThroughBindfsOnANearlyFullMixedBtrfs, LeavesTheOldContentWholeOrTheNew)
+{
+    expectTheOldContentWholeOrTheNew();
+}
+
+TEST_P(ASaveThroughBindfsOnANearlyFullSplitBtrfs, LeavesTheOldContentWholeOrTheNew)
+{
+    expectTheOldContentWholeOrTheNew();
+}
+
+const NearlyFull kOverAFullBtrfs[] = {
+    {"AsLongWithAHalfFree", 1024 * kK, 1024 * kK, 512 * kK},
+    {"GrownByAQuarterWithAHalfFree", 1024 * kK, 1280 * kK, 512 * kK},
+    // What was written past the old end cannot be cut away again.
+    {"DoubledWithAHalfFree", 1024 * kK, 2048 * kK, 512 * kK},
+};
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveThroughBindfsOnANearlyFullMixedBtrfs, ::testing::ValuesIn(kOverAFullBtrfs), testsupport::ParamName());
+INSTANTIATE_TEST_SUITE_P(FileWriter, ASaveThroughBindfsOnANearlyFullSplitBtrfs,
+                         ::testing::ValuesIn(std::begin(kOverAFullBtrfs), std::end(kOverAFullBtrfs) - 1), testsupport::ParamName());
 
 } // namespace
 } // namespace file_writer_test::fuse_test
