@@ -181,8 +181,12 @@ ScaleGenerationInputs CaptureScaleInputs(const ChartState& s, bool xAxis, const 
     in.screenTwipsPerPixelX = platform::twipsPerPixelX();
     in.keptEpoch = platform::kept::epoch();
     in.picture = CapturePictureFacts(pic);
-    for (const QString& name : {r.TicksFontName, r.LabelFontName, in.picture.font.name})
-        in.faces += platform::substitutedFamilies(name);
+    // The three names are mostly one or two: each distinct one is looked up once.
+    const QStringList ticks = platform::substitutedFamilies(r.TicksFontName);
+    const QStringList label = r.LabelFontName == r.TicksFontName ? ticks : platform::substitutedFamilies(r.LabelFontName);
+    const QString& last = in.picture.font.name;
+    in.faces = ticks + label
+        + (last == r.LabelFontName ? label : last == r.TicksFontName ? ticks : platform::substitutedFamilies(last));
     return in;
 }
 
