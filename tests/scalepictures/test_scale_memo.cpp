@@ -256,6 +256,42 @@ TEST_F(ScaleMemoTest, WhatTheDrawingBeforeLeftIsNoInputOfAGenerationThatWritesIt
     }
 }
 
+// A generation repairs an empty range before it draws: the range pass keeps the repaired
+// range as the record's, a drawing the range it was given. Either, taking back the
+// other's generation of the same inputs, gives the range a run of its own gives.
+TEST_F(ScaleMemoTest, ATakenBackGenerationKeepsTheRangeItsPassKeeps)
+{
+    for (const bool x : {true, false}) {
+        SCOPED_TRACE(x ? "X" : "Y");
+        for (const bool rangePassFirst : {true, false}) {
+            SCOPED_TRACE(rangePassFirst ? "drawing after the range pass" : "range pass after a drawing");
+            ScaleState& r = setUp(x, 5);
+            r.Min = r.FullMin = 5; // empty: repaired before drawing
+            const auto pass = [&](bool rangePass) {
+                if (rangePass)
+                    GenerateRangeScale(*s, x, 0);
+                else
+                    generate();
+            };
+            const ScaleState given = record();
+            // What the second pass gives when it runs.
+            pass(!rangePassFirst);
+            const ScaleState run = record();
+            ASSERT_TRUE(rangePassFirst ? run.Min == 5 : run.Min != 5) << "the range is repaired";
+
+            record() = given;
+            (x ? s->XScaleGeneration : s->YScaleGeneration)[0].valid = false;
+            pass(rangePassFirst);
+            const std::uint64_t before = runs();
+            record() = given;
+            pass(!rangePassFirst);
+            EXPECT_EQ(runs(), before) << "taken back";
+            EXPECT_TRUE(SameBits(record().Min, run.Min) && SameBits(record().Max, run.Max)
+                        && SameBits(record().FullMin, run.FullMin) && SameBits(record().FullMax, run.FullMax));
+        }
+    }
+}
+
 // A generation that reports is not stored: the next one runs again.
 TEST_F(ScaleMemoTest, AGenerationThatReportedIsNotStored)
 {
