@@ -8,6 +8,7 @@
 #include "state/ErrorLog.h"
 #include "state/SampleFacts.h"
 #include "state/StepTrap.h"
+#include "platform/KeptCache.h"
 #include "platform/RuntimeError.h"
 #include "scales/ScaleFormat.h"
 #include "scales/Ticks.h"
@@ -238,6 +239,10 @@ void runAxis(ChartState& s, AxisPass& a)
 
 void CalculateAbsXY(ChartState& s, ShownRanges shown)
 {
+    // The pass generates all twenty scales and runs no event loop: the fonts' substitutes
+    // and the screen are read once for all of them, not once a scale (a message box a
+    // report shows ends what was read).
+    const platform::kept::Steady steady;
     Steps step{s, kProcedure};
     s.log.StepText.clear();
 
@@ -311,6 +316,7 @@ void ShowTrendWindow(ChartState& s)
     if (!s.m_Trend)
         throw RuntimeError(platform::err::ObjectNotSet);
     const double length = s.m_Trend->DisplayLength();
+    const platform::kept::Steady steady; // as the range pass's
     for (short i = 0; i < kMaxScales; ++i) {
         const auto& scale = s.XAxis[std::size_t(i)].Scale;
         if (!scale)

@@ -417,11 +417,21 @@ void generateScale(ChartState& s, short i, bool xAxis, bool rangePass)
     // and runs no event loop: the fonts' substitutes, the surfaces' ratios and the
     // screen's resolution are read once.
     const platform::kept::Steady steady;
-    ScaleGenerationInputs in = CaptureScaleInputs(s, r, pic);
-    const bool reusable = CanReuse(g, in);
-    if ((SettlePendingClear(g, pic, reusable, in) && reusable) || (rangePass && OwesOnlyItsDrawing(g, in))
-        || ShowEarlierGeneration(g, pic, in)) {
+    ScaleGenerationInputs in = CaptureScaleInputs(s, xAxis, r, pic);
+    // The range pass reports a date-time range it limits at every pass: it takes back
+    // no generation that limited one (a drawing's, which reports it once).
+    const bool reportsAgain = rangePass && g.dateLimitReported;
+    const bool reusable = !reportsAgain && CanReuse(g, in);
+    if ((SettlePendingClear(g, pic, reusable, in) && reusable) || (rangePass && !reportsAgain && OwesOnlyItsDrawing(g, in))
+        || (!reportsAgain && ShowEarlierGeneration(g, pic, in))) {
+        // The record the stored generation left, with the range this pass keeps: the
+        // repaired one for the range pass, the one it was given for a drawing.
+        const RepairedRange kept = rangePass ? g.repaired : RepairedRange{r.Min, r.Max, r.FullMin, r.FullMax};
         r = g.out;
+        r.Min = kept.min;
+        r.Max = kept.max;
+        r.FullMin = kept.fullMin;
+        r.FullMax = kept.fullMax;
         return;
     }
     const StoredBefore before = StoredBeforeRun(g);
@@ -431,6 +441,7 @@ void generateScale(ChartState& s, short i, bool xAxis, bool rangePass)
     g.cleared = false;
     g.reportWithheld = false;
     g.ticksMade = false;
+    g.runWroteLeftovers = false;
     ++g.runs;
     const std::uint64_t reports = s.log.Reports;
     // Whether the drawing ends or fails: the range drawn is that of the ticks, and a
@@ -462,10 +473,11 @@ void generateScale(ChartState& s, short i, bool xAxis, bool rangePass)
         settleRange();
         throw;
     }
+    const RepairedRange repaired{r.Min, r.Max, r.FullMin, r.FullMax};
     settleRange();
     if (s.log.Reports != reports || g.reportWithheld)
         return;
-    StoreGeneration(g, before, std::move(in), r, pic, repeats);
+    StoreGeneration(g, before, std::move(in), r, repaired, pic, repeats);
 }
 
 } // namespace

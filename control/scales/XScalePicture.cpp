@@ -154,10 +154,11 @@ void xLabelForm(XRender& x, const ScaleSteps& steps)
     steps.chooseLabelForm(x.s, x.r, xWidth(x), x.U / kXLabelShare);
 }
 
-// Step 5: the height of the ticks and labels; the caption adds to it later.
-void xHeight(XRender& x)
+// Step 5: the height of the ticks and labels; the caption adds to it later. False
+// where it could not be set.
+bool xHeight(XRender& x)
 {
-    Steps::quietly([&] {
+    return Steps::quietly([&] {
         if (x.r.ScaleWidthHeight == 0)
             x.pic.setHeight(x.pic.TextHeight(QStringLiteral("Ag")) + x.s.MajorTickLength + x.s.TickLabelGap);
         else
@@ -238,11 +239,13 @@ void xPrintLabel(XRender& x, const QString& text, double xPos)
         xPrintLabelAt(x, text, xPos - *width / 2);
 }
 
-void xWriteBack(XRender& x)
+// False where the end position could not be computed (it keeps the one before).
+bool xWriteBack(XRender& x)
 {
     x.r.Ticks.TickSpacing = x.S;
     x.r.Ticks.FirstTickPos = x.P;
-    Steps::quietly([&] { x.r.Ticks.TickEndPos = finite(x.r.Ticks.FirstTickPos - x.r.Ticks.NumTicks * x.r.Ticks.TickSpacing); });
+    return Steps::quietly(
+        [&] { x.r.Ticks.TickEndPos = finite(x.r.Ticks.FirstTickPos - x.r.Ticks.NumTicks * x.r.Ticks.TickSpacing); });
 }
 
 // Step 2, the sample label that sets how many labels fit: on a date scale the longer
@@ -636,7 +639,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
         x.n = 1;
 
     // Step 3: ticks.
-    steps.makeTicks({s, true, index}, r, x.n, booleanFormat, x.U / s.TwipsPerPixelX);
+    const bool madeTicks = steps.makeTicks({s, true, index}, r, x.n, booleanFormat, x.U / s.TwipsPerPixelX);
     // Ticks that could not be made leave the picture alone. A single tick (a Boolean
     // format over a range wider than its one step) is drawn as any other, so that the
     // picture shows this range and not what an earlier drawing left.
@@ -649,7 +652,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     Steps::quietly([&] { x.S = steps.spacing(x.U, tk); });
     Steps::quietly([&] { x.offset = steps.firstOffset(tk); });
 
-    xHeight(x);
+    const bool heightSet = xHeight(x);
     const bool logMinorSteps = steps.log && x.S > 1000;
     xOverhang(x, [&](const std::function<void(const QString&)>& candidate) {
         if (steps.log)
@@ -719,7 +722,12 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     }
 
     Steps::quietly([&] { DrawXScaleLabel(s, index); });
-    xWriteBack(x);
+    // Ticks made from the range (not those the record held), the label form chosen, the
+    // picture cleared, its height and fonts set and every position written: nothing the
+    // drawing before left was read.
+    if (xWriteBack(x) && madeTicks && heightSet && s.XScaleGeneration[std::size_t(index)].cleared && !r.KeepInterval
+        && platform::fontSizeFits(r.TicksFontSize) && platform::fontSizeFits(r.LabelFontSize))
+        WroteItsLeftovers(s, true, index);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "scales/ScalePictures.h"
 
 #include "state/ChartState.h"
+#include "state/ScaleMemo.h"
 #include "state/StepTrap.h"
 #include "platform/Convert.h"
 #include "platform/RuntimeError.h"
@@ -155,14 +156,13 @@ void yCaption(YRender& y)
 }
 
 // Step 6: the picture's width, from the widest label unless the scale has a fixed one.
-void yWidth(YRender& y, const std::function<void(const std::function<void(const QString&)>&)>& candidates)
+// False where the width is the one the picture had.
+bool yWidth(YRender& y, const std::function<void(const std::function<void(const QString&)>&)>& candidates)
 {
     if (y.r.KeepInterval)
-        return;
-    if (y.r.ScaleWidthHeight != 0) {
-        Steps::quietly([&] { y.pic.setWidth(double(float(y.r.ScaleWidthHeight))); });
-        return;
-    }
+        return false;
+    if (y.r.ScaleWidthHeight != 0)
+        return Steps::quietly([&] { y.pic.setWidth(double(float(y.r.ScaleWidthHeight))); });
     std::int32_t widest = 0;
     candidates([&](const QString& text) {
         Steps::quietly([&] {
@@ -171,7 +171,7 @@ void yWidth(YRender& y, const std::function<void(const std::function<void(const 
                 widest = CInt32(w);
         });
     });
-    Steps::quietly([&] {
+    return Steps::quietly([&] {
         const long long width = static_cast<long long>(y.C) + widest + y.s.MajorTickLength + y.s.TickLabelGap;
         y.pic.setWidth(double(platform::CInt32(double(width))));
     });
@@ -217,11 +217,13 @@ bool yInBand(const YRender& y, double yPos)
     return holds([&] { return yPos >= y.r.LabelOverhang && float(y.Hp - y.r.LabelOverhang) >= float(yPos); });
 }
 
-void yWriteBack(YRender& y)
+// False where the end position could not be computed (it keeps the one before).
+bool yWriteBack(YRender& y)
 {
     y.r.Ticks.TickSpacing = y.S;
     y.r.Ticks.FirstTickPos = y.Hp - y.B;
-    Steps::quietly([&] { y.r.Ticks.TickEndPos = finite(y.r.Ticks.FirstTickPos - y.r.Ticks.NumTicks * y.r.Ticks.TickSpacing); });
+    return Steps::quietly(
+        [&] { y.r.Ticks.TickEndPos = finite(y.r.Ticks.FirstTickPos - y.r.Ticks.NumTicks * y.r.Ticks.TickSpacing); });
 }
 
 // The labels measured for a log scale's width: the decades within the full range and,
@@ -266,7 +268,7 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
         return;
 
     // Step 2: ticks.
-    steps.makeTicks({s, false, index}, r, y.n, booleanFormat, y.H / s.TwipsPerPixelY);
+    const bool madeTicks = steps.makeTicks({s, false, index}, r, y.n, booleanFormat, y.H / s.TwipsPerPixelY);
     // Ticks that could not be made leave the picture alone. A single tick (a Boolean
     // format over a range wider than its one step) is drawn as any other, so that the
     // picture shows this range and not what an earlier drawing left.
@@ -289,7 +291,7 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
         steps, s, r, [&](int k) { return y.Hp - y.B - MajorTickSteps(tk, k) * y.S; },
         [&](double yPos) { return yMajorVisible(y, yPos); });
     const bool logMinorSteps = steps.log && y.S > 1000;
-    yWidth(y, [&](const std::function<void(const QString&)>& candidate) {
+    const bool widthSet = yWidth(y, [&](const std::function<void(const QString&)>& candidate) {
         if (steps.log)
             logLabels(y, logMinorSteps, candidate);
         else
@@ -335,7 +337,10 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
         }
     }
 
-    yWriteBack(y);
+    // As an X scale's (drawXScale): nothing the drawing before left was read.
+    if (yWriteBack(y) && madeTicks && widthSet && s.YScaleGeneration[std::size_t(index)].cleared
+        && platform::fontSizeFits(r.TicksFontSize) && platform::fontSizeFits(r.LabelFontSize))
+        WroteItsLeftovers(s, false, index);
 }
 
 } // namespace

@@ -38,37 +38,33 @@ bool sameFont(const platform::FontSpec& a, const platform::FontSpec& b)
         && a.underline == b.underline && a.strikethru == b.strikethru;
 }
 
-// The facts of a picture, all but its change count.
-bool sameState(const ScalePictureFacts& a, const ScalePictureFacts& b)
+// What of a picture's facts a comparison takes: all, or all but what a generation on
+// the X (Y) axis writes before it reads it (the leftovers of the drawing before).
+enum class Facts { All, ButLeftoversX, ButLeftoversY };
+
+// The facts of a picture, all but its change count (and the leftovers `which` leaves out).
+bool sameState(const ScalePictureFacts& a, const ScalePictureFacts& b, Facts which = Facts::All)
 {
-    return a.present == b.present && same(a.width, b.width) && same(a.height, b.height)
+    const bool leftovers = which == Facts::All;
+    // An X generation sizes its picture's height, a Y one its width.
+    const bool height = which != Facts::ButLeftoversX;
+    const bool width = which != Facts::ButLeftoversY;
+    return a.present == b.present && (!width || (same(a.width, b.width) && same(a.scaleWidth, b.scaleWidth)))
+        && (!height || (same(a.height, b.height) && same(a.scaleHeight, b.scaleHeight)))
         && same(a.shownFrom, b.shownFrom) && same(a.shownTo, b.shownTo) && same(a.shownDown, b.shownDown)
         && same(a.parentFrom, b.parentFrom) && same(a.parentTo, b.parentTo) && a.scaleMode == b.scaleMode
-        && same(a.scaleLeft, b.scaleLeft) && same(a.scaleTop, b.scaleTop) && same(a.scaleWidth, b.scaleWidth)
-        && same(a.scaleHeight, b.scaleHeight) && a.borderStyle == b.borderStyle && a.appearance == b.appearance
-        && a.backColor == b.backColor && a.autoRedraw == b.autoRedraw && a.backgroundPicture == b.backgroundPicture
-        && sameFont(a.font, b.font) && a.foreColor == b.foreColor && same(a.currentX, b.currentX)
-        && same(a.currentY, b.currentY) && a.drawStyle == b.drawStyle && a.drawWidth == b.drawWidth
-        && a.fillStyle == b.fillStyle && a.fillColor == b.fillColor && a.graphicsMode == b.graphicsMode
-        && a.selectedFont == b.selectedFont;
+        && same(a.scaleLeft, b.scaleLeft) && same(a.scaleTop, b.scaleTop) && a.borderStyle == b.borderStyle
+        && a.appearance == b.appearance && a.backColor == b.backColor && a.autoRedraw == b.autoRedraw
+        && a.backgroundPicture == b.backgroundPicture
+        && (!leftovers
+            || (sameFont(a.font, b.font) && a.foreColor == b.foreColor && same(a.currentX, b.currentX)
+                && same(a.currentY, b.currentY)))
+        && a.drawStyle == b.drawStyle && a.drawWidth == b.drawWidth && a.fillStyle == b.fillStyle
+        && a.fillColor == b.fillColor && a.graphicsMode == b.graphicsMode && a.selectedFont == b.selectedFont;
 }
 
-bool sameInputs(const ScaleGenerationInputs& a, const ScaleGenerationInputs& b)
-{
-    return SameScaleState(a.record, b.record) && a.decimalSeparator == b.decimalSeparator
-        && a.majorTickLength == b.majorTickLength && a.minorTickLength == b.minorTickLength
-        && a.tickLabelGap == b.tickLabelGap && same(a.twipsPerPixelX, b.twipsPerPixelX)
-        && same(a.twipsPerPixelY, b.twipsPerPixelY) && same(a.screenTwipsPerPixelX, b.screenTwipsPerPixelX)
-        && a.keptEpoch == b.keptEpoch && a.faces == b.faces && a.locale == b.locale && sameState(a.picture, b.picture);
-}
-
-} // namespace
-
-// Every field of ScaleState is compared here; a field added to the record must be
-// added below.
-static_assert(sizeof(ScaleState) == 360, "a field was added to ScaleState: compare it in SameScaleState");
-
-bool SameScaleState(const ScaleState& a, const ScaleState& b)
+// Every field of the record but the ticks and the label form, which a generation writes.
+bool sameSettingsAndRanges(const ScaleState& a, const ScaleState& b)
 {
     return a.Visible == b.Visible && a.LogScale == b.LogScale && a.DateTimeScale == b.DateTimeScale
         && a.DateTimeFormat == b.DateTimeFormat && a.NumericFormat == b.NumericFormat && a.KeepInterval == b.KeepInterval
@@ -82,7 +78,37 @@ bool SameScaleState(const ScaleState& a, const ScaleState& b)
         && a.LabelFontItalic == b.LabelFontItalic && a.LabelFontBold == b.LabelFontBold
         && a.LabelFontStrikethru == b.LabelFontStrikethru && a.LabelFontUnderline == b.LabelFontUnderline
         && a.LabelFontColor == b.LabelFontColor && a.TicksFontColor == b.TicksFontColor
-        && a.LabelOverhang == b.LabelOverhang && a.ExponentLabels == b.ExponentLabels && sameTicks(a.Ticks, b.Ticks);
+        && a.LabelOverhang == b.LabelOverhang;
+}
+
+// The key of a stored generation (its inputs `stored`, and whether it read its
+// leftovers) against the inputs of one about to run: equal in what the stored one read.
+// The label overhang an X generation finds is read (it sets the band the ticks fill),
+// so it stays in the key, as does everything else.
+bool sameInputs(const ScaleGenerationInputs& stored, bool readsLeftovers, const ScaleGenerationInputs& b)
+{
+    const ScaleGenerationInputs& a = stored;
+    const bool all = readsLeftovers || a.xAxis != b.xAxis;
+    const Facts facts = all ? Facts::All : a.xAxis ? Facts::ButLeftoversX : Facts::ButLeftoversY;
+    return a.xAxis == b.xAxis
+        && (all ? SameScaleState(a.record, b.record) : sameSettingsAndRanges(a.record, b.record))
+        && a.decimalSeparator == b.decimalSeparator && same(a.chartScaleWidth, b.chartScaleWidth)
+        && a.majorTickLength == b.majorTickLength && a.minorTickLength == b.minorTickLength
+        && a.tickLabelGap == b.tickLabelGap && same(a.twipsPerPixelX, b.twipsPerPixelX)
+        && same(a.twipsPerPixelY, b.twipsPerPixelY) && same(a.screenTwipsPerPixelX, b.screenTwipsPerPixelX)
+        && a.keptEpoch == b.keptEpoch && a.faces == b.faces && a.locale == b.locale
+        && sameState(a.picture, b.picture, facts);
+}
+
+} // namespace
+
+// Every field of ScaleState is compared here; a field added to the record must be
+// added below.
+static_assert(sizeof(ScaleState) == 360, "a field was added to ScaleState: compare it in SameScaleState");
+
+bool SameScaleState(const ScaleState& a, const ScaleState& b)
+{
+    return sameSettingsAndRanges(a, b) && a.ExponentLabels == b.ExponentLabels && sameTicks(a.Ticks, b.Ticks);
 }
 
 ShownSpan ShownAcross(const platform::PictureBox& pic)
@@ -139,11 +165,14 @@ ScalePictureFacts CapturePictureFacts(const platform::PictureBox* pic)
     return f;
 }
 
-ScaleGenerationInputs CaptureScaleInputs(const ChartState& s, const ScaleState& r, const platform::PictureBox* pic)
+ScaleGenerationInputs CaptureScaleInputs(const ChartState& s, bool xAxis, const ScaleState& r,
+                                         const platform::PictureBox* pic)
 {
     ScaleGenerationInputs in;
+    in.xAxis = xAxis;
     in.record = r;
     in.decimalSeparator = s.DecimalSeparator;
+    in.chartScaleWidth = s.ChartScaleWidth;
     in.majorTickLength = s.MajorTickLength;
     in.minorTickLength = s.MinorTickLength;
     in.tickLabelGap = s.TickLabelGap;
@@ -152,14 +181,18 @@ ScaleGenerationInputs CaptureScaleInputs(const ChartState& s, const ScaleState& 
     in.screenTwipsPerPixelX = platform::twipsPerPixelX();
     in.keptEpoch = platform::kept::epoch();
     in.picture = CapturePictureFacts(pic);
-    for (const QString& name : {r.TicksFontName, r.LabelFontName, in.picture.font.name})
-        in.faces += platform::substitutedFamilies(name);
+    // The three names are mostly one or two: each distinct one is looked up once.
+    const QStringList ticks = platform::substitutedFamilies(r.TicksFontName);
+    const QStringList label = r.LabelFontName == r.TicksFontName ? ticks : platform::substitutedFamilies(r.LabelFontName);
+    const QString& last = in.picture.font.name;
+    in.faces = ticks + label
+        + (last == r.LabelFontName ? label : last == r.TicksFontName ? ticks : platform::substitutedFamilies(last));
     return in;
 }
 
 bool CanReuse(const ScaleGeneration& g, const ScaleGenerationInputs& in)
 {
-    return g.valid && sameInputs(g.in, in) && sameState(g.pictureOut, in.picture)
+    return g.valid && sameInputs(g.in, g.readsLeftovers, in) && sameState(g.pictureOut, in.picture)
         && g.pictureOut.changeCount == in.picture.changeCount;
 }
 
@@ -186,7 +219,7 @@ void SetReportFlags(ScaleGeneration& g, const ScaleReportFlags& f)
 
 bool RepeatsEarlier(const ScaleGeneration& g, const ScaleGenerationInputs& in)
 {
-    return g.earlier.valid && sameInputs(g.earlier.in, in);
+    return g.earlier.valid && sameInputs(g.earlier.in, g.earlier.readsLeftovers, in);
 }
 
 StoredBefore StoredBeforeRun(const ScaleGeneration& g)
@@ -195,11 +228,14 @@ StoredBefore StoredBeforeRun(const ScaleGeneration& g)
 }
 
 void StoreGeneration(ScaleGeneration& g, const StoredBefore& before, ScaleGenerationInputs in, const ScaleState& out,
-                     const platform::PictureBox* pic, bool keepDrawing)
+                     const RepairedRange& repaired, const platform::PictureBox* pic, bool keepDrawing)
 {
-    if (before.valid && !sameInputs(g.in, in))
-        g.earlier = {true,          std::move(g.in),   g.out,         g.pictureOut, before.cleared,
-                     before.ticksMade, g.flagsBefore, g.flagsAfter, std::move(g.drawing)};
+    if (before.valid && !sameInputs(g.in, g.readsLeftovers, in))
+        g.earlier = {true,          std::move(g.in), g.out,         g.pictureOut,         before.cleared,
+                     before.ticksMade, g.flagsBefore, g.flagsAfter, std::move(g.drawing), g.readsLeftovers,
+                     g.repaired};
+    g.readsLeftovers = !g.runWroteLeftovers;
+    g.repaired = repaired;
     g.in = std::move(in);
     g.out = out;
     g.pictureOut = CapturePictureFacts(pic);
@@ -213,7 +249,7 @@ bool ShowEarlierGeneration(ScaleGeneration& g, platform::PictureBox* pic, const 
 {
     StoredGeneration& e = g.earlier;
     if (!e.valid || !e.cleared || !pic || e.drawing.layer.isNull() || g.clearPending || !(ReportFlagsOf(g) == e.flagsBefore)
-        || !sameInputs(e.in, in))
+        || !sameInputs(e.in, e.readsLeftovers, in))
         return false;
     if (!pic->showKeptDrawing(e.drawing))
         return false;
@@ -227,8 +263,11 @@ bool ShowEarlierGeneration(ScaleGeneration& g, platform::PictureBox* pic, const 
         return false;
     }
     StoredGeneration shown = std::move(e);
-    e = {g.valid, std::move(g.in), g.out, g.pictureOut, g.cleared, g.ticksMade, g.flagsBefore, g.flagsAfter, std::move(g.drawing)};
+    e = {g.valid,       std::move(g.in), g.out,         g.pictureOut,         g.cleared,        g.ticksMade,
+         g.flagsBefore, g.flagsAfter,    std::move(g.drawing), g.readsLeftovers, g.repaired};
     g.valid = true;
+    g.readsLeftovers = shown.readsLeftovers;
+    g.repaired = shown.repaired;
     g.in = std::move(shown.in);
     g.out = shown.out;
     g.pictureOut = now;
@@ -245,8 +284,8 @@ bool ShowEarlierGeneration(ScaleGeneration& g, platform::PictureBox* pic, const 
 
 bool OwesOnlyItsDrawing(const ScaleGeneration& g, const ScaleGenerationInputs& in)
 {
-    return g.valid && g.blank && !g.clearPending && in.picture.changeCount == g.blankChanges && sameInputs(g.in, in)
-        && sameState(g.pictureOut, in.picture);
+    return g.valid && g.blank && !g.clearPending && in.picture.changeCount == g.blankChanges
+        && sameInputs(g.in, g.readsLeftovers, in) && sameState(g.pictureOut, in.picture);
 }
 
 namespace {
@@ -281,6 +320,11 @@ void clearNow(ScaleGeneration& g, platform::PictureBox* pic)
 }
 
 } // namespace
+
+void WroteItsLeftovers(ChartState& s, bool xAxis, short i)
+{
+    generationOf(s, xAxis, i).runWroteLeftovers = true;
+}
 
 void ClearScalePicture(ChartState& s, bool xAxis, short i, int color)
 {

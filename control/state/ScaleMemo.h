@@ -49,10 +49,16 @@ struct ScalePictureFacts {
     std::uint64_t changeCount = 0; // the surface's change count: equal means untouched pixels
 };
 
-// Everything a generation of one scale reads.
+// Everything a generation of one scale reads, and what it finds of its own leftovers:
+// the ticks and label form of its record, and of its picture the side it sizes (an X
+// picture's height, a Y picture's width), the pen's place, the font and its colour.
+// A generation that wrote all of those before it read them compares without them
+// (ScaleGeneration::readsLeftovers): what a drawing before left is no part of its key.
 struct ScaleGenerationInputs {
+    bool xAxis = false;
     ScaleState record; // the whole record on entry: ranges, settings, fonts, ticks, overhang
     QString decimalSeparator;
+    double chartScaleWidth = 0; // the control's width: a Y label's share of it sets its form
     short majorTickLength = 0, minorTickLength = 0, tickLabelGap = 0;
     double twipsPerPixelX = 0, twipsPerPixelY = 0;
     double screenTwipsPerPixelX = 0;
@@ -95,9 +101,15 @@ struct ScaleReportFlags {
     bool operator==(const ScaleReportFlags& o) const; // the same bits
 };
 
+// The range a generation drew after its repair, which the range pass keeps as the
+// record's (a drawing keeps the range it was given).
+struct RepairedRange {
+    double min = 0, max = 0, fullMin = 0, fullMax = 0;
+};
+
 // A stored generation: its inputs, its record and the picture's facts it left, whether
-// it cleared its picture and made ticks, the report flags it found and left, and the
-// drawing it left where it is kept.
+// it cleared its picture and made ticks, the report flags it found and left, the
+// drawing it left where it is kept, whether it read its leftovers and its repaired range.
 struct StoredGeneration {
     bool valid = false;
     ScaleGenerationInputs in;
@@ -106,6 +118,8 @@ struct StoredGeneration {
     bool cleared = false, ticksMade = false;
     ScaleReportFlags flagsBefore, flagsAfter;
     platform::PictureBox::KeptDrawing drawing;
+    bool readsLeftovers = true;
+    RepairedRange repaired;
 };
 
 // Per scale: the last stored generation, a count of generations run, and the scale
@@ -132,6 +146,13 @@ struct ScaleGeneration {
     double dateLimitMin = 0, dateLimitMax = 0;
     bool reportWithheld = false; // the running generation left a report to a placed picture
     bool ticksMade = false;      // the last generation run (the stored one when valid) made ticks
+    // The stored generation read (or passed on) a leftover of the drawing before it: its
+    // key holds them all. Only one that wrote each of them first leaves them out.
+    bool readsLeftovers = true;
+    // The running generation wrote every leftover before it read any (set by the
+    // drivers as they end: XScalePicture.cpp, YScalePicture.cpp).
+    bool runWroteLeftovers = false;
+    RepairedRange repaired; // of the stored generation
     KeptYearLabel yearLabel;     // of the last date pattern measured
     // The drawing of the stored generation, kept where the generation repeats the one
     // before it (a scale drawn over two ranges in turn); the report flags it found.
@@ -213,7 +234,8 @@ struct ShownSpan {
 };
 ShownSpan ShownAcross(const platform::PictureBox& pic);
 
-ScaleGenerationInputs CaptureScaleInputs(const ChartState& s, const ScaleState& r, const platform::PictureBox* pic);
+ScaleGenerationInputs CaptureScaleInputs(const ChartState& s, bool xAxis, const ScaleState& r,
+                                         const platform::PictureBox* pic);
 ScalePictureFacts CapturePictureFacts(const platform::PictureBox* pic);
 
 // The render driver's clear of scale picture i to the back colour. A picture in that
@@ -241,9 +263,15 @@ bool SettlePendingClear(ScaleGeneration& g, platform::PictureBox* pic, bool reus
 bool OwesOnlyItsDrawing(const ScaleGeneration& g, const ScaleGenerationInputs& in);
 
 // True when the stored generation can stand for one with these inputs: the inputs are
-// equal and the picture is exactly as that generation left it (so it was at a fixed
-// point: its state on entry and on exit were the same).
+// equal (but for the leftovers a generation that wrote them first did not read) and the
+// picture is exactly as that generation left it.
 bool CanReuse(const ScaleGeneration& g, const ScaleGenerationInputs& in);
+
+// Marks the running generation of X (xAxis) or Y scale i as one that wrote every
+// leftover before it read it: called by a driver that ends with the ticks it made from
+// the range, its label form chosen, its picture cleared and its fonts set whole, unless
+// it kept its interval (a pan), which reads the drawing before it.
+void WroteItsLeftovers(ChartState& s, bool xAxis, short i);
 
 // The report flags the generation holds now, and sets them.
 ScaleReportFlags ReportFlagsOf(const ScaleGeneration& g);
@@ -264,7 +292,7 @@ StoredBefore StoredBeforeRun(const ScaleGeneration& g);
 // when its inputs differ, becomes the earlier one. Its drawing is kept where it
 // repeats the earlier one.
 void StoreGeneration(ScaleGeneration& g, const StoredBefore& before, ScaleGenerationInputs in, const ScaleState& out,
-                     const platform::PictureBox* pic, bool keepDrawing);
+                     const RepairedRange& repaired, const platform::PictureBox* pic, bool keepDrawing);
 
 // A generation with the inputs of the earlier stored one, which cleared its picture,
 // and with the report flags that one found: its kept drawing is shown again in the

@@ -8,6 +8,7 @@
 #include "Orvane4_4/ProfileClass.h"
 #include "Orvane4_4/ScaleClass.h"
 #include "state/ScaleMemo.h"
+#include "scales/ScaleFormat.h"
 #include "scales/ScaleStrips.h"
 #include "scales/Ticks.h"
 #include "support/ParamName.h"
@@ -36,6 +37,7 @@ struct MemoInput {
     // The picture or the record comes out different; otherwise the generation only has
     // to run (the input does not show for this scale) or to repaint what was touched.
     bool shows;
+    std::function<void(ScaleState&)> prepare = {}; // the record before the first generation
 };
 
 void PrintTo(const MemoInput& c, std::ostream* os)
@@ -82,6 +84,8 @@ TEST_P(ScaleMemoInputTest, ChangingTheInputRunsTheGenerationAndNothingElseDoes)
 {
     const MemoInput& c = GetParam();
     setUp(c.xAxis, c.max);
+    if (c.prepare)
+        c.prepare(record());
     settle();
 
     const std::uint64_t settled = runs();
@@ -207,6 +211,87 @@ TEST_F(ScaleMemoTest, ATakenBackGenerationEqualsARun)
     }
 }
 
+// The ticks, label form and pen a generation finds are what the drawing before it
+// left: a generation that writes them before it reads them takes back the stored one
+// whatever they are, and gives what a run from them gives. One that passed them on
+// (a picture with no room for ticks leaves its record's label form as it was) keeps
+// them in its key.
+TEST_F(ScaleMemoTest, WhatTheDrawingBeforeLeftIsNoInputOfAGenerationThatWritesIt)
+{
+    const std::pair<const char*, std::function<void(ScaleState&)>> leftovers[] = {
+        {"positions", [](ScaleState& r) { r.Ticks.TickSpacing += 1; r.Ticks.FirstTickPos -= 7; }},
+        {"ticks", [](ScaleState& r) { r.Ticks = ScaleTicks{}; r.Ticks.Interval = 5; r.Ticks.NumTicks = 3; }},
+        {"label form", [](ScaleState& r) { r.ExponentLabels = !r.ExponentLabels; }},
+    };
+    for (const bool x : {true, false})
+        for (const auto& [what, change] : leftovers) {
+            SCOPED_TRACE(std::string(x ? "X " : "Y ") + what);
+            setUp(x, 100);
+            settle();
+            change(record());
+            const ScaleState entry = record();
+            const std::uint64_t settled = runs();
+            generate();
+            EXPECT_EQ(runs(), settled) << "taken back";
+            const ScaleState taken = record();
+            const QImage takenImage = pic().image();
+            record() = entry;
+            (x ? s->XScaleGeneration : s->YScaleGeneration)[0].valid = false;
+            generate();
+            EXPECT_TRUE(SameScaleState(record(), taken)) << "a run gives the same record";
+            EXPECT_EQ(pic().image(), takenImage);
+        }
+
+    for (const bool x : {true, false}) {
+        SCOPED_TRACE(x ? "X, no room" : "Y, no room");
+        ScaleState& r = setUp(x, 100);
+        r.LabelOverhang = 9000; // wider than the picture: no ticks are made
+        settle();
+        const std::uint64_t settled = runs();
+        record().ExponentLabels = !record().ExponentLabels;
+        const bool handed = record().ExponentLabels;
+        generate();
+        EXPECT_EQ(runs(), settled + 1) << "the form passed on is in the key";
+        EXPECT_EQ(record().ExponentLabels, handed);
+    }
+}
+
+// A generation repairs an empty range before it draws: the range pass keeps the repaired
+// range as the record's, a drawing the range it was given. Either, taking back the
+// other's generation of the same inputs, gives the range a run of its own gives.
+TEST_F(ScaleMemoTest, ATakenBackGenerationKeepsTheRangeItsPassKeeps)
+{
+    for (const bool x : {true, false}) {
+        SCOPED_TRACE(x ? "X" : "Y");
+        for (const bool rangePassFirst : {true, false}) {
+            SCOPED_TRACE(rangePassFirst ? "drawing after the range pass" : "range pass after a drawing");
+            ScaleState& r = setUp(x, 5);
+            r.Min = r.FullMin = 5; // empty: repaired before drawing
+            const auto pass = [&](bool rangePass) {
+                if (rangePass)
+                    GenerateRangeScale(*s, x, 0);
+                else
+                    generate();
+            };
+            const ScaleState given = record();
+            // What the second pass gives when it runs.
+            pass(!rangePassFirst);
+            const ScaleState run = record();
+            ASSERT_TRUE(rangePassFirst ? run.Min == 5 : run.Min != 5) << "the range is repaired";
+
+            record() = given;
+            (x ? s->XScaleGeneration : s->YScaleGeneration)[0].valid = false;
+            pass(rangePassFirst);
+            const std::uint64_t before = runs();
+            record() = given;
+            pass(!rangePassFirst);
+            EXPECT_EQ(runs(), before) << "taken back";
+            EXPECT_TRUE(SameBits(record().Min, run.Min) && SameBits(record().Max, run.Max)
+                        && SameBits(record().FullMin, run.FullMin) && SameBits(record().FullMax, run.FullMax));
+        }
+    }
+}
+
 // A generation that reports is not stored: the next one runs again.
 TEST_F(ScaleMemoTest, AGenerationThatReportedIsNotStored)
 {
@@ -249,7 +334,6 @@ std::vector<MemoInput> memoInputs()
         row("Max", 100, [](S, R r, P) { r.Max = 250; }, true);
         row("FullMax", 100, [](S, R r, P) { r.FullMax = 123456; }, x); // the X overhang measures it
         row("PreviousInterval", 100, [](S, R r, P) { r.KeepInterval = true; r.Ticks.Interval = 5; }, true);
-        row("TickPosition", 100, [](S, R r, P) { r.Ticks.TickSpacing += 1; }, false);
         row("Visible", 100, [](S, R r, P) { r.Visible = !r.Visible; }, false);
         row("LogScale", 100, [](S, R r, P) { r.LogScale = true; }, true);
         row("NumericFormat", 100, [](S, R r, P) { r.NumericFormat = QStringLiteral("0.00"); }, true);
@@ -284,6 +368,9 @@ std::vector<MemoInput> memoInputs()
         row("TickLabelGap", 100, [](S s, R, P) { s.TickLabelGap = 120; }, true);
         row("TwipsPerPixelX", 100, [](S s, R, P) { s.TwipsPerPixelX = 30; }, !x); // the Y caption's width
         row("TwipsPerPixelY", 100, [](S s, R, P) { s.TwipsPerPixelY = 30; }, true);
+        // A Y label wider than its share of the control's width takes the exponent form.
+        rows.push_back({"ChartScaleWidth", x, 1E9, [](S s, R, P) { s.ChartScaleWidth = 2000; }, !x,
+                        [](R r) { r.NumericFormat = AutoNumericFormat(); }});
         row("ScreenTwipsPerPixel", 100, [](S, R, P) { platform::setTwipsPerPixelOverride(12, 12); }, false);
         row("BackColor", 100, [](S, R, P p) { p.setBackColor(0xEEEEEE); }, true);
         row("PictureWidth", 100, [](S, R, P p) { p.setWidth(p.Width() + 1500); }, x); // Y sets its own width
