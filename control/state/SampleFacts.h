@@ -1,6 +1,7 @@
 #pragma once
 // What is known about one array of stored samples (a profile's X or its Y),
-// found in one pass and kept until a writer changes the samples: whether the
+// found in one pass and kept until a writer changes the samples (a trend's
+// window moving on makes them anew from the rows that left and came): whether the
 // values run in order, and the extremes of every block of samples. The range
 // pass and the line drawing read these instead of the samples.
 
