@@ -5,6 +5,7 @@
 #include "Orvane4_4/TrendClass.h"
 #include "state/ChartState.h"
 #include "state/DataStore.h"
+#include "state/SampleFacts.h"
 #include "state/StepTrap.h"
 #include "platform/MessageBox.h"
 #include "platform/Str.h"
@@ -163,13 +164,15 @@ int windowFor(const ChartState& s, int q, int k)
     return n;
 }
 
-// Drops the k oldest of the window's n samples and puts the new ones at its end,
-// keeping the window in time order.
-void shiftIn(std::vector<double>& a, int n, int k, const double* fresh)
+// Drops the k oldest of the window's n samples of profile d and puts the new ones at
+// its end, keeping the window in time order; the samples' facts move with them, so
+// that the range pass and the drawing read only what changed.
+void shiftIn(ChartState& s, ProfileSamples& d, int n, int k, const double* freshX, const double* freshY)
 {
-    const auto begin = a.begin();
-    std::copy(begin + k, begin + n, begin); // overlapping move towards the front
-    std::copy(fresh, fresh + k, begin + (n - k));
+    const std::uint64_t was = d.Generation;
+    MarkSamplesChanged(s, d);
+    ShiftSamples(d.X, std::size_t(n), std::size_t(k), freshX, d.XFacts, was, d.Generation, true);
+    ShiftSamples(d.Y, std::size_t(n), std::size_t(k), freshY, d.YFacts, was, d.Generation, false);
 }
 
 // The new window is in place: new absolute ranges, and the X scales follow them
@@ -224,9 +227,7 @@ void m_Trend_TrendDataAdded(ChartState& s, int numSamples, const platform::Varia
         for (int q = 0; q < profiles; ++q) {
             ProfileSamples& d = s.m_ChartData[std::size_t(q)];
             const std::size_t offset = std::size_t(q) * std::size_t(rows);
-            shiftIn(d.X, window[std::size_t(q)], k, newX.data() + offset);
-            shiftIn(d.Y, window[std::size_t(q)], k, newY.data() + offset);
-            MarkSamplesChanged(s, d);
+            shiftIn(s, d, window[std::size_t(q)], k, newX.data() + offset, newY.data() + offset);
         }
         afterAppend(s);
     });
@@ -260,9 +261,7 @@ void m_Trend_TrendDataAddedSingleProfile(ChartState& s, short idxProfile, int nu
         const int q = idxProfile - 1;
         const int n = windowFor(s, q, k);
         ProfileSamples& d = s.m_ChartData[std::size_t(q)];
-        shiftIn(d.X, n, k, newX.data());
-        shiftIn(d.Y, n, k, newY.data());
-        MarkSamplesChanged(s, d);
+        shiftIn(s, d, n, k, newX.data(), newY.data());
         afterAppend(s);
     });
 }
