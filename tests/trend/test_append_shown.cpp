@@ -8,6 +8,7 @@
 #include "Orvane4_4.h"
 #include "state/ChartState.h"
 #include "state/OrvaneCtlInternal.h"
+#include "platform/MessageBox.h"
 #include "platform/Toolbar.h"
 #include "platform/draw/PictureBox.h"
 #include "render/LegendModel.h"
@@ -41,7 +42,7 @@ struct Case {
     bool dates = false;
     bool stacks = false;
     bool crosshairs = false; // with the legend showing the values at the crosshair
-    bool zoom = false;
+    bool zoom = false; // zoom mode, which appends keep
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -70,16 +71,13 @@ std::vector<double> rows(const Case& c, long from, int count)
     return v;
 }
 
-// The Y zoom both controls take; the X window is the trend's.
-constexpr double kZoomYMin = -1, kZoomYMax = 6;
-
 struct Chart {
     const Case& c;
     Orvane4Ctl ctl;
     ChartState& s = Orvane4Ctl::Internal::state(ctl);
 
-    // Shown and drawn with rows from..from + kWindow - 1, then zoomed and in crosshair
-    // mode as the case asks.
+    // Shown and drawn with rows from..from + kWindow - 1, then in zoom mode and in
+    // crosshair mode as the case asks.
     Chart(const Case& cs, long from) : c(cs)
     {
         ctl.resize(640, 420);
@@ -109,7 +107,7 @@ struct Chart {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&ctl, testsupport::kHangGuardMs));
         testsupport::settleEvents();
         if (c.zoom)
-            ctl.SetZoomWindow(ctl.MinXValue(1), ctl.MaxXValue(1), 1, kZoomYMin, kZoomYMax, 1);
+            ctl.SetZoom(true);
         if (c.crosshairs) {
             ctl.SetCrosshairs(true);
             ctl.SetCrosshairsPosition(xAt(c, kCrossRow), 2.0, 1, 1);
@@ -142,8 +140,8 @@ Shown shown(Chart& chart)
 const Case kCases[] = {
     {"Numbers"},
     {"NumbersInCrosshairModeWithLegendValues", false, false, true},
-    {"DatesZoomKept", true, false, false, true},
-    {"DatesInStacksInCrosshairModeWithZoomKept", true, true, true, true},
+    {"DatesInZoomMode", true, false, false, true},
+    {"DatesInStacksInCrosshairMode", true, true, true},
 };
 
 // Each case appended to and compared with a new control drawn once.
@@ -151,6 +149,7 @@ void expectEachCaseAsDrawnOnce()
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
+        const platform::RecordingMessageSink boxes;
         long appended = 0;
         for (const int b : kBlocks)
             appended += b;
@@ -169,6 +168,7 @@ void expectEachCaseAsDrawnOnce()
         EXPECT_EQ(a.ranges, b.ranges);
         EXPECT_EQ(a.readOuts, b.readOuts);
         EXPECT_EQ(testsupport::describe(testsupport::pixelDifference(a.screen, b.screen)), QString());
+        EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     }
 }
 
