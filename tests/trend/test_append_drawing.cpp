@@ -7,6 +7,7 @@
 // ratios read once in a scale generation, a scale's drawing shown again when it is
 // drawn over two ranges in turn) must leave no trace.
 
+#include "AppendCharts.h"
 #include "Orvane4_4.h"
 #include "platform/MessageBox.h"
 #include "support/PixelDifference.h"
@@ -20,9 +21,8 @@ namespace append_drawing {
 
 using namespace Orvane4_4;
 
-constexpr int kProfiles = 3;
-constexpr int kWindow = 40;
-constexpr double kMinute = 1.0 / 1440.0;
+using appendcharts::kProfiles;
+using appendcharts::kWindow;
 
 struct Case {
     const char* name;
@@ -41,49 +41,19 @@ void PrintTo(const Case& c, std::ostream* os)
 
 double xAt(const Case& c, long k)
 {
-    return c.dates ? 45000.0 + k * kMinute : double(k);
-}
-
-// Every window of 8 rows or more holds each profile's lowest and highest values, so a
-// Y range made from any window is the same.
-double yAt(int p, long k)
-{
-    static const double cycle[] = {0, 1, 3, 2, -1, -2, 0.5, -0.5};
-    return 4.0 * p + cycle[k % 8];
+    return appendcharts::xAt(c.dates, k);
 }
 
 std::vector<double> rows(const Case& c, long from, int count)
 {
-    std::vector<double> v;
-    for (long k = from; k < from + count; ++k)
-        for (int p = 0; p < kProfiles; ++p)
-            v.insert(v.end(), {xAt(c, k), yAt(p, k)});
-    return v;
+    return appendcharts::rows(c.dates, from, count);
 }
 
 void settings(Orvane4Ctl& ctl, const Case& c)
 {
-    ctl.resize(640, 420);
-    ctl.setNumProfiles(kProfiles);
-    ctl.Legend()->setVisible(true);
-    if (c.dates) {
-        ctl.XScale(1)->setFormatStyle(fsDateTime);
-        ctl.XScale(1)->setDateTimeFormat(QStringLiteral("hh:mm"));
-    }
+    appendcharts::settings(ctl, c.dates, c.stacks);
     if (c.secondXScale)
         ctl.setNumXScales(2);
-    if (c.stacks) {
-        ctl.setNumYScales(2);
-        ctl.setNumYStacks(2);
-        ctl.YStack(1)->setNumYScales(1);
-        ctl.YStack(2)->setNumYScales(1);
-        ctl.setYStacking(true);
-        ctl.Profile(3)->setYScale(2);
-    }
-    for (short p = 1; p <= kProfiles; ++p)
-        ctl.Profile(p)->setNumSamples(kWindow);
-    ctl.Trend()->setEnable(true);
-    ctl.Trend()->setDisplayLength((c.dates ? kMinute : 1.0) * 25);
 }
 
 struct Drawn {

@@ -5,6 +5,7 @@
 // whichever window is active, at screen scales 1, 1.5 and 2. And no frame it flushes to
 // the screen on the way lacks the Y tick labels.
 
+#include "AppendCharts.h"
 #include "Orvane4_4.h"
 #include "state/ChartState.h"
 #include "state/OrvaneCtlInternal.h"
@@ -30,9 +31,8 @@ namespace append_shown {
 
 using namespace Orvane4_4;
 
-constexpr int kProfiles = 3;
-constexpr int kWindow = 40;
-constexpr double kMinute = 1.0 / 1440.0;
+using appendcharts::kProfiles;
+using appendcharts::kWindow;
 // Blocks of one row and of several; the crosshair stands on row kCrossRow throughout.
 const int kBlocks[] = {1, 1, 3, 1, 2};
 constexpr long kCrossRow = 30;
@@ -43,6 +43,9 @@ struct Case {
     bool stacks = false;
     bool crosshairs = false; // with the legend showing the values at the crosshair
     bool zoom = false; // zoom mode, which appends keep
+    // The appended chart zoomed in zoom mode before its appends: an append makes the
+    // shown ranges anew (the trend's window on X, the data's on Y), and the zoom goes.
+    bool zoomed = false;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -52,23 +55,12 @@ void PrintTo(const Case& c, std::ostream* os)
 
 double xAt(const Case& c, long k)
 {
-    return c.dates ? 45000.0 + k * kMinute : double(k);
-}
-
-// Every window of 8 rows or more holds each profile's lowest and highest values.
-double yAt(int p, long k)
-{
-    static const double cycle[] = {0, 1, 3, 2, -1, -2, 0.5, -0.5};
-    return 4.0 * p + cycle[k % 8];
+    return appendcharts::xAt(c.dates, k);
 }
 
 std::vector<double> rows(const Case& c, long from, int count)
 {
-    std::vector<double> v;
-    for (long k = from; k < from + count; ++k)
-        for (int p = 0; p < kProfiles; ++p)
-            v.insert(v.end(), {xAt(c, k), yAt(p, k)});
-    return v;
+    return appendcharts::rows(c.dates, from, count);
 }
 
 struct Chart {
@@ -76,31 +68,13 @@ struct Chart {
     Orvane4Ctl ctl;
     ChartState& s = Orvane4Ctl::Internal::state(ctl);
 
-    // Shown and drawn with rows from..from + kWindow - 1, then in zoom mode and in
-    // crosshair mode as the case asks.
-    Chart(const Case& cs, long from) : c(cs)
+    // Shown and drawn with rows from..from + kWindow - 1, then in zoom mode (the chart
+    // to append to zoomed) and in crosshair mode as the case asks.
+    Chart(const Case& cs, long from, bool appended = false) : c(cs)
     {
-        ctl.resize(640, 420);
-        ctl.setNumProfiles(kProfiles);
-        ctl.Legend()->setVisible(true);
+        appendcharts::settings(ctl, c.dates, c.stacks);
         ctl.YScale(1)->setLabel(QStringLiteral("Volts"));
-        if (c.dates) {
-            ctl.XScale(1)->setFormatStyle(fsDateTime);
-            ctl.XScale(1)->setDateTimeFormat(QStringLiteral("hh:mm"));
-        }
-        if (c.stacks) {
-            ctl.setNumYScales(2);
-            ctl.setNumYStacks(2);
-            ctl.YStack(1)->setNumYScales(1);
-            ctl.YStack(2)->setNumYScales(1);
-            ctl.setYStacking(true);
-            ctl.Profile(3)->setYScale(2);
-        }
         ctl.CrossHairs()->setYCoordInLegend(true);
-        for (short p = 1; p <= kProfiles; ++p)
-            ctl.Profile(p)->setNumSamples(kWindow);
-        ctl.Trend()->setEnable(true);
-        ctl.Trend()->setDisplayLength((c.dates ? kMinute : 1.0) * 25);
         ctl.Trend()->AddData(kWindow, rows(c, from, kWindow), 2 * kProfiles);
         ctl.Refresh();
         ctl.show();
@@ -108,6 +82,8 @@ struct Chart {
         testsupport::settleEvents();
         if (c.zoom)
             ctl.SetZoom(true);
+        if (c.zoomed && appended)
+            ctl.SetZoomWindow(ctl.MinXValue(1), ctl.MaxXValue(1), 1, -1, 6, 1);
         if (c.crosshairs) {
             ctl.SetCrosshairs(true);
             ctl.SetCrosshairsPosition(xAt(c, kCrossRow), 2.0, 1, 1);
@@ -141,7 +117,7 @@ const Case kCases[] = {
     {"Numbers"},
     {"NumbersInCrosshairModeWithLegendValues", false, false, true},
     {"DatesInZoomMode", true, false, false, true},
-    {"DatesInStacksInCrosshairMode", true, true, true},
+    {"DatesInStacksInCrosshairModeAfterAZoom", true, true, true, true, true},
 };
 
 // Each case appended to and compared with a new control drawn once.
@@ -154,7 +130,7 @@ void expectEachCaseAsDrawnOnce()
         for (const int b : kBlocks)
             appended += b;
 
-        Chart got(c, 0);
+        Chart got(c, 0, true);
         long next = kWindow;
         for (const int b : kBlocks) {
             got.ctl.Trend()->AddData(b, rows(c, next, b), 2 * kProfiles);
