@@ -7,7 +7,10 @@
 #include "state/DataStore.h"
 #include "state/SampleFacts.h"
 #include "state/StepTrap.h"
+#include "interact/Scrollbars.h"
 #include "platform/MessageBox.h"
+#include "platform/ScrollBar.h"
+#include "platform/Toolbar.h"
 #include "platform/Str.h"
 #include "scales/AbsoluteRanges.h"
 #include "scales/Ticks.h"
@@ -176,7 +179,9 @@ void shiftIn(ChartState& s, ProfileSamples& d, int n, int k, const double* fresh
 }
 
 // The new window is in place: new absolute ranges, and the X scales follow them
-// without the next layout resetting them to the full range.
+// without the next layout resetting them to the full range. Those are the shown
+// ranges now (the trend's window on X, the data's on Y): a zoom the user made goes
+// with them, and so do its scroll bars and the pan it allowed. The mode stays.
 void afterAppend(ChartState& s)
 {
     s.ChartDataLoaded = true;
@@ -184,6 +189,14 @@ void afterAppend(ChartState& s)
     CalculateAbsXY(s);
     s.RescaleNeeded = false;
     ShowTrendWindow(s);
+    if (s.XZoomed || s.YZoomed) {
+        s.XZoomed = false;
+        s.YZoomed = false;
+        s.HScroll1->hide();
+        HideVerticalBars(s);
+        if (!s.PanMode)
+            s.PicToolbar->setButtonEnabled(QStringLiteral("Pan"), false);
+    }
 }
 
 } // namespace
