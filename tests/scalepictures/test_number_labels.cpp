@@ -309,7 +309,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DenseCase{"LogSixteenDecadesThousandfold", {true, 1, 1E+16}, 900, 400, {1000}, 5, true},
                       DenseCase{"LogAboveABillionByOne", {true, 1E+9, 1E+9 + 1}, 900, 560, {}, 5},
                       DenseCase{"LogAboveABillionByOneZoomed", {true, 1E+9, 1E+9 + 1}, 900, 560, {10, 100, 1000}, 4},
-                      DenseCase{"LogThreeDecadesTenfold", {true, 1, 1000}, 450, 400, {10}, 8}),
+                      DenseCase{"LogThreeDecadesTenfold", {true, 1, 1000}, 450, 400, {10}, 8},
+                      // Minor ticks at both ends of a range within a decade carry labels.
+                      DenseCase{"LogWithinADecadeLabelsItsEnds", {true, 2, 5}, 450, 400, {}, 7}),
     testsupport::ParamName());
 
 // A log Y scale zoomed into the low decades of a long range keeps its column of labels
