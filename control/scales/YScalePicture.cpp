@@ -323,7 +323,7 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
     const MajorTicks major = majorTicks(
         steps, s, r, [&](int k) { return y.Hp - y.B - MajorTickSteps(tk, k) * y.S; },
         [&](double yPos) { return yMajorVisible(y, yPos); });
-    const bool logMinorSteps = steps.log && y.S > 1000;
+    const bool logMinorSteps = steps.log && LogMinorStepsShown(y.S, s.TwipsPerPixelY);
     yWidth(y, [&](const std::function<void(const QString&)>& candidate) {
         if (steps.log)
             logLabels(y, logMinorSteps, candidate);
