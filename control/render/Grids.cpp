@@ -240,7 +240,7 @@ void verticalGrid(ChartState& s, short i)
     auto noText = [&](double) { return stepText; };
     for (int k = 0; k <= n; ++k) {
         line(pos(k));
-        if (LogMinorStepsShown(sp, s.TwipsPerPixelX)) {
+        if (sp > 1000) {
             if (k == 0)
                 minorDecade(s, ax, -1, pos(0) - sp, +1, line, noText);
             minorDecade(s, ax, k, pos(k), +1, line, noText);

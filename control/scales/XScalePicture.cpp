@@ -564,7 +564,7 @@ private:
         const double tppx = x.s.TwipsPerPixelX;
         t.written.assign(std::size_t(std::max(tk.NumTicks, 0)), std::nullopt);
         t.minorWritten.clear();
-        const bool minors = steps.log && LogMinorStepsShown(S, tppx) && holds([&] { return tk.LogMax - tk.LogMin <= 1; });
+        const bool minors = steps.log && S > 1000 && holds([&] { return tk.LogMax - tk.LogMin <= 1; });
         for (int k = 0; k < tk.NumTicks; ++k) {
             double pos = 0;
             Steps::quietly([&] { pos = MajorTickSteps(tk, k) * S + P; });
@@ -657,7 +657,7 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     Steps::quietly([&] { x.offset = steps.firstOffset(tk); });
 
     xHeight(x);
-    const bool logMinorSteps = steps.log && LogMinorStepsShown(x.S, s.TwipsPerPixelX);
+    const bool logMinorSteps = steps.log && x.S > 1000;
     xOverhang(x, [&](const std::function<void(const QString&)>& candidate) {
         if (steps.log) {
             logLabels(x, sample, logMinorSteps, candidate);

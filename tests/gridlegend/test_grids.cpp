@@ -53,6 +53,17 @@ protected:
         sc.Ticks.Interval = interval;
     }
     static double wholePixels(double twips) { return std::floor(twips / 15) * 15; }
+    // Y scale 1 logarithmic over 1..max, under a custom green grid.
+    void logYGrid(double max)
+    {
+        auto y = ctl->YScale(1);
+        y->setScaleType(stLog);
+        y->setScaleMode(smManual);
+        y->setMin(1);
+        y->setMax(max);
+        ctl->YGrid(1)->setLineOption(loCustom);
+        ctl->YGrid(1)->setLineColor(kGreen);
+    }
     // The grid pass alone on cleared plot pictures, with no border over it.
     void drawGridsOnly()
     {
@@ -190,13 +201,7 @@ TEST_F(Grids, DefaultLinesOnlyWithoutBorderAndCustomGrid)
 TEST_F(Grids, LogDecadeHasItsMinorLinesUpToThePlotEdge)
 {
     auto& s = st();
-    auto y = ctl->YScale(1);
-    y->setScaleType(stLog);
-    y->setScaleMode(smManual);
-    y->setMin(1);
-    y->setMax(100);
-    ctl->YGrid(1)->setLineOption(loCustom);
-    ctl->YGrid(1)->setLineColor(kGreen);
+    logYGrid(100);
     ctl->Refresh();
     ensureLogTicks(s.YScaleState[0], 1, 100, 3, 0, 1, s.PlotHeight[0], wholePixels(s.PlotHeight[0] / 2));
     drawGridsOnly();
@@ -225,13 +230,7 @@ TEST_F(Grids, LogDecadeHasItsMinorLinesUpToThePlotEdge)
 TEST_F(Grids, ALogDecadeOfAFewDozenPixelsHasItsMinorLines)
 {
     auto& s = st();
-    auto y = ctl->YScale(1);
-    y->setScaleType(stLog);
-    y->setScaleMode(smManual);
-    y->setMin(1);
-    y->setMax(1000);
-    ctl->YGrid(1)->setLineOption(loCustom);
-    ctl->YGrid(1)->setLineColor(kGreen);
+    logYGrid(1000);
     for (const int height : {230, 260}) {
         SCOPED_TRACE(height);
         ctl->resize(600, height);
