@@ -36,14 +36,17 @@ struct DateStep {
 
 // Every step a date-time scale takes, finest first. A step of the clock is a whole
 // number of every clock unit it is as long as, so its ticks stand on the start of each
-// (30 s on whole half minutes, 6 h on midnight, 6:00, 12:00 and 18:00); days count from
+// (30 s on whole half minutes, 6 h on midnight, 6:00, 12:00 and 18:00), but for two and a
+// half minutes, on whole half minutes, which only a pattern that shows seconds takes
+// (between the two and the five minutes its labels are too wide for); days count from
 // the date origin, weeks from the Sunday after it. A step of months stands on the first
 // of a month: quarters on 1 January, 1 April, 1 July and 1 October, years on 1 January
 // of every year the step counts (every fifth year for a step of five).
 constexpr DateStep kDateSteps[] = {
     {1}, {2}, {5}, {10}, {20}, {50}, {100}, {200}, {500},                                  // milliseconds
     {kSecond}, {2 * kSecond}, {5 * kSecond}, {10 * kSecond}, {15 * kSecond}, {30 * kSecond}, // seconds
-    {kMinute}, {2 * kMinute}, {5 * kMinute}, {10 * kMinute}, {15 * kMinute}, {30 * kMinute}, // minutes
+    {kMinute}, {2 * kMinute}, {150 * kSecond}, {5 * kMinute}, {10 * kMinute}, {15 * kMinute}, // minutes
+    {30 * kMinute},
     {kHour}, {2 * kHour}, {3 * kHour}, {6 * kHour}, {12 * kHour},                           // hours
     {kDay}, {2 * kDay}, {kWeek}, {2 * kWeek},                                               // days and weeks
     {0, 1}, {0, 2}, {0, 3}, {0, 6},                                                         // months, quarters

@@ -374,6 +374,7 @@ struct XTrial {
     bool exponent = false;
     std::int16_t n = 0;
     std::vector<std::optional<QString>> written;
+    std::vector<QString> minorWritten; // on a log scale within a decade, the minor ticks' labels
     double narrowest = 0; // the narrowest label written, 0 where none was
 };
 
@@ -401,8 +402,9 @@ public:
         made[0] = current();
     }
 
-    // Searches and leaves the block kept in the scale, its labels by tick in written.
-    void run(std::vector<std::optional<QString>>& written)
+    // Searches and leaves the block kept in the scale, its labels by tick in written and
+    // those of its minor ticks (where they carry labels) in minorWritten.
+    void run(std::vector<std::optional<QString>>& written, std::vector<QString>& minorWritten)
     {
         int kept = SearchXStep([&](int i) { return judge(i); }, kStepRungs);
         // Within a decade, a log scale's minor steps crowd towards its top: where no step
@@ -425,6 +427,7 @@ public:
         x.r.ExponentLabels = t.exponent;
         x.n = t.n;
         written = t.written;
+        minorWritten = t.minorWritten;
     }
 
 private:
@@ -436,7 +439,7 @@ private:
     std::map<int, XTrial> made;
     std::map<int, XLabelJudgement> judged;
 
-    XTrial current() const { return {x.r.Ticks, x.r.ExponentLabels, x.n, {}, 0}; }
+    XTrial current() const { return {x.r.Ticks, x.r.ExponentLabels, x.n, {}, {}, 0}; }
 
     // The block one rung finer (dir +1) or coarser (-1) than block `from`: on a date
     // scale the pattern's next step, else ticks for the nearest label count that steps
@@ -452,7 +455,7 @@ private:
             });
             if (!next)
                 return std::nullopt;
-            return XTrial{*next, false, from.n, {}, 0};
+            return XTrial{*next, false, from.n, {}, {}, 0};
         }
         // Label counts up to one a few pixels.
         const int most = std::max(2, int(std::min(x.U / platform::twipsPerPixelX() / 4, 32767.0)));
@@ -563,6 +566,7 @@ private:
         Steps::quietly([&] { P = divide(steps.firstOffset(tk), steps.stepValue(tk)) * S; });
         const double tppx = x.s.TwipsPerPixelX;
         t.written.assign(std::size_t(std::max(tk.NumTicks, 0)), std::nullopt);
+        t.minorWritten.clear();
         const bool minors = steps.log && S > 1000 && holds([&] { return tk.LogMax - tk.LogMin <= 1; });
         for (int k = 0; k < tk.NumTicks; ++k) {
             double pos = 0;
@@ -580,6 +584,7 @@ private:
                     [](double) {},
                     [&](double u, double, double xm) {
                         labels.push_back({xm, FormatScaleValue(u, r, x.s.DecimalSeparator)});
+                        t.minorWritten.push_back(labels.back().text);
                     });
         }
         if (minors)
@@ -593,8 +598,9 @@ private:
 // its own: not for a Boolean format (one step over the whole range), a step the host
 // sets, a log range its logarithms cannot tell apart (one tick), or a picture whose
 // label row the control does not show. written keeps the labels of the ticks kept, by
-// tick.
-void xChooseStep(XRender& x, const ScaleSteps& steps, bool booleanFormat, std::vector<std::optional<QString>>& written)
+// tick, and minorWritten those of their minor ticks where these carry labels.
+void xChooseStep(XRender& x, const ScaleSteps& steps, bool booleanFormat, std::vector<std::optional<QString>>& written,
+                 std::vector<QString>& minorWritten)
 {
     ScaleState& r = x.r;
     // A step the host sets, where the scale takes it (one it cannot take leaves the
@@ -609,7 +615,7 @@ void xChooseStep(XRender& x, const ScaleSteps& steps, bool booleanFormat, std::v
         xLabelForm(x, steps);
     else
         r.ExponentLabels = false;
-    XStepSearch(x, steps).run(written);
+    XStepSearch(x, steps).run(written, minorWritten);
 }
 
 // One X scale picture; steps says whether it is linear or log.
@@ -646,7 +652,8 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     if (r.Ticks.NumTicks < 1)
         return;
     std::vector<std::optional<QString>> written; // by tick, the labels the search wrote
-    xChooseStep(x, steps, booleanFormat, written);
+    std::vector<QString> minorWritten;           // and those of the minor ticks, where they carry labels
+    xChooseStep(x, steps, booleanFormat, written, minorWritten);
 
     const ScaleTicks& tk = r.Ticks;
     Steps::quietly([&] { x.S = steps.spacing(x.U, tk); });
@@ -655,9 +662,15 @@ void drawXScale(ChartState& s, short index, const ScaleSteps steps)
     const bool heightSet = xHeight(x);
     const bool logMinorSteps = steps.log && x.S > 1000;
     xOverhang(x, [&](const std::function<void(const QString&)>& candidate) {
-        if (steps.log)
+        if (steps.log) {
             logLabels(x, sample, logMinorSteps, candidate);
-        else if (r.DateTimeScale)
+            // Within a decade the minor ticks carry the labels: those at the ends of the
+            // range stand at the ends of the plot, as a linear scale's end labels do, and
+            // the overhang holds them as the search that chose them measured it.
+            if (logMinorSteps)
+                for (const QString& text : minorWritten)
+                    candidate(text);
+        } else if (r.DateTimeScale)
             dateLabels(x, candidate);
         else
             linearLabels(s, r, candidate, written);

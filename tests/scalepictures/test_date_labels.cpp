@@ -312,6 +312,12 @@ const Row kRows[] = {
      nullptr, true},
     {"LongDayNamesOverFiveMonthsEveryMonth", "mmmm d, yyyy", day(2003, 4, 20), day(2003, 9, 17), Unit::Month, true, 1100,
      400, 5, 0, nullptr, true},
+    // Seconds over ten minutes on whole half minutes, every two and a half minutes, where
+    // labels two minutes apart run together and five minutes apart leave two.
+    {"SecondsOverTenMinutesEveryTwoAndAHalf", "dd-mmm-yy hh:mm:ss", day(2000, 1, 1) + 7 * kHour + 12 * kMinute,
+     day(2000, 1, 1) + 7 * kHour + 22 * kMinute, Unit::Second, true, 640, 400, 4},
+    {"LongTimeOverTenMinutesEveryTwoAndAHalf", "Long Time", day(2000, 1, 1) + 7 * kHour + 12 * kMinute,
+     day(2000, 1, 1) + 7 * kHour + 22 * kMinute, Unit::Second, true, 420, 400, 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, DateLabels, ::testing::ValuesIn(kRows), testsupport::ParamName());
