@@ -291,7 +291,7 @@ void horizontalGrid(ChartState& s, short i)
     };
     for (int k = 0; k <= n; ++k) {
         line(pos(k));
-        if (LogMinorStepsShown(sp, s.TwipsPerPixelY)) {
+        if (sp > 1000) {
             if (k == 0) {
                 s.log.StepText = QStringLiteral("First major tick for YScale ") + number;
                 minorDecade(s, ax, -1, pos(0) + sp, -1, line, firstText);

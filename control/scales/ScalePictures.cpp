@@ -405,11 +405,6 @@ double wholeByFormat(double x)
 
 // ---------------------------------------------------------------------------
 
-bool LogMinorStepsShown(double spacing, double pixel)
-{
-    return spacing * std::log10(10.0 / 9) >= 2 * pixel;
-}
-
 double LeastMinorStep(double t, double lo)
 {
     const double least = std::isfinite(lo) && lo > 0 ? std::min(1E-13, lo * 1E-13) : 1E-13;

@@ -26,11 +26,6 @@ struct MinorStep {
 // Max lies clearly below hi, the X renderer whenever hi lies beyond Max.
 enum class StepEnd { MaxWellBelowHi, HiBeyondMax };
 
-// Whether a log Y scale whose major step spans `spacing` twips draws its minor ticks
-// and grid lines: where the narrowest of them, the last tenth of a decade (4.6 % of it),
-// spans two pixels (`pixel` twips each) at least: from a decade of 44 pixels on.
-bool LogMinorStepsShown(double spacing, double pixel);
-
 // Most minor values one step visits.
 constexpr int kMaxMinorValues = 100000;
 

@@ -16,13 +16,10 @@
 #include <QFontMetricsF>
 #include <QStringList>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <utility>
-#include <vector>
 
 // The Y scale pictures (the steps they share with the X ones: ScaleRenderSteps.h).
 
@@ -258,38 +255,6 @@ void logLabels(YRender& y, bool minorSteps, const std::function<void(const QStri
     }
 }
 
-// On a log scale of more than two decades a step, whose minor ticks carry no labels of
-// their own, the labels of the values 5 and then 2 times a power of ten within the
-// range, at their places: those that lie whole in the picture and keep a line's room
-// from every label placed before them (centres, the major labels' first). So the ends
-// of a range of a few decades are named, not only the decades between them.
-std::vector<std::pair<QString, double>> fiveAndTwoLabels(YRender& y, std::vector<double> centres)
-{
-    std::vector<std::pair<QString, double>> labels;
-    const ScaleState& r = y.r;
-    const ScaleTicks& tk = r.Ticks;
-    if (!holds([&] { return tk.DecadeStep == 1 && tk.LastDecade - tk.FirstDecade > 2; }))
-        return labels;
-    for (const double m : {5.0, 2.0})
-        for (double d = tk.FirstDecade - 1; d <= tk.LastDecade; ++d)
-            Steps::quietly([&] {
-                const double u = m * pow10(d);
-                if (!(r.Min <= u && u <= r.Max))
-                    return;
-                const double ym = y.Hp - y.B - (d + std::log10(m) - tk.FirstDecade) * y.S;
-                if (!yInBand(y, ym))
-                    return;
-                const QString text = FormatScaleValue(u, r, y.s.DecimalSeparator);
-                const double h = y.pic.TextHeight(text);
-                if (ym - h / 2 < 0 || ym + h / 2 > y.Hp
-                    || std::any_of(centres.begin(), centres.end(), [&](double c) { return std::fabs(c - ym) < h; }))
-                    return;
-                centres.push_back(ym);
-                labels.emplace_back(text, ym);
-            });
-    return labels;
-}
-
 // One Y scale picture; steps says whether it is linear or log.
 void drawYScale(ChartState& s, short index, const ScaleSteps steps)
 {
@@ -325,7 +290,7 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
     const MajorTicks major = majorTicks(
         steps, s, r, [&](int k) { return y.Hp - y.B - MajorTickSteps(tk, k) * y.S; },
         [&](double yPos) { return yMajorVisible(y, yPos); });
-    const bool logMinorSteps = steps.log && LogMinorStepsShown(y.S, s.TwipsPerPixelY);
+    const bool logMinorSteps = steps.log && y.S > 1000;
     const bool widthSet = yWidth(y, [&](const std::function<void(const QString&)>& candidate) {
         if (steps.log)
             logLabels(y, logMinorSteps, candidate);
@@ -348,8 +313,7 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
         Steps::quietly([&] { a = y.pic.TextHeight(QStringLiteral("A")); });
     // The labels laid out apart from the drawing, which only prints them.
     const auto height = [&](const QString& text) { return y.pic.TextHeight(text); };
-    const std::vector<PlacedLabel> placed = LayOutYLabels(major.texts, height, y.Hp);
-    const std::vector<std::optional<PlacedLabel>> labelOf = major.byTick(placed);
+    const std::vector<std::optional<PlacedLabel>> labelOf = major.byTick(LayOutYLabels(major.texts, height, y.Hp));
     for (int k = 0; k < tk.NumTicks; ++k) {
         const double yPos = major.places[std::size_t(k)];
         if (yMajorVisible(y, yPos))
@@ -371,14 +335,6 @@ void drawYScale(ChartState& s, short index, const ScaleSteps steps)
             if (yInBand(y, ym))
                 Steps::quietly([&] { y.pic.Line(y.xN, ym, y.xN + s.MinorTickLength, ym); });
         }
-    }
-
-    if (logMinorSteps) {
-        std::vector<double> centres;
-        for (const PlacedLabel& l : placed)
-            centres.push_back(l.from + l.length / 2);
-        for (const auto& [text, ym] : fiveAndTwoLabels(y, centres))
-            yPrintLabel(y, text, ym);
     }
 
     // As an X scale's (drawXScale): nothing the drawing before left was read.

@@ -53,17 +53,6 @@ protected:
         sc.Ticks.Interval = interval;
     }
     static double wholePixels(double twips) { return std::floor(twips / 15) * 15; }
-    // Y scale 1 logarithmic over 1..max, under a custom green grid.
-    void logYGrid(double max)
-    {
-        auto y = ctl->YScale(1);
-        y->setScaleType(stLog);
-        y->setScaleMode(smManual);
-        y->setMin(1);
-        y->setMax(max);
-        ctl->YGrid(1)->setLineOption(loCustom);
-        ctl->YGrid(1)->setLineColor(kGreen);
-    }
     // The grid pass alone on cleared plot pictures, with no border over it.
     void drawGridsOnly()
     {
@@ -201,7 +190,13 @@ TEST_F(Grids, DefaultLinesOnlyWithoutBorderAndCustomGrid)
 TEST_F(Grids, LogDecadeHasItsMinorLinesUpToThePlotEdge)
 {
     auto& s = st();
-    logYGrid(100);
+    auto y = ctl->YScale(1);
+    y->setScaleType(stLog);
+    y->setScaleMode(smManual);
+    y->setMin(1);
+    y->setMax(100);
+    ctl->YGrid(1)->setLineOption(loCustom);
+    ctl->YGrid(1)->setLineColor(kGreen);
     ctl->Refresh();
     ensureLogTicks(s.YScaleState[0], 1, 100, 3, 0, 1, s.PlotHeight[0], wholePixels(s.PlotHeight[0] / 2));
     drawGridsOnly();
@@ -223,30 +218,6 @@ TEST_F(Grids, LogDecadeHasItsMinorLinesUpToThePlotEdge)
     // No line between two minor positions.
     EXPECT_NE(img.pixel(x, px(p0 - sp * std::log10(1.5))), green);
     EXPECT_NE(img.pixel(x, px(p0 - sp * std::log10(15.0))), green);
-}
-
-// A decade of 44 to 66 pixels (a chart a scale factor of 2 leaves a few hundred pixels
-// high) has its minor lines too: the narrowest, from 9 to 10, lie two pixels apart.
-TEST_F(Grids, ALogDecadeOfAFewDozenPixelsHasItsMinorLines)
-{
-    auto& s = st();
-    logYGrid(1000);
-    for (const int height : {230, 260}) {
-        SCOPED_TRACE(height);
-        ctl->resize(600, height);
-        ctl->Refresh();
-        drawGridsOnly();
-        const ScaleState& sc = s.YScaleState[0];
-        ASSERT_EQ(sc.Ticks.NumTicks, 4); // 1, 10, 100, 1000
-        const double sp = sc.Ticks.TickSpacing;
-        ASSERT_LT(sp, 1000);
-        const double p0 = sc.Ticks.FirstTickPos - sc.LabelOverhang + s.PlotTop; // value 1
-        const QImage img = s.GraphPicture[0]->image();
-        const int x = img.width() / 2;
-        for (double v : {2.0, 5.0, 20.0, 50.0, 200.0, 500.0})
-            EXPECT_TRUE(nearRow(img, x, px(p0 - sp * std::log10(v)), rgb(kGreen))) << v;
-        EXPECT_NE(img.pixel(x, px(p0 - sp * std::log10(1.5))), rgb(kGreen));
-    }
 }
 
 TEST_F(Grids, NoGridLineOutsideThePlotBox)

@@ -314,39 +314,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DenseCase{"LogWithinADecadeLabelsItsEnds", {true, 2, 5}, 450, 400, {}, 7}),
     testsupport::ParamName());
 
-// A log Y scale over a few decades names its ends, not only the decades between: zoomed
-// to 1.5..800, labels stand below 10 and above 100 (the values 2 and 5 times a power of
-// ten where a line's room is left around them), and every label reads well.
-TEST_F(NumberLabelChart, ALogScaleOfAFewDecadesNamesItsEnds)
-{
-    struct Row {
-        Range range;
-        Window zoom;
-        int height;
-    };
-    const Row rows[] = {
-        {{true, 1, 1000}, {1.5, 800}, 600},
-        {{true, 1, 1000}, {1.5, 800}, 300},
-        {{true, 1E-3, 1}, {1.5E-3, 0.8}, 450},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.height);
-        ctl->resize(kChartWidth, row.height);
-        draw({false, 0, 1}, row.range);
-        ctl->SetZoom(true);
-        observe([&] { ctl->SetZoomWindow(0, 1, 1, row.zoom.lo, row.zoom.hi, 1); });
-        EXPECT_TRUE(yFindings().faults.empty()) << "Y:" << yFindings().text;
-        double lowest = INFINITY, highest = 0;
-        for (const Label& l : yLabels) {
-            lowest = std::min(lowest, readLabel(l.text).value);
-            highest = std::max(highest, readLabel(l.text).value);
-        }
-        const double decade = std::pow(10.0, std::ceil(std::log10(row.zoom.lo)));
-        EXPECT_LT(lowest, decade) << "Y:" << yFindings().text;
-        EXPECT_GT(highest, decade * 10) << "Y:" << yFindings().text;
-    }
-}
-
 // A log Y scale zoomed into the low decades of a long range keeps its column of labels
 // to a quarter of the chart: the far decades the column is measured for (so that it
 // holds them wherever the window moves) are measured in the exponent form where their

@@ -358,22 +358,16 @@ TEST_F(YScalePictureTest, LogScaleHasDecadesMinorTicksAndMinorLabelsWhereTheyFit
     EXPECT_FALSE(labelNear(3690 - 1800 * std::log10(5)));
 }
 
-// Minor ticks from a decade of 44 pixels on, where the narrowest (9 to 10) lie two
-// pixels apart: a decade of 1,000 twips has them, one of 640 none.
-TEST_F(YScalePictureTest, LogScaleDrawsMinorTicksFromADecadeOfFortyFourPixels)
+TEST_F(YScalePictureTest, LogScaleDrawsNoMinorTicksAtExactlyAThousandTwips)
 {
-    for (const double decade : {1000.0, 640.0}) {
-        SCOPED_TRACE(decade);
-        ScaleState& r = setUpY(2 * decade + 160, 1, 100); // two decades
-        r.LabelOverhang = 80;
-        r.LogScale = true;
-        DrawYScaleLog(*s, 0);
-        ASSERT_EQ(r.Ticks.TickSpacing, decade);
-        const double wp = yPic().Width();
-        const double bottom = 2 * decade + 80;
-        EXPECT_EQ(inkAt(yPic(), wp - 30, bottom - decade * std::log10(2)), decade > 655);
-        EXPECT_TRUE(inkAt(yPic(), wp - 45, bottom - decade));
-    }
+    ScaleState& r = setUpY(2160, 1, 100); // two decades in 2000 twips
+    r.LabelOverhang = 80;
+    r.LogScale = true;
+    DrawYScaleLog(*s, 0);
+    ASSERT_EQ(r.Ticks.TickSpacing, 1000);
+    const double wp = yPic().Width();
+    EXPECT_FALSE(inkAt(yPic(), wp - 30, 2080 - 1000 * std::log10(2)));
+    EXPECT_TRUE(inkAt(yPic(), wp - 45, 2080 - 1000));
 }
 
 TEST_F(YScalePictureTest, LogScaleIntervalCountsDecades)
