@@ -31,6 +31,9 @@ struct Case {
     bool crosshairs = false;
     bool zoom = false;
     bool secondXScale = false; // shown, with no profile: drawn over two ranges in turn
+    // X scales whose range pass the window's drawing cannot stand in for: the range, or
+    // what the pass hands on to that drawing, depends on what the pass draws.
+    enum class X { Plain, Log, OneInstant, Boolean, SecondOfDates } x = X::Plain;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -40,6 +43,8 @@ void PrintTo(const Case& c, std::ostream* os)
 
 double xAt(const Case& c, long k)
 {
+    if (c.x == Case::X::OneInstant) // a range of no width, widened by its repair
+        return c.dates ? 45000.0 : 7.0;
     return c.dates ? 45000.0 + k * kMinute : double(k);
 }
 
@@ -71,6 +76,17 @@ void settings(Orvane4Ctl& ctl, const Case& c)
     }
     if (c.secondXScale)
         ctl.setNumXScales(2);
+    if (c.x == Case::X::Log)
+        ctl.XScale(1)->setScaleType(stLog);
+    if (c.x == Case::X::Boolean)
+        ctl.XScale(1)->setNumericFormat(QStringLiteral("True/False"));
+    if (c.x == Case::X::SecondOfDates) {
+        // Both scales date-time, each with profiles of its own.
+        ctl.setNumXScales(2);
+        ctl.XScale(2)->setFormatStyle(fsDateTime);
+        ctl.XScale(2)->setDateTimeFormat(QStringLiteral("hh:mm:ss"));
+        ctl.Profile(2)->setXScale(2);
+    }
     if (c.stacks) {
         ctl.setNumYScales(2);
         ctl.setNumYStacks(2);
@@ -130,6 +146,8 @@ TEST_P(AppendDrawing, EachAppendShowsWhatOneDrawingOfTheSameWindowShows)
     Orvane4Ctl want;
     settings(want, c);
     want.Trend()->AddData(kWindow, rows(c, appended, kWindow), 2 * kProfiles);
+    // The window made again by the range pass that draws every scale it ranges.
+    want.Trend()->setDisplayLength(want.Trend()->DisplayLength());
     want.Refresh();
     if (c.zoom)
         want.SetZoomWindow(want.MinXValue(1), want.MaxXValue(1), 1, kZoomYMin, kZoomYMax, 1);
@@ -173,6 +191,13 @@ const Case kCases[] = {
     {"SecondXScale", 1, false, false, false, false, true},
     {"SecondXScaleWithDatesAtTwo", 2, true, false, false, false, true},
     {"SecondXScaleInCrosshairModeAtOneAndAHalf", 1.5, false, true, true, false, true},
+    {"LogDates", 1, true, false, false, false, false, Case::X::Log},
+    {"LogDatesAtTwo", 2, true, false, false, false, false, Case::X::Log},
+    {"DatesOfOneInstant", 1, true, false, false, false, false, Case::X::OneInstant},
+    {"NumbersOfOneValueAtOneAndAHalf", 1.5, false, false, false, false, false, Case::X::OneInstant},
+    {"BooleanNumbers", 1, false, false, false, false, false, Case::X::Boolean},
+    {"SecondXScaleOfDates", 1, true, false, false, false, false, Case::X::SecondOfDates},
+    {"SecondXScaleOfDatesInCrosshairModeAtOneAndAHalf", 1.5, true, false, true, false, false, Case::X::SecondOfDates},
 };
 
 INSTANTIATE_TEST_SUITE_P(Trend, AppendDrawing, ::testing::ValuesIn(kCases),
