@@ -109,6 +109,11 @@ void CreateChildWindows(ChartState& s, QWidget* control)
     }
     s.GraphPictureVisible = picture(control, "GraphPictureVisible", true, true);
     s.GraphPictureVisible->setBackColor(kWindowBackground);
+    // The plot is the chart's place for the keyboard focus, first in its Tab order: a
+    // window's activation hands it the focus rather than the legend, which would
+    // mark a cell no one chose (its one-pixel spacer) as current. A click on the plot
+    // leaves the focus where it was.
+    s.GraphPictureVisible->setFocusPolicy(Qt::TabFocus);
     // A window moved to a screen of another device pixel ratio: the chart is drawn
     // anew at that ratio, with the ranges it shows.
     platform::setDeviceRatioHandler(*s.GraphPictureVisible, [&s] { RedrawChart(s); });

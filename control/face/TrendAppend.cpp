@@ -5,8 +5,12 @@
 #include "Orvane4_4/TrendClass.h"
 #include "state/ChartState.h"
 #include "state/DataStore.h"
+#include "state/SampleFacts.h"
 #include "state/StepTrap.h"
+#include "interact/Scrollbars.h"
 #include "platform/MessageBox.h"
+#include "platform/ScrollBar.h"
+#include "platform/Toolbar.h"
 #include "platform/Str.h"
 #include "scales/AbsoluteRanges.h"
 #include "scales/Ticks.h"
@@ -163,17 +167,21 @@ int windowFor(const ChartState& s, int q, int k)
     return n;
 }
 
-// Drops the k oldest of the window's n samples and puts the new ones at its end,
-// keeping the window in time order.
-void shiftIn(std::vector<double>& a, int n, int k, const double* fresh)
+// Drops the k oldest of the window's n samples of profile d and puts the new ones at
+// its end, keeping the window in time order; the samples' facts move with them, so
+// that the range pass and the drawing read only what changed.
+void shiftIn(ChartState& s, ProfileSamples& d, int n, int k, const double* freshX, const double* freshY)
 {
-    const auto begin = a.begin();
-    std::copy(begin + k, begin + n, begin); // overlapping move towards the front
-    std::copy(fresh, fresh + k, begin + (n - k));
+    const std::uint64_t was = d.Generation;
+    MarkSamplesChanged(s, d);
+    ShiftSamples(d.X, std::size_t(n), std::size_t(k), freshX, d.XFacts, was, d.Generation, true);
+    ShiftSamples(d.Y, std::size_t(n), std::size_t(k), freshY, d.YFacts, was, d.Generation, false);
 }
 
 // The new window is in place: new absolute ranges, and the X scales follow them
-// without the next layout resetting them to the full range.
+// without the next layout resetting them to the full range. Those are the shown
+// ranges now (the trend's window on X, the data's on Y): a zoom the user made goes
+// with them, and so do its scroll bars and the pan it allowed. The mode stays.
 void afterAppend(ChartState& s)
 {
     s.ChartDataLoaded = true;
@@ -181,6 +189,14 @@ void afterAppend(ChartState& s)
     CalculateAbsXY(s, ShownRanges::Made, TrendWindowNext::Yes);
     s.RescaleNeeded = false;
     ShowTrendWindow(s);
+    if (s.XZoomed || s.YZoomed) {
+        s.XZoomed = false;
+        s.YZoomed = false;
+        s.HScroll1->hide();
+        HideVerticalBars(s);
+        if (!s.PanMode)
+            s.PicToolbar->setButtonEnabled(QStringLiteral("Pan"), false);
+    }
 }
 
 } // namespace
@@ -224,9 +240,7 @@ void m_Trend_TrendDataAdded(ChartState& s, int numSamples, const platform::Varia
         for (int q = 0; q < profiles; ++q) {
             ProfileSamples& d = s.m_ChartData[std::size_t(q)];
             const std::size_t offset = std::size_t(q) * std::size_t(rows);
-            shiftIn(d.X, window[std::size_t(q)], k, newX.data() + offset);
-            shiftIn(d.Y, window[std::size_t(q)], k, newY.data() + offset);
-            MarkSamplesChanged(s, d);
+            shiftIn(s, d, window[std::size_t(q)], k, newX.data() + offset, newY.data() + offset);
         }
         afterAppend(s);
     });
@@ -260,9 +274,7 @@ void m_Trend_TrendDataAddedSingleProfile(ChartState& s, short idxProfile, int nu
         const int q = idxProfile - 1;
         const int n = windowFor(s, q, k);
         ProfileSamples& d = s.m_ChartData[std::size_t(q)];
-        shiftIn(d.X, n, k, newX.data());
-        shiftIn(d.Y, n, k, newY.data());
-        MarkSamplesChanged(s, d);
+        shiftIn(s, d, n, k, newX.data(), newY.data());
         afterAppend(s);
     });
 }

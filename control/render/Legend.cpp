@@ -304,25 +304,6 @@ void sizeGrid(ChartState& s, Steps& trap)
     });
 }
 
-// While the fill changes the grid: the grid's scrolling is the fill's, not the user's
-// (LegendGrid_Scroll keeps only the user's), and the grid paints nothing (a message box
-// that reports a failure lets the event loop run) until its rows are all written.
-class Filling {
-public:
-    explicit Filling(ChartState& s) : m_flag(s.LegendFilling, true), m_grid(*s.LegendGrid), m_updates(m_grid.updatesEnabled())
-    {
-        m_grid.setUpdatesEnabled(false);
-    }
-    Filling(const Filling&) = delete;
-    Filling& operator=(const Filling&) = delete;
-    ~Filling() { m_grid.setUpdatesEnabled(m_updates); }
-
-private:
-    const QScopedValueRollback<bool> m_flag;
-    QTableView& m_grid;
-    const bool m_updates;
-};
-
 } // namespace
 
 void FitLegendColumns(ChartState& s)
@@ -452,7 +433,16 @@ void DisplayLegend(ChartState& s, bool yValues)
 {
     Steps trap{s, kDisplayLegend};
     QTableView& grid = *s.LegendGrid;
-    const Filling filling(s);
+    // While the fill changes the grid, its scrolling is the fill's, not the user's
+    // (LegendGrid_Scroll keeps only the user's). The grid paints as any view does: what
+    // the fill changes asks for its own paint, so a fill that changes nothing repaints
+    // nothing. A paint while a message box of the fill lets the event loop run shows the
+    // rows before the fill or after it, never a mix: they are planned, then written at once.
+    const QScopedValueRollback<bool> filling(s.LegendFilling, true);
+    const struct {
+        bool shown;
+        int rows, rowHeight;
+    } before{grid.isVisible(), grid.model()->rowCount(), grid.verticalHeader()->defaultSectionSize()};
     s.LegendFilledAtRender = s.RenderCount;
     s.log.StepText.clear();
     s.log.StepText = QStringLiteral("Populate Legend");
@@ -460,10 +450,17 @@ void DisplayLegend(ChartState& s, bool yValues)
         grid.setVerticalScrollMode(QAbstractItemView::ScrollPerItem); // the scroll value is the top row
         grid.verticalScrollBar()->setTracking(true);
     });
-    trap([&] { grid.setShowGrid(false); });
+    // Each set only when it changes: a setter of the view repaints it whatever it set.
     trap([&] {
-        grid.setFrameStyle(s.Legend->BorderVisible() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-        grid.setLineWidth(1);
+        if (grid.showGrid())
+            grid.setShowGrid(false);
+    });
+    trap([&] {
+        const int frame = s.Legend->BorderVisible() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame;
+        if (grid.frameStyle() != frame)
+            grid.setFrameStyle(frame);
+        if (grid.lineWidth() != 1)
+            grid.setLineWidth(1);
     });
     std::vector<LegendRow> rows = planRows(s, yValues, trap);
     trap([&] { setRowHeights(grid); });
@@ -476,8 +473,16 @@ void DisplayLegend(ChartState& s, bool yValues)
         trap([&] {
             // Scrolled once the grid is shown, when its view knows its own height.
             const int top = int(std::clamp<std::int64_t>(s.LegendTopRow, 0, grid.model()->rowCount() - 1));
-            grid.doItemsLayout();
-            grid.verticalScrollBar()->setValue(top);
+            // Laid out first where the scroll range may be stale: rows come or go or
+            // change height, or the grid was hidden (a hidden view follows no size).
+            // A grid shown with the rows it had, at its top row, is left alone, since
+            // a layout repaints it all.
+            QScrollBar& bar = *grid.verticalScrollBar();
+            if (!before.shown || bar.value() != top || before.rows != grid.model()->rowCount()
+                || before.rowHeight != grid.verticalHeader()->defaultSectionSize()) {
+                grid.doItemsLayout();
+                bar.setValue(top);
+            }
         });
     }
     // The frame is set and the rows and the grid's height are known by now.

@@ -66,13 +66,16 @@ void setGridBackground(QTableView& grid, int color)
 void ComposeScaleStrips(ChartState& s, const QString& proc)
 {
     Steps trap{s, proc};
-    trap([&] { ShowXScales(s); });
+    // The Y strip first: in crosshair mode the plot's composition left it placed and
+    // cleared (DisplayGraph), and showing a composed strip repaints the window's
+    // pending parts at once, which would put that empty Y strip on the screen.
     trap([&] {
         if (s.YStacking)
             ShowYScalesStacked(s, true);
         else
             ShowYScales(s, true);
     });
+    trap([&] { ShowXScales(s); });
 }
 
 // The off-screen plot pictures keep their persistent layer on between renders:

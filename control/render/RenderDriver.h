@@ -28,8 +28,9 @@ void GenerateChart(ChartState& s);
 // colour, the scale pictures and the legend to the control's. Reports under
 // "GenerateChart" with the step text "Clear controls".
 void ClearChartSurfaces(ChartState& s);
-// The visible scale strips composed from the scale pictures (a strip that holds
-// that composition already is left as it is). Reports under `proc`.
+// The visible scale strips composed from the scale pictures, the Y strip before the
+// X strip (a strip that holds that composition already is left as it is). Reports
+// under `proc`.
 void ComposeScaleStrips(ChartState& s, const QString& proc);
 // Grids, profiles and scale strips again without a new layout; the crosshair
 // column's reasons first narrow or widen the plot by 900 twips less one pixel.

@@ -247,6 +247,90 @@ void RefreshFacts(const std::vector<FactsRequest>& requests)
             tasks[i].f->sorted = false;
 }
 
+namespace {
+
+// Block b of facts fresh for the samples before a shift by k, made that of the samples
+// after it from what moved: `dropped`, the k samples it lost at its front, and the k it
+// took at its end (now the block's last k). False where that cannot tell its facts
+// (the caller reads the block again): a dropped sample equal to an extreme, or an
+// unusable sample. A zero extreme that stays is still the block's first zero, and one
+// taken is the first zero of those taken, as the strict comparisons in order keep it.
+bool shiftBlock(ArrayFacts& f, std::size_t b, std::size_t k, const double* dropped)
+{
+    const std::size_t first = b * f.blockSize();
+    const std::size_t m = std::min(f.blockSize(), f.count - first);
+    if (k >= m || !dropped || !f.clean[b])
+        return false;
+    double lo = f.lo[b], hi = f.hi[b];
+    for (std::size_t i = 0; i < k; ++i)
+        if (dropped[i] == lo || dropped[i] == hi)
+            return false;
+    const double* taken = f.data + first + m - k;
+    for (std::size_t i = 0; i < k; ++i) {
+        const double x = taken[i];
+        if (!usable(x))
+            return false;
+        lo = x < lo ? x : lo;
+        hi = x > hi ? x : hi;
+    }
+    f.lo[b] = lo;
+    f.hi[b] = hi;
+    return true;
+}
+
+// Whether values[from..to) are usable and none is smaller than the one before, the
+// first not smaller than `before`.
+bool inOrder(const double* v, std::size_t from, std::size_t to, double before)
+{
+    for (std::size_t i = from; i < to; before = v[i], ++i)
+        if (!usable(v[i]) || !(v[i] >= before))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void ShiftSamples(std::vector<double>& values, std::size_t n, std::size_t k, const double* fresh, ArrayFacts& f,
+                  std::uint64_t was, std::uint64_t now, bool order)
+{
+    n = std::min(n, values.size());
+    k = std::min(k, n);
+    const bool kept = f.fresh(was, values.data(), n) && k < n && (f.sorted || !order);
+    // The first block's dropped samples are written over by the shift: kept aside
+    // where its facts may be made from them.
+    std::vector<double> front;
+    if (kept && k < f.blockSize())
+        front.assign(values.begin(), values.begin() + std::ptrdiff_t(k));
+    const auto begin = values.begin();
+    std::copy(begin + std::ptrdiff_t(k), begin + std::ptrdiff_t(n), begin); // overlapping move towards the front
+    std::copy(fresh, fresh + k, begin + std::ptrdiff_t(n - k));
+    if (!kept)
+        return;
+    f.generation = now;
+    f.stamp = g_nextStamp.fetch_add(1, std::memory_order_relaxed);
+    const double* v = f.data;
+    const std::size_t size = f.blockSize();
+    if (order && inOrder(v, n - k, n, v[n - k - 1])) {
+        // Still in order: each block's extremes are its ends, but for a largest
+        // zero, whose sign is that of the block's first zero.
+        for (std::size_t b = 0; b < f.blocks(); ++b) {
+            const std::size_t first = b * size, last = std::min(n, first + size) - 1;
+            f.lo[b] = v[first];
+            f.hi[b] = v[last];
+            f.clean[b] = 1;
+            if (v[last] == 0)
+                scanBlocks(f, b, b + 1);
+        }
+        return;
+    }
+    f.sorted = false;
+    for (std::size_t b = 0; b < f.blocks(); ++b) {
+        const double* dropped = k >= size ? nullptr : b == 0 ? front.data() : v + b * size - k;
+        if (!shiftBlock(f, b, k, dropped))
+            scanBlocks(f, b, b + 1);
+    }
+}
+
 #ifdef ORVANE_SSE2
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // What is known about one array of stored samples (a profile's X or its Y),
-// found in one pass and kept until a writer changes the samples: whether the
+// found in one pass and kept until a writer changes the samples (a trend's
+// window moving on makes them anew from the rows that left and came): whether the
 // values run in order, and the extremes of every block of samples. The range
 // pass and the line drawing read these instead of the samples.
 
@@ -63,6 +64,17 @@ UsableRange RangeOfFacts(const ArrayFacts& f);
 // the samples changed since (another generation, array or length).
 const ArrayFacts& XFacts(ProfileSamples& d, std::size_t n);
 const ArrayFacts& YFacts(ProfileSamples& d, std::size_t n);
+
+// Drops the k oldest of values[0..n) and puts fresh[0..k) after the rest (the window
+// of a strip chart moving on by k rows). Facts that were fresh for the samples before
+// (generation `was`, over the same n) become those of the samples after (`now`), as
+// ComputeFacts finds them, without reading every sample again: a block is read again
+// only where a sample it dropped may have been its extreme, where it holds or takes an
+// unusable sample; samples in order keep their ends as their extremes. With `order` false
+// the samples' order is not looked for and `sorted` is false, as the copy leaves Y's.
+// Other facts are left as they are: their generation is no longer the samples'.
+void ShiftSamples(std::vector<double>& values, std::size_t n, std::size_t k, const double* fresh, ArrayFacts& f,
+                  std::uint64_t was, std::uint64_t now, bool order);
 
 // Finds the facts that are out of date for the given arrays, spread over the worker
 // pool when there are many samples to read. Each entry: samples, X count, Y count.

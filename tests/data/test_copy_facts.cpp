@@ -3,6 +3,7 @@
 // wherever their blocks, chunks and the worker pool's parts begin and end.
 
 #include "DataFixture.h"
+#include "FactsChecks.h"
 
 #include "state/SampleFacts.h"
 
@@ -20,27 +21,8 @@ using Orvane4_4::ArrayFacts;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNull = 1.79E+308;
 
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-// Y's order is not looked for by the copy (nothing reads it): its `sorted` is false.
-void expectSameFacts(const ArrayFacts& got, const ArrayFacts& want, const char* which, bool order = true)
-{
-    SCOPED_TRACE(which);
-    EXPECT_EQ(got.generation, want.generation);
-    EXPECT_EQ(got.data, want.data);
-    EXPECT_EQ(got.count, want.count);
-    EXPECT_EQ(got.shift, want.shift);
-    EXPECT_EQ(got.sorted, order && want.sorted);
-    ASSERT_EQ(got.blocks(), want.blocks());
-    for (std::size_t b = 0; b < got.blocks(); ++b) {
-        EXPECT_TRUE(sameBits(got.lo[b], want.lo[b])) << "block " << b << " lo " << got.lo[b] << " vs " << want.lo[b];
-        EXPECT_TRUE(sameBits(got.hi[b], want.hi[b])) << "block " << b << " hi " << got.hi[b] << " vs " << want.hi[b];
-        EXPECT_EQ(got.clean[b], want.clean[b]) << "block " << b;
-    }
-}
+using facts_checks::expectSameFacts;
+using facts_checks::sameBits;
 
 struct Shape {
     const char* name;

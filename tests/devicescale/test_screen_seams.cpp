@@ -144,7 +144,7 @@ QImage windowPixels(QWidget& window)
 QStringList seams(Orvane4Ctl& stepped, Orvane4Ctl& fresh)
 {
     QStringList out;
-    // The legend's focus frame shows in the window that is active, the fresh one.
+    // A focus frame (a legend a user gave the focus) shows in the active window only.
     for (Orvane4Ctl* c : {&stepped, &fresh})
         for (QWidget* w : c->findChildren<QWidget*>())
             if (w->hasFocus())

@@ -80,9 +80,8 @@ QStringList readBack(Orvane4Ctl& c)
     return rows;
 }
 
-// The legend's picture without the focus: a new chart's grid takes the focus as its
-// window shows and marks its first cell current then, where the kept grid's current
-// cell may have gone with its row.
+// The legend's picture without the focus: a grid given the focus marks a cell current
+// then, where the kept grid's current cell may have gone with its row.
 QImage picture(Orvane4Ctl& c)
 {
     QTableView& grid = *Orvane4Ctl::Internal::state(c).LegendGrid;

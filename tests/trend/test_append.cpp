@@ -405,4 +405,52 @@ TEST(TrendWindow, ShowsTheSameRangeWhateverTheOrderOfDataAndSettings)
     }
 }
 
+// The ranges an append makes follow the window as its extremes leave and come: after
+// every block they are those of a new control given the same window at once (a spike
+// up, one down and a NULL sample pass through a window of 150 rows, in blocks of one
+// row and of more rows than a block of facts holds).
+TEST(TrendWindow, RangesFollowTheWindowAsItsExtremesLeaveAndCome)
+{
+    constexpr int kWindow = 150;
+    const auto y = [](int p, long k) {
+        if (k == 160)
+            return p == 0 ? 1.79E+308 : 40.0;
+        if (k == 60 + 7 * p)
+            return 25.0 + p;
+        if (k == 200)
+            return -30.0;
+        return double(p) + double(k % 9) / 3;
+    };
+    const auto rows = [&](long from, int count) {
+        std::vector<double> v;
+        for (long k = from; k < from + count; ++k)
+            for (int p = 0; p < 2; ++p)
+                v.insert(v.end(), {double(k - 100), y(p, k)});
+        return v;
+    };
+    const auto settings = [](Orvane4Ctl& c) {
+        c.resize(500, 350);
+        c.setNumProfiles(2);
+        for (short p = 1; p <= 2; ++p)
+            c.Profile(p)->setNumSamples(kWindow);
+        c.Trend()->setEnable(true);
+        c.Trend()->setDisplayLength(100);
+    };
+    const auto ranges = [](Orvane4Ctl& c) {
+        return std::vector<double>{c.AbsMinXValue(1), c.AbsMaxXValue(1), c.AbsMinYValue(1), c.AbsMaxYValue(1)};
+    };
+    Orvane4Ctl got;
+    settings(got);
+    got.Trend()->AddData(kWindow, rows(0, kWindow), 4);
+    long next = kWindow;
+    for (const int b : {1, 1, 5, 1, 1, 1, 1, 64, 1, 100, 2, 1, 30, 1, 1, 70, 1}) {
+        got.Trend()->AddData(b, rows(next, b), 4);
+        next += b;
+        Orvane4Ctl want;
+        settings(want);
+        want.Trend()->AddData(kWindow, rows(next - kWindow, kWindow), 4);
+        EXPECT_EQ(ranges(got), ranges(want)) << "window of rows " << next - kWindow << " to " << next - 1;
+    }
+}
+
 } // namespace append

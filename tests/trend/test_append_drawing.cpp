@@ -2,12 +2,14 @@
 // what a new control given the final window at once shows after one drawing: the
 // same pixels on the screen (grab) and in Image(), the same ranges and read-outs, at
 // device ratios 1, 1.5 and 2, on numeric and date-time X scales, with stacks, in
-// crosshair mode and with a zoom. What drawing keeps between appends (label texts,
-// scale memos, the fonts' substitutes and the surfaces' ratios read once in a scale
-// generation, a scale's drawing shown again when it is drawn over two ranges in turn)
-// must leave no trace.
+// crosshair mode and in zoom mode; no setting of theirs is refused. What drawing keeps
+// between appends (label texts, scale memos, the fonts' substitutes and the surfaces'
+// ratios read once in a scale generation, a scale's drawing shown again when it is
+// drawn over two ranges in turn) must leave no trace.
 
+#include "AppendCharts.h"
 #include "Orvane4_4.h"
+#include "platform/MessageBox.h"
 #include "support/PixelDifference.h"
 #include "support/ScopedDeviceRatio.h"
 
@@ -19,9 +21,8 @@ namespace append_drawing {
 
 using namespace Orvane4_4;
 
-constexpr int kProfiles = 3;
-constexpr int kWindow = 40;
-constexpr double kMinute = 1.0 / 1440.0;
+using appendcharts::kProfiles;
+using appendcharts::kWindow;
 
 struct Case {
     const char* name;
@@ -29,7 +30,7 @@ struct Case {
     bool dates = false;
     bool stacks = false;
     bool crosshairs = false;
-    bool zoom = false;
+    bool zoom = false; // zoom mode, which appends keep
     bool secondXScale = false; // shown, with no profile: drawn over two ranges in turn
     // X scales whose range pass the window's drawing cannot stand in for: the range, or
     // what the pass hands on to that drawing, depends on what the pass draws.
@@ -44,36 +45,22 @@ void PrintTo(const Case& c, std::ostream* os)
 double xAt(const Case& c, long k)
 {
     if (c.x == Case::X::OneInstant) // a range of no width, widened by its repair
-        return c.dates ? 45000.0 : 7.0;
-    return c.dates ? 45000.0 + k * kMinute : double(k);
-}
-
-// Every window of 8 rows or more holds each profile's lowest and highest values, so a
-// Y range made from any window is the same.
-double yAt(int p, long k)
-{
-    static const double cycle[] = {0, 1, 3, 2, -1, -2, 0.5, -0.5};
-    return 4.0 * p + cycle[k % 8];
+        return appendcharts::xAt(c.dates, 0);
+    return appendcharts::xAt(c.dates, k);
 }
 
 std::vector<double> rows(const Case& c, long from, int count)
 {
-    std::vector<double> v;
-    for (long k = from; k < from + count; ++k)
-        for (int p = 0; p < kProfiles; ++p)
-            v.insert(v.end(), {xAt(c, k), yAt(p, k)});
+    std::vector<double> v = appendcharts::rows(c.dates, from, count);
+    if (c.x == Case::X::OneInstant)
+        for (std::size_t i = 0; i < v.size(); i += 2)
+            v[i] = xAt(c, 0);
     return v;
 }
 
 void settings(Orvane4Ctl& ctl, const Case& c)
 {
-    ctl.resize(640, 420);
-    ctl.setNumProfiles(kProfiles);
-    ctl.Legend()->setVisible(true);
-    if (c.dates) {
-        ctl.XScale(1)->setFormatStyle(fsDateTime);
-        ctl.XScale(1)->setDateTimeFormat(QStringLiteral("hh:mm"));
-    }
+    appendcharts::settings(ctl, c.dates, c.stacks);
     if (c.secondXScale)
         ctl.setNumXScales(2);
     if (c.x == Case::X::Log)
@@ -87,22 +74,7 @@ void settings(Orvane4Ctl& ctl, const Case& c)
         ctl.XScale(2)->setDateTimeFormat(QStringLiteral("hh:mm:ss"));
         ctl.Profile(2)->setXScale(2);
     }
-    if (c.stacks) {
-        ctl.setNumYScales(2);
-        ctl.setNumYStacks(2);
-        ctl.YStack(1)->setNumYScales(1);
-        ctl.YStack(2)->setNumYScales(1);
-        ctl.setYStacking(true);
-        ctl.Profile(3)->setYScale(2);
-    }
-    for (short p = 1; p <= kProfiles; ++p)
-        ctl.Profile(p)->setNumSamples(kWindow);
-    ctl.Trend()->setEnable(true);
-    ctl.Trend()->setDisplayLength((c.dates ? kMinute : 1.0) * 25);
 }
-
-// The Y zoom both controls take; the X window is the trend's.
-constexpr double kZoomYMin = -1, kZoomYMax = 6;
 
 struct Drawn {
     QImage screen, image;
@@ -137,6 +109,7 @@ TEST_P(AppendDrawing, EachAppendShowsWhatOneDrawingOfTheSameWindowShows)
 {
     const Case& c = GetParam();
     const testsupport::ScopedDeviceRatio ratio(c.ratio);
+    const platform::RecordingMessageSink boxes;
     // Blocks of one row and of several; the last window starts at row `from`.
     const int blocks[] = {1, 1, 3, 1, 7, 1, 1, 2};
     long appended = 0;
@@ -150,7 +123,7 @@ TEST_P(AppendDrawing, EachAppendShowsWhatOneDrawingOfTheSameWindowShows)
     want.Trend()->setDisplayLength(want.Trend()->DisplayLength());
     want.Refresh();
     if (c.zoom)
-        want.SetZoomWindow(want.MinXValue(1), want.MaxXValue(1), 1, kZoomYMin, kZoomYMax, 1);
+        want.SetZoom(true);
     if (c.crosshairs)
         want.SetCrosshairs(true);
     const Drawn wanted = drawn(want, c);
@@ -160,7 +133,7 @@ TEST_P(AppendDrawing, EachAppendShowsWhatOneDrawingOfTheSameWindowShows)
     got.Trend()->AddData(kWindow, rows(c, 0, kWindow), 2 * kProfiles);
     got.Refresh();
     if (c.zoom)
-        got.SetZoomWindow(got.MinXValue(1), got.MaxXValue(1), 1, kZoomYMin, kZoomYMax, 1);
+        got.SetZoom(true);
     if (c.crosshairs)
         got.SetCrosshairs(true);
     long next = kWindow;
@@ -173,6 +146,7 @@ TEST_P(AppendDrawing, EachAppendShowsWhatOneDrawingOfTheSameWindowShows)
         got.grab();
     }
     expectSame(drawn(got, c), wanted);
+    EXPECT_TRUE(boxes.calls().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
 }
 
 const Case kCases[] = {
@@ -186,8 +160,8 @@ const Case kCases[] = {
     {"StacksAtTwo", 2, true, true},
     {"Crosshairs", 1, false, false, true},
     {"CrosshairsWithDatesAtOneAndAHalf", 1.5, true, false, true},
-    {"ZoomKept", 1, false, false, false, true},
-    {"ZoomKeptAtTwo", 2, true, false, false, true},
+    {"ZoomMode", 1, false, false, false, true},
+    {"ZoomModeAtTwo", 2, true, false, false, true},
     {"SecondXScale", 1, false, false, false, false, true},
     {"SecondXScaleWithDatesAtTwo", 2, true, false, false, false, true},
     {"SecondXScaleInCrosshairModeAtOneAndAHalf", 1.5, false, true, true, false, true},

@@ -1,16 +1,21 @@
 // A shown strip chart repaints, at an append, what the append changed: the plot and
 // the X strip. A Y caption made of what it was made of before is not printed again, so
-// neither it nor the Y strip that copies it repaints. A caption whose text, font,
+// neither it nor the Y strip that copies it repaints; a legend whose rows show what
+// they showed is filled again without a repaint. A caption whose text, font,
 // colour or background changes is printed anew, and it and the Y strip show what a new
 // control given the same settings shows.
 
 #include "Orvane4_4.h"
 #include "state/ChartState.h"
 #include "state/OrvaneCtlInternal.h"
+#include "platform/MessageBox.h"
+#include "render/Legend.h"
 #include "support/PixelDifference.h"
 #include "support/Waits.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QTableView>
 #include <QEvent>
 #include <QTest>
 
@@ -47,6 +52,22 @@ protected:
         return false;
     }
 };
+
+// What the window shows on the screen against what a whole repaint of it shows: a part
+// whose repaint was left out differs.
+QString unpainted(Orvane4Ctl& ctl)
+{
+    const auto shown = [&] {
+        QPaintDevice* device = ctl.backingStore() ? ctl.backingStore()->paintDevice() : nullptr;
+        return device && device->devType() == QInternal::Image ? static_cast<const QImage*>(device)->copy() : QImage();
+    };
+    const QImage before = shown();
+    if (before.isNull())
+        return QStringLiteral("no window pixels");
+    ctl.update();
+    testsupport::settleEvents();
+    return testsupport::describe(testsupport::pixelDifference(before, shown()));
+}
 
 std::vector<double> rows(long from, int count)
 {
@@ -93,7 +114,7 @@ struct Chart {
     }
 };
 
-TEST(AppendPaints, AnAppendThatChangesNoCaptionRepaintsNeitherCaptionNorYStrip)
+TEST(AppendPaints, AnAppendThatChangesNoCaptionNorLegendRepaintsNoneOfThem)
 {
     Chart c(true);
     for (int round = 0; round < 3; ++round) {
@@ -106,7 +127,64 @@ TEST(AppendPaints, AnAppendThatChangesNoCaptionRepaintsNeitherCaptionNorYStrip)
         EXPECT_GE(counter.of(c.s.picXScalesVisible), 1);
         EXPECT_EQ(counter.of(c.s.picYLabel[0]), 0);
         EXPECT_EQ(counter.of(c.s.picYScalesVisible), 0);
+        EXPECT_EQ(counter.of(c.s.LegendGrid), 0);
+        EXPECT_EQ(counter.of(c.s.LegendGrid->viewport()), 0);
+        EXPECT_EQ(unpainted(c.ctl), QString());
     }
+}
+
+// A legend row that changes between two appends is repainted, and the legend shows what
+// a new control given the same settings shows.
+TEST(AppendPaints, ALegendRowThatChangesIsRepaintedAsANewControlShowsIt)
+{
+    Chart c(true);
+    PaintCounter counter;
+    c.ctl.Profile(2)->setLabel(QStringLiteral("Pressure"));
+    c.append(1);
+    c.ctl.Redraw();
+    testsupport::settleEvents();
+    EXPECT_GE(counter.of(c.s.LegendGrid->viewport()), 1);
+    EXPECT_EQ(unpainted(c.ctl), QString());
+
+    Chart want(true);
+    want.ctl.Profile(2)->setLabel(QStringLiteral("Pressure"));
+    want.append(int(c.next - want.next));
+    want.ctl.Refresh();
+    testsupport::settleEvents();
+    EXPECT_EQ(testsupport::describe(testsupport::pixelDifference(c.s.LegendGrid->grab().toImage(), want.s.LegendGrid->grab().toImage())),
+              QString());
+}
+
+// A legend fill whose failure is reported in a message box: while the box lets the
+// event loop run, the grid shows the rows it showed before the fill, and once the fill
+// is done the window shows what a whole repaint shows.
+TEST(AppendPaints, ALegendFillShowsWholeRowsWhileItsMessageBoxIsUp)
+{
+    Chart c(true);
+    c.ctl.LogFile()->setDisplayErrorMsg(true);
+    c.ctl.CrossHairs()->setYCoordInLegend(true);
+    c.ctl.SetCrosshairs(true);
+    testsupport::settleEvents();
+    QTableView& grid = *c.s.LegendGrid;
+    const QImage before = grid.grab().toImage();
+
+    int boxes = 0;
+    QStringList during;
+    const auto previous = platform::MessageBox::setSink([&](const platform::MessageBoxCall&) {
+        ++boxes;
+        grid.viewport()->update(); // as an expose of the grid while the box is up
+        testsupport::settleEvents();
+        during << testsupport::describe(testsupport::pixelDifference(grid.grab().toImage(), before));
+    });
+    SetLegendValueLookup([](ChartState&, short, double) { return QStringLiteral("not a number"); });
+    c.ctl.Redraw();
+    SetLegendValueLookup(nullptr);
+    platform::MessageBox::setSink(previous);
+    testsupport::settleEvents();
+
+    EXPECT_GE(boxes, 1);
+    EXPECT_EQ(during.join(QString()), QString());
+    EXPECT_EQ(unpainted(c.ctl), QString());
 }
 
 // What changes between two appends, on the chart and on the control it is compared with.
