@@ -186,7 +186,7 @@ void afterAppend(ChartState& s)
 {
     s.ChartDataLoaded = true;
     s.log.StepText = QStringLiteral("CalculateAbsXY");
-    CalculateAbsXY(s);
+    CalculateAbsXY(s, ShownRanges::Made, TrendWindowNext::Yes);
     s.RescaleNeeded = false;
     ShowTrendWindow(s);
     if (s.XZoomed || s.YZoomed) {

@@ -41,6 +41,8 @@ struct AxisPass {
     short (ProfileClass::*scaleOf)() const;
     // X scales are left unwidened while trending, so the window ends at the newest sample.
     bool trending;
+    // The trend window is drawn right after the pass (X only).
+    bool windowNext;
     QString initText, determineText, generateText;
 };
 
@@ -190,6 +192,8 @@ void runAxis(ChartState& s, AxisPass& a)
         });
     }
 
+    // Scales whose drawing is left to the trend window's: their range is the one set.
+    Ten<bool> leftToWindow{};
     for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
         ScaleState& r = a.state[i];
         const ScaleClass& scale = *a.axes[i].Scale;
@@ -222,22 +226,28 @@ void runAxis(ChartState& s, AxisPass& a)
         LoadScaleFormat(r, scale);
         s.log.StepText = a.generateText;
         step([&] {
+            if (a.windowNext && scale.Visible() && RangeDrawingLeftToWindow(s, short(i))) {
+                leftToWindow[i] = true;
+                return;
+            }
             const QScopedValueRollback unplaced{s.ScalePictureUnplaced, true};
             GenerateRangeScale(s, a.xAxis, short(i));
         });
     }
 
     // The absolute range is the range the ticks were made for, after repair (with no
-    // room for ticks, the repaired range the generation left as that of its no ticks).
+    // room for ticks, the repaired range the generation left as that of its no ticks);
+    // a range left to the window needs no repair.
     for (std::size_t i = 0; i < std::size_t(kMaxScales); ++i) {
-        a.absMin[i] = a.state[i].Ticks.Min;
-        a.absMax[i] = a.state[i].Ticks.Max;
+        const ScaleState& r = a.state[i];
+        a.absMin[i] = leftToWindow[i] ? r.Min : r.Ticks.Min;
+        a.absMax[i] = leftToWindow[i] ? r.Max : r.Ticks.Max;
     }
 }
 
 } // namespace
 
-void CalculateAbsXY(ChartState& s, ShownRanges shown)
+void CalculateAbsXY(ChartState& s, ShownRanges shown, TrendWindowNext next)
 {
     // The pass generates all twenty scales and runs no event loop: the fonts' substitutes
     // and the screen are read once for all of them, not once a scale (a message box a
@@ -285,6 +295,7 @@ void CalculateAbsXY(ChartState& s, ShownRanges shown)
                &XFacts,
                &ProfileClass::XScale,
                trending,
+               trending && next == TrendWindowNext::Yes,
                QStringLiteral("Initialize AbsMinX and AbsMaxX"),
                QStringLiteral("Determine X Min and Max"),
                QStringLiteral("GenerateXScale")};
@@ -300,6 +311,7 @@ void CalculateAbsXY(ChartState& s, ShownRanges shown)
                &ProfileSamples::Y,
                &YFacts,
                &ProfileClass::YScale,
+               false,
                false,
                QStringLiteral("Initialize AbsMinY and AbsMaxY"),
                QStringLiteral("Determine Y Min and Max"),

@@ -482,6 +482,34 @@ void generateScale(ChartState& s, short i, bool xAxis, bool rangePass)
 
 } // namespace
 
+bool RangeDrawingLeftToWindow(ChartState& s, short i)
+{
+    if (i < 0 || i >= kMaxScales)
+        return false;
+    const auto k = std::size_t(i);
+    const ScaleState& r = s.XScaleState[k];
+    ScaleGeneration& g = s.XScaleGeneration[k];
+    const platform::PictureBox* pic = s.picXScale[k];
+    // A linear date-time scale with its own step and height, over a range that needs no
+    // repair and lies within the drawable days: its drawing reports nothing and its
+    // range is the one it is given.
+    if (!pic || !r.DateTimeScale || r.LogScale || r.ScaleInterval != 0 || r.ScaleWidthHeight != 0 || r.KeepInterval
+        || !(r.Min < r.Max) || !withinDateTimeBound(r.Min) || !withinDateTimeBound(r.Max))
+        return false;
+    // Such a drawing writes as its overhang that of the pattern's widest label over a
+    // year, whatever its range. The stored generation wrote it (it ran to its end,
+    // writing every leftover) with the same pattern, fonts, locale, faces and picture,
+    // and the record still holds it: the drawing would leave it as it stands.
+    if (!g.valid || g.readsLeftovers || g.out.LabelOverhang != r.LabelOverhang)
+        return false;
+    const platform::kept::Steady steady;
+    if (!SameButRanges(g.in, CaptureScaleInputs(s, true, r, pic)))
+        return false;
+    // What the drawing leaves of its reports: a range within the drawable days.
+    g.dateLimitReported = false;
+    return true;
+}
+
 bool UnresolvedLogRange(const ScaleTicks& ticks)
 {
     return ticks.NumTicks == 1 && ticks.FirstTick > 0 && !logsTellApart(ticks.LogMin, ticks.LogMax);

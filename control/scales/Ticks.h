@@ -51,4 +51,11 @@ void GenerateYScale(ChartState& s, short i);
 // cleared since, leaving out the drawing owed to it (OwesOnlyItsDrawing).
 void GenerateRangeScale(ChartState& s, bool xAxis, short i);
 
+// For the range pass of a trend append, whose window drawing of visible X scale i
+// follows at once: true where the pass may leave out its drawing of the scale, because
+// all the window's drawing reads of it (the record's overhang, its range, the report
+// flags) stays as that drawing would leave it. Then the range is the one set, and the
+// pass's drawing is not run; false leaves everything as it was.
+bool RangeDrawingLeftToWindow(ChartState& s, short i);
+
 } // namespace Orvane4_4

@@ -100,6 +100,18 @@ bool sameInputs(const ScaleGenerationInputs& stored, bool readsLeftovers, const 
         && sameState(a.picture, b.picture, facts);
 }
 
+// Every field of the record but the ranges, the ticks, the label form and the overhang.
+bool sameSettings(const ScaleState& a, const ScaleState& b)
+{
+    ScaleState x = a;
+    x.Min = b.Min;
+    x.Max = b.Max;
+    x.FullMin = b.FullMin;
+    x.FullMax = b.FullMax;
+    x.LabelOverhang = b.LabelOverhang;
+    return sameSettingsAndRanges(x, b);
+}
+
 } // namespace
 
 // Every field of ScaleState is compared here; a field added to the record must be
@@ -188,6 +200,17 @@ ScaleGenerationInputs CaptureScaleInputs(const ChartState& s, bool xAxis, const 
     in.faces = ticks + label
         + (last == r.LabelFontName ? label : last == r.TicksFontName ? ticks : platform::substitutedFamilies(last));
     return in;
+}
+
+bool SameButRanges(const ScaleGenerationInputs& a, const ScaleGenerationInputs& b)
+{
+    const Facts facts = a.xAxis ? Facts::ButLeftoversX : Facts::ButLeftoversY;
+    return a.xAxis == b.xAxis && sameSettings(a.record, b.record) && a.decimalSeparator == b.decimalSeparator
+        && same(a.chartScaleWidth, b.chartScaleWidth) && a.majorTickLength == b.majorTickLength
+        && a.minorTickLength == b.minorTickLength && a.tickLabelGap == b.tickLabelGap
+        && same(a.twipsPerPixelX, b.twipsPerPixelX) && same(a.twipsPerPixelY, b.twipsPerPixelY)
+        && same(a.screenTwipsPerPixelX, b.screenTwipsPerPixelX) && a.keptEpoch == b.keptEpoch && a.faces == b.faces
+        && a.locale == b.locale && sameState(a.picture, b.picture, facts);
 }
 
 bool CanReuse(const ScaleGeneration& g, const ScaleGenerationInputs& in)

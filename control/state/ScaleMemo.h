@@ -262,6 +262,11 @@ bool SettlePendingClear(ScaleGeneration& g, platform::PictureBox* pic, bool reus
 // range pass generates after every change of the samples and each redraw clears.
 bool OwesOnlyItsDrawing(const ScaleGeneration& g, const ScaleGenerationInputs& in);
 
+// True when two generations' inputs are equal but for the ranges of their records and
+// what a generation writes before it reads it (its ticks, label form, overhang and the
+// leftovers on its picture): they measure the same labels alike.
+bool SameButRanges(const ScaleGenerationInputs& a, const ScaleGenerationInputs& b);
+
 // True when the stored generation can stand for one with these inputs: the inputs are
 // equal (but for the leftovers a generation that wrote them first did not read) and the
 // picture is exactly as that generation left it.

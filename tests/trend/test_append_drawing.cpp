@@ -32,6 +32,9 @@ struct Case {
     bool crosshairs = false;
     bool zoom = false; // zoom mode, which appends keep
     bool secondXScale = false; // shown, with no profile: drawn over two ranges in turn
+    // X scales whose range pass the window's drawing cannot stand in for: the range, or
+    // what the pass hands on to that drawing, depends on what the pass draws.
+    enum class X { Plain, Log, OneInstant, Boolean, SecondOfDates } x = X::Plain;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -41,12 +44,18 @@ void PrintTo(const Case& c, std::ostream* os)
 
 double xAt(const Case& c, long k)
 {
+    if (c.x == Case::X::OneInstant) // a range of no width, widened by its repair
+        return appendcharts::xAt(c.dates, 0);
     return appendcharts::xAt(c.dates, k);
 }
 
 std::vector<double> rows(const Case& c, long from, int count)
 {
-    return appendcharts::rows(c.dates, from, count);
+    std::vector<double> v = appendcharts::rows(c.dates, from, count);
+    if (c.x == Case::X::OneInstant)
+        for (std::size_t i = 0; i < v.size(); i += 2)
+            v[i] = xAt(c, 0);
+    return v;
 }
 
 void settings(Orvane4Ctl& ctl, const Case& c)
@@ -54,6 +63,17 @@ void settings(Orvane4Ctl& ctl, const Case& c)
     appendcharts::settings(ctl, c.dates, c.stacks);
     if (c.secondXScale)
         ctl.setNumXScales(2);
+    if (c.x == Case::X::Log)
+        ctl.XScale(1)->setScaleType(stLog);
+    if (c.x == Case::X::Boolean)
+        ctl.XScale(1)->setNumericFormat(QStringLiteral("True/False"));
+    if (c.x == Case::X::SecondOfDates) {
+        // Both scales date-time, each with profiles of its own.
+        ctl.setNumXScales(2);
+        ctl.XScale(2)->setFormatStyle(fsDateTime);
+        ctl.XScale(2)->setDateTimeFormat(QStringLiteral("hh:mm:ss"));
+        ctl.Profile(2)->setXScale(2);
+    }
 }
 
 struct Drawn {
@@ -99,6 +119,8 @@ TEST_P(AppendDrawing, EachAppendShowsWhatOneDrawingOfTheSameWindowShows)
     Orvane4Ctl want;
     settings(want, c);
     want.Trend()->AddData(kWindow, rows(c, appended, kWindow), 2 * kProfiles);
+    // The window made again by the range pass that draws every scale it ranges.
+    want.Trend()->setDisplayLength(want.Trend()->DisplayLength());
     want.Refresh();
     if (c.zoom)
         want.SetZoom(true);
@@ -143,6 +165,13 @@ const Case kCases[] = {
     {"SecondXScale", 1, false, false, false, false, true},
     {"SecondXScaleWithDatesAtTwo", 2, true, false, false, false, true},
     {"SecondXScaleInCrosshairModeAtOneAndAHalf", 1.5, false, true, true, false, true},
+    {"LogDates", 1, true, false, false, false, false, Case::X::Log},
+    {"LogDatesAtTwo", 2, true, false, false, false, false, Case::X::Log},
+    {"DatesOfOneInstant", 1, true, false, false, false, false, Case::X::OneInstant},
+    {"NumbersOfOneValueAtOneAndAHalf", 1.5, false, false, false, false, false, Case::X::OneInstant},
+    {"BooleanNumbers", 1, false, false, false, false, false, Case::X::Boolean},
+    {"SecondXScaleOfDates", 1, true, false, false, false, false, Case::X::SecondOfDates},
+    {"SecondXScaleOfDatesInCrosshairModeAtOneAndAHalf", 1.5, true, false, true, false, false, Case::X::SecondOfDates},
 };
 
 INSTANTIATE_TEST_SUITE_P(Trend, AppendDrawing, ::testing::ValuesIn(kCases),
