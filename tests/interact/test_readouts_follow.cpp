@@ -18,6 +18,7 @@
 #include "support/PrintQString.h"
 #include "support/ScopedDeviceRatio.h"
 #include "support/Waits.h"
+#include "support/WidgetPlace.h"
 
 #include <QTest>
 
@@ -26,6 +27,7 @@
 #include <vector>
 
 using namespace Orvane4_4;
+using testsupport::placeOf;
 
 namespace readouts_follow {
 
@@ -116,12 +118,6 @@ struct Outcome {
     QStringList readouts, bars, coordinates;
     QImage picture;
 };
-
-QString placeOf(const QWidget& w)
-{
-    const QRect g = w.geometry();
-    return QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
-}
 
 QString labelText(const platform::Label& t)
 {

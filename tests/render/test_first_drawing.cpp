@@ -16,6 +16,7 @@
 #include "support/PrintQString.h"
 #include "support/ScopedDeviceRatio.h"
 #include "support/Waits.h"
+#include "support/WidgetPlace.h"
 
 #include <QTest>
 
@@ -25,6 +26,7 @@
 #include <vector>
 
 using namespace Orvane4_4;
+using testsupport::placeOf;
 
 namespace first_drawing {
 
@@ -187,12 +189,6 @@ struct Outcome {
     QStringList bars, ranges; // the ranges and the crosshairs' coordinates read back
     QImage screen, image;
 };
-
-QString placeOf(const QWidget& w)
-{
-    const QRect g = w.geometry();
-    return QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
-}
 
 Outcome taken(Orvane4Ctl& c)
 {
