@@ -81,6 +81,18 @@ bool sameSettingsAndRanges(const ScaleState& a, const ScaleState& b)
         && a.LabelOverhang == b.LabelOverhang;
 }
 
+// Everything a generation reads but its record: the screen, the faces, the locale and
+// the picture's facts (`facts` says which of those the comparison takes).
+bool sameBesideTheRecord(const ScaleGenerationInputs& a, const ScaleGenerationInputs& b, Facts facts)
+{
+    return a.decimalSeparator == b.decimalSeparator && same(a.chartScaleWidth, b.chartScaleWidth)
+        && a.majorTickLength == b.majorTickLength && a.minorTickLength == b.minorTickLength
+        && a.tickLabelGap == b.tickLabelGap && same(a.twipsPerPixelX, b.twipsPerPixelX)
+        && same(a.twipsPerPixelY, b.twipsPerPixelY) && same(a.screenTwipsPerPixelX, b.screenTwipsPerPixelX)
+        && a.keptEpoch == b.keptEpoch && a.faces == b.faces && a.locale == b.locale
+        && sameState(a.picture, b.picture, facts);
+}
+
 // The key of a stored generation (its inputs `stored`, and whether it read its
 // leftovers) against the inputs of one about to run: equal in what the stored one read.
 // The label overhang an X generation finds is read (it sets the band the ticks fill),
@@ -92,12 +104,7 @@ bool sameInputs(const ScaleGenerationInputs& stored, bool readsLeftovers, const 
     const Facts facts = all ? Facts::All : a.xAxis ? Facts::ButLeftoversX : Facts::ButLeftoversY;
     return a.xAxis == b.xAxis
         && (all ? SameScaleState(a.record, b.record) : sameSettingsAndRanges(a.record, b.record))
-        && a.decimalSeparator == b.decimalSeparator && same(a.chartScaleWidth, b.chartScaleWidth)
-        && a.majorTickLength == b.majorTickLength && a.minorTickLength == b.minorTickLength
-        && a.tickLabelGap == b.tickLabelGap && same(a.twipsPerPixelX, b.twipsPerPixelX)
-        && same(a.twipsPerPixelY, b.twipsPerPixelY) && same(a.screenTwipsPerPixelX, b.screenTwipsPerPixelX)
-        && a.keptEpoch == b.keptEpoch && a.faces == b.faces && a.locale == b.locale
-        && sameState(a.picture, b.picture, facts);
+        && sameBesideTheRecord(a, b, facts);
 }
 
 // Every field of the record but the ranges, the ticks, the label form and the overhang.
@@ -205,12 +212,7 @@ ScaleGenerationInputs CaptureScaleInputs(const ChartState& s, bool xAxis, const 
 bool SameButRanges(const ScaleGenerationInputs& a, const ScaleGenerationInputs& b)
 {
     const Facts facts = a.xAxis ? Facts::ButLeftoversX : Facts::ButLeftoversY;
-    return a.xAxis == b.xAxis && sameSettings(a.record, b.record) && a.decimalSeparator == b.decimalSeparator
-        && same(a.chartScaleWidth, b.chartScaleWidth) && a.majorTickLength == b.majorTickLength
-        && a.minorTickLength == b.minorTickLength && a.tickLabelGap == b.tickLabelGap
-        && same(a.twipsPerPixelX, b.twipsPerPixelX) && same(a.twipsPerPixelY, b.twipsPerPixelY)
-        && same(a.screenTwipsPerPixelX, b.screenTwipsPerPixelX) && a.keptEpoch == b.keptEpoch && a.faces == b.faces
-        && a.locale == b.locale && sameState(a.picture, b.picture, facts);
+    return a.xAxis == b.xAxis && sameSettings(a.record, b.record) && sameBesideTheRecord(a, b, facts);
 }
 
 bool CanReuse(const ScaleGeneration& g, const ScaleGenerationInputs& in)
